@@ -1,0 +1,75 @@
+# klv_add_library(<target> [CORE_ONLY] [DIRS dir...] [EXCLUDE dir...] [LINKS lib...])
+#   One static library from the sources under the listed folders of the calling directory
+#   (default "."), leaving out the EXCLUDE folders, which hold a second target of their own.
+#   CORE_ONLY targets (those the companion programs link) precompile Qt Core alone.
+# klv_add_tests(<label> [DIRS dir...] [LINKS lib...] [DISPLAY])
+#   One GoogleTest executable "test_<label>"; each test runs in its own process under the
+#   ctest label <label>. DISPLAY tests run on the X display that scripts/test provides;
+#   the others use the offscreen platform.
+
+set(KLV_PCH_CORE <QtCore/QtCore>)
+set(KLV_PCH_HEADERS ${KLV_PCH_CORE} <QtGui/QtGui> <QtWidgets/QtWidgets>)
+
+function(klv_collect_sources out)
+    cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE" ${ARGN})
+    if(NOT ARG_DIRS)
+        set(ARG_DIRS .)
+    endif()
+    set(files)
+    foreach(dir IN LISTS ARG_DIRS)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS
+            ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
+            ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h
+            ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.ui
+            ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.qrc)
+        list(APPEND files ${found})
+    endforeach()
+    foreach(dir IN LISTS ARG_EXCLUDE)
+        get_filename_component(abs ${CMAKE_CURRENT_SOURCE_DIR}/${dir} ABSOLUTE)
+        list(FILTER files EXCLUDE REGEX "^${abs}/")
+    endforeach()
+    set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+function(klv_add_library target)
+    cmake_parse_arguments(ARG "CORE_ONLY" "" "DIRS;EXCLUDE;LINKS" ${ARGN})
+    klv_collect_sources(sources DIRS ${ARG_DIRS} EXCLUDE ${ARG_EXCLUDE})
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+    target_compile_options(${target} PRIVATE ${KLV_WARNINGS})
+    if(ARG_CORE_ONLY)
+        target_precompile_headers(${target} PRIVATE ${KLV_PCH_CORE})
+    else()
+        target_precompile_headers(${target} PRIVATE ${KLV_PCH_HEADERS})
+    endif()
+endfunction()
+
+function(klv_add_program target output)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    add_executable(${target} ${ARG_SOURCES})
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME "${output}")
+    target_link_libraries(${target} PRIVATE ${ARG_LINKS})
+    target_compile_options(${target} PRIVATE ${KLV_WARNINGS})
+endfunction()
+
+function(klv_add_tests label)
+    cmake_parse_arguments(ARG "DISPLAY" "" "DIRS;LINKS" ${ARGN})
+    klv_collect_sources(sources DIRS ${ARG_DIRS})
+    set(target test_${label})
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ${ARG_LINKS} klv_testsupport)
+    target_compile_options(${target} PRIVATE ${KLV_WARNINGS})
+    target_precompile_headers(${target} PRIVATE ${KLV_PCH_HEADERS} <gtest/gtest.h>)
+    if(ARG_DISPLAY)
+        set(platform xcb)
+    else()
+        set(platform offscreen)
+    endif()
+    gtest_discover_tests(${target}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS ${label}
+                   ENVIRONMENT "KLV_TEST_PLATFORM=${platform};KLV_SOURCE_DIR=${PROJECT_SOURCE_DIR};KLV_BINARY_DIR=${PROJECT_BINARY_DIR}"
+                   TIMEOUT 300)
+endfunction()

@@ -32,9 +32,8 @@ klv_build() {
     shift
     local dir="$KLV_ROOT/build"
     [ "$preset" = sanitize ] && dir="$KLV_ROOT/build-sanitize"
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake --preset "$preset" -S "$KLV_ROOT" >/dev/null
-    fi
+    # Configured every time: folders appear as they are written, and an unchanged tree configures in a second.
+    cmake --preset "$preset" -S "$KLV_ROOT" >/dev/null
     local jobs=${KLV_JOBS:-$(nproc)}
     cmake --build "$dir" -j "$jobs" ${1:+--target "$@"}
 }

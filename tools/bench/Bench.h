@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// A benchmark measures a ratio against a reference timed in the same run, so that the machine's speed cancels
+// out. It returns the measured ratio; the limit is the most that ratio may be.
+struct Benchmark
+{
+    const char *name;
+    double limit;
+    std::function<double()> run;
+};
+
+std::vector<Benchmark> &benchmarks();
+
+struct BenchmarkRegistration
+{
+    BenchmarkRegistration(const char *name, double limit, std::function<double()> run)
+    {
+        benchmarks().push_back({name, limit, std::move(run)});
+    }
+};
+
+#define KLV_BENCH_CONCAT2(a, b) a##b
+#define KLV_BENCH_CONCAT(a, b) KLV_BENCH_CONCAT2(a, b)
+#define KLV_BENCHMARK(name, limit, function)                                                                           \
+    static const BenchmarkRegistration KLV_BENCH_CONCAT(benchmarkRegistration, __LINE__)(name, limit, function)
+
+// The best of several runs of a function, in nanoseconds: the least disturbed measurement.
+qint64 bestOf(int runs, const std::function<void()> &function);

@@ -1,0 +1,53 @@
+#include "bench/Bench.h"
+
+#include "platform/AppFolder.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+std::vector<Benchmark> &benchmarks()
+{
+    static std::vector<Benchmark> list;
+    return list;
+}
+
+qint64 bestOf(int runs, const std::function<void()> &function)
+{
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        function();
+        best = std::min(best, timer.nsecsElapsed());
+    }
+    return best;
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("KOLV"));
+    QCoreApplication::setApplicationName(QStringLiteral("KLV Drawing"));
+    QTemporaryDir folder;
+    Platform::setApplicationFolder(folder.path());
+
+    const QString filter = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    auto list = benchmarks();
+    std::sort(
+        list.begin(), list.end(), [](const Benchmark &a, const Benchmark &b) { return qstrcmp(a.name, b.name) < 0; });
+    int over = 0;
+    for (const Benchmark &benchmark : list) {
+        if (!filter.isEmpty() && !QString::fromUtf8(benchmark.name).contains(filter, Qt::CaseInsensitive))
+            continue;
+        const double measured = benchmark.run();
+        const bool ok = measured <= benchmark.limit;
+        over += ok ? 0 : 1;
+        std::printf("%s %.3f %.3f %s\n", benchmark.name, measured, benchmark.limit, ok ? "ok" : "over");
+        std::fflush(stdout);
+    }
+    return over == 0 ? 0 : 1;
+}

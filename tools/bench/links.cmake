@@ -1,0 +1,2 @@
+# The libraries that the benchmarks measure; one line per folder.
+target_link_libraries(klv_bench PRIVATE klv_core)

@@ -17,11 +17,9 @@ function(klv_collect_sources out)
     endif()
     set(files)
     foreach(dir IN LISTS ARG_DIRS)
+        get_filename_component(root ${CMAKE_CURRENT_SOURCE_DIR}/${dir} ABSOLUTE)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS
-            ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
-            ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h
-            ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.ui
-            ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.qrc)
+            ${root}/*.cpp ${root}/*.h ${root}/*.ui ${root}/*.qrc)
         list(APPEND files ${found})
     endforeach()
     foreach(dir IN LISTS ARG_EXCLUDE)

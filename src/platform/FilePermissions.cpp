@@ -1,22 +1,10 @@
-#include "platform/SystemUtilities.h"
+#include "platform/FilePermissions.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 
-QString g_platformName;
-
 namespace CKolFunction {
-
-void initPlatformName()
-{
-    const QString appName = QCoreApplication::applicationName();
-    g_platformName = appName + QStringLiteral("(Windows)");
-    g_platformName.remove(QLatin1Char(' '));
-    qDebug().noquote() << QStringLiteral("图纸名称:") << appName;
-    qDebug().noquote() << QStringLiteral("平台名称:") << g_platformName;
-}
 
 void removeReadOnly(const QString &path)
 {

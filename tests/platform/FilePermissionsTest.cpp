@@ -1,51 +1,11 @@
-#include "platform/SystemUtilities.h"
+#include "platform/FilePermissions.h"
 
+#include "support/DebugOutput.h"
 #include "support/TestEnvironment.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// Collects what the code writes to the debug output while it lives.
-class DebugOutput
-{
-public:
-    DebugOutput()
-    {
-        lines().clear();
-        m_previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &text) { lines() << text; });
-    }
-    ~DebugOutput() { qInstallMessageHandler(m_previous); }
-    static QStringList &lines()
-    {
-        static QStringList list;
-        return list;
-    }
-
-private:
-    QtMessageHandler m_previous;
-};
-
-} // namespace
-
-TEST(PlatformName, IsTheApplicationNameWithoutSpacesAndTheServersPlatformText)
-{
-    const QString original = QCoreApplication::applicationName();
-    for (const auto &[appName, platformName] :
-        {std::pair {"KLV Drawing", "KLVDrawing(Windows)"}, std::pair {"KLV CAR", "KLVCAR(Windows)"}}) {
-        QCoreApplication::setApplicationName(appName);
-        DebugOutput output;
-        CKolFunction::initPlatformName();
-        EXPECT_EQ(g_platformName, platformName);
-        EXPECT_EQ(
-            output.lines(), (QStringList {QString("图纸名称: ") + appName, QString("平台名称: ") + platformName}));
-    }
-    QCoreApplication::setApplicationName(original);
-}
 
 TEST(RemoveReadOnly, AddsTheOwnersPermissionsToRegularFilesOnly)
 {

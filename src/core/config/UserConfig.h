@@ -55,6 +55,11 @@ public:
     // Writes the whole record back.
     void save();
 
+    // The instrument configuration file: saves g_deviceInfoList unless it is empty, and appends the
+    // models of the file to it. Callers hold the request lock, as for every use of the list.
+    void saveDeviceConfig();
+    void loadDeviceConfig();
+
 private:
     // Downloads finish on two worker threads and on the GUI thread.
     mutable QMutex m_mutex;

@@ -1,64 +1,41 @@
 #include "core/SystemUtilities.h"
 
-#include "platform/Memory.h"
+#include "core/AppIdentity.h"
+#include "core/WindowState.h"
 
-#include <memory>
-#include <new>
-
-namespace {
-
-constexpr double MB = 1024.0 * 1024.0;
-constexpr qint64 ProbeStep = 52428800;
-constexpr qint64 ProbeLimit = 1073741824;
-
-} // namespace
+#include <QCoreApplication>
+#include <QDebug>
+#include <QWidget>
 
 namespace CKolFunction {
 
-double totalPhysicalMemoryMB()
+namespace {
+
+// The function area collapsed to its column of buttons.
+constexpr int ButtonColumnWidth = 60;
+
+} // namespace
+
+void initPlatformName()
 {
-    return Platform::totalPhysicalMemory() / MB;
+    const QString appName = QCoreApplication::applicationName();
+    g_platformName = appName + QStringLiteral("(Windows)");
+    g_platformName.remove(QLatin1Char(' '));
+    qDebug().noquote() << QStringLiteral("图纸名称:") << appName;
+    qDebug().noquote() << QStringLiteral("平台名称:") << g_platformName;
 }
 
-double availablePhysicalMemoryMB()
+void applyFunAreaShowMode()
 {
-    return Platform::availablePhysicalMemory() / MB;
-}
-
-double largestAllocatableMB()
-{
-    qint64 good = 0;
-    for (qint64 size = ProbeStep;; size += ProbeStep) {
-        std::unique_ptr<char[]> block(new (std::nothrow) char[size_t(size)]);
-        if (!block)
-            break;
-        good = size;
-        if (size > ProbeLimit)
-            break;
+    if (g_funAreaShowMode < 0 || g_funAreaShowMode > 2)
+        return;
+    if (g_bodyLeftWidget)
+        g_bodyLeftWidget->setVisible(g_funAreaShowMode != 2);
+    if (g_bodyRightWidget) {
+        const bool collapsed = g_funAreaShowMode == 0;
+        g_bodyRightWidget->setMinimumWidth(collapsed ? ButtonColumnWidth : 0);
+        g_bodyRightWidget->setMaximumWidth(collapsed ? ButtonColumnWidth : QWIDGETSIZE_MAX);
     }
-    return double(good) / MB;
-}
-
-QString memoryReport()
-{
-    const double total = totalPhysicalMemoryMB();
-    const double available = availablePhysicalMemoryMB();
-    const double largest = largestAllocatableMB();
-    QString report = QStringLiteral("===== 系统内存监控 =====\n");
-    report += QStringLiteral("总内存：%1 MB\n").arg(total, 0, 'f', 0);
-    report += QStringLiteral("已用：%1 MB  (%2%)\n")
-                  .arg(total - available, 0, 'f', 0)
-                  .arg(total > 0 ? (total - available) / total * 100.0 : 0.0, 0, 'f', 1);
-    report += QStringLiteral("剩余：%1 MB\n").arg(availablePhysicalMemoryMB(), 0, 'f', 0);
-    report += QStringLiteral("本进程占用：%1 MB\n").arg(Platform::processPrivateBytes() / MB, 0, 'f', 1);
-    report += QStringLiteral("最大连续内存：%1 MB\n").arg(largest, 0, 'f', 0);
-    if (largest < 200)
-        report += QStringLiteral("\n⚠️  内存碎片严重，大内存分配易失败");
-    else if (largest < 500)
-        report += QStringLiteral("\n⚠️  连续内存一般");
-    else
-        report += QStringLiteral("\n✅ 内存状态良好");
-    return report;
 }
 
 } // namespace CKolFunction

@@ -1,6 +1,6 @@
 #include "datafiles/CurrentRecordings.h"
 
-#include "core/TextUtilities.h"
+#include "core/TextUtils.h"
 #include "core/base/ByteReader.h"
 #include "core/base/DataPath.h"
 #include "core/base/Log.h"

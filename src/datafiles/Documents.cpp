@@ -1,6 +1,6 @@
 #include "datafiles/Documents.h"
 
-#include "core/TextUtilities.h"
+#include "core/TextUtils.h"
 #include "core/base/DataPath.h"
 #include "core/base/Log.h"
 #include "datafiles/Scrambling.h"

@@ -1,6 +1,6 @@
 #include "datafiles/FaultRemark.h"
 
-#include "core/TextUtilities.h"
+#include "core/TextUtils.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "datafiles/PanicMatching.h"
 
 #include "core/ReferenceTables.h"
-#include "core/TextUtilities.h"
+#include "core/TextUtils.h"
 #include "datafiles/FaultFiles.h"
 #include "datafiles/PlainFiles.h"
 

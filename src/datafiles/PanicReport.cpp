@@ -1,4 +1,4 @@
-#include "core/TextUtilities.h"
+#include "core/TextUtils.h"
 #include "datafiles/PlainFiles.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "datafiles/PlainFiles.h"
 
-#include "core/SystemUtilities.h"
-#include "core/TextUtilities.h"
+#include "core/MemoryReport.h"
+#include "core/TextUtils.h"
 #include "core/base/ByteReader.h"
 #include "core/base/DataPath.h"
 #include "core/base/Log.h"

@@ -1,7 +1,7 @@
 #include "datafiles/SignalChain.h"
 
 #include "core/LoginInfo.h"
-#include "core/TextUtilities.h"
+#include "core/TextUtils.h"
 #include "core/base/DataPath.h"
 #include "datafiles/CatalogueNavigation.h"
 #include "datafiles/DrawingInfo.h"

@@ -3,7 +3,7 @@
 #include "core/AppIdentity.h"
 #include "core/FileDownload.h"
 #include "core/LoginInfo.h"
-#include "core/TextUtilities.h"
+#include "core/TextUtils.h"
 #include "core/base/DataPath.h"
 #include "core/base/Log.h"
 #include "datafiles/PackageLoader.h"

@@ -1,6 +1,6 @@
 #include "DataFolder.h"
 
-#include "core/TextUtilities.h"
+#include "core/TextUtils.h"
 #include "datafiles/CurrentRecordings.h"
 #include "datafiles/Documents.h"
 #include "datafiles/ReferenceData.h"

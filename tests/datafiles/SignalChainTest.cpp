@@ -1,6 +1,6 @@
 #include "DataFolder.h"
 
-#include "core/TextUtilities.h"
+#include "core/TextUtils.h"
 #include "datafiles/PackageFormat.h"
 #include "datafiles/Scrambling.h"
 #include "datafiles/SignalChain.h"

@@ -1,7 +1,7 @@
 #include "sample/writers/FileWriters.h"
 
 #include "core/LocalText.h"
-#include "core/TextUtilities.h"
+#include "core/TextUtils.h"
 #include "datafiles/Documents.h"
 #include "datafiles/Scrambling.h"
 #include "sample/writers/PackageWriter.h"

@@ -1,6 +1,7 @@
 #include "core/ColorScheme.h"
 
 #include "core/Preferences.h"
+#include "core/base/Log.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -191,6 +192,7 @@ void applyCustomColors()
 
 void SetAllLayersColor()
 {
+    FunctionTrace trace(QStringLiteral("CKolFunction::SetAllLayersColor"));
     if (g_layerColors.size() < LayerColorCount) {
         g_layerColors.clear();
         g_layerColors.resize(LayerColorCount);

@@ -4,6 +4,7 @@
 #include "core/AppIdentity.h"
 #include "core/config/ServerProxy.h"
 #include "platform/AppFolder.h"
+#include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -254,15 +255,12 @@ TEST(FileDownload, TaskFetchesEveryRecordIntoTheDataFolder)
     EXPECT_EQ(contentOf(target("kolf/three.kolav")), "new content");
 }
 
-// The other half of the next test: a process that downloads until it is killed.
-TEST(FileDownloadChild, DownloadsUntilKilled)
+// A process that downloads until it is killed: url, target path, authority to trust.
+KLV_CHILD_ROLE(downloadUntilKilled)
 {
-    const QByteArray url = qgetenv("KLV_CHILD_DOWNLOAD_URL");
-    if (url.isEmpty())
-        GTEST_SKIP() << "run by FileDownload.KilledMidwayLeavesTheOldFile";
-    QFile::copy(qEnvironmentVariable("KLV_CHILD_CA"), Platform::applicationFolder() + "/test-ca.pem");
+    QFile::copy(arguments.value(2), Platform::applicationFolder() + "/test-ca.pem");
     writeFile(Platform::applicationFolder() + "/deployment.ini", "[tls]\nextraCaCertificate=test-ca.pem\n");
-    CKolFunction::downloadFile(QString::fromUtf8(url), qEnvironmentVariable("KLV_CHILD_TARGET"), false);
+    return CKolFunction::downloadFile(arguments.value(0), arguments.value(1), false) ? 0 : 1;
 }
 
 TEST(FileDownload, KilledMidwayLeavesTheOldFile)
@@ -271,22 +269,13 @@ TEST(FileDownload, KilledMidwayLeavesTheOldFile)
     writeFile(target(), "old content");
     const QString ca = TestEnvironment::homeFolder() + "/ca.pem";
     writeFile(ca, services.https.caPem());
-    QDir().mkpath(TestEnvironment::homeFolder() + "/tmp");
-
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("KLV_CHILD_DOWNLOAD_URL", services.url("/stall"));
-    environment.insert("KLV_CHILD_TARGET", target());
-    environment.insert("KLV_CHILD_CA", ca);
-    environment.insert("TMPDIR", TestEnvironment::homeFolder() + "/tmp");
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=FileDownloadChild.DownloadsUntilKilled"});
-    ASSERT_TRUE(child.waitForStarted());
+    const auto child = ChildProcess::start("downloadUntilKilled", {services.url("/stall"), target(), ca});
+    ASSERT_EQ(child->state(), QProcess::Running);
     ASSERT_TRUE(services.waitForHalf());
     // The half that arrived is in the child's new copy, an open file of its own beside the old one
     // (unnamed where the system allows it, so it is found through the child's open files).
     const QString folder = QFileInfo(target()).absolutePath();
-    const QString openFiles = QStringLiteral("/proc/%1/fd").arg(child.processId());
+    const QString openFiles = QStringLiteral("/proc/%1/fd").arg(child->processId());
     ASSERT_TRUE(eventually([&] {
         for (const QFileInfo &file : QDir(openFiles).entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
             if (file.symLinkTarget().startsWith(folder) && file.size() == 100)
@@ -294,7 +283,7 @@ TEST(FileDownload, KilledMidwayLeavesTheOldFile)
         }
         return false;
     }));
-    child.kill();
-    ASSERT_TRUE(child.waitForFinished());
+    child->kill();
+    ASSERT_TRUE(child->waitForFinished());
     EXPECT_EQ(contentOf(target()), "old content");
 }

@@ -1,10 +1,11 @@
 #include "core/network/FileDownload.h"
 
-#include "HttpsServer.h"
 #include "core/AppIdentity.h"
+#include "core/base/Deployment.h"
 #include "core/config/ServerProxy.h"
 #include "platform/AppFolder.h"
 #include "support/ChildProcess.h"
+#include "support/HttpsServer.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -95,6 +96,7 @@ public:
         https.start();
         https.trust(
             "[hosts]\naccounts=" + https.baseUrl().toUtf8() + "\nupdatesCdn=" + https.baseUrl().toUtf8() + "\n");
+        Deployment::reload();
     }
 
     ~Services() { release(); }

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTest>
+#include <QtConcurrent>
 
 #include <condition_variable>
 #include <mutex>
@@ -251,7 +252,8 @@ TEST(FileDownload, TaskFetchesEveryRecordIntoTheDataFolder)
     second.url = services.url("/missing");
     ZebUpgradeFile third = first;
     third.fileName = "three.kolav";
-    CKolFunction::downloadFilesTask({first, second, third});
+    // As its users run it: on the global thread pool, with a local event loop of its own.
+    QtConcurrent::run(CKolFunction::downloadFilesTask, QList<ZebUpgradeFile> {first, second, third}).waitForFinished();
     EXPECT_EQ(contentOf(target("kolf/one.kolav")), "new content");
     EXPECT_FALSE(QFile::exists(target("kolf/two.kolav")));
     EXPECT_EQ(contentOf(target("kolf/three.kolav")), "new content");

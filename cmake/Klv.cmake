@@ -77,6 +77,8 @@ function(klv_add_tests label)
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS ${label}
-                   ENVIRONMENT "KLV_TEST_PLATFORM=${platform};KLV_SOURCE_DIR=${PROJECT_SOURCE_DIR};KLV_BINARY_DIR=${PROJECT_BINARY_DIR}"
+                   # One variable only: the discovery splits a list here and keeps its first entry. The
+                   # source and build folders are compiled into the test support instead.
+                   ENVIRONMENT "KLV_TEST_PLATFORM=${platform}"
                    TIMEOUT 300)
 endfunction()

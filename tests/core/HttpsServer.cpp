@@ -103,6 +103,9 @@ void HttpsServer::start()
     check(port > 0, "bind");
     m_port = quint16(port);
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    // stop() does nothing to a server that has not begun to listen.
+    while (!m_server->is_running())
+        std::this_thread::yield();
 }
 
 void HttpsServer::stop()

@@ -1,7 +1,10 @@
 #include "support/ChildProcess.h"
 
+#include "support/TestEnvironment.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QMap>
 
 #include <algorithm>
@@ -29,7 +32,9 @@ RoleRegistration::RoleRegistration(const char *name, Role role)
 std::unique_ptr<QProcess> startSelf(const QStringList &arguments, const QProcessEnvironment &environment)
 {
     auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(environment);
+    QProcessEnvironment childEnvironment = environment;
+    childEnvironment.insert(QLatin1String(ParentFolderVariable), QFileInfo(TestEnvironment::homeFolder()).path());
+    process->setProcessEnvironment(childEnvironment);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->start(QCoreApplication::applicationFilePath(), arguments);
     process->waitForStarted();

@@ -18,6 +18,9 @@ struct RoleRegistration
     RoleRegistration(const char *name, Role role);
 };
 
+// Names the folder in which a child makes its application folder and home.
+inline constexpr char ParentFolderVariable[] = "KLV_TEST_PARENT_FOLDER";
+
 // Starts the role and waits until the process runs; check state() for a failed start.
 std::unique_ptr<QProcess> start(const QString &role, const QStringList &arguments = {});
 

@@ -28,7 +28,7 @@ ModalBoxAnswerer::Box describe(QWidget *box)
             seen.texts << label->text();
     }
     for (const QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
-        if (button->isVisibleTo(box))
+        if (button->isVisibleTo(box) && !button->text().isEmpty())
             seen.buttons << withoutMnemonics(button->text());
     }
     return seen;
@@ -89,6 +89,12 @@ ModalBoxAnswerer &ModalBoxAnswerer::reject()
     return *this;
 }
 
+ModalBoxAnswerer &ModalBoxAnswerer::closeBox()
+{
+    m_answers.append({Kind::Close, {}});
+    return *this;
+}
+
 bool ModalBoxAnswerer::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
@@ -126,6 +132,15 @@ void ModalBoxAnswerer::answer(QPointer<QWidget> box)
         seen.answer = QStringLiteral("reject");
         m_boxes.append(seen);
         finish(box, false);
+        return;
+    case Kind::Close:
+        seen.answer = QStringLiteral("close");
+        m_boxes.append(seen);
+        if (auto *close = box->findChild<QAbstractButton *>(QStringLiteral("closeButton"), Qt::FindDirectChildrenOnly);
+            close && close->isVisible())
+            close->click();
+        else
+            finish(box, false);
         return;
     case Kind::Accept:
     case Kind::Reject:

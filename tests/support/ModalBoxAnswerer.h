@@ -11,8 +11,8 @@
 // hangs in a nested event loop; answers still queued when the answerer goes fail the test too.
 //
 // Boxes are read through their child widgets: the texts of the visible labels, and the buttons by their texts.
-// That serves QDialog and QMessageBox, and the widget kit's message boxes, whose texts are labels and whose
-// answers are push buttons, alike.
+// That serves QDialog and QMessageBox, and the widget kit's frameless dialogs (MsgBox among them), whose texts
+// are labels, whose answers are push buttons and whose close button is the child "closeButton", alike.
 class ModalBoxAnswerer : public QObject
 {
 public:
@@ -21,7 +21,7 @@ public:
         QString className;
         QString title;
         QStringList texts; // visible label texts, in the order of the widget tree
-        QStringList buttons; // visible button texts without their "&" marks
+        QStringList buttons; // texts of the visible buttons that have one, without their "&" marks
         QString answer; // the button clicked, "accept" or "reject"
     };
 
@@ -33,6 +33,8 @@ public:
     ModalBoxAnswerer &clickButton(const QString &text);
     ModalBoxAnswerer &accept();
     ModalBoxAnswerer &reject();
+    // Clicks the box's own close button, as a user closes a frameless dialog; a box without one is rejected.
+    ModalBoxAnswerer &closeBox();
 
     const QList<Box> &boxes() const { return m_boxes; }
     qsizetype pendingAnswers() const { return m_answers.size(); }
@@ -41,7 +43,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class Kind { Button, Accept, Reject };
+    enum class Kind { Button, Accept, Reject, Close };
     struct Answer
     {
         Kind kind;

@@ -40,7 +40,10 @@ int main(int argc, char **argv)
             return RUN_ALL_TESTS();
     }
 
-    QTemporaryDir root(QDir::tempPath() + QStringLiteral("/klv-test-XXXXXX"));
+    // A child process of a test keeps its folders inside its parent's, so that they go with the parent's even
+    // when the child was killed.
+    const QString base = qEnvironmentVariable(ChildProcess::ParentFolderVariable, QDir::tempPath());
+    QTemporaryDir root(base + QStringLiteral("/klv-test-XXXXXX"));
     if (!root.isValid()) {
         std::fprintf(stderr, "cannot make a temporary folder\n");
         return 2;

@@ -1,6 +1,8 @@
 #include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 KLV_CHILD_ROLE(echoHome)
@@ -18,6 +20,8 @@ TEST(ChildProcess, RunsARoleWithItsOwnHomeAndArguments)
     const auto home = ChildProcess::readLine(*child);
     ASSERT_TRUE(home);
     EXPECT_NE(*home, TestEnvironment::homeFolder());
+    // Inside this process's folder, so that it is removed with it even when the child is killed.
+    EXPECT_TRUE(home->startsWith(QFileInfo(TestEnvironment::homeFolder()).path() + "/")) << qPrintable(*home);
     EXPECT_EQ(ChildProcess::readLine(*child), "a b,c");
 
     child->closeWriteChannel();

@@ -2,7 +2,7 @@
 #   One static library from the sources under the listed folders of the calling directory
 #   (default "."), leaving out the EXCLUDE folders, which hold a second target of their own.
 #   CORE_ONLY targets (those the companion programs link) precompile Qt Core alone.
-# klv_add_tests(<label> [DIRS dir...] [LINKS lib...] [DISPLAY])
+# klv_add_tests(<label> [DIRS dir...] [EXCLUDE dir...] [LINKS lib...] [DISPLAY])
 #   One GoogleTest executable "test_<label>"; each test runs in its own process under the
 #   ctest label <label>. DISPLAY tests run on the X display that scripts/test provides;
 #   the others use the offscreen platform.
@@ -17,11 +17,9 @@ function(klv_collect_sources out)
     endif()
     set(files)
     foreach(dir IN LISTS ARG_DIRS)
-        file(GLOB_RECURSE found CONFIGURE_DEPENDS
-            ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
-            ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h
-            ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.ui
-            ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.qrc)
+        # Absolute and clean, so that the EXCLUDE prefixes below match ("./gui" would not).
+        get_filename_component(root ${CMAKE_CURRENT_SOURCE_DIR}/${dir} ABSOLUTE)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${root}/*.cpp ${root}/*.h ${root}/*.ui ${root}/*.qrc)
         list(APPEND files ${found})
     endforeach()
     foreach(dir IN LISTS ARG_EXCLUDE)
@@ -63,8 +61,8 @@ function(klv_add_program target output)
 endfunction()
 
 function(klv_add_tests label)
-    cmake_parse_arguments(ARG "DISPLAY" "" "DIRS;LINKS" ${ARGN})
-    klv_collect_sources(sources DIRS ${ARG_DIRS})
+    cmake_parse_arguments(ARG "DISPLAY" "" "DIRS;EXCLUDE;LINKS" ${ARGN})
+    klv_collect_sources(sources DIRS ${ARG_DIRS} EXCLUDE ${ARG_EXCLUDE})
     set(target test_${label})
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_LINKS} klv_testsupport)
@@ -79,6 +77,8 @@ function(klv_add_tests label)
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS ${label}
-                   ENVIRONMENT "KLV_TEST_PLATFORM=${platform};KLV_SOURCE_DIR=${PROJECT_SOURCE_DIR};KLV_BINARY_DIR=${PROJECT_BINARY_DIR}"
+                   # One variable only: the discovery splits a list here and keeps its first entry. The
+                   # source and build folders are compiled into the test support instead.
+                   ENVIRONMENT "KLV_TEST_PLATFORM=${platform}"
                    TIMEOUT 300)
 endfunction()

@@ -6,12 +6,12 @@ namespace TestEnvironment {
 
 QString sourceFolder()
 {
-    return qEnvironmentVariable("KLV_SOURCE_DIR");
+    return qEnvironmentVariable("KLV_SOURCE_DIR", QStringLiteral(KLV_SOURCE_DIR));
 }
 
 QString binaryFolder()
 {
-    return qEnvironmentVariable("KLV_BINARY_DIR");
+    return qEnvironmentVariable("KLV_BINARY_DIR", QStringLiteral(KLV_BINARY_DIR));
 }
 
 bool hasDisplay()

@@ -1,2 +1,3 @@
 # The libraries that the benchmarks measure; one line per folder.
 target_link_libraries(klv_bench PRIVATE klv_core)
+target_link_libraries(klv_bench PRIVATE klv_logviewer)

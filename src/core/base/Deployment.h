@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QList>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+// What belongs to one installation rather than to the program: "deployment.ini" beside the programs.
+// Every setting is one row below, with the value that holds when the file does not give it; a folder
+// that needs another adds a row here and a line to deployment.ini.example. The file is read once, on
+// first use, from any thread.
+namespace Deployment {
+
+struct Setting
+{
+    const char *key; // group/name in the file
+    const char *fallback;
+};
+
+// Base addresses of the services: scheme, host and port, no path. Nothing here is a real host.
+namespace Hosts {
+inline constexpr Setting Accounts {"hosts/accounts", "https://accounts.klv.invalid"};
+inline constexpr Setting Business {"hosts/business", "https://api.klv.invalid"};
+inline constexpr Setting Files {"hosts/files", "https://files.klv.invalid"};
+inline constexpr Setting UpdatesCdn {"hosts/updatesCdn", "https://cdn.klv.invalid"};
+inline constexpr Setting ObjectStorage {"hosts/objectStorage", "https://storage.klv.invalid"};
+inline constexpr Setting LinksUploads {"hosts/linksUploads", "https://links.klv.invalid"};
+inline constexpr Setting ForumPhone {"hosts/forumPhone", "https://forum.klv.invalid"};
+inline constexpr Setting ForumVehicle {"hosts/forumVehicle", "https://forum-car.klv.invalid"};
+inline constexpr Setting LanAi {"hosts/lanAi", "http://ai.lan.invalid:8083"};
+inline constexpr Setting OutsideAi {"hosts/outsideAi", "https://chat.ai.invalid"};
+// Serves the formula script of the AI answer pages.
+inline constexpr Setting ScriptCdn {"hosts/scriptCdn", "https://scripts.cdn.invalid"};
+// A site that always answers; the network monitor asks it whether the Internet is reachable.
+inline constexpr Setting NetworkProbe {"hosts/networkProbe", "https://probe.klv.invalid"};
+} // namespace Hosts
+
+// SOCKS5 proxies of the server choice, "host:port". An empty host means a direct connection; a host
+// without a port takes the port given after the colon of the fallback.
+namespace Proxies {
+inline constexpr Setting First {"proxies/first", ":1080"};
+inline constexpr Setting Second {"proxies/second", ":1080"};
+inline constexpr Setting Address {"proxies/address", ":8080"};
+} // namespace Proxies
+
+// Cipher keys and key texts, used as their bytes. The peers and the stored files expect these values.
+namespace Keys {
+inline constexpr Setting LocalStrings {"keys/localStrings", "KRWTHPLEXAQMUC48"};
+inline constexpr Setting InstrumentConfig {"keys/instrumentConfig", "qwrotenvh58kdamu"};
+// The six-character text whose MD5 digest keys the introduction documents.
+inline constexpr Setting IntroDocuments {"keys/introDocuments", "kvintr"};
+inline constexpr Setting LayoutDocuments {"keys/layoutDocuments", "TRWK#PLX%HAE*CUY"};
+inline constexpr Setting OutsideAi {"keys/outsideAi", "sk-c7a2e85f1d0b64ea9f3c7085de12a6b9"};
+} // namespace Keys
+
+// Account lists of the account classes, and the names that mark drawings of one customer or group.
+// Comma-separated; empty entries are dropped, so an empty account or marker matches nothing.
+namespace Lists {
+inline constexpr Setting SingleAccount {"accounts/single", ""};
+inline constexpr Setting SpecialAccounts {"accounts/special", ""};
+inline constexpr Setting FirstCustomerAccounts {"accounts/firstCustomer", ""};
+inline constexpr Setting SecondCustomerAccounts {"accounts/secondCustomer", ""};
+inline constexpr Setting PrivilegedAccounts {"accounts/privileged", ""};
+inline constexpr Setting Administrators {"accounts/administrators", ""};
+inline constexpr Setting FirstCustomerDrawings {"drawings/firstCustomer", ""};
+inline constexpr Setting SecondCustomerDrawings {"drawings/secondCustomer", ""};
+inline constexpr Setting ContributorMarkers {"drawings/contributorMarkers", ""};
+} // namespace Lists
+
+// A PEM file of further certificate authorities to trust, relative to the programs' folder or absolute.
+inline constexpr Setting ExtraCaCertificate {"tls/extraCaCertificate", ""};
+
+QString text(const Setting &setting);
+QUrl url(const Setting &setting);
+// The base address of a host role followed by a path (and query) that begins with "/".
+QUrl url(const Setting &setting, const QString &path);
+QStringList list(const Setting &setting);
+bool listed(const Setting &setting, const QString &value);
+
+struct ProxyAddress
+{
+    QString host;
+    quint16 port = 0;
+    bool isDirect() const { return host.isEmpty(); }
+};
+ProxyAddress proxy(const Setting &setting);
+
+// The system's certificate authorities and the extra one: every TLS peer is verified against these.
+QList<QSslCertificate> extraCaCertificates();
+QSslConfiguration tlsConfiguration();
+
+// Serial ports to list besides those the system reports, each with the serial number to show for it.
+struct SerialPortEntry
+{
+    QString path;
+    QString serialNumber;
+};
+QList<SerialPortEntry> extraSerialPorts();
+
+QString filePath();
+// Reads the file again (after a test has written it).
+void reload();
+
+} // namespace Deployment

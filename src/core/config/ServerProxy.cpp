@@ -1,0 +1,3 @@
+#include "core/config/ServerProxy.h"
+
+ServerProxyInfo g_serverProxyInfo;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "datafiles/DrawingInfo.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+struct FENNIKData;
+struct PartSpecInfo;
+
+// Hashed look-ups of a catalogue list by code, name key and parent code, each keeping the list's order, so
+// that every answer is the first match a scan of the list would give.
+class CatalogueIndex
+{
+public:
+    explicit CatalogueIndex(const DrawingList &nodes);
+
+    // Position of the first node with the code, or -1.
+    int firstWithCode(const QString &code) const;
+    const std::vector<int> &withNameKey(const QString &nameKey) const;
+    const std::vector<int> &childrenOfCode(const QString &code) const;
+    // Position of the parent of the first node named so that has one, or -1.
+    int parentOfName(const QString &nameKey) const;
+
+    size_t size() const { return m_size; }
+
+private:
+    size_t m_size = 0;
+    const DrawingList *m_nodes = nullptr;
+    QHash<QString, int> m_firstByCode;
+    QHash<QString, std::vector<int>> m_byNameKey;
+    QHash<QString, std::vector<int>> m_childrenByParentCode;
+};
+
+// The index of CKolFunction::nodeInfos, rebuilt when the list has grown. The catalogue is read at start-up on
+// the GUI thread before any worker runs; after that the list and its index are only read.
+const CatalogueIndex &catalogueIndex();
+
+namespace CKolFunction {
+
+int getParentNodeIndex(int position);
+DrawingInfo getParentNodeByNodeName(const QString &nameKey);
+QString getTopCategoryCode(const QString &nameKey);
+// 1001 ... 6001 by the top category, 0 for none.
+int getCategoryType(const QString &nameKey);
+int GetMotherBoardIndexByModel(const QString &model);
+void GetChargingCircuit(QList<SignalNode *> &nodes, const DrawingInfo &drawing);
+void buildHelpNodePath(int position);
+FENNIKData *getFENNIKData(const QString &model);
+bool findPartSpec(PartSpecInfo &out, const QString &deviceName, const QString &model, int deviceType);
+
+} // namespace CKolFunction

@@ -1,0 +1,104 @@
+#include "datafiles/Inflation.h"
+
+#include "core/base/Log.h"
+
+#include <QtEndian>
+
+#include <zlib.h>
+
+namespace {
+
+constexpr int ChunkSize = 32768;
+// Deflate cannot expand data by more than this factor, so a claimed size beyond it is impossible.
+constexpr qint64 MaxInflateRatio = 1032;
+
+QByteArray inflateStream(const char *data, qsizetype size)
+{
+    z_stream stream {};
+    if (inflateInit2(&stream, 15) != Z_OK)
+        return {};
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data));
+    stream.avail_in = uInt(size);
+    QByteArray output;
+    char chunk[ChunkSize];
+    int result = Z_OK;
+    while (result == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef *>(chunk);
+        stream.avail_out = ChunkSize;
+        result = inflate(&stream, Z_NO_FLUSH);
+        if (result == Z_OK || result == Z_STREAM_END)
+            output.append(chunk, ChunkSize - qsizetype(stream.avail_out));
+    }
+    inflateEnd(&stream);
+    return result == Z_STREAM_END ? output : QByteArray();
+}
+
+// The third way: a little-endian int32 output size, then a zlib stream inflated in one call into exactly that
+// many bytes (zero bytes remain when the stream gives fewer).
+QByteArray inflateSized(const QByteArray &data)
+{
+    if (data.size() < 4)
+        return {};
+    const qint32 size = qFromLittleEndian<qint32>(data.constData());
+    const qint64 input = data.size() - 4;
+    if (size <= 0 || qint64(size) > input * MaxInflateRatio + 64)
+        return {};
+    QByteArray output(size, '\0');
+    z_stream stream {};
+    if (inflateInit2(&stream, 15) != Z_OK)
+        return {};
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData() + 4));
+    stream.avail_in = uInt(input);
+    stream.next_out = reinterpret_cast<Bytef *>(output.data());
+    stream.avail_out = uInt(size);
+    const int result = inflate(&stream, Z_FINISH);
+    const int end = inflateEnd(&stream);
+    return result == Z_STREAM_END && end == Z_OK ? output : QByteArray();
+}
+
+} // namespace
+
+QByteArray plainUncompress(const QByteArray &data)
+{
+    if (data.size() < 4)
+        return {};
+    const quint32 claimed = qFromBigEndian<quint32>(data.constData());
+    if (qint64(claimed) > qint64(data.size() - 4) * MaxInflateRatio + 64)
+        return {};
+    return qUncompress(data);
+}
+
+QByteArray inflateZlibStream(const QByteArray &stream)
+{
+    return inflateStream(stream.constData(), stream.size());
+}
+
+namespace CKolFileRW {
+
+QByteArray safeUncompress(const QByteArray &data)
+{
+    if (data.isEmpty())
+        return {};
+    qsizetype skip = data.size() >= 4 && uchar(data[0]) != 0x78 ? 4 : 0;
+    return inflateStream(data.constData() + skip, data.size() - skip);
+}
+
+QByteArray uncompressRobust(const QByteArray &data, const QString &name)
+{
+    if (data.isEmpty())
+        return {};
+    QByteArray result = plainUncompress(data);
+    const char *message = "解压qUncompress成功";
+    if (result.isEmpty()) {
+        result = safeUncompress(data);
+        message = "解压safeUncompress成功";
+    }
+    if (result.isEmpty()) {
+        result = inflateSized(data);
+        message = result.isEmpty() ? "解压失败" : "解压uncompressZlibNew成功";
+    }
+    CKolFunction::sendErrorLog(name + QString::fromUtf8(message));
+    return result;
+}
+
+} // namespace CKolFileRW

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace CKolFileRW {
+
+// Inflates a zlib stream, with or without a 4-byte length in front; empty on any failure.
+QByteArray safeUncompress(const QByteArray &data);
+
+// Tries Qt's own format, then safeUncompress, then a stream behind a little-endian output size; logs which
+// way worked after the name. Empty on failure.
+QByteArray uncompressRobust(const QByteArray &data, const QString &name);
+
+} // namespace CKolFileRW
+
+// Qt's format (4-byte big-endian size, then a zlib stream); null on failure, also when the claimed size is
+// more than the stream could inflate to, so that a damaged size allocates nothing.
+QByteArray plainUncompress(const QByteArray &data);
+
+// A bare zlib stream (two-byte header, no length) inflated whole; null on failure.
+QByteArray inflateZlibStream(const QByteArray &stream);

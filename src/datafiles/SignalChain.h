@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct DrawingInfo;
+
+// The records of a drawing's signal chain. Each carries an id, the upper-case MD5 hex of a key text.
+class SignalBase
+{
+public:
+    virtual ~SignalBase() = default;
+
+    // Stamps the record with the logged-in account and the model's brand.
+    virtual bool setModel(const QString &model);
+
+    int recordType = 0; // 1 a class, 3 a node
+    QString account;
+    QString baseText;
+    int accountType = 0;
+    QString brandCode;
+    QString model;
+};
+
+class SignalLine : public SignalBase
+{
+public:
+    SignalLine(const QString &chineseName, const QString &englishName, const QString &model);
+
+    // What netNames holds.
+    enum Kind { Pins = 0, Parts = 1, Nets = 2 };
+
+    int lineFlag = 1;
+    QStringList netNames; // the names of the line's kind
+    int lineValue = 0; // the kind
+    QString id; // the key
+    QString keyName;
+    QString chineseName;
+    QString englishName;
+    QString extra1, extra2, extra3, extra4, extra5, extra6;
+};
+
+class SignalClass : public SignalBase
+{
+public:
+    SignalClass(const QString &chineseName, const QString &englishName, const QString &model);
+
+    QList<SignalLine *> lines; // not owned: members of the drawing's line list
+    QString id;
+    QString chineseName;
+    QString englishName;
+    QString note;
+    QString extra1, extra2, extra3;
+    QString keyName;
+};
+
+class SignalNode : public SignalBase
+{
+public:
+    SignalNode();
+
+    bool setModel(const QString &model) override;
+    // Fills a node and builds its id; false (node untouched) when a trimmed name is empty.
+    bool setNode(const QString &name, const QString &secondName, const QString &valueText1, const QString &valueText2,
+        int valueA, int valueB, const QString &model, bool withValues);
+
+    int nodeId = 0; // the id by which pages look a node up
+    int valueB = 0; // level
+    int numberC = 0; // type; 10000 stands for a signal line
+    QString textA; // line key
+    QString chineseName;
+    QString englishName;
+    int valueA = 0; // order
+    QString valueText2; // parent key
+    QString textB;
+    QString valueText1; // group key
+    QString id; // own key
+    QString textC, textD, textE, textF;
+    int nodeGroup = 0; // second order; 1100 for the built-in circuit groups
+    qint64 counter1 = 0;
+    qint64 counter2 = 0;
+};
+
+namespace CKolFileRW {
+
+// Reads the drawing's chain into its three lists: the empty text on success, else the reason.
+QString uncompressJmsg(DrawingInfo &drawing);
+
+} // namespace CKolFileRW

@@ -1,0 +1,68 @@
+#include "datafiles/UpdateLog.h"
+
+#include "core/AppIdentity.h"
+#include "core/Edition.h"
+#include "core/base/DataPath.h"
+#include "core/base/Log.h"
+#include "core/network/FileDownload.h"
+#include "datafiles/Inflation.h"
+#include "datafiles/PackageLoader.h"
+
+#include <QFile>
+
+namespace CKolFileRW {
+
+QList<UpdateLogEntry> parseUpdateLog(const QByteArray &data)
+{
+    QList<UpdateLogEntry> entries;
+    qsizetype lastClose = 0;
+    qsizetype lastOpen = 0;
+    QString title;
+    const qsizetype last = data.size() - 1;
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (data[i] == '[' || i == last) {
+            if (lastClose < i) {
+                entries.append({title, QString::fromUtf8(data.mid(lastClose + 1, i - 1 - lastClose))});
+                title.clear();
+            }
+            lastOpen = i;
+        } else if (data[i] == ']') {
+            lastClose = i;
+        }
+        if (lastOpen < lastClose) {
+            title = QString::fromUtf8(data.mid(lastOpen, lastClose - lastOpen + 1));
+            lastOpen = lastClose;
+        }
+    }
+    return entries;
+}
+
+bool uncompressPcbUpdateLog(int languageKind, QList<UpdateLogEntry> &entries)
+{
+    QString traceName = QStringLiteral("CKolFileRW::uncompressPcbUpdateLog");
+    FunctionTrace trace(traceName);
+    const QString language = languageKind == 0 ? QStringLiteral("EN")
+        : languageKind == 1                    ? QStringLiteral("CN")
+                                               : QStringLiteral("TR");
+    const QString name = CKolFunction::getEdition() == 2 ? QStringLiteral("kolPcb%1car.log").arg(language)
+                                                         : QStringLiteral("kolPcb%1.log").arg(language);
+    const QString path = *dataFilePath(name);
+    if (!QFile::exists(path)) {
+        CKolFunction::sendErrorLog(QStringLiteral("下载数据更新文件"));
+        // With no address and no version this is the common-file address, through the proxy when one is set.
+        CKolFunction::downloadDataFile(QString(), g_dataFolder, name, QString());
+    }
+    QByteArray bytes;
+    if (readDataFile(path, bytes) != LoadFailure::None)
+        return false;
+    QFile::remove(path);
+    const QByteArray text = inflateZlibStream(bytes);
+    if (text.isEmpty()) {
+        CKolFunction::sendErrorLog(path + QStringLiteral("解压失败"));
+        return false;
+    }
+    entries.append(parseUpdateLog(text));
+    return true;
+}
+
+} // namespace CKolFileRW

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One data file's version, in the local index (what was downloaded) or the server's (what is offered).
+struct FileVersionEntry
+{
+    QString name;
+    QString version; // "1004": the file is not available
+};
+
+extern QList<FileVersionEntry> g_localFileVersions;
+extern QList<FileVersionEntry> g_serverFileVersionIndex;
+// The server's data-file names and their versions, position by position.
+extern QStringList g_serverFileNames;
+extern QStringList g_serverFileVersions;
+
+namespace CKolFileRW {
+
+// Writes g_localFileVersions to the local index, replacing the old one only when the new one is whole.
+bool compressLocalFileVersion();
+// Appends the local index's entries to g_localFileVersions; false for an index written before any login.
+bool uncompressLocalFileVersion();
+// Brings the server index up to date and appends its entries to the list.
+bool uncompressServerFileVersion(QList<FileVersionEntry> &list);
+
+} // namespace CKolFileRW

@@ -1,0 +1,37 @@
+#include "widgets/CustomContextMenu.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+CustomContextMenu::CustomContextMenu(const QStringList &items, QWidget *parent)
+    : QMenu(parent), m_list(new QListWidget(this))
+{
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(7, 7, 7, 7);
+    layout->setSpacing(0);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setStyleSheet(QStringLiteral(
+        "QListWidget{outline:none;background:transparent;border:none;}QListWidget::Item{color:white;border:none;"
+        "background:transparent;padding-left:9px;padding-top:6px;padding-bottom:6px;font-size:11pt;}QListWidget::"
+        "Item:hover{background-color:qlineargradient(spread:pad,x1:0,y1:1,x2:1,y2:1,stop:0 rgba(74,151,210,255),"
+        "stop:1 rgba(1,8,14,255));}"));
+    m_list->addItems(items);
+    layout->addWidget(m_list);
+    connect(m_list, &QListWidget::clicked, this, &CustomContextMenu::doItemClicked);
+}
+
+void CustomContextMenu::doItemClicked(const QModelIndex &index)
+{
+    hide();
+    emit clickMenuItemSignal(index.row(), mpp);
+}
+
+void CustomContextMenu::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, QPixmap(QStringLiteral(":/imgs/dialog/menu_bg_img.png")));
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The theme is read when a widget is built or painted; a change takes effect after the restart that the
+// settings dialog asks for.
+
+// "" in the dark theme, "_light" in the light theme.
+QString themeSuffix();
+
+// A picture path whose "%1" takes the theme suffix, as the fun_area_page icons use it.
+QString themedPicture(const QString &pattern);
+
+// The dark-theme or the light-theme value.
+QString themed(const char *dark, const char *light);

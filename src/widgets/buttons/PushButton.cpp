@@ -1,0 +1,253 @@
+#include "widgets/buttons/PushButton.h"
+
+#include "core/Edition.h"
+#include "core/TextUtils.h"
+#include "widgets/FunArea.h"
+#include "widgets/Theme.h"
+#include "widgets/labels/RollingLabel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Tile
+{
+    int type;
+    const char *picture;
+    const char *caption;
+};
+
+const Tile tiles[] = {
+    {PushButton::RegisterTile, ":/imgs/body_widget/register_btn_bg_icon%1.png", QT_TR_NOOP("注册账号")},
+    {PushButton::ChangeUserNameTile, ":/imgs/body_widget/modify_username_btn_bg_icon%1.png", QT_TR_NOOP("修改用户名")},
+    {PushButton::TechSupportTile, ":/imgs/body_widget/tech_support_btn_bg_icon%1.png", QT_TR_NOOP("技术支持")},
+    {PushButton::ChangePasswordTile, ":/imgs/body_widget/modify_password_btn_bg_icon%1.png", QT_TR_NOOP("修改密码")},
+    {PushButton::AuthenticityTile, ":/imgs/body_widget/anti_counterfeiting_btn_bg_icon%1.png", QT_TR_NOOP("防伪查询")},
+};
+
+const char *const themedDark
+    = "PushButton{border:1px solid #3df3f7;color: white;background: qlineargradient(x1:0, y1:0, x2:1, y2:0,stop:0 "
+      "#1c4f56, stop:0.25 #1e454b, stop:0.5 #1f3f45, stop:0.75 #1f3e45, stop:1 #1e444a);border-radius:2px;font-size:"
+      "14px;}PushButton:hover {color:#3df3f7;background:qlineargradient(x1:0, y1:0, x2:1, y2:0,stop:0 #16454c, "
+      "stop:0.25 #183b41, stop:0.5 #19353b, stop:0.75 #19343b, stop:1 #183a40);}PushButton:pressed {padding-left: "
+      "6px;padding-top: 6px;font-size:13px;}";
+const char *const themedLight
+    = "PushButton{border:1px solid #217bfd;color:#217bfd;background-color: transparent;border-radius:2px;font-size:"
+      "14px;}PushButton:hover {color:white;background-color: #0096FB;}PushButton:pressed {background-color: "
+      "#0086E0;padding-left: 6px;padding-top: 6px;font-size:13px;}";
+
+QString captionSheet(const QString &color)
+{
+    return QStringLiteral("QLabel{font-size: 13px; color:%1;}").arg(color);
+}
+
+QString plainCaptionColor()
+{
+    return themed("white", "#454f63");
+}
+
+const QString highlightColor = QStringLiteral("#00E7FB");
+
+} // namespace
+
+PushButton::PushButton(QWidget *parent) : QPushButton(parent)
+{ }
+
+void PushButton::clearLook()
+{
+    qDeleteAll(m_lookChildren);
+    m_lookChildren.clear();
+    delete layout();
+    m_iconLabel = nullptr;
+    m_captionLabel = nullptr;
+}
+
+void PushButton::setType(int type, const QString &iconPath, const QString &text)
+{
+    m_type = type;
+    if (type == DragTolerant)
+        return;
+    for (const Tile &tile : tiles) {
+        if (tile.type == type) {
+            clearLook();
+            buildTile(tile.picture, tile.caption);
+            return;
+        }
+    }
+    switch (type) {
+    case LoginButton:
+        buildLoginButton();
+        break;
+    case BackLink:
+        clearLook();
+        buildBackLink();
+        break;
+    case Themed:
+        setStyleSheet(themed(themedDark, themedLight));
+        break;
+    case FunAreaButton:
+        clearLook();
+        buildFunAreaButton(iconPath, text);
+        break;
+    case PictureLink:
+        clearLook();
+        buildPictureLink();
+        break;
+    default:
+        break;
+    }
+}
+
+void PushButton::buildLoginButton()
+{
+    const int edition = CKolFunction::getEdition();
+    if (edition == CKolFunction::PhoneEdition || edition == CKolFunction::VehicleEdition) {
+        const QString picture = themedPicture(edition == CKolFunction::PhoneEdition
+                ? QStringLiteral(":/imgs/body_widget/login_btn_icon%1.png")
+                : QStringLiteral(":/imgs/body_widget/login_car_btn_icon%1.png"));
+        setStyleSheet(QStringLiteral("PushButton{letter-spacing:2px;background-image:url(%1);border:none;font-size:"
+                                     "18px;font-weight: bold;color:white;}PushButton:hover{color:rgb(61,243,247);}"
+                                     "PushButton:pressed{color:rgba(61,243,247,150);}")
+                          .arg(picture));
+    }
+    setCursor(Qt::PointingHandCursor);
+    setText(tr("登录账号"));
+}
+
+void PushButton::buildTile(const char *picture, const char *caption)
+{
+    setStyleSheet(QStringLiteral("PushButton{ border-image: url(%1); border: none; }")
+                      .arg(themedPicture(QString::fromLatin1(picture))));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(60, 0, 1, 0);
+    auto *label = new RollingLabel(this);
+    label->setStyleSheet(QStringLiteral("QLabel { font-size: 16px; color: white; }"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setText(tr(caption), QColor(61, 243, 247));
+    layout->addWidget(label);
+    m_lookChildren << label;
+}
+
+void PushButton::buildBackLink()
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setSpacing(2);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *icon = new QLabel(this);
+    icon->setFixedSize(11, 20);
+    icon->setPixmap(QPixmap(QStringLiteral(":/imgs/register_dialog/goback_icon.png")));
+    auto *label = new QLabel(this);
+    label->setStyleSheet(QStringLiteral("QLabel {font-size:14px;color:white;padding-top:1px;}"));
+    const QString text = tr("返回");
+    label->setText(text);
+    layout->addWidget(icon);
+    layout->addWidget(label);
+    m_lookChildren << icon << label;
+
+    QFont measure = font();
+    measure.setPixelSize(14);
+    resize(QFontMetrics(measure).boundingRect(text).width() + 18, height());
+}
+
+void PushButton::buildFunAreaButton(const QString &iconPath, const QString &caption)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(6);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_iconLabel = new QLabel(this);
+    m_iconLabel->setFixedSize(30, 30);
+    m_iconLabel->setPixmap(QPixmap(iconPath));
+    layout->addWidget(m_iconLabel, 0, Qt::AlignHCenter);
+
+    m_captionLabel = new QLabel(this);
+    m_captionLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_captionLabel->setStyleSheet(captionSheet(plainCaptionColor()));
+    m_captionLabel->setWordWrap(true);
+    m_captionLabel->setAlignment(Qt::AlignCenter);
+    m_captionLabel->setText(CKolFunction::wrapTextToWidth(m_captionLabel, caption));
+    layout->addWidget(m_captionLabel, 0, Qt::AlignHCenter);
+    m_lookChildren << m_iconLabel << m_captionLabel;
+}
+
+void PushButton::buildPictureLink()
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setSpacing(4);
+    layout->setContentsMargins(3, 0, 3, 0);
+    auto *icon = new QLabel(this);
+    icon->setFixedSize(15, 14);
+    icon->setPixmap(QPixmap(themedPicture(QStringLiteral(":/imgs/body_widget/fb_imgs_icon%1.png"))));
+    auto *label = new QLabel(this);
+    label->setStyleSheet(QStringLiteral("QLabel{font-size:14px;color:%1;}QLabel:disabled{color:rgb(173,173,173)}")
+                             .arg(themed("#0CDEFF", "#0096FB")));
+    label->setText(tr("查看图片"));
+    layout->addWidget(icon);
+    layout->addWidget(label);
+    m_lookChildren << icon << label;
+}
+
+void PushButton::updateFunAreaBtnState(int funAreaIndex)
+{
+    if (!m_iconLabel)
+        return;
+    const bool checked = isChecked();
+    m_iconLabel->setPixmap(QPixmap(funAreaIcon(funAreaIndex, checked)));
+    restyleCaption(checked);
+}
+
+void PushButton::restyleCaption(bool highlighted)
+{
+    if (m_captionLabel)
+        m_captionLabel->setStyleSheet(captionSheet(highlighted ? highlightColor : plainCaptionColor()));
+}
+
+void PushButton::mousePressEvent(QMouseEvent *event)
+{
+    QPushButton::mousePressEvent(event);
+    if (m_type != DragTolerant) {
+        event->accept();
+    } else if (event->button() == Qt::LeftButton) {
+        // The parent sees the press too, so that it can start dragging (the floating tool bar).
+        m_pressed = true;
+        m_pressPosition = event->globalPosition().toPoint();
+        event->ignore();
+    }
+}
+
+void PushButton::mouseMoveEvent(QMouseEvent *event)
+{
+    QPushButton::mouseMoveEvent(event);
+    event->setAccepted(m_type != DragTolerant);
+}
+
+void PushButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_type == DragTolerant && m_pressed) {
+        m_pressed = false;
+        const QPoint moved = event->globalPosition().toPoint() - m_pressPosition;
+        if (qAbs(moved.x()) > DragTolerance || qAbs(moved.y()) > DragTolerance) {
+            // A drag, not a click: the button must not stay down either.
+            setDown(false);
+            event->ignore();
+            return;
+        }
+    }
+    QPushButton::mouseReleaseEvent(event);
+}
+
+void PushButton::enterEvent(QEnterEvent *event)
+{
+    if (m_type == FunAreaButton)
+        restyleCaption(true);
+    QPushButton::enterEvent(event);
+}
+
+void PushButton::leaveEvent(QEvent *event)
+{
+    if (m_type == FunAreaButton)
+        restyleCaption(isChecked());
+    QPushButton::leaveEvent(event);
+}

@@ -1,0 +1,130 @@
+#include "widgets/dialogs/FramelessDialog.h"
+
+#include "widgets/buttons/PushButton.h"
+#include "widgets/labels/Label.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimerEvent>
+
+FramelessDialog::FramelessDialog(const QString &background, Drag drag, QWidget *parent)
+    : QDialog(parent)
+    , m_background(background)
+    , m_drag(drag)
+    , m_closeButton(new PushButton(this))
+    , m_titleLabel(new Label(this))
+{
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    m_closeButton->setStyleSheet(
+        QStringLiteral("PushButton{border:none;image:url(:/imgs/login_dialog/close_icon.png);}"));
+    m_closeButton->setCursor(Qt::PointingHandCursor);
+    m_closeButton->setFocusPolicy(Qt::NoFocus);
+    m_closeButton->resize(24, 24);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_titleLabel->setGeometry(16, 8, 91, 20);
+    resize(m_background.size().isEmpty() ? QSize(501, 282) : m_background.size());
+}
+
+void FramelessDialog::setTitle(const QString &title)
+{
+    setWindowTitle(title); // what the task bar shows
+    m_titleLabel->setType(Label::DialogTitle, title);
+}
+
+void FramelessDialog::resizeEvent(QResizeEvent *event)
+{
+    // 29 pixels from the right edge: x 472 in the common 501-pixel dialogs.
+    m_closeButton->move(width() - 29, 9);
+    QDialog::resizeEvent(event);
+}
+
+void FramelessDialog::showEvent(QShowEvent *event)
+{
+    // Built before the dialog's own content; kept above it so that a full-width layout never covers them.
+    m_titleLabel->raise();
+    m_closeButton->raise();
+    QDialog::showEvent(event);
+}
+
+void FramelessDialog::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_background);
+    if (!isBusy())
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(61, 243, 247), 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(spinnerRect(), -m_spinnerAngle * 16, 270 * 16);
+}
+
+QRect FramelessDialog::spinnerRect() const
+{
+    return QRect(width() - 54, 13, 16, 16);
+}
+
+void FramelessDialog::setBusy(bool busy)
+{
+    if (busy == isBusy())
+        return;
+    if (busy) {
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child != m_closeButton && child != m_titleLabel && child->isEnabled()) {
+                child->setEnabled(false);
+                m_disabledWhileBusy << child;
+            }
+        }
+        setCursor(Qt::BusyCursor);
+        m_busyTimer = startTimer(60);
+    } else {
+        for (const QPointer<QWidget> &child : std::as_const(m_disabledWhileBusy)) {
+            if (child)
+                child->setEnabled(true);
+        }
+        m_disabledWhileBusy.clear();
+        unsetCursor();
+        killTimer(m_busyTimer);
+        m_busyTimer = 0;
+    }
+    update(spinnerRect());
+}
+
+void FramelessDialog::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_busyTimer) {
+        QDialog::timerEvent(event);
+        return;
+    }
+    m_spinnerAngle = (m_spinnerAngle + 30) % 360;
+    update(spinnerRect().adjusted(-2, -2, 2, 2));
+}
+
+void FramelessDialog::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_pressPosition = event->position().toPoint();
+        m_pressedHere = true;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void FramelessDialog::mouseMoveEvent(QMouseEvent *event)
+{
+    // Only a press of the dialog's own starts a drag: a button that took the press passes on the moves it does not
+    // want, and those must not move the dialog from an old press position.
+    const bool inBand = QRect(0, 0, width(), TitleBandHeight).contains(m_pressPosition);
+    if (m_pressedHere && (event->buttons() & Qt::LeftButton) && (m_drag == Drag::WholeWindow || inBand))
+        move(event->globalPosition().toPoint() - m_pressPosition);
+    QDialog::mouseMoveEvent(event);
+}
+
+void FramelessDialog::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressedHere = false;
+    QDialog::mouseReleaseEvent(event);
+}

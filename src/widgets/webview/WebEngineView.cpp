@@ -1,0 +1,65 @@
+#include "widgets/webview/WebEngineView.h"
+
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+
+namespace {
+
+struct ActionText
+{
+    QWebEnginePage::WebAction action;
+    const char *text;
+};
+
+const ActionText actionTexts[] = {
+    {QWebEnginePage::Back, QT_TRANSLATE_NOOP("WebEngineView", "后退")},
+    {QWebEnginePage::Forward, QT_TRANSLATE_NOOP("WebEngineView", "前进")},
+    {QWebEnginePage::Reload, QT_TRANSLATE_NOOP("WebEngineView", "刷新")},
+    {QWebEnginePage::SavePage, QT_TRANSLATE_NOOP("WebEngineView", "保存页面")},
+    {QWebEnginePage::ViewSource, QT_TRANSLATE_NOOP("WebEngineView", "查看源码")},
+    {QWebEnginePage::Undo, QT_TRANSLATE_NOOP("WebEngineView", "撤退")},
+    {QWebEnginePage::Redo, QT_TRANSLATE_NOOP("WebEngineView", "重做")},
+    {QWebEnginePage::Cut, QT_TRANSLATE_NOOP("WebEngineView", "剪切")},
+    {QWebEnginePage::Copy, QT_TRANSLATE_NOOP("WebEngineView", "复制")},
+    {QWebEnginePage::Paste, QT_TRANSLATE_NOOP("WebEngineView", "粘贴")},
+    {QWebEnginePage::PasteAndMatchStyle, QT_TRANSLATE_NOOP("WebEngineView", "按样式粘贴")},
+    {QWebEnginePage::SelectAll, QT_TRANSLATE_NOOP("WebEngineView", "全选")},
+};
+
+} // namespace
+
+WebEngineView::WebEngineView(QWidget *parent) : QWebEngineView(parent)
+{
+    for (const ActionText &entry : actionTexts)
+        pageAction(entry.action)->setText(tr(entry.text));
+
+    const QString source = scrollBarScript();
+    if (source.isEmpty())
+        return;
+    QWebEngineScript script;
+    script.setSourceCode(source);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    page()->scripts().insert(script);
+    page()->runJavaScript(source, QWebEngineScript::ApplicationWorld);
+}
+
+QString WebEngineView::scrollBarScript()
+{
+    QFile file(QStringLiteral(":/css/scrollbarstyle.css"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QString style = QString::fromUtf8(file.readAll()).simplified();
+    // The style goes into a single-quoted script string.
+    style.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'"));
+    return QStringLiteral("(function() {    css = document.createElement('style');    css.type = 'text/css';    "
+                          "css.id = '%1';    document.head.appendChild(css);    css.innerText = '%2';})()\n")
+        .arg(QStringLiteral("scrollbarStyle"), style);
+}
+
+void WebEngineView::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+}

@@ -1,0 +1,253 @@
+#include "BoardBytes.h"
+
+#include "boardview/format/BoardFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The smallest well-formed file of each version: every section empty.
+QByteArray emptyBoard(int version, const QByteArray &header = boardHeader(0, false, 0, {}))
+{
+    BoardBytes out;
+    out.u32(BoardFormat::FormatWords[version - 1]).i32(0).text("B").text(header).ints({0, 0, 100, 50});
+    const int sections = 34 - (version == 1 ? 3 : version == 2 ? 1 : 0) - 3;
+    for (int i = 0; i < sections; ++i)
+        out.i32(0);
+    return out.u32(BoardFormat::TrailerWord).bytes();
+}
+
+BoardFileError parse(const QByteArray &bytes, BoardFile *board = nullptr)
+{
+    BoardFile scratch;
+    return BoardFormat::parse(bytes, board ? *board : scratch);
+}
+
+BoardFile sampleBoard(int version)
+{
+    BoardFile b;
+    b.version = version;
+    b.boardRect = QRect(-10, -20, 300, 200);
+    b.outlines = {QPolygon({{0, 0}, {100, 0}, {100, 50}}), QPolygon(), QPolygon({{1, 1}})};
+    b.thresholdsA = {500, 400, 300};
+    b.parts[0]
+        = {BoardPart {{}, {QLine(0, 0, 10, 0), QLine(10, 0, 10, 10)}, 90, 12, "U1"}, BoardPart {{}, {}, 0, 8, "EMPTY"}};
+    b.parts[3] = {BoardPart {QPolygon({{5, 5}, {9, 9}}), {}, -90, 10, "C7"}};
+    b.netNames = {"GND", "VBAT"};
+    b.pinNames = {"1", "2"};
+    b.rectPads = {PadRecord {1, 2, 3, 4, 0, 0, 1, 5, 6, 7}};
+    b.holePads = {HolePad {PadRecord {10, 10, 4, 4, 1, 0, 0, 1, 1, 1}, 2}};
+    b.roundPads = {PadRecord {20, 20, 5, 5, 0, 1, -1, 1, 1, 1}};
+    b.ovalPads1 = {OvalPad {PadRecord {30, 30, 8, 4, 0, 0, 1, 1, 1, 1}, 3, 1}};
+    b.ovalPads3 = {OvalPad {PadRecord {31, 31, 8, 4, 0, 0, 1, 1, 1, 1}, 4, 2}};
+    AngledOvalRecord angled;
+    for (int i = 0; i < 40; ++i)
+        angled.values[i] = i;
+    b.angledOvals = {angled};
+    b.angledPads = {AngledPad {QPolygon({{0, 0}, {4, 2}, {2, 6}, {-2, 4}}), 1, 0, 1, 2, 3, 4}};
+    b.tracks = {TrackLayer {12, 6, 1, {QPolygon({{0, 0}, {50, 0}}), QPolygon()}}};
+    b.frontCopper = {CopperAreas {41, 2, 3, {QPolygon({{0, 0}, {9, 0}, {9, 9}})}}};
+    b.vias = {ViaGroup {40, 42, {{7, 7}, {8, 8}}}};
+    b.pinOneMarks = {QLine(1, 2, 3, 4)};
+    return b;
+}
+
+} // namespace
+
+TEST(BoardFile, ReadsAHandMadeVersionOneFile)
+{
+    BoardBytes out;
+    out.u32(0x0C6445AF).i32(7).text("board").text(R"({"methodAB":"AB","tracksS":1})");
+    out.ints({100, 200, 3000, -4000});
+    out.ints({2, 1, 5, 6, 0}); // outlines: one of one point, one without points
+    out.i32(0); // holes
+    out.ints({2, 900, 100}).i32(0); // thresholds
+    out.ints({1, 1, 0, 0, 4, 4, 90, 20}).text(QByteArray("R1\0junk", 7)); // a part of one segment
+    out.ints({2, 0, 1, 9, 9, 0, 30}).text("C2"); // no points, then one point
+    out.ints({0, 0, 0, 0});
+    out.i32(1).text("VCC").i32(0).i32(1).text("A1");
+    out.i32(1).ints({1, 2, 3, 4, 0, 1, 0, 5, 6, 7}); // one rectangular pad
+    for (int i = 0; i < 9; ++i) // sections 16 to 24
+        out.i32(0);
+    out.i32(0).i32(0).i32(0).i32(0); // tracks, copper, vias
+    out.i32(1).ints({1, 1, 2, 2}); // pin-1 mark
+    out.i32(1).ints({3, 3, 4, 4}); // section 32, since "tracksS" is 1
+    out.u32(BoardFormat::TrailerWord);
+
+    BoardFile board;
+    ASSERT_EQ(parse(out.bytes(), &board), BoardFileError::None);
+    EXPECT_EQ(board.version, 1);
+    EXPECT_EQ(board.methodAB, "AB");
+    EXPECT_EQ(board.boardRect, QRect(100, 200, 3000, -4000));
+    ASSERT_EQ(board.outlines.size(), 2);
+    EXPECT_EQ(board.outlines[0], QPolygon({{5, 6}}));
+    EXPECT_TRUE(board.outlines[1].isEmpty());
+    EXPECT_EQ(board.thresholdsA, QList<qint32>({900, 100}));
+    ASSERT_EQ(board.parts[0].size(), 1);
+    EXPECT_EQ(board.parts[0][0].name, "R1");
+    EXPECT_EQ(board.parts[0][0].outline, QPolygon({{0, 0}, {4, 4}}));
+    EXPECT_EQ(board.parts[0][0].rotation, 90);
+    ASSERT_EQ(board.parts[1].size(), 1);
+    EXPECT_EQ(board.parts[1][0].name, "C2");
+    EXPECT_EQ(board.netNames, QStringList {"VCC"});
+    EXPECT_EQ(board.pinNames, QStringList {"A1"});
+    ASSERT_EQ(board.rectPads.size(), 1);
+    EXPECT_EQ(board.rectPads[0].netIndex, 0);
+    EXPECT_EQ(board.rectPads[0].netSize, 7);
+    EXPECT_EQ(board.pinOneMarks, QList<QLine> {QLine(1, 1, 2, 2)});
+    EXPECT_EQ(board.singlePinMarks, QList<QLine> {QLine(3, 3, 4, 4)});
+}
+
+TEST(BoardFile, WhatItReadsIsWhatWasWritten)
+{
+    for (int version : {1, 2, 3}) {
+        BoardFile written = sampleBoard(version);
+        written.tracksS = 1;
+        written.tracksS3 = true;
+        written.singlePinMarks = {QLine(0, 0, 1, 1)};
+        written.singlePinMarks2 = {QLine(2, 2, 3, 3)};
+        written.extraTracks = {QPolygon({{1, 1}, {2, 2}, {3, 1}})};
+        BoardFile read;
+        ASSERT_EQ(parse(writeBoardFile(written), &read), BoardFileError::None) << version;
+        EXPECT_EQ(read.outlines, written.outlines);
+        EXPECT_EQ(read.parts[0].size(), 2) << "a segment part without segments still counts";
+        EXPECT_EQ(read.parts[0][0].outline, QPolygon({{0, 0}, {10, 0}, {10, 0}, {10, 10}}));
+        EXPECT_EQ(read.parts[3][0].name, "C7");
+        EXPECT_EQ(read.rectPads[0].valueSize, 6);
+        EXPECT_EQ(read.roundPads[0].netIndex, GroundNet);
+        EXPECT_EQ(read.ovalPads1[0].ring, 1);
+        EXPECT_EQ(read.angledPads[0].corners, written.angledPads[0].corners);
+        EXPECT_EQ(read.tracks[0].polylines.size(), 2);
+        EXPECT_EQ(read.frontCopper[0].polygons[0].size(), 3);
+        EXPECT_EQ(read.vias[0].centres.size(), 2);
+        EXPECT_EQ(read.extraTracks, written.extraTracks);
+        EXPECT_EQ(read.singlePinMarks2, written.singlePinMarks2);
+        // Sections that only later versions hold.
+        EXPECT_EQ(read.holePads.size(), version >= 2 ? 1 : 0) << version;
+        EXPECT_EQ(read.ovalPads3.size(), version >= 2 ? 1 : 0) << version;
+        EXPECT_EQ(read.angledOvals.size(), version >= 3 ? 1 : 0) << version;
+    }
+}
+
+TEST(BoardFile, HeaderFlagsDecideTheOptionalSections)
+{
+    struct Case
+    {
+        const char *header;
+        bool tracksS3;
+        qint32 tracksS;
+        int extraSections; // empty sections after the pin-1 marks
+    } cases[] = {
+        {R"({})", false, 0, 0},
+        {R"({"tracksS":0})", false, 0, 0},
+        {R"({"tracksS":2})", false, 2, 1},
+        {R"({"tracksS3":false})", true, 0, 2},
+        {R"({"tracksS3":true,"tracksS":1})", true, 1, 3},
+        {R"({"tracksS3":"yes"})", false, 0, 0},
+        {R"(not json)", false, 0, 0},
+    };
+    for (const Case &c : cases) {
+        QByteArray bytes = emptyBoard(1, c.header);
+        bytes.chop(4);
+        for (int i = 0; i < c.extraSections; ++i)
+            bytes.append(QByteArray(4, '\0'));
+        bytes.append(BoardBytes().u32(BoardFormat::TrailerWord).bytes());
+        BoardFile board;
+        EXPECT_EQ(parse(bytes, &board), BoardFileError::None) << c.header;
+        EXPECT_EQ(board.tracksS3, c.tracksS3) << c.header;
+        EXPECT_EQ(board.tracksS, c.tracksS) << c.header;
+        // One more section than the flags call for is data left over, which is not looked at.
+        bytes.insert(bytes.size() - 4, QByteArray(4, '\0'));
+        EXPECT_EQ(parse(bytes), BoardFileError::None) << c.header;
+    }
+}
+
+TEST(BoardFile, NetZkBlockIsTakenFromBeforeTheTrailer)
+{
+    const QByteArray block = R"({"netZK":[["A","B"]]})";
+    BoardFile written = sampleBoard(2);
+    written.netZkText = block;
+    written.netZkLength = qint32(block.size());
+    BoardFile read;
+    ASSERT_EQ(parse(writeBoardFile(written), &read), BoardFileError::None);
+    EXPECT_EQ(read.netZkText, block);
+
+    // Without a positive "netZK" the bytes before the trailer are not looked at.
+    written.netZkLength = 0;
+    ASSERT_EQ(parse(writeBoardFile(written), &read), BoardFileError::None);
+    EXPECT_TRUE(read.netZkText.isEmpty());
+}
+
+TEST(BoardFile, NamesUpToTheirLimitAreReadWhole)
+{
+    BoardFile written = sampleBoard(1);
+    const QString longest(63, QChar('x'));
+    written.netNames = {longest};
+    BoardFile read;
+    ASSERT_EQ(parse(writeBoardFile(written), &read), BoardFileError::None);
+    EXPECT_EQ(read.netNames, QStringList {longest});
+
+    written.netNames = {longest + "x"};
+    EXPECT_EQ(parse(writeBoardFile(written)), BoardFileError::Malformed);
+}
+
+TEST(BoardFile, RefusesWhatItCannotRead)
+{
+    const QByteArray good = writeBoardFile(sampleBoard(3));
+    ASSERT_EQ(parse(good), BoardFileError::None);
+
+    const auto patched = [&good](qsizetype at, qint32 value) {
+        QByteArray bytes = good;
+        const QByteArray v = BoardBytes().i32(value).bytes();
+        bytes.replace(at, 4, v);
+        return bytes;
+    };
+    const qsizetype headerLengthAt = 4 + 4 + 4 + 5;
+    const qsizetype outlinesAt = headerLengthAt + 4 + boardHeader(0, false, 0, {}).size() + 16;
+    QByteArray shortened = good;
+    shortened.remove(good.size() - 40, 30); // the sections run into the trailer
+    BoardFile withZk = sampleBoard(1);
+    withZk.netZkText = "{}";
+    withZk.netZkLength = 5000;
+
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+        BoardFileError error;
+    } cases[] = {
+        {"nothing", {}, BoardFileError::Empty},
+        {"three bytes", "abc", BoardFileError::Trailer},
+        {"no trailer", good.chopped(4) + "xxxx", BoardFileError::Trailer},
+        {"unknown format word", patched(0, 0x0C6445B0), BoardFileError::FormatWord},
+        {"only a trailer", BoardBytes().u32(BoardFormat::TrailerWord).bytes(), BoardFileError::FormatWord},
+        {"header of 256 bytes", patched(headerLengthAt, 256), BoardFileError::Malformed},
+        {"negative header length", patched(headerLengthAt, -1), BoardFileError::Malformed},
+        {"outline count past the end", patched(outlinesAt, 1 << 28), BoardFileError::Malformed},
+        {"point count past the end", patched(outlinesAt + 4, 1 << 28), BoardFileError::Malformed},
+        {"truncated sections", shortened, BoardFileError::Malformed},
+        {"netZK longer than the file", writeBoardFile(withZk), BoardFileError::Malformed},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(parse(c.bytes), c.error) << c.what;
+}
+
+TEST(BoardFile, AngledRecordsGiveTheirPadRecords)
+{
+    const AngledPad pad {QPolygon({{0, 0}, {4, 2}, {2, 6}, {-2, 4}}), 1, 2, 3, 4, 5, 6};
+    const PadRecord fromPad = pad.padRecord();
+    EXPECT_EQ(fromPad.rect(), QPolygon(pad.corners).boundingRect());
+    EXPECT_EQ(fromPad.netIndex, 3);
+    EXPECT_EQ(fromPad.netSize, 6);
+
+    AngledOvalRecord oval;
+    oval.values[6] = 10; // pad size
+    const QList<QPoint> corners {{100, 100}, {120, 100}, {120, 140}, {100, 140}};
+    for (int i = 0; i < 4; ++i) {
+        oval.values[32 + 2 * i] = corners[i].x();
+        oval.values[33 + 2 * i] = corners[i].y();
+    }
+    const PadRecord fromOval = oval.padRecord();
+    const QPoint centre = QPolygon(corners).boundingRect().center();
+    EXPECT_EQ(fromOval.rect(), QRect(centre.x() - 5, centre.y() - 5, 10, 10));
+}

@@ -1,0 +1,99 @@
+#include "datafiles/Scrambling.h"
+#include "datafiles/Inflation.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+// The table is generated from a fixed seed by our own shuffle; this freezes it.
+constexpr char FrozenDigest[] = "3f5f41ab71e86d0dddb42f3513fb36ee8a74c0eb3a7983193543293debb23c51";
+
+TEST(Scrambling, TableIsFrozenAndEachRowIsUndoneByItsPartner)
+{
+    const uchar *table = substitutionTable();
+    const QByteArray bytes(reinterpret_cast<const char *>(table), 256 * 256);
+    // Files written with one table can only be read with the same table.
+    EXPECT_EQ(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(), QByteArray(FrozenDigest));
+    for (int row = 0; row < 128; ++row) {
+        for (int b = 0; b < 256; ++b)
+            ASSERT_EQ(table[(row + 128) * 256 + table[row * 256 + b]], b) << row;
+    }
+}
+
+TEST(Scrambling, RoundTripsEveryLengthAndOffset)
+{
+    for (const qsizetype length : {0, 1, 127, 128, 129, 70000}) {
+        for (const qint32 offset : {0, 10, 17, 29, 30, 1000003}) {
+            QByteArray data(length, '\0');
+            QRandomGenerator(uint(length + offset)).fillRange(reinterpret_cast<quint32 *>(data.data()), length / 4);
+            QByteArray copy = data;
+            CKolFileRW::encodeData(copy, offset);
+            if (length > 16) {
+                EXPECT_NE(copy, data);
+            }
+            CKolFileRW::decodeData(copy, offset);
+            EXPECT_EQ(copy, data) << length << " " << offset;
+        }
+    }
+}
+
+TEST(Scrambling, FirstRowDependsOnLengthAndOffset)
+{
+    const uchar *table = substitutionTable();
+    struct Case
+    {
+        qsizetype length;
+        int firstRow;
+    } cases[] = {{118, 0}, {119, 1}, {1, 11}};
+    for (const Case &c : cases) {
+        QByteArray data(c.length, '\x05');
+        CKolFileRW::encodeData(data, 10);
+        EXPECT_EQ(uchar(data[0]), table[c.firstRow * 256 + 5]) << c.length;
+    }
+    // Starting at row 1, the 128th byte wraps from row 127 back to row 0.
+    QByteArray data(247, '\x07');
+    CKolFileRW::encodeData(data, 10);
+    EXPECT_EQ(uchar(data[126]), table[127 * 256 + 7]);
+    EXPECT_EQ(uchar(data[127]), table[0 * 256 + 7]);
+}
+
+TEST(Inflation, SafeUncompressTakesBareOrPrefixedStreamsAndRefusesTruncatedOnes)
+{
+    const QByteArray text = QByteArray("电路图数据").repeated(300);
+    const QByteArray stream = qCompress(text).mid(4); // bare zlib stream, first byte 0x78
+    QByteArray littleEndian(4, '\0');
+    qToLittleEndian<qint32>(qint32(text.size()), littleEndian.data());
+    EXPECT_EQ(CKolFileRW::safeUncompress(stream), text);
+    EXPECT_EQ(CKolFileRW::safeUncompress(littleEndian + stream), text);
+    EXPECT_TRUE(CKolFileRW::safeUncompress(stream.left(stream.size() / 2)).isEmpty());
+    EXPECT_TRUE(CKolFileRW::safeUncompress(QByteArray()).isEmpty());
+}
+
+TEST(Inflation, RobustTriesThreeWaysAndRefusesImpossibleSizes)
+{
+    const QByteArray text = QByteArray("board").repeated(1000);
+    const QByteArray stream = qCompress(text).mid(4);
+    const auto sized = [&](qint32 n) {
+        QByteArray prefix(4, '\0');
+        qToLittleEndian<qint32>(n, prefix.data());
+        return prefix + stream;
+    };
+    EXPECT_EQ(CKolFileRW::uncompressRobust(qCompress(text), QStringLiteral("a")), text);
+    // A little-endian size in front: the second way skips the prefix.
+    EXPECT_EQ(CKolFileRW::uncompressRobust(sized(0), QStringLiteral("b")), text);
+    // Random bytes, an empty input and a claimed size the input could never inflate to give nothing.
+    EXPECT_TRUE(
+        CKolFileRW::uncompressRobust(QByteArray("\x01\x02\x03\x04garbage!", 12), QStringLiteral("c")).isEmpty());
+    EXPECT_TRUE(CKolFileRW::uncompressRobust(QByteArray(), QStringLiteral("d")).isEmpty());
+    // A size whose first byte is 0x78 defeats the second way; the third fills exactly that many bytes.
+    const QByteArray third = CKolFileRW::uncompressRobust(sized(0x1478), QStringLiteral("f"));
+    ASSERT_EQ(third.size(), 0x1478);
+    EXPECT_EQ(third.left(text.size()), text);
+    EXPECT_EQ(third.mid(text.size()), QByteArray(0x1478 - text.size(), '\0'));
+    EXPECT_TRUE(CKolFileRW::uncompressRobust(sized(0x0178), QStringLiteral("g")).isEmpty());
+    QByteArray huge(4, '\0');
+    qToLittleEndian<qint32>(0x7FFFFFFF, huge.data());
+    EXPECT_TRUE(CKolFileRW::uncompressRobust(huge + QByteArray(8, 'x'), QStringLiteral("e")).isEmpty());
+}

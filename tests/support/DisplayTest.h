@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+class QWidget;
+
+// The fixture of tests that need the X display and its window manager (DISPLAY test executables). Without a
+// display every such test is skipped with a message.
+class DisplayTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+
+    // Shows the window and waits until the display has exposed it.
+    static bool showAndWait(QWidget *window, int timeoutMs = 10000);
+
+    // Saves a picture of the window, or of the whole screen when window is null, as "<test>-<name>.png" in the
+    // folder that KLV_SCREENSHOT_DIR names. Returns the file's path; empty when no folder is named or the
+    // picture could not be saved.
+    static QString screenshot(const QString &name, QWidget *window = nullptr);
+
+    // Real input through the X server, for what only the window manager and the server deliver: activation,
+    // focus, keys and the keyboard's lock state. Each returns whether xdotool succeeded.
+    static bool xdotool(const QStringList &arguments, int timeoutMs = 10000);
+    static bool activate(QWidget *window);
+    static bool typeText(const QString &text);
+    static bool pressKeys(const QString &keys);
+};

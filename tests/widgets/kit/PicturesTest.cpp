@@ -1,0 +1,166 @@
+#include "support/TestEnvironment.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString sourcePath(const QString &relative)
+{
+    return TestEnvironment::sourceFolder() + u'/' + relative;
+}
+
+QStringList expandVariants(const QString &path)
+{
+    const qsizetype open = path.indexOf(u'{'), close = path.indexOf(u'}');
+    if (open < 0 || close < open)
+        return {path};
+    QStringList paths;
+    for (const QString &alternative : path.mid(open + 1, close - open - 1).split(u','))
+        paths << path.left(open) + alternative + path.mid(close + 1);
+    return paths;
+}
+
+struct ListedPicture
+{
+    QString path;
+    QSize size;
+};
+
+// The pictures of one list: path and size of every line, with its variants.
+QList<ListedPicture> listedPictures(const QString &listFile)
+{
+    QList<ListedPicture> pictures;
+    QFile file(listFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return pictures;
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(u'$'))
+            continue;
+        const QStringList tokens = line.split(space);
+        const QStringList size = tokens.value(1).split(u'x');
+        for (const QString &path : expandVariants(tokens.first()))
+            pictures.append({path, QSize(size.value(0).toInt(), size.value(1).toInt())});
+    }
+    return pictures;
+}
+
+// Every resource path the lists and the committed resource files give, with ":/".
+QSet<QString> knownResources()
+{
+    QSet<QString> known;
+    QDirIterator lists(sourcePath("resources"), {"pictures.list"}, QDir::Files, QDirIterator::Subdirectories);
+    while (lists.hasNext()) {
+        for (const ListedPicture &picture : listedPictures(lists.next()))
+            known.insert(QStringLiteral(":/") + picture.path);
+    }
+    QDirIterator files(sourcePath("resources"), QDir::Files, QDirIterator::Subdirectories);
+    static const QRegularExpression committed(QStringLiteral("^resources/[^/]+(?:/[^/]+)*?/files/(.+)$"));
+    while (files.hasNext()) {
+        const QString relative = QDir(TestEnvironment::sourceFolder()).relativeFilePath(files.next());
+        if (const auto match = committed.match(relative); match.hasMatch())
+            known.insert(QStringLiteral(":/") + match.captured(1));
+    }
+    return known;
+}
+
+// Every ":/..." path that the code and the style sheets name, with the file where it stands.
+QList<QPair<QString, QString>> namedResources()
+{
+    QList<QPair<QString, QString>> named;
+    static const QRegularExpression path(QStringLiteral("(?<=[\"'(>]):/[^\"')<\\s]+"));
+    for (const char *folder : {"src", "resources"}) {
+        QDirIterator it(
+            sourcePath(folder), {"*.cpp", "*.h", "*.ui", "*.qss", "*.css"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const auto &match : path.globalMatch(text))
+                named.append({match.captured(), QDir(TestEnvironment::sourceFolder()).relativeFilePath(it.filePath())});
+        }
+    }
+    return named;
+}
+
+bool exists(const QSet<QString> &known, const QString &path)
+{
+    return known.contains(path) || QFile::exists(path);
+}
+
+// A path with placeholders stands for its theme variants ("%1" before the extension: "" and "_light", or the
+// state words of the top bar); a placeholder elsewhere stands for a name that at least one resource must match.
+QString missingVariant(const QSet<QString> &known, const QString &pattern)
+{
+    if (!pattern.contains(u'%'))
+        return exists(known, pattern) ? QString() : pattern;
+    if (pattern.contains(QRegularExpression(QStringLiteral("%1\\.[a-z]+$"))) && pattern.count(u'%') == 1) {
+        const QList<QStringList> families = {{"", "_light"}, {"checked", "normal", "light"}};
+        for (const QStringList &family : families) {
+            if (std::all_of(family.begin(), family.end(),
+                    [&](const QString &word) { return exists(known, QString(pattern).arg(word)); }))
+                return {};
+        }
+        return pattern.arg(QString()) + QStringLiteral(" or its \"_light\" variant");
+    }
+    QString expression = QRegularExpression::escape(pattern);
+    expression.replace(QRegularExpression(QStringLiteral("%\\d")), QStringLiteral("[^/]*"));
+    const QRegularExpression wildcard(QStringLiteral("^") + expression + u'$');
+    const bool any
+        = std::any_of(known.begin(), known.end(), [&](const QString &k) { return wildcard.match(k).hasMatch(); });
+    return any ? QString() : pattern;
+}
+
+} // namespace
+
+TEST(Pictures, EveryResourcePathTheCodeNamesExists)
+{
+    const QSet<QString> known = knownResources();
+    const auto named = namedResources();
+    ASSERT_FALSE(named.isEmpty()) << "no resource path found under " << qPrintable(sourcePath("src"));
+    for (const auto &[path, file] : named) {
+        const QString missing = missingVariant(known, path);
+        EXPECT_TRUE(missing.isEmpty()) << qPrintable(file) << ": " << qPrintable(missing);
+    }
+}
+
+TEST(Pictures, TheKitsPicturesAreCompiledInAtTheirListedSizes)
+{
+    const auto pictures = listedPictures(sourcePath("resources/widgets/pictures.list"));
+    ASSERT_GT(pictures.size(), 100);
+    for (const ListedPicture &picture : pictures) {
+        const QImage image(QStringLiteral(":/") + picture.path);
+        ASSERT_FALSE(image.isNull()) << qPrintable(picture.path);
+        EXPECT_EQ(image.size(), picture.size) << qPrintable(picture.path);
+        bool painted = false;
+        for (int y = 0; y < image.height() && !painted; ++y) {
+            for (int x = 0; x < image.width() && !painted; ++x)
+                painted = qAlpha(image.pixel(x, y)) > 0;
+        }
+        EXPECT_TRUE(painted) << qPrintable(picture.path) << " is empty";
+    }
+}
+
+TEST(Pictures, DialogBackgroundsAreDarkWithTransparentCorners)
+{
+    // Translucent windows show the desktop where these are transparent; their texts are white in both themes.
+    for (const char *name : {"form_bg_01_icon", "form_bg_02_icon", "form_bg_03_icon", "form_bg_04_icon",
+             "form_bg_06_icon", "menu_bg_img"}) {
+        const QImage image(QStringLiteral(":/imgs/dialog/%1.png").arg(QLatin1String(name)));
+        ASSERT_FALSE(image.isNull()) << name;
+        const int w = image.width() - 1, h = image.height() - 1;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
+            EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << name;
+        const QColor middle = image.pixelColor(image.width() / 2, image.height() / 2);
+        EXPECT_GT(middle.alpha(), 200) << name;
+        EXPECT_LT(middle.lightness(), 70) << name;
+    }
+}

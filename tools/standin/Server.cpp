@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <httplib.h>
@@ -349,16 +350,52 @@ QByteArray Server::caCertificatePem() const
     return d->certificates.caPem();
 }
 
-QString Server::hostsFragment(const QString &caFile) const
+namespace {
+
+// The keys of the program's deployment settings that point at each role. The AI service's address
+// reaches the program in the login reply instead.
+const struct
+{
+    Role role;
+    const char *key;
+} DeploymentHosts[] = {
+    {Role::Accounts, "accounts"},
+    {Role::Business, "business"},
+    {Role::Files, "files"},
+    {Role::Files, "linksUploads"},
+    {Role::Cdn, "updatesCdn"},
+    {Role::Storage, "objectStorage"},
+    {Role::Storage, "scriptCdn"},
+    {Role::Storage, "networkProbe"},
+    {Role::Forum, "forumPhone"},
+    {Role::Forum, "forumVehicle"},
+    {Role::LanAi, "lanAi"},
+    {Role::OutsideAi, "outsideAi"},
+};
+
+// A value as the settings reader takes it: quoted when it holds what the ini syntax gives a meaning.
+QString iniValue(const QString &value)
+{
+    static const QRegularExpression special(QStringLiteral("[;#,\\\\\"]|^\\s|\\s$"));
+    if (!value.contains(special))
+        return value;
+    QString escaped = value;
+    escaped.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\""));
+    return u'"' + escaped + u'"';
+}
+
+} // namespace
+
+QString Server::deploymentSettings(const QString &caFile) const
 {
     QString text
-        = QStringLiteral("; The services of one klv_standin run; every address is on this machine.\n[hosts]\n");
-    for (const RoleInfo &info : Roles)
-        text += QStringLiteral("%1=%2\n").arg(QLatin1String(info.name), baseUrl(info.role).toString());
-    text += QStringLiteral("probe=%1/\n").arg(baseUrl(Role::Storage).toString());
-    text += QStringLiteral("\n; Empty proxy hosts: the services are reached directly.\n[proxies]\nfirstHost=\n"
-                           "secondHost=\naddress=\n\n[tls]\nextraCaCertificate=%1\n")
-                .arg(caFile);
+        = QStringLiteral("; deployment.ini for one klv_standin run; every address is on this machine.\n[hosts]\n");
+    for (const auto &host : DeploymentHosts)
+        text += QStringLiteral("%1=%2\n").arg(QLatin1String(host.key), baseUrl(host.role).toString());
+    text += QStringLiteral("\n; Empty: the services are reached directly.\n[proxies]\nfirst=\nsecond=\naddress=\n");
+    text += QStringLiteral("\n[tls]\nextraCaCertificate=%1\n").arg(iniValue(caFile));
+    if (d->ctx.config.sampleAccount.accountType == 0)
+        text += QStringLiteral("\n[accounts]\nadministrators=%1\n").arg(iniValue(d->ctx.config.sampleAccount.user));
     return text;
 }
 
@@ -379,10 +416,10 @@ QString Server::writeClientFiles(const QString &folder, QString *error) const
         return {};
     }
     const QString caPath = dir.absoluteFilePath(QStringLiteral("standin-ca.pem"));
-    const QString hostsPath = dir.absoluteFilePath(QStringLiteral("standin-hosts.ini"));
-    if (!write(caPath, caCertificatePem()) || !write(hostsPath, hostsFragment(caPath).toUtf8()))
+    const QString settingsPath = dir.absoluteFilePath(QStringLiteral("standin-deployment.ini"));
+    if (!write(caPath, caCertificatePem()) || !write(settingsPath, deploymentSettings(caPath).toUtf8()))
         return {};
-    return hostsPath;
+    return settingsPath;
 }
 
 QList<RecordedRequest> Server::requests() const

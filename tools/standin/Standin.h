@@ -109,10 +109,11 @@ public:
 
     QUrl baseUrl(Role role) const; // scheme, 127.0.0.1 and the role's port
     QByteArray caCertificatePem() const;
-    // What the program needs to reach this run: the CA certificate and an ini fragment with the
-    // base URL of each role; returns the fragment's path.
+    // What the program needs to reach this run: "standin-ca.pem" and "standin-deployment.ini", a
+    // deployment.ini with the base URL of each role, direct connections and that CA as the extra
+    // one; returns the settings' path.
     QString writeClientFiles(const QString &folder, QString *error = nullptr) const;
-    QString hostsFragment(const QString &caFile) const;
+    QString deploymentSettings(const QString &caFile) const;
 
     QList<RecordedRequest> requests() const;
     QList<RecordedRequest> requests(const QString &path) const;

@@ -252,7 +252,7 @@ struct Server::Impl
         });
     }
 
-    bool listen(const RoleInfo &info, QString *error)
+    bool bind(const RoleInfo &info, QString *error)
     {
         Listener listener {info.role, makeServer(info.tls), {}, 0};
         httplib::Server &server = *listener.server;
@@ -276,14 +276,21 @@ struct Server::Impl
             QUrl(QStringLiteral("%1://127.0.0.1:%2")
                      .arg(QLatin1String(info.tls ? "https" : "http"))
                      .arg(listener.port)));
-        listener.thread = std::thread([&server] { server.listen_after_bind(); });
         listeners.push_back(std::move(listener));
+        return true;
+    }
+
+    // Once every role is bound, so that the handlers only ever read the addresses.
+    bool run(Listener &listener, QString *error)
+    {
+        httplib::Server &server = *listener.server;
+        listener.thread = std::thread([&server] { server.listen_after_bind(); });
         // The library ignores a stop that comes before its loop has begun.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!server.is_running() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::yield();
         if (!server.is_running())
-            *error = QStringLiteral("the %1 server did not start").arg(QLatin1String(info.name));
+            *error = QStringLiteral("the %1 server did not start").arg(roleName(listener.role));
         return server.is_running();
     }
 };
@@ -311,8 +318,13 @@ bool Server::start(QString *error)
     if (!d->certificates.isValid())
         failure = d->certificates.error();
     d->ctx.startedAt = QDateTime::currentSecsSinceEpoch();
+    d->ctx.faults.resume();
     for (const RoleInfo &info : Roles) {
-        if (failure.isEmpty() && !d->listen(info, &failure))
+        if (failure.isEmpty() && !d->bind(info, &failure))
+            break;
+    }
+    for (Listener &listener : d->listeners) {
+        if (failure.isEmpty() && !d->run(listener, &failure))
             break;
     }
     d->running = true;

@@ -118,9 +118,10 @@ public:
     QList<RecordedRequest> requests() const;
     QList<RecordedRequest> requests(const QString &path) const;
     void clearRequests();
-    // Called on a server thread after each request has been recorded.
+    // Called on a server thread after each request has been recorded; set it before start().
     void setRequestListener(std::function<void(const RecordedRequest &)> listener);
 
+    // path as in RecordedRequest::path: percent-decoded, without the query.
     void setFault(const QString &path, const Fault &fault);
     void clearFaults(); // releases held replies too
     void release(); // lets every held reply go on; the faults stay
@@ -129,7 +130,7 @@ public:
     void addAccount(const Account &account);
     // The last code sent to a contact for signing up or for resetting the password.
     QString verificationCode(const QString &contact) const;
-    // Called on a server thread whenever a code is "sent".
+    // Called on a server thread whenever a code is "sent"; set it before start().
     void setVerificationCodeListener(std::function<void(const QString &contact, const QString &code)> listener);
     // Marks a feedback report as solved with this reply; false when there is no such report.
     bool answerFeedback(const QString &id, const QString &reply);

@@ -1,4 +1,5 @@
 #include "KitTest.h"
+#include "support/Eventually.h"
 
 #include "widgets/animated/Gauges.h"
 #include "widgets/animated/ORVDpiAwareness.h"
@@ -32,10 +33,10 @@ TEST(SwitchButton, KnobAndTextFollowTheState)
     EXPECT_EQ(button.knobPosition(), 31);
 
     button.setChecked(false);
-    QTRY_COMPARE(button.animation()->state(), QAbstractAnimation::Stopped);
+    ASSERT_EVENTUALLY(button.animation()->state() == QAbstractAnimation::Stopped);
     EXPECT_EQ(button.knobPosition(), 1);
     button.setChecked(true);
-    QTRY_COMPARE(button.animation()->state(), QAbstractAnimation::Stopped);
+    ASSERT_EVENTUALLY(button.animation()->state() == QAbstractAnimation::Stopped);
     EXPECT_EQ(button.knobPosition(), 31);
 
     // The knob is a white circle of diameter 16 at y 2; the track is the on colour.
@@ -51,7 +52,7 @@ TEST(RotateButton, OneSpinRunsUntilItsOwnerStopsIt)
     button.click();
     button.click();
     EXPECT_EQ(button.animation()->state(), QAbstractAnimation::Running);
-    QTRY_VERIFY(button.animation()->currentValue().toInt() > 1);
+    ASSERT_EVENTUALLY(button.animation()->currentValue().toInt() > 1);
     button.animation()->stop();
     const QVariant last = button.animation()->currentValue();
     EXPECT_FALSE(button.grab().isNull());
@@ -136,12 +137,12 @@ TEST(SlidingWidget, OverlayHidesAfterItsTimeUnlessTheCursorIsOverThePanel)
         EXPECT_TRUE(panel.overlay()->isVisible());
         EXPECT_EQ(panel.overlay()->size(), panel.size());
         if (cursorInside) {
-            QTRY_VERIFY(timedOut);
+            ASSERT_EVENTUALLY(timedOut);
             EXPECT_TRUE(panel.overlay()->isVisible());
             panel.switchButton()->click();
             EXPECT_EQ(switched.count(), 1);
             panel.hideOverlay();
         }
-        QTRY_VERIFY(!panel.overlay()->isVisible());
+        ASSERT_EVENTUALLY(!panel.overlay()->isVisible());
     }
 }

@@ -1,4 +1,5 @@
 #include "KitTest.h"
+#include "support/Eventually.h"
 
 #include "support/ModalBoxAnswerer.h"
 
@@ -137,16 +138,18 @@ TEST(RollingLabel, PlainTextWiderThanTheLabelRunsAndStartsOver)
     label.resize(label.fontMetrics().horizontalAdvance(text) / 2, 20);
     label.setText(text, Qt::cyan);
     ASSERT_TRUE(label.isRolling());
-    QTRY_VERIFY(label.offset() > 3);
+    ASSERT_EVENTUALLY(label.offset() > 3);
     const int restart = label.textWidth() + label.separatorWidth() - 2;
     int previous = label.offset();
-    QTRY_VERIFY_WITH_TIMEOUT(([&] {
-        const int now = label.offset();
-        const bool wrapped = now < previous;
-        previous = now;
-        return wrapped;
-    }()),
+    const bool wrapped = QTest::qWaitFor(
+        [&] {
+            const int now = label.offset();
+            const bool startedOver = now < previous;
+            previous = now;
+            return startedOver;
+        },
         10000);
+    EXPECT_TRUE(wrapped);
     EXPECT_LE(label.offset(), restart);
 }
 

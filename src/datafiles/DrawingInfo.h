@@ -50,10 +50,10 @@ struct SelectionRecord
     int kind = 0; // 0 nothing, 1 a part, 2 a rectangular pad, 3 a round or oval pad, 6 a track
     QGraphicsItem *item = nullptr;
     QString text; // the selected net's name
-    QList<QGraphicsItem *> netParts;
-    QList<QGraphicsItem *> netPads;
-    QStringList partNetEntries;
-    QStringList partNets;
+    QStringList netParts; // names of the parts on the selected net
+    QStringList netPads; // the pads on the net, as part name, ".", pin name
+    QList<int> partNets; // the nets of the selected part
+    QStringList partNetNames;
 
     void clear() { *this = SelectionRecord(); }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -64,6 +66,14 @@ public:
 
     T &operator[](std::size_t i) { return block(i)[i % BlockSize]; }
     const T &operator[](std::size_t i) const { return block(i)[i % BlockSize]; }
+    // Checked access for indexes that callers have not tested: outside the list it stops the program
+    // rather than read another drawing's memory.
+    const T &at(std::size_t i) const
+    {
+        if (i >= m_size)
+            qFatal("StableList::at: index %zu outside a list of %zu", i, m_size);
+        return (*this)[i];
+    }
     T &back() { return (*this)[m_size - 1]; }
     const T &back() const { return (*this)[m_size - 1]; }
 

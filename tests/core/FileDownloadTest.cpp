@@ -1,9 +1,11 @@
 #include "core/network/FileDownload.h"
 
-#include "HttpsServer.h"
 #include "core/AppIdentity.h"
+#include "core/base/Deployment.h"
 #include "core/config/ServerProxy.h"
 #include "platform/AppFolder.h"
+#include "support/ChildProcess.h"
+#include "support/HttpsServer.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTest>
+#include <QtConcurrent>
 
 #include <condition_variable>
 #include <mutex>
@@ -94,6 +97,7 @@ public:
         https.start();
         https.trust(
             "[hosts]\naccounts=" + https.baseUrl().toUtf8() + "\nupdatesCdn=" + https.baseUrl().toUtf8() + "\n");
+        Deployment::reload();
     }
 
     ~Services() { release(); }
@@ -248,21 +252,19 @@ TEST(FileDownload, TaskFetchesEveryRecordIntoTheDataFolder)
     second.url = services.url("/missing");
     ZebUpgradeFile third = first;
     third.fileName = "three.kolav";
-    CKolFunction::downloadFilesTask({first, second, third});
+    // As its users run it: on the global thread pool, with a local event loop of its own.
+    QtConcurrent::run(CKolFunction::downloadFilesTask, QList<ZebUpgradeFile> {first, second, third}).waitForFinished();
     EXPECT_EQ(contentOf(target("kolf/one.kolav")), "new content");
     EXPECT_FALSE(QFile::exists(target("kolf/two.kolav")));
     EXPECT_EQ(contentOf(target("kolf/three.kolav")), "new content");
 }
 
-// The other half of the next test: a process that downloads until it is killed.
-TEST(FileDownloadChild, DownloadsUntilKilled)
+// A process that downloads until it is killed: url, target path, authority to trust.
+KLV_CHILD_ROLE(downloadUntilKilled)
 {
-    const QByteArray url = qgetenv("KLV_CHILD_DOWNLOAD_URL");
-    if (url.isEmpty())
-        GTEST_SKIP() << "run by FileDownload.KilledMidwayLeavesTheOldFile";
-    QFile::copy(qEnvironmentVariable("KLV_CHILD_CA"), Platform::applicationFolder() + "/test-ca.pem");
+    QFile::copy(arguments.value(2), Platform::applicationFolder() + "/test-ca.pem");
     writeFile(Platform::applicationFolder() + "/deployment.ini", "[tls]\nextraCaCertificate=test-ca.pem\n");
-    CKolFunction::downloadFile(QString::fromUtf8(url), qEnvironmentVariable("KLV_CHILD_TARGET"), false);
+    return CKolFunction::downloadFile(arguments.value(0), arguments.value(1), false) ? 0 : 1;
 }
 
 TEST(FileDownload, KilledMidwayLeavesTheOldFile)
@@ -271,22 +273,13 @@ TEST(FileDownload, KilledMidwayLeavesTheOldFile)
     writeFile(target(), "old content");
     const QString ca = TestEnvironment::homeFolder() + "/ca.pem";
     writeFile(ca, services.https.caPem());
-    QDir().mkpath(TestEnvironment::homeFolder() + "/tmp");
-
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("KLV_CHILD_DOWNLOAD_URL", services.url("/stall"));
-    environment.insert("KLV_CHILD_TARGET", target());
-    environment.insert("KLV_CHILD_CA", ca);
-    environment.insert("TMPDIR", TestEnvironment::homeFolder() + "/tmp");
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=FileDownloadChild.DownloadsUntilKilled"});
-    ASSERT_TRUE(child.waitForStarted());
+    const auto child = ChildProcess::start("downloadUntilKilled", {services.url("/stall"), target(), ca});
+    ASSERT_EQ(child->state(), QProcess::Running);
     ASSERT_TRUE(services.waitForHalf());
     // The half that arrived is in the child's new copy, an open file of its own beside the old one
     // (unnamed where the system allows it, so it is found through the child's open files).
     const QString folder = QFileInfo(target()).absolutePath();
-    const QString openFiles = QStringLiteral("/proc/%1/fd").arg(child.processId());
+    const QString openFiles = QStringLiteral("/proc/%1/fd").arg(child->processId());
     ASSERT_TRUE(eventually([&] {
         for (const QFileInfo &file : QDir(openFiles).entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
             if (file.symLinkTarget().startsWith(folder) && file.size() == 100)
@@ -294,7 +287,7 @@ TEST(FileDownload, KilledMidwayLeavesTheOldFile)
         }
         return false;
     }));
-    child.kill();
-    ASSERT_TRUE(child.waitForFinished());
+    child->kill();
+    ASSERT_TRUE(child->waitForFinished());
     EXPECT_EQ(contentOf(target()), "old content");
 }

@@ -5,67 +5,15 @@
 #include "core/base/Deployment.h"
 #include "core/base/Log.h"
 #include "core/config/ServerProxy.h"
+#include "core/network/FileTransfer.h"
 #include "platform/AppFolder.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QSaveFile>
-#include <QTimer>
-
-#include <memory>
 
 namespace CKolFunction {
-
-namespace {
-
-QNetworkRequest downloadRequest(const QString &url)
-{
-    QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
-    request.setRawHeader("User-Agent", "Mozilla/5.0 Qt6 Downloader");
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setSslConfiguration(Deployment::tlsConfiguration());
-    return request;
-}
-
-bool succeeded(const QNetworkReply &reply)
-{
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return reply.error() == QNetworkReply::NoError && status >= 200 && status <= 299;
-}
-
-// Runs the transfer into the open file; true when it finished well and the file was put in place.
-bool transfer(QNetworkReply &reply, QSaveFile &file, int timeoutMs)
-{
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&reply, &QNetworkReply::readyRead, &loop, [&] { file.write(reply.readAll()); });
-    QObject::connect(&reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    timer.start(timeoutMs);
-    if (!reply.isFinished())
-        loop.exec();
-    if (!reply.isFinished()) {
-        reply.disconnect(&loop);
-        reply.abort();
-        file.cancelWriting();
-        return false;
-    }
-    file.write(reply.readAll());
-    if (!succeeded(reply)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
-} // namespace
 
 bool downloadFile(const QString &url, const QString &path, bool useProxy, int timeoutMs)
 {
@@ -76,21 +24,17 @@ bool downloadFile(const QString &url, const QString &path, bool useProxy, int ti
     QNetworkAccessManager manager;
     if (g_serverProxyInfo.enabled && useProxy)
         manager.setProxy(QNetworkProxy(QNetworkProxy::Socks5Proxy, g_serverProxyInfo.host, g_serverProxyInfo.port));
-    const std::unique_ptr<QNetworkReply> reply(manager.get(downloadRequest(url)));
-
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    // The new copy grows beside the old file, which it replaces only once it is whole; what arrives
-    // goes straight to it.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        qDebug().noquote() << "文件创建失败:" << file.errorString();
-        reply->abort();
-        return false;
-    }
-    const bool ok = transfer(*reply, file, timeoutMs);
-    sendErrorLog(QStringLiteral("%1阻塞下载(成功标记=%2,耗时=%3ms)%4")
-                     .arg(path, ok ? QStringLiteral("1") : QStringLiteral("0"), QString::number(clock.elapsed()), url));
-    return ok;
+    QNetworkRequest request = FileTransfer::request(QUrl(url, QUrl::TolerantMode));
+    request.setRawHeader("User-Agent", "Mozilla/5.0 Qt6 Downloader");
+    FileTransfer transfer(manager);
+    transfer.setTimeout(timeoutMs);
+    const FileTransfer::Result result = transfer.run(request, path);
+    if (result.outcome == FileTransfer::Outcome::WriteFailed)
+        qDebug().noquote() << "文件创建失败:" << path;
+    sendErrorLog(
+        QStringLiteral("%1阻塞下载(成功标记=%2,耗时=%3ms)%4")
+            .arg(path, result.ok() ? QStringLiteral("1") : QStringLiteral("0"), QString::number(clock.elapsed()), url));
+    return result.ok();
 }
 
 QUrl contentDeliveryUrl(const QString &fileName, const QString &version)

@@ -10,7 +10,7 @@
 
 // A real HTTPS server on 127.0.0.1 with a certificate authority made for this process alone.
 // Register routes on server(), then start(); trust() makes the programs' side accept it through the
-// deployment settings.
+// deployment settings (call Deployment::reload() after it).
 class HttpsServer
 {
 public:
@@ -26,7 +26,7 @@ public:
     QByteArray caPem() const { return m_caPem; }
 
     // Writes the authority beside the programs and a deployment.ini that names it, followed by the
-    // further lines given (hosts and so on), and reloads the deployment settings.
+    // further lines given (hosts and so on).
     void trust(const QByteArray &furtherIni = {}) const;
 
 private:

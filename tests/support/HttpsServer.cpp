@@ -1,6 +1,6 @@
-#include "HttpsServer.h"
+#include "support/HttpsServer.h"
 
-#include "core/base/Deployment.h"
+#include "platform/AppFolder.h"
 
 #include <QFile>
 
@@ -123,13 +123,12 @@ QString HttpsServer::baseUrl() const
 
 void HttpsServer::trust(const QByteArray &furtherIni) const
 {
-    QFile ca(QFileInfo(Deployment::filePath()).absolutePath() + QStringLiteral("/test-ca.pem"));
+    QFile ca(Platform::applicationFolder() + QStringLiteral("/test-ca.pem"));
     if (ca.open(QIODevice::WriteOnly))
         ca.write(m_caPem);
     ca.close();
-    QFile ini(Deployment::filePath());
+    QFile ini(Platform::applicationFolder() + QStringLiteral("/deployment.ini"));
     if (ini.open(QIODevice::WriteOnly))
         ini.write("[tls]\nextraCaCertificate=test-ca.pem\n" + furtherIni);
     ini.close();
-    Deployment::reload();
 }

@@ -67,7 +67,6 @@ void StandinFixture::startServer(Standin::Config config)
     if (server)
         server->stop();
     config.contentFolder = content.path();
-    config.streamChunkDelay = std::chrono::milliseconds(0);
     server = std::make_unique<Standin::Server>(config);
     QString error;
     ASSERT_TRUE(server->start(&error)) << error.toStdString();

@@ -46,6 +46,8 @@ int addDrawing(const QByteArray &pdf, const QList<SearchItem> &parts, const QLis
 {
     QDir().mkpath(dataFolder());
     EXPECT_TRUE(SampleWriters::writeDocument(dataFolder(), name, QStringLiteral("jmpf"), pdf, 0x11194D8C));
+    if (CKolFunction::nodeInfos.empty())
+        CKolFunction::nodeInfos.emplace_back(); // drawings count from 1, as in the catalogue
     DrawingInfo &record = CKolFunction::nodeInfos.emplace_back();
     record.nameKey = name;
     record.firstDocumentName = name;

@@ -120,6 +120,12 @@ PdfPageText PdfDocumentView::pageTextRecord(int page)
     return m_pageTexts[page];
 }
 
+QList<PdfWordRect> PdfDocumentView::pageWords(int page) const
+{
+    const QMutexLocker lock(&m_textMutex);
+    return page >= 0 && page < m_pageTexts.size() ? m_pageTexts[page].words : QList<PdfWordRect>();
+}
+
 bool PdfDocumentView::pageTextsDone() const
 {
     const QMutexLocker lock(&m_textMutex);

@@ -59,6 +59,8 @@ public:
 
     // The page's text record; the text of a page that the background pass has not reached is read now.
     PdfPageText pageTextRecord(int page);
+    // The words found on a page so far, without reading its text.
+    QList<PdfWordRect> pageWords(int page) const;
     // True once every page's text is read.
     bool pageTextsDone() const;
 

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -88,9 +89,23 @@ void PdfDocumentView::startTextPass(std::function<void()> afterTexts)
 {
     if (!m_loaded || m_textPass.isRunning())
         return;
-    m_textPass = QtConcurrent::run(QThreadPool::globalInstance(), [this, afterTexts] {
-        for (int page = 0; page < pageCount() && !m_stop; ++page)
+    m_afterTexts = std::move(afterTexts);
+    m_textPassWanted = true;
+    if (m_painted)
+        QTimer::singleShot(0, this, &PdfDocumentView::runTextPass);
+}
+
+void PdfDocumentView::runTextPass()
+{
+    if (!m_textPassWanted || m_textPass.isRunning())
+        return;
+    m_textPassWanted = false;
+    m_textPass = QtConcurrent::run(QThreadPool::globalInstance(), [this, afterTexts = m_afterTexts] {
+        for (int page = 0; page < pageCount() && !m_stop; ++page) {
             pageTextRecord(page);
+            // The document has one lock for all its users; a pause lets the page renderer take it.
+            QThread::msleep(1);
+        }
         if (afterTexts && !m_stop)
             afterTexts();
         if (!m_stop)
@@ -357,6 +372,11 @@ void PdfDocumentView::paintOverlays(QPainter &painter)
 void PdfDocumentView::paintEvent(QPaintEvent *event)
 {
     QPdfView::paintEvent(event);
+    if (!m_painted) {
+        // The first paint has asked for the pages it shows: their rendering goes first.
+        m_painted = true;
+        QTimer::singleShot(0, this, &PdfDocumentView::runTextPass);
+    }
     if (!m_loaded)
         return;
     QPainter painter(viewport());

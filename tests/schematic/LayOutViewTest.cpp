@@ -1,8 +1,8 @@
 #include "schematic/pdf/LayOutView.h"
 
-#include "SchematicFixture.h"
 #include "core/base/DataPath.h"
 #include "datafiles/DrawingInfo.h"
+#include "schematic/fixture/SchematicFixture.h"
 
 #include <QDir>
 #include <QMouseEvent>

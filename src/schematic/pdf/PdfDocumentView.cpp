@@ -441,6 +441,16 @@ void PdfDocumentView::createOverlayScrollBars()
         return;
     m_horizontalOverlay = new ScrollBar(Qt::Horizontal, this);
     m_verticalOverlay = new ScrollBar(Qt::Vertical, this);
+    // A bare handle over the pages, as thin as the bar.
+    const QString look = QStringLiteral(
+        "ScrollBar { background: transparent; border: none; }"
+        "ScrollBar::handle { background-color: rgba(103, 103, 108, 110); border-radius: 3px; min-width: 18px; "
+        "min-height: 18px; }"
+        "ScrollBar::handle:hover { background-color: rgba(103, 103, 108, 190); }"
+        "ScrollBar::add-line, ScrollBar::sub-line { width: 0px; height: 0px; }"
+        "ScrollBar::add-page, ScrollBar::sub-page { background: transparent; }");
+    m_horizontalOverlay->setStyleSheet(look);
+    m_verticalOverlay->setStyleSheet(look);
     for (auto [own, overlay] :
         {std::pair {horizontalScrollBar(), m_horizontalOverlay}, std::pair {verticalScrollBar(), m_verticalOverlay}}) {
         connect(own, &QScrollBar::valueChanged, overlay, &QScrollBar::setValue);

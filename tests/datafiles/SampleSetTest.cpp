@@ -42,7 +42,12 @@ TEST_F(SampleSetTest, CatalogueNamesTheFilesThatWereWritten)
 {
     ASSERT_TRUE(CKolFileRW::uncompressKolLan(CKolFunction::lanInfos, CKolFunction::nodeInfos));
     EXPECT_GE(g_brandNodeIndexes.size(), 3);
-    const int board = catalogueIndex().withNameKey(QStringLiteral("IDS_IPHONE_12_motherboard_PCB")).front();
+    int board = -1;
+    catalogueIndex().forEachWithNameKey(QStringLiteral("IDS_IPHONE_12_motherboard_PCB"), [&](int at) {
+        board = at;
+        return true;
+    });
+    ASSERT_GE(board, 0);
     const DrawingInfo &drawing = CKolFunction::nodeInfos[size_t(board)];
     EXPECT_EQ(drawing.parentNameKey, QStringLiteral("IDS_IPHONE_12"));
     EXPECT_TRUE(drawing.boardCodeText.startsWith(QStringLiteral("820-02020@")));

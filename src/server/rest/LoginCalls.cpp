@@ -1,4 +1,4 @@
-#include "server/CKolServer.h"
+#include "server/rest/CKolServer.h"
 
 #include "core/AccountType.h"
 #include "core/AppIdentity.h"
@@ -6,7 +6,7 @@
 #include "core/base/Deployment.h"
 #include "core/base/Log.h"
 #include "core/cipher/CipherServices.h"
-#include "server/ServerCall.h"
+#include "server/rest/ServerCall.h"
 
 #include <QJsonObject>
 

@@ -1,9 +1,9 @@
-#include "server/CKolServer.h"
+#include "server/rest/CKolServer.h"
 
 #include "core/AppIdentity.h"
 #include "core/Edition.h"
 #include "core/base/Log.h"
-#include "server/ServerCall.h"
+#include "server/rest/ServerCall.h"
 
 #include <QJsonArray>
 #include <QSettings>

@@ -53,7 +53,6 @@ void MainWindow::showProgress(const QString &fileName, int index, int count, qin
 
 void MainWindow::downloadFiles()
 {
-    ui->progressBar->show();
     const QString folder = Platform::applicationFolder();
     DownloadPass pass(*files, folder, timings);
     connect(&pass, &DownloadPass::progress, this, &MainWindow::showProgress);

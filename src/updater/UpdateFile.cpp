@@ -56,15 +56,14 @@ QList<UpdateFile> downloadList(const QString &programFolder)
     QList<UpdateFile> files;
     for (const UpdateFile &file : phoneEditionFiles()) {
 #ifdef Q_OS_WIN
-        if (isLibrary(file) && QFileInfo::exists(targetPath(file, programFolder)))
-            continue;
+        const bool skipped = isLibrary(file) && QFileInfo::exists(targetPath(file, programFolder));
 #else
-        Q_UNUSED(programFolder)
         // Qt's libraries are the system's here.
-        if (isLibrary(file))
-            continue;
+        const bool skipped = isLibrary(file);
+        Q_UNUSED(programFolder)
 #endif
-        files.append(file);
+        if (!skipped)
+            files.append(file);
     }
     return files;
 }

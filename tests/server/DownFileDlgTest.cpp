@@ -29,8 +29,8 @@ struct DownFileDlgTest : StandinFixture
     {
         QObject::connect(TransmitSignals::instance(), &TransmitSignals::updateprogressBar, &dialog,
             &DownFileDlg::Deal_updateProgressbar);
-        QObject::connect(TransmitSignals::instance(), &TransmitSignals::down_completed, &dialog,
-            &DownFileDlg::Deal_downCompleted);
+        QObject::connect(
+            TransmitSignals::instance(), &TransmitSignals::down_completed, &dialog, &DownFileDlg::Deal_downCompleted);
     }
 };
 

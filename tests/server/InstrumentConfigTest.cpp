@@ -1,5 +1,6 @@
 #include "Requester.h"
 #include "StandinFixture.h"
+#include "support/Eventually.h"
 
 #include "core/config/DeviceConfig.h"
 #include "core/config/ServerAddress.h"
@@ -61,7 +62,7 @@ struct InstrumentConfigTest : StandinFixture
         Requester requester;
         request.requester = &requester;
         HttpClientModule::instance()->post(request);
-        EXPECT_TRUE(eventually([&] { return !requester.answers.isEmpty(); }, 60000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !requester.answers.isEmpty(); }, 60000));
         EXPECT_EQ(requester.threads.value(0), QThread::currentThread());
         return requester.answers.value(0);
     }
@@ -175,7 +176,7 @@ TEST_F(InstrumentConfigTest, AFirmwareFileIsInPlaceWhenItsSuccessIsReported)
     });
     QSignalSpy progress(TransmitSignals::instance(), &TransmitSignals::updateprogressBar);
     answerTo({DownloadFile, {url, QStringLiteral("KOLV_FENNIK_10.bin"), path}, nullptr});
-    ASSERT_TRUE(eventually([&] { return ends.size() == 1; }));
+    ASSERT_EVENTUALLY(ends.size() == 1);
     EXPECT_EQ(ends.first(), std::pair(0, 0));
     EXPECT_TRUE(wholeAtSuccess);
     EXPECT_FALSE(progress.isEmpty());
@@ -193,7 +194,7 @@ TEST_F(InstrumentConfigTest, AFirmwareFileIsInPlaceWhenItsSuccessIsReported)
         server->clearFaults();
         server->setFault(QStringLiteral("/fw10.bin"), c.fault);
         answerTo({DownloadFile, {url, QStringLiteral("KOLV_FENNIK_10.bin"), path}, nullptr});
-        ASSERT_TRUE(eventually([&] { return ends.size() == 1; })) << c.name;
+        ASSERT_EVENTUALLY(ends.size() == 1) << c.name;
         EXPECT_EQ(ends.first(), std::pair(1, c.code)) << c.name;
         EXPECT_EQ(QFileInfo(path).size(), 5000) << c.name;
     }
@@ -216,7 +217,7 @@ TEST_F(InstrumentConfigTest, RequestsWithoutWorkAreAnsweredWithTheirOwnArguments
     HttpClientModule::instance()->post({SubDeviceVersion, {}, gone});
     delete gone;
     HttpClientModule::instance()->post({ChipId, {}, &kept});
-    ASSERT_TRUE(eventually([&] { return !kept.answers.isEmpty(); }));
+    ASSERT_EVENTUALLY(!kept.answers.isEmpty());
     EXPECT_EQ(kept.answers.size(), 1);
     EXPECT_EQ(kept.answers.first().type, ChipId);
 }

@@ -1,4 +1,5 @@
 #include "StandinFixture.h"
+#include "support/Eventually.h"
 
 #include "core/AppIdentity.h"
 #include "core/LoginInfo.h"
@@ -45,9 +46,9 @@ struct UpdateTaskTest : StandinFixture
     void runTask()
     {
         QFuture<void> task = QtConcurrent::run(CKolFunction::updateDataFilesTask);
-        ASSERT_TRUE(eventually([&] { return task.isFinished(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return task.isFinished(); }, 60000));
         // The hand-over is queued to this thread.
-        ASSERT_TRUE(eventually([&] { return !g_serverFileVersionIndex.isEmpty(); }));
+        ASSERT_EVENTUALLY(!g_serverFileVersionIndex.isEmpty());
     }
 
     static bool inDataFolder(const char *name)

@@ -12,6 +12,7 @@
 #include "server/updates/CKolDlgUpdateFile.h"
 #include "widgets/dialogs/MsgBox.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -262,7 +263,7 @@ bool checkPCBdata(int index, QString &message)
         return false;
     DrawingInfo &d = nodeInfos[size_t(index)];
     if (!mayOpenCustomerDrawing(d.nameKey)) {
-        message = QObject::tr("用户定制，属个人资料，无法查看。");
+        message = QCoreApplication::translate("CKolFunction", "用户定制，属个人资料，无法查看。");
         return false;
     }
     d.displayNameHex = toOrderHexStringReverse(d.displayName);
@@ -282,7 +283,7 @@ bool checkPCBdata(int index, QString &message)
     sendErrorLog(QStringLiteral("localFileCountFlag=%1 upFiles.size()=%2")
                      .arg(QString::number(presence), QString::number(files.size())));
     if (!((d.hasBoardFile || d.hasFirstDocument) && d.hasSecondDocument) || (presence == 0 && files.isEmpty())) {
-        message = QObject::tr("图纸数据正在制作完善中");
+        message = QCoreApplication::translate("CKolFunction", "图纸数据正在制作完善中");
         ServerLog::debug(QStringLiteral("IDS_DRAWING_IS_INCOMPLETE"));
         return false;
     }
@@ -292,8 +293,9 @@ bool checkPCBdata(int index, QString &message)
     }
     // Declining opens the files already here, all of which are still in place.
     if (presence == -2
-        && MsgBox::question(QObject::tr("图纸数据有更新，确定需要更新后自动打开吗？取消将优先打开已下载数据，"
-                                        "待后台更新完成后再提示。"))
+        && MsgBox::question(QCoreApplication::translate("CKolFunction",
+               "图纸数据有更新，确定需要更新后自动打开吗？取消将优先打开已下载数据，"
+               "待后台更新完成后再提示。"))
             == 0) {
         sendErrorLog(QStringLiteral("return true 1"));
         return true;
@@ -301,7 +303,7 @@ bool checkPCBdata(int index, QString &message)
     CKolDlgUpdateFile dialog(&files, loginInfo.isCdn, true, true, QString(), false);
     recordVersions(files, dialog.downloadedCount());
     if (!dialog.isSuccess() || dialog.isCancelled()) {
-        message = QObject::tr("打开图纸失败原因：网络异常，下载图纸数据失败。");
+        message = QCoreApplication::translate("CKolFunction", "打开图纸失败原因：网络异常，下载图纸数据失败。");
         sendErrorLog(dialog.isCancelled() ? QStringLiteral("return false 2") : QStringLiteral("return false 1"));
         return false;
     }
@@ -315,7 +317,7 @@ bool checkPCBdataHelp(int index, QString &message)
     const FunctionTrace trace(QStringLiteral("CKolFunction::checkPCBdataHelp"));
     const DrawingInfo &document = g_manualDocuments.at(size_t(index));
     if (!mayOpenCustomerDrawing(document.nameKey)) {
-        message = QObject::tr("用户定制，属个人资料，无法查看。");
+        message = QCoreApplication::translate("CKolFunction", "用户定制，属个人资料，无法查看。");
         return false;
     }
     ZebUpgradeFile file;
@@ -334,7 +336,7 @@ bool checkPCBdataHelp(int index, QString &message)
     CKolDlgUpdateFile dialog(&files, QStringLiteral("false"), false, true, QString(), false);
     if (dialog.isSuccess() && !dialog.isCancelled())
         return true;
-    message = QObject::tr("打开图纸失败原因：网络异常，下载图纸数据失败。");
+    message = QCoreApplication::translate("CKolFunction", "打开图纸失败原因：网络异常，下载图纸数据失败。");
     return false;
 }
 

@@ -108,6 +108,12 @@ TEST(LogViewer, ListensOnTheLogPortOfThisMachineOnly)
     EXPECT_EQ(window.font().pointSize(), 13);
     const auto *socket = window.findChild<QUdpSocket *>();
     ASSERT_TRUE(socket);
+    if (socket->state() != QAbstractSocket::BoundState) {
+        // A log viewer of its own may be running on this machine, or another tree's tests.
+        QUdpSocket probe;
+        if (!probe.bind(QHostAddress::LocalHost, UdpSender::ViewerPort))
+            GTEST_SKIP() << "port " << UdpSender::ViewerPort << " is taken by another program";
+    }
     EXPECT_EQ(socket->localAddress(), QHostAddress(QHostAddress::LocalHost));
     EXPECT_EQ(window.listeningPort(), UdpSender::ViewerPort);
 }

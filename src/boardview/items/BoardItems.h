@@ -21,6 +21,7 @@ public:
     QRectF boundingRect() const override { return m_bounds; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
     const PadRecord *record() const { return &m_record; }
+    PadRecord *record() { return &m_record; }
 
 private:
     PadRecord m_record;

@@ -41,6 +41,7 @@ public:
     static TextPadItem *from(QGraphicsItem *item);
 
     const PadRecord *record() const { return &m_record; }
+    PadRecord *record() { return &m_record; }
     QRectF boundingRect() const override { return m_rect; }
     bool contains(const QPointF &point) const override { return m_rect.contains(point); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;

@@ -161,3 +161,20 @@ TEST_F(CatalogueTest, ClimbsEndOnCyclesAndChargingCircuitKeepsItsGroupInOrder)
     CKolFunction::GetChargingCircuit(circuit, drawing);
     EXPECT_TRUE(circuit.isEmpty());
 }
+
+TEST_F(CatalogueTest, LookUpsFollowACatalogueReadAgain)
+{
+    writeCatalogue(path(QStringLiteral("lang2MM4.jar")), {}, sampleNodes(), false);
+    ASSERT_TRUE(CKolFileRW::uncompressKolLan(CKolFunction::lanInfos, CKolFunction::nodeInfos));
+    EXPECT_EQ(CKolFunction::getTopCategoryCode(QStringLiteral("Tool")), QStringLiteral("08000938"));
+    // Emptied and read again from a catalogue of as many nodes whose codes differ.
+    std::vector<DrawingInfo> renamed = sampleNodes();
+    renamed[2].code = QStringLiteral("08000939");
+    renamed.back().parentCode = QStringLiteral("08000939");
+    writeCatalogue(path(QStringLiteral("lang2MM4.jar")), {}, renamed, false);
+    CKolFunction::nodeInfos.clear();
+    ASSERT_TRUE(CKolFileRW::uncompressKolLan(CKolFunction::lanInfos, CKolFunction::nodeInfos));
+    ASSERT_EQ(CKolFunction::nodeInfos.size(), renamed.size());
+    EXPECT_EQ(CKolFunction::getTopCategoryCode(QStringLiteral("Tool")), QStringLiteral("08000939"));
+    EXPECT_EQ(CKolFunction::nodeInfos.back().parentIndex, 2);
+}

@@ -178,3 +178,20 @@ TEST_F(CatalogueTest, LookUpsFollowACatalogueReadAgain)
     EXPECT_EQ(CKolFunction::getTopCategoryCode(QStringLiteral("Tool")), QStringLiteral("08000939"));
     EXPECT_EQ(CKolFunction::nodeInfos.back().parentIndex, 2);
 }
+
+TEST_F(CatalogueTest, GroundPinsAreGroundNetsFromNetOne)
+{
+    DrawingInfo drawing;
+    drawing.netNames = {QStringLiteral("GND"), QStringLiteral("GND"), QStringLiteral("GND7"), QStringLiteral("GND10"),
+        QStringLiteral("PP_VDD_MAIN")};
+    CKolFunction::nodeInfos.push_back(drawing);
+    struct Case
+    {
+        int drawing;
+        int net;
+        bool ground;
+    } cases[] = {{0, 0, false}, {0, -1, false}, {0, 1, true}, {0, 2, true}, {0, 3, false}, {0, 4, false}, {0, 5, false},
+        {1, 1, false}, {-1, 1, false}};
+    for (const Case &c : cases)
+        EXPECT_EQ(CKolFunction::isGroundPin(c.drawing, c.net), c.ground) << c.drawing << " " << c.net;
+}

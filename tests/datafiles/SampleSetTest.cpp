@@ -96,11 +96,11 @@ TEST_F(SampleSetTest, DrawingFilesAgreeWithTheBoard)
     buffer.open(QIODevice::ReadOnly);
     QPdfDocument document;
     document.load(&buffer);
-    EXPECT_EQ(document.pageCount(), 7);
+    EXPECT_EQ(document.pageCount(), 9);
     EXPECT_TRUE(document.getAllText(1).text().contains(QStringLiteral("U2000")));
     QPdfBookmarkModel bookmarks;
     bookmarks.setDocument(&document);
-    ASSERT_EQ(bookmarks.rowCount(), 7);
+    ASSERT_EQ(bookmarks.rowCount(), 9);
     EXPECT_EQ(
         bookmarks.index(1, 0).data(int(QPdfBookmarkModel::Role::Title)).toString(), QStringLiteral("电源管理 Power"));
     EXPECT_EQ(bookmarks.index(1, 0).data(int(QPdfBookmarkModel::Role::Page)).toInt(), 1);

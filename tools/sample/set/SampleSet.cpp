@@ -103,8 +103,8 @@ private:
         check(writeBoardPhoto(path(boardModel + QStringLiteral("Full.arj")), 1, photo),
             boardModel + QStringLiteral("Full.arj"));
         if (!vehicle) {
-            const QByteArray layout = drawTextDocument(
-                model.englishName + QStringLiteral(" 位置图 Layout"), SampleContent::layoutSections(board));
+            const QByteArray layout = drawLayout(
+                board, model.englishName + QStringLiteral(" 位置图 Layout"), SampleContent::layoutSections(board));
             check(writeDocument(
                       m_dir.path(), model.layoutKey, QStringLiteral("jmpf"), layout, DocumentContainer::PdfOrPng),
                 model.layoutKey + QStringLiteral(".jmpf"));

@@ -332,3 +332,88 @@ QByteArray drawTextDocument(const QString &title, const QStringList &sections)
     const QByteArray marked = addPdfBookmarks(pdf, bookmarks);
     return marked.isEmpty() ? pdf : marked;
 }
+
+namespace {
+
+// One side of the board scaled into the frame of an A3 portrait page.
+void drawSide(QPainter &painter, const SampleBoard::Board &board, int side, const QRectF &area)
+{
+    const QPolygon &outline = board.file.outlines[side];
+    const QRectF extent = outline.boundingRect();
+    const double scale = std::min(area.width() / extent.width(), area.height() / extent.height());
+    painter.save();
+    painter.translate(area.center());
+    painter.scale(scale, scale);
+    painter.translate(-extent.center());
+    const double hairline = 0.6 / scale;
+    painter.setPen(QPen(QColor(30, 30, 30), 2 * hairline));
+    painter.setBrush(QColor(246, 248, 244));
+    painter.drawPolygon(outline);
+    painter.setBrush(Qt::NoBrush);
+    for (const QPolygon &hole : board.file.holes) {
+        if (outline.boundingRect().contains(hole.boundingRect()))
+            painter.drawPolygon(hole);
+    }
+    painter.setPen(QPen(QColor(120, 120, 120), hairline, Qt::DashLine));
+    for (const QPolygon &shield : board.file.shields) {
+        if (outline.boundingRect().contains(shield.boundingRect()))
+            painter.drawPolygon(shield);
+    }
+    for (const Part &part : board.parts) {
+        if (part.side != side)
+            continue;
+        const QRectF bounds(part.bounds);
+        const bool passive = part.kind == PartKind::Passive;
+        painter.setPen(QPen(passive ? QColor(20, 60, 140) : QColor(150, 20, 20), hairline));
+        painter.setBrush(passive ? QColor(225, 233, 250) : QColor(255, 246, 220));
+        painter.drawRect(bounds);
+        // The text is sized in board units, so that it scales with the drawing and stays real text.
+        QFont label = font(8, !passive);
+        label.setPointSizeF(passive ? 22 : std::max(40.0, bounds.height() / 9));
+        painter.setFont(label);
+        painter.setPen(Qt::black);
+        const QString text
+            = passive ? part.name : part.name + u'\n' + part.function.section(QStringLiteral(" / "), 0, 0);
+        painter.drawText(bounds, Qt::AlignCenter | Qt::TextDontClip, text);
+    }
+    painter.restore();
+}
+
+} // namespace
+
+QByteArray drawLayout(const SampleBoard::Board &board, const QString &title, const QStringList &listSections)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    setUpWriter(writer, title);
+    writer.setPageOrientation(QPageLayout::Portrait);
+    QPainter painter(&writer);
+    QList<PdfBookmark> bookmarks;
+    const QRectF page = writer.pageLayout().fullRectPoints();
+    const QString sides[] = {QStringLiteral("A 面 Side A"), QStringLiteral("B 面 Side B")};
+    for (int side = 0; side < 2 && side < board.file.outlines.size(); ++side) {
+        if (side > 0)
+            writer.newPage();
+        painter.setPen(QPen(QColor(40, 40, 40), 1.2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(page.adjusted(20, 20, -20, -20));
+        painter.setFont(font(16, true));
+        painter.drawText(QPointF(40, 56), title + QStringLiteral("  ") + sides[side]);
+        drawSide(painter, board, side, page.adjusted(60, 80, -60, -50));
+        bookmarks.append({sides[side], side, page.height(), {}});
+    }
+    for (const QString &section : listSections) {
+        writer.newPage();
+        painter.setFont(font(16, true));
+        painter.drawText(QPointF(50, 70), title);
+        painter.setFont(font(10));
+        painter.drawText(page.adjusted(50, 100, -50, -50), Qt::TextWordWrap, section);
+        bookmarks.append({section.section(u'\n', 0, 0), int(bookmarks.size()), page.height(), {}});
+    }
+    painter.end();
+    buffer.close();
+    const QByteArray marked = addPdfBookmarks(pdf, bookmarks);
+    return marked.isEmpty() ? pdf : marked;
+}

@@ -242,13 +242,6 @@ QStringList layoutSections(const SampleBoard::Board &board)
         QStringLiteral("供电 Power rails\n") + board.rails.join(QStringLiteral(", "))};
 }
 
-QStringList wiringSections()
-{
-    return {QStringLiteral("前舱线束 Front harness\nX050 车身控制器 Body controller\nX051 前照灯 Headlamps\nX052 雨刮 "
-                           "Wipers"),
-        QStringLiteral("仪表线束 Instrument harness\nX100 显示屏 Display\nX101 CAN 网关 CAN gateway")};
-}
-
 QList<SampleWriters::ModelMesh> harnessModel()
 {
     // Three harness branches as square tubes along bent paths, and a connector block.

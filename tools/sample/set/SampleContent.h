@@ -73,7 +73,6 @@ struct ReferenceData
 ReferenceData referenceData(const SampleBoard::Board &board);
 
 QStringList layoutSections(const SampleBoard::Board &board);
-QStringList wiringSections();
 QList<SampleWriters::ModelMesh> harnessModel();
 
 QList<MotherboardCode> motherboardCodes(const QList<Model> &models);

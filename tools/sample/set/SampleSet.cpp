@@ -12,6 +12,7 @@
 #include "sample/set/BoardPhoto.h"
 #include "sample/set/SampleContent.h"
 #include "sample/set/SchematicPdf.h"
+#include "sample/set/WiringPdf.h"
 #include "sample/writers/FileWriters.h"
 #include "sample/writers/PackageWriters.h"
 
@@ -115,8 +116,7 @@ private:
             check(writeModelFile(path(model.nameKey + QStringLiteral(".jm3d")), SampleContent::harnessModel()),
                 model.nameKey + QStringLiteral(".jm3d"));
             check(writeDocument(m_dir.path(), model.wiringKey, QStringLiteral("jmpf"),
-                      drawTextDocument(model.englishName + QStringLiteral(" 线束图 Wiring diagram"),
-                          SampleContent::wiringSections()),
+                      drawWiringDiagram(model.englishName + QStringLiteral(" 线束图 Wiring diagram")),
                       DocumentContainer::PdfOrPng),
                 model.wiringKey + QStringLiteral(".jmpf"));
         }

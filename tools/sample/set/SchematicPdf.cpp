@@ -1,5 +1,6 @@
 #include "sample/set/SchematicPdf.h"
 
+#include "sample/set/PdfPages.h"
 #include "sample/writers/PdfOutline.h"
 
 #include <QBuffer>
@@ -12,6 +13,8 @@ namespace {
 
 using SampleBoard::Part;
 using SampleBoard::PartKind;
+using SamplePdf::font;
+using SamplePdf::setUpWriter;
 
 constexpr double PageWidth = 1190.55; // A3 landscape, in points
 constexpr double PageHeight = 841.89;
@@ -24,22 +27,6 @@ struct Circuit
     QStringList chips; // the chips and connectors drawn on its page
     const char *railPrefix; // passives on rails with this prefix go here too
 };
-
-const QFont &font(double size, bool bold = false)
-{
-    static QHash<QPair<int, bool>, QFont> fonts;
-    const QPair<int, bool> key(int(size * 10), bold);
-    auto it = fonts.find(key);
-    if (it == fonts.end()) {
-        // Latin text from a font whose digits keep their text in the PDF; Chinese from the CJK font.
-        QFont f;
-        f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")});
-        f.setPointSizeF(size);
-        f.setBold(bold);
-        it = fonts.insert(key, f);
-    }
-    return *it;
-}
 
 constexpr double SymbolWidth = 150;
 constexpr double PinLength = 40;
@@ -202,16 +189,6 @@ private:
     Schematic &m_out;
     int m_page;
 };
-
-void setUpWriter(QPdfWriter &writer, const QString &title)
-{
-    writer.setPageSize(QPageSize(QPageSize::A3));
-    writer.setPageOrientation(QPageLayout::Landscape);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(72); // painter units are page points
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("KLV Drawing"));
-}
 
 } // namespace
 

@@ -138,6 +138,8 @@ TEST_F(DataFileDownloadTest, ClosingTheDialogEndsTheTransferAtOnce)
     closer.start(10);
     const QList<ZebUpgradeFile> files {record(QStringLiteral("board.jmff")), record(QStringLiteral("second.jmpf"))};
     CKolDlgUpdateFile dialog(&files, QStringLiteral("true"), false, true, {}, false);
+    // The service still holds the transfer: the dialog did not wait for it.
+    EXPECT_EQ(server->heldReplies(), 1);
     EXPECT_TRUE(dialog.isCancelled());
     EXPECT_EQ(dialog.downloadedCount(), 0);
     EXPECT_FALSE(dialog.isVisible());

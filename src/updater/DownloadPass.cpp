@@ -10,10 +10,29 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkReply>
+#include <QStringList>
 #include <QThread>
 #include <QTimer>
 
+#include <iterator>
+
 namespace Updater {
+
+Timings timingsFrom(const QString &text)
+{
+    Timings timings;
+    int *const fields[] = {&timings.prepareMs, &timings.attemptMs, &timings.stalledMs, &timings.retryPauseMs};
+    const QStringList parts = text.split(u',');
+    if (parts.size() != int(std::size(fields)))
+        return {};
+    for (int i = 0; i < parts.size(); ++i) {
+        bool ok = false;
+        *fields[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok || *fields[i] < 0)
+            return {};
+    }
+    return timings;
+}
 
 DownloadPass::DownloadPass(QList<UpdateFile> files, QString programFolder, Timings timings, QObject *parent)
     : QObject(parent), m_files(std::move(files)), m_programFolder(std::move(programFolder)), m_timings(timings)

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace Updater;
 using Standin::Fault;
@@ -175,4 +176,26 @@ TEST_F(DownloadPassTest, StopsAtOnceWhenTheApplicationQuits)
     EXPECT_EQ(server->requests().size(), 1);
     EXPECT_TRUE(debug.lines().filter("Retrying download:").isEmpty());
     EXPECT_EQ(copiesLeft(), QStringList());
+}
+
+TEST(UpdaterTimings, AreReadWholeOrNotAtAll)
+{
+    const struct
+    {
+        const char *text;
+        Timings timings;
+    } cases[] = {
+        {"0, 200,300,4", {0, 200, 300, 4}},
+        {"", {}},
+        {"0,200,300", {}},
+        {"0,200,300,4,5", {}},
+        {"0,200,-300,4", {}},
+        {"0,2e2,300,4", {}},
+    };
+    for (const auto &c : cases) {
+        const Timings timings = timingsFrom(c.text);
+        EXPECT_EQ(std::tuple(timings.prepareMs, timings.attemptMs, timings.stalledMs, timings.retryPauseMs),
+            std::tuple(c.timings.prepareMs, c.timings.attemptMs, c.timings.stalledMs, c.timings.retryPauseMs))
+            << c.text;
+    }
 }

@@ -4,6 +4,7 @@
 #include "StubProgram.h"
 #include "support/Eventually.h"
 #include "support/TestEnvironment.h"
+#include "updater/DownloadPass.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,7 +99,10 @@ protected:
     int runUpdater()
     {
         QProcess updater;
-        updater.setProcessEnvironment(StubProgram::recording(record));
+        QProcessEnvironment environment = StubProgram::recording(record);
+        // No preparing time and no pause between attempts; the time-outs are never reached.
+        environment.insert(Updater::TimingsVariable, QStringLiteral("0,30000,30000,0"));
+        updater.setProcessEnvironment(environment);
         updater.setProcessChannelMode(QProcess::ForwardedChannels);
         if (const rlim_t limit = GetParam().fileSizeLimit) {
             // Writes past the limit fail as on a full disk, instead of ending the process.

@@ -80,7 +80,9 @@ DownloadPass::Outcome DownloadPass::fetch(const UpdateFile &file, int index)
         if (outcome == Outcome::Cancelled)
             return outcome;
         if (number < Attempts) {
-            qDebug().noquote() << "Retrying download:" << url.toDisplayString() << "attempt" << number + 1;
+            // The retry line tells of a request sent again; an attempt whose copy could not be opened sent none.
+            if (outcome != Outcome::NotOpened)
+                qDebug().noquote() << "Retrying download:" << url.toDisplayString() << "attempt" << number + 1;
             QThread::msleep(m_timings.retryPauseMs);
         }
     }
@@ -106,7 +108,7 @@ DownloadPass::Outcome DownloadPass::attempt(const UpdateFile &file, int index, c
     QFile out(copy);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qDebug().noquote() << "Cannot open file for writing:" << copy;
-        return Outcome::Failed;
+        return Outcome::NotOpened;
     }
     QNetworkReply *reply = m_manager.get(request(url));
     QString writeError;

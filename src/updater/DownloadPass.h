@@ -51,7 +51,7 @@ signals:
     void progress(const QString &fileName, int index, int count, qint64 received, qint64 total);
 
 private:
-    enum class Outcome { Arrived, Failed, Cancelled };
+    enum class Outcome { Arrived, Failed, NotOpened, Cancelled };
 
     void makeFolders() const;
     Outcome fetch(const UpdateFile &file, int index);

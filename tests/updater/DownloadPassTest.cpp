@@ -163,6 +163,20 @@ TEST_F(DownloadPassTest, AFileThatFailsEndsThePassAndLeavesNoCopy)
     }
 }
 
+// Nothing is asked of the server for a copy that cannot be written.
+TEST_F(DownloadPassTest, ACopyThatCannotBeOpenedFailsWithoutARequest)
+{
+    writeContent("lang2MM4.jar", sample(100));
+    ASSERT_TRUE(QDir(folder).mkdir("lang2MM4.jar.new"));
+    const DebugOutput debug;
+    DownloadPass pass({{"lang2MM4.jar", {}, {}}}, folder, {0, 60000, 60000, 10});
+
+    EXPECT_FALSE(pass.run());
+    EXPECT_TRUE(server->requests().isEmpty());
+    EXPECT_EQ(debug.lines().filter("Cannot open file for writing: " + folder + "/lang2MM4.jar.new").size(), 3);
+    EXPECT_TRUE(debug.lines().filter("Retrying download:").isEmpty());
+}
+
 // Closing the window quits the application, which ends every local event loop: the pass stops there.
 TEST_F(DownloadPassTest, StopsAtOnceWhenTheApplicationQuits)
 {

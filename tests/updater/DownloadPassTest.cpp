@@ -184,7 +184,13 @@ TEST_F(DownloadPassTest, StopsAtOnceWhenTheApplicationQuits)
     server->setFault(QStringLiteral("/api/v1/universal/file/common/lang2MM4.jar"), Fault::stall());
     const DebugOutput debug;
     DownloadPass pass({{"lang2MM4.jar", {}, {}}, {"KLV Drawing.exe", {}, {}}}, folder, {0, 60000, 60000, 10});
-    QTimer::singleShot(100, qApp, [] { QCoreApplication::exit(0); });
+    // The application quits while the server holds the reply.
+    QTimer quitWhenHeld;
+    QObject::connect(&quitWhenHeld, &QTimer::timeout, [&] {
+        if (server->heldReplies() == 1)
+            QCoreApplication::exit(0);
+    });
+    quitWhenHeld.start(10);
 
     EXPECT_FALSE(pass.run());
     EXPECT_EQ(server->requests().size(), 1);

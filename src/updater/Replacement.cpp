@@ -68,10 +68,10 @@ QString shellScript(const ReplacementPlan &plan)
         QStringLiteral("#!/bin/sh"),
         QStringLiteral("cd %1 || exit 1").arg(shellQuoted(folder)),
         QStringLiteral("program=%1").arg(shellQuoted(folder + u'/' + plan.mainProgram)),
+        // The same file as the program, compared by the shell itself: a command per process would take seconds.
         QStringLiteral("running() {"),
         QStringLiteral("    for process in /proc/[0-9]*; do"),
-        QStringLiteral("        [ \"$(readlink \"$process/exe\" 2>/dev/null)\" = \"$program\" ] && echo "
-                       "\"${process#/proc/}\""),
+        QStringLiteral("        [ \"$process/exe\" -ef \"$program\" ] && echo \"${process#/proc/}\""),
         QStringLiteral("    done"),
         QStringLiteral("}"),
         // The main program is asked to end and given two seconds before it is forced.

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <deque>
+#include "datafiles/StableList.h"
 
 class QGraphicsItem;
 class QObject;
@@ -158,8 +158,8 @@ struct DrawingInfo
 };
 
 // A catalogue list. Items and workers keep pointers into its entries, which must stay where they are: entries
-// are only appended, and a deque never moves an entry when it grows (nor shares its storage).
-using DrawingList = std::deque<DrawingInfo>;
+// are only appended, and the list never moves an entry when it grows, nor shares its storage.
+using DrawingList = StableList<DrawingInfo>;
 
 namespace CKolFunction {
 extern DrawingList nodeInfos;

@@ -13,6 +13,7 @@
 #include "datafiles/ReferenceData.h"
 #include "datafiles/SignalChain.h"
 #include "datafiles/VersionIndexes.h"
+#include "sample/set/BoardGenerator.h"
 #include "sample/set/SampleSet.h"
 
 #include <QPdfBookmarkModel>
@@ -42,7 +43,12 @@ TEST_F(SampleSetTest, CatalogueNamesTheFilesThatWereWritten)
 {
     ASSERT_TRUE(CKolFileRW::uncompressKolLan(CKolFunction::lanInfos, CKolFunction::nodeInfos));
     EXPECT_GE(g_brandNodeIndexes.size(), 3);
-    const int board = catalogueIndex().withNameKey(QStringLiteral("IDS_IPHONE_12_motherboard_PCB")).front();
+    int board = -1;
+    catalogueIndex().forEachWithNameKey(QStringLiteral("IDS_IPHONE_12_motherboard_PCB"), [&](int at) {
+        board = at;
+        return true;
+    });
+    ASSERT_GE(board, 0);
     const DrawingInfo &drawing = CKolFunction::nodeInfos[size_t(board)];
     EXPECT_EQ(drawing.parentNameKey, QStringLiteral("IDS_IPHONE_12"));
     EXPECT_TRUE(drawing.boardCodeText.startsWith(QStringLiteral("820-02020@")));
@@ -123,4 +129,33 @@ TEST_F(SampleSetTest, SharedPackagesRead)
     g_appName = QStringLiteral("KLV CAR");
     ASSERT_TRUE(CKolFileRW::uncompressCarHelp(CKolFunction::lanInfos, nodeInfosHelp));
     EXPECT_EQ(nodeInfosHelp.size(), 4u);
+}
+
+TEST(SampleBoard, LargeBoardsKeepTheProportionsOfAPhoneBoard)
+{
+    const SampleBoard::Board board = SampleBoard::generate({5000}, QStringLiteral("large"));
+    const BoardFile::Data &file = board.file;
+    qsizetype pads = 0;
+    for (const auto *list : {&file.rectPads, &file.roundPads, &file.groundRectPads, &file.groundRoundPads,
+             &file.unconnectedRectPads, &file.unconnectedRoundPads})
+        pads += list->size();
+    qsizetype polylines = 0;
+    for (const BoardFile::TrackLayer &layer : file.tracks)
+        polylines += layer.polylines.size();
+    qsizetype vias = 0;
+    for (const BoardFile::Vias &group : file.vias)
+        vias += group.centres.size();
+    EXPECT_EQ(board.parts.size(), 5000);
+    EXPECT_GT(pads, 27000);
+    EXPECT_GT(file.netNames.size(), 5500);
+    EXPECT_GT(polylines, 50000);
+    EXPECT_GT(vias, 16000);
+    EXPECT_EQ(file.outlines.size(), 2);
+    EXPECT_FALSE(file.shields.isEmpty());
+    // Every pad names a part, a pin and a net (or ground, or nothing) that exist.
+    for (const BoardFile::Pad &pad : file.roundPads) {
+        ASSERT_LT(pad.part, board.parts.size());
+        ASSERT_LT(pad.pin, file.pinNames.size());
+        ASSERT_LT(pad.net, file.netNames.size());
+    }
 }

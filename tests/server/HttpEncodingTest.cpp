@@ -1,4 +1,4 @@
-#include "server/Http.h"
+#include "server/rest/Http.h"
 
 #include <gtest/gtest.h>
 

@@ -118,6 +118,13 @@ TEST_F(StandinTest, LoginReplyKeepsTheProgramWhereItIs)
     EXPECT_EQ(sysInfo.value("ai_drawing_url"), QJsonValue(server->baseUrl(Role::Ai).toString()));
     EXPECT_EQ(userInfo.value("phoneNumber"), QJsonValue(Account));
     EXPECT_TRUE(userInfo.value("pinRMTime")["MTime"].isDouble());
+
+    // The program's second try sends the same values in the query, with an empty JSON body.
+    const QJsonObject second = finish(
+        post(Role::Accounts, Login + "?username=13800138000&password=standin&platform=p", "{\n}\n", "application/json"))
+                                   .json();
+    EXPECT_EQ(second.value("errorCode"), QJsonValue("1000"));
+    EXPECT_NE(second.value("data"), reply.value("data"));
 }
 
 TEST_F(StandinTest, NewerLoginReplacesTheOlderSession)

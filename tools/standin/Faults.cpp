@@ -106,4 +106,10 @@ void Faults::shutDown()
     m_released.notify_all();
 }
 
+void Faults::resume()
+{
+    std::lock_guard lock(m_mutex);
+    m_shutDown = false;
+}
+
 } // namespace Standin

@@ -23,8 +23,9 @@ public:
     void hold(std::chrono::milliseconds bound);
     void release();
     int held() const;
-    // Lets every holder go and makes later holds return at once.
+    // Lets every holder go and makes later holds return at once, until resume().
     void shutDown();
+    void resume();
 
 private:
     mutable std::mutex m_mutex;

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <httplib.h>
@@ -251,7 +252,7 @@ struct Server::Impl
         });
     }
 
-    bool listen(const RoleInfo &info, QString *error)
+    bool bind(const RoleInfo &info, QString *error)
     {
         Listener listener {info.role, makeServer(info.tls), {}, 0};
         httplib::Server &server = *listener.server;
@@ -275,14 +276,21 @@ struct Server::Impl
             QUrl(QStringLiteral("%1://127.0.0.1:%2")
                      .arg(QLatin1String(info.tls ? "https" : "http"))
                      .arg(listener.port)));
-        listener.thread = std::thread([&server] { server.listen_after_bind(); });
         listeners.push_back(std::move(listener));
+        return true;
+    }
+
+    // Once every role is bound, so that the handlers only ever read the addresses.
+    bool run(Listener &listener, QString *error)
+    {
+        httplib::Server &server = *listener.server;
+        listener.thread = std::thread([&server] { server.listen_after_bind(); });
         // The library ignores a stop that comes before its loop has begun.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!server.is_running() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::yield();
         if (!server.is_running())
-            *error = QStringLiteral("the %1 server did not start").arg(QLatin1String(info.name));
+            *error = QStringLiteral("the %1 server did not start").arg(roleName(listener.role));
         return server.is_running();
     }
 };
@@ -310,8 +318,13 @@ bool Server::start(QString *error)
     if (!d->certificates.isValid())
         failure = d->certificates.error();
     d->ctx.startedAt = QDateTime::currentSecsSinceEpoch();
+    d->ctx.faults.resume();
     for (const RoleInfo &info : Roles) {
-        if (failure.isEmpty() && !d->listen(info, &failure))
+        if (failure.isEmpty() && !d->bind(info, &failure))
+            break;
+    }
+    for (Listener &listener : d->listeners) {
+        if (failure.isEmpty() && !d->run(listener, &failure))
             break;
     }
     d->running = true;
@@ -349,16 +362,52 @@ QByteArray Server::caCertificatePem() const
     return d->certificates.caPem();
 }
 
-QString Server::hostsFragment(const QString &caFile) const
+namespace {
+
+// The keys of the program's deployment settings that point at each role. The AI service's address
+// reaches the program in the login reply instead.
+const struct
+{
+    Role role;
+    const char *key;
+} DeploymentHosts[] = {
+    {Role::Accounts, "accounts"},
+    {Role::Business, "business"},
+    {Role::Files, "files"},
+    {Role::Files, "linksUploads"},
+    {Role::Cdn, "updatesCdn"},
+    {Role::Storage, "objectStorage"},
+    {Role::Storage, "scriptCdn"},
+    {Role::Storage, "networkProbe"},
+    {Role::Forum, "forumPhone"},
+    {Role::Forum, "forumVehicle"},
+    {Role::LanAi, "lanAi"},
+    {Role::OutsideAi, "outsideAi"},
+};
+
+// A value as the settings reader takes it: quoted when it holds what the ini syntax gives a meaning.
+QString iniValue(const QString &value)
+{
+    static const QRegularExpression special(QStringLiteral("[;#,\\\\\"]|^\\s|\\s$"));
+    if (!value.contains(special))
+        return value;
+    QString escaped = value;
+    escaped.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\""));
+    return u'"' + escaped + u'"';
+}
+
+} // namespace
+
+QString Server::deploymentSettings(const QString &caFile) const
 {
     QString text
-        = QStringLiteral("; The services of one klv_standin run; every address is on this machine.\n[hosts]\n");
-    for (const RoleInfo &info : Roles)
-        text += QStringLiteral("%1=%2\n").arg(QLatin1String(info.name), baseUrl(info.role).toString());
-    text += QStringLiteral("probe=%1/\n").arg(baseUrl(Role::Storage).toString());
-    text += QStringLiteral("\n; Empty proxy hosts: the services are reached directly.\n[proxies]\nfirstHost=\n"
-                           "secondHost=\naddress=\n\n[tls]\nextraCaCertificate=%1\n")
-                .arg(caFile);
+        = QStringLiteral("; deployment.ini for one klv_standin run; every address is on this machine.\n[hosts]\n");
+    for (const auto &host : DeploymentHosts)
+        text += QStringLiteral("%1=%2\n").arg(QLatin1String(host.key), baseUrl(host.role).toString());
+    text += QStringLiteral("\n; Empty: the services are reached directly.\n[proxies]\nfirst=\nsecond=\naddress=\n");
+    text += QStringLiteral("\n[tls]\nextraCaCertificate=%1\n").arg(iniValue(caFile));
+    if (d->ctx.config.sampleAccount.accountType == 0)
+        text += QStringLiteral("\n[accounts]\nadministrators=%1\n").arg(iniValue(d->ctx.config.sampleAccount.user));
     return text;
 }
 
@@ -379,10 +428,10 @@ QString Server::writeClientFiles(const QString &folder, QString *error) const
         return {};
     }
     const QString caPath = dir.absoluteFilePath(QStringLiteral("standin-ca.pem"));
-    const QString hostsPath = dir.absoluteFilePath(QStringLiteral("standin-hosts.ini"));
-    if (!write(caPath, caCertificatePem()) || !write(hostsPath, hostsFragment(caPath).toUtf8()))
+    const QString settingsPath = dir.absoluteFilePath(QStringLiteral("standin-deployment.ini"));
+    if (!write(caPath, caCertificatePem()) || !write(settingsPath, deploymentSettings(caPath).toUtf8()))
         return {};
-    return hostsPath;
+    return settingsPath;
 }
 
 QList<RecordedRequest> Server::requests() const

@@ -109,17 +109,19 @@ public:
 
     QUrl baseUrl(Role role) const; // scheme, 127.0.0.1 and the role's port
     QByteArray caCertificatePem() const;
-    // What the program needs to reach this run: the CA certificate and an ini fragment with the
-    // base URL of each role; returns the fragment's path.
+    // What the program needs to reach this run: "standin-ca.pem" and "standin-deployment.ini", a
+    // deployment.ini with the base URL of each role, direct connections and that CA as the extra
+    // one; returns the settings' path.
     QString writeClientFiles(const QString &folder, QString *error = nullptr) const;
-    QString hostsFragment(const QString &caFile) const;
+    QString deploymentSettings(const QString &caFile) const;
 
     QList<RecordedRequest> requests() const;
     QList<RecordedRequest> requests(const QString &path) const;
     void clearRequests();
-    // Called on a server thread after each request has been recorded.
+    // Called on a server thread after each request has been recorded; set it before start().
     void setRequestListener(std::function<void(const RecordedRequest &)> listener);
 
+    // path as in RecordedRequest::path: percent-decoded, without the query.
     void setFault(const QString &path, const Fault &fault);
     void clearFaults(); // releases held replies too
     void release(); // lets every held reply go on; the faults stay
@@ -128,7 +130,7 @@ public:
     void addAccount(const Account &account);
     // The last code sent to a contact for signing up or for resetting the password.
     QString verificationCode(const QString &contact) const;
-    // Called on a server thread whenever a code is "sent".
+    // Called on a server thread whenever a code is "sent"; set it before start().
     void setVerificationCodeListener(std::function<void(const QString &contact, const QString &code)> listener);
     // Marks a feedback report as solved with this reply; false when there is no such report.
     bool answerFeedback(const QString &id, const QString &reply);

@@ -97,14 +97,14 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "klv_standin: %s\n", error.toLocal8Bit().constData());
         return 1;
     }
-    const QString hosts = server.writeClientFiles(parser.value(out), &error);
-    if (hosts.isEmpty()) {
+    const QString settings = server.writeClientFiles(parser.value(out), &error);
+    if (settings.isEmpty()) {
         std::fprintf(stderr, "klv_standin: %s\n", error.toLocal8Bit().constData());
         return 1;
     }
     for (const Standin::Role role : Standin::allRoles())
         say(QStringLiteral("%1 %2").arg(Standin::roleName(role), server.baseUrl(role).toString()));
-    say(QStringLiteral("hosts %1").arg(hosts));
+    say(QStringLiteral("deployment %1").arg(settings));
     say(QStringLiteral("ca %1").arg(QDir(parser.value(out)).absoluteFilePath(QStringLiteral("standin-ca.pem"))));
     say(QStringLiteral("account %1").arg(config.sampleAccount.user));
     say(QStringLiteral("ready"));

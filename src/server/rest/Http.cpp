@@ -1,10 +1,10 @@
-#include "server/Http.h"
+#include "server/rest/Http.h"
 
 #include "core/LoginInfo.h"
 #include "core/base/Deployment.h"
 #include "core/base/Log.h"
 #include "datafiles/CurrentRecordings.h"
-#include "server/ServerLog.h"
+#include "server/rest/ServerLog.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

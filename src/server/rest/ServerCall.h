@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/config/ServerProxy.h"
-#include "server/Http.h"
-#include "server/ServerLog.h"
+#include "server/rest/Http.h"
+#include "server/rest/ServerLog.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

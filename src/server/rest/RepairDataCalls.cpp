@@ -1,12 +1,12 @@
-#include "server/CKolServer.h"
+#include "server/rest/CKolServer.h"
 
 #include "core/LoginInfo.h"
 #include "core/TextUtils.h"
 #include "core/base/Log.h"
 #include "datafiles/DrawingInfo.h"
 #include "datafiles/ReferenceData.h"
-#include "server/PinVoltages.h"
-#include "server/ServerCall.h"
+#include "server/rest/PinVoltages.h"
+#include "server/rest/ServerCall.h"
 
 #include <QJsonArray>
 

@@ -2,7 +2,7 @@
 
 #include "datafiles/CurrentRecordings.h"
 #include "datafiles/FaultRemark.h"
-#include "server/ServerRecords.h"
+#include "server/rest/ServerRecords.h"
 
 #include <QByteArray>
 #include <QJsonDocument>

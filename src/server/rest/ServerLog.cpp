@@ -1,4 +1,4 @@
-#include "server/ServerLog.h"
+#include "server/rest/ServerLog.h"
 
 #include "core/base/Log.h"
 #include "core/base/SecretMask.h"

@@ -1,11 +1,11 @@
-#include "server/CKolServer.h"
+#include "server/rest/CKolServer.h"
 
 #include "core/Edition.h"
 #include "core/LoginInfo.h"
 #include "core/TextUtils.h"
 #include "core/base/Log.h"
 #include "datafiles/DrawingInfo.h"
-#include "server/ServerCall.h"
+#include "server/rest/ServerCall.h"
 
 #include <QJsonArray>
 

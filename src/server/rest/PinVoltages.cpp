@@ -1,4 +1,4 @@
-#include "server/PinVoltages.h"
+#include "server/rest/PinVoltages.h"
 
 QList<PinValueRecord> g_pinVoltages;
 QMutex g_pinVoltagesLock;

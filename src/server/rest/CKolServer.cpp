@@ -1,9 +1,9 @@
-#include "server/CKolServer.h"
+#include "server/rest/CKolServer.h"
 
 #include "core/LoginInfo.h"
 #include "core/Preferences.h"
 #include "core/base/Deployment.h"
-#include "server/ServerCall.h"
+#include "server/rest/ServerCall.h"
 
 #include <QMutex>
 #include <QUrl>

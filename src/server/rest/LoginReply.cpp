@@ -1,4 +1,4 @@
-#include "server/CKolServer.h"
+#include "server/rest/CKolServer.h"
 
 #include "core/AppIdentity.h"
 #include "core/Edition.h"
@@ -8,7 +8,7 @@
 #include "core/cipher/CipherServices.h"
 #include "platform/AppFolder.h"
 #include "platform/FilePermissions.h"
-#include "server/ServerCall.h"
+#include "server/rest/ServerCall.h"
 
 #include <QFile>
 #include <QJsonArray>

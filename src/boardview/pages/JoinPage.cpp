@@ -10,7 +10,7 @@
 #include "core/base/Log.h"
 #include "datafiles/CatalogueNavigation.h"
 #include "datafiles/DrawingInfo.h"
-#include "server/CKolServer.h"
+#include "server/rest/CKolServer.h"
 #include "widgets/buttons/PushButton.h"
 
 #include <QCheckBox>

@@ -14,7 +14,7 @@
 #include "datafiles/LocatingFile.h"
 #include "datafiles/PlainFiles.h"
 #include "datafiles/ReferenceData.h"
-#include "server/CKolServer.h"
+#include "server/rest/CKolServer.h"
 
 #include <QDateTime>
 #include <QDebug>

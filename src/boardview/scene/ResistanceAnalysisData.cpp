@@ -4,7 +4,7 @@
 #include "boardview/items/PadItems.h"
 #include "boardview/scene/BoardNames.h"
 #include "datafiles/DrawingInfo.h"
-#include "server/CKolServer.h"
+#include "server/rest/CKolServer.h"
 
 #include <QGraphicsItem>
 

@@ -11,7 +11,7 @@
 #include "core/base/Log.h"
 #include "datafiles/CatalogueNavigation.h"
 #include "datafiles/DrawingInfo.h"
-#include "server/CKolServer.h"
+#include "server/rest/CKolServer.h"
 #include "widgets/CustomContextMenu.h"
 #include "widgets/dialogs/MsgBox.h"
 

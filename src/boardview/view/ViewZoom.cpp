@@ -122,15 +122,17 @@ void InteractiveView::zoomAll(const QRectF &rect)
     const QPointF bottomRight = mapToScene(viewport()->rect().bottomRight());
     const double h = std::min(std::abs(bottomRight.x() - topLeft.x()), std::abs(bottomRight.y() - topLeft.y()));
 
-    const QPointF shift = mapToScene(viewport()->rect().center()) - rect.center();
-    m_centre -= shift;
+    m_centre = rect.center();
     setTransformationAnchor(AnchorUnderMouse);
     centerOn(m_centre);
     updateVisibleRect();
     // An item without size, or a view without extent, has no number of steps: it is only centred.
     if (d == 0 || h == 0 || !std::isfinite(d) || !std::isfinite(h))
         return;
+    // The steps keep the rectangle where it was just centred, wherever the mouse is.
+    setTransformationAnchor(AnchorViewCenter);
     scaleLevels(fitSteps(d, h, m_layout.zoomStepFactor));
+    setTransformationAnchor(AnchorUnderMouse);
 }
 
 void InteractiveView::zoomBoard()

@@ -68,15 +68,18 @@ function(klv_add_tests label)
     target_link_libraries(${target} PRIVATE ${ARG_LINKS} klv_testsupport)
     target_compile_options(${target} PRIVATE ${KLV_WARNINGS})
     target_precompile_headers(${target} PRIVATE ${KLV_PCH_HEADERS} <gtest/gtest.h>)
+    # Tests on the display share one X server, its pointer, keyboard and focus: they run one at a time.
     if(ARG_DISPLAY)
         set(platform xcb)
+        set(lock RESOURCE_LOCK x_display)
     else()
         set(platform offscreen)
+        set(lock)
     endif()
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS ${label}
+        PROPERTIES LABELS ${label} ${lock}
                    # One variable only: the discovery splits a list here and keeps its first entry. The
                    # source and build folders are compiled into the test support instead.
                    ENVIRONMENT "KLV_TEST_PLATFORM=${platform}"

@@ -56,6 +56,16 @@ klv_start_display() {
     export DISPLAY=":$n"
     openbox --sm-disable >/dev/null 2>&1 &
     KLV_OPENBOX_PID=$!
+    # Windows shown before the window manager manages the screen may never be exposed.
+    tries=0
+    while ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        tries=$((tries + 1))
+        if [ $tries -gt 200 ] || ! kill -0 "$KLV_OPENBOX_PID" 2>/dev/null; then
+            echo "openbox did not start" >&2
+            return 1
+        fi
+        sleep 0.05
+    done
     trap klv_stop_display EXIT
 }
 

@@ -5,7 +5,7 @@ const QString g_appVer = QStringLiteral("V3.260514");
 QString g_platformName;
 QString g_machineKey;
 QString g_macAddress;
-const QDateTime g_startTime = QDateTime::currentDateTime();
+QDateTime g_startTime = QDateTime::currentDateTime();
 QString g_dataFolder = QStringLiteral("kolf");
 QString g_forumHost;
 

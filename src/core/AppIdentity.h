@@ -15,7 +15,9 @@ extern QString g_platformName;
 // that the sign-up form sends beside it.
 extern QString g_machineKey;
 extern QString g_macAddress;
-extern const QDateTime g_startTime;
+// The program's start, then the time of each successful login with the login form: the board
+// view refreshes the profile an hour after it.
+extern QDateTime g_startTime;
 // The name of the drawing data folder beside the programs.
 extern QString g_dataFolder;
 extern QString g_forumHost;

@@ -1,64 +1,68 @@
 #include "core/MemoryReport.h"
 
-#include "platform/Memory.h"
-
-#include <memory>
-#include <new>
-
-namespace {
-
-constexpr double MB = 1024.0 * 1024.0;
-constexpr qint64 ProbeStep = 52428800;
-constexpr qint64 ProbeLimit = 1073741824;
-
-} // namespace
+#include <cstdlib>
 
 namespace CKolFunction {
 
-double totalPhysicalMemoryMB()
+namespace {
+
+constexpr double BytesPerMB = 1024.0 * 1024.0;
+constexpr std::size_t ProbeStep = 52428800; // 50 MB
+constexpr std::size_t ProbeCeiling = 1073741824; // 1 GB
+
+} // namespace
+
+bool tryAllocate(std::size_t bytes)
 {
-    return Platform::totalPhysicalMemory() / MB;
+    // volatile keeps the compiler from folding the pair of calls away.
+    void *volatile block = std::malloc(bytes);
+    const bool allocated = block != nullptr;
+    std::free(block);
+    return allocated;
 }
 
-double availablePhysicalMemoryMB()
+double largestAllocatableMB(const AllocationProbe &probe)
 {
-    return Platform::availablePhysicalMemory() / MB;
+    std::size_t largest = 0;
+    for (std::size_t size = ProbeStep; probe(size); size += ProbeStep) {
+        largest = size;
+        if (size > ProbeCeiling)
+            break;
+    }
+    return double(largest) / BytesPerMB;
 }
 
 double largestAllocatableMB()
 {
-    qint64 good = 0;
-    for (qint64 size = ProbeStep;; size += ProbeStep) {
-        std::unique_ptr<char[]> block(new (std::nothrow) char[size_t(size)]);
-        if (!block)
-            break;
-        good = size;
-        if (size > ProbeLimit)
-            break;
-    }
-    return double(good) / MB;
+    return largestAllocatableMB(tryAllocate);
+}
+
+QString memoryReport(const MemoryFigures &figures)
+{
+    const double used = figures.totalMB - figures.availableMB;
+    const double usedPercent = figures.totalMB > 0 ? used / figures.totalMB * 100.0 : 0.0;
+    const auto fixed = [](double value, int decimals) { return QString::number(value, 'f', decimals); };
+
+    QString verdict;
+    if (figures.largestBlockMB < 200)
+        verdict = QStringLiteral("\n\u26A0\uFE0F  内存碎片严重，大内存分配易失败");
+    else if (figures.largestBlockMB < 500)
+        verdict = QStringLiteral("\n\u26A0\uFE0F  连续内存一般");
+    else
+        verdict = QStringLiteral("\n\u2705 内存状态良好");
+
+    return QStringLiteral("===== 系统内存监控 =====\n")
+        + QStringLiteral("总内存：%1 MB\n").arg(fixed(figures.totalMB, 0))
+        + QStringLiteral("已用：%1 MB  (%2%)\n").arg(fixed(used, 0), fixed(usedPercent, 1))
+        + QStringLiteral("剩余：%1 MB\n").arg(fixed(figures.availableMB, 0))
+        + QStringLiteral("本进程占用：%1 MB\n").arg(fixed(figures.processMB, 1))
+        + QStringLiteral("最大连续内存：%1 MB\n").arg(fixed(figures.largestBlockMB, 0)) + verdict;
 }
 
 QString memoryReport()
 {
-    const double total = totalPhysicalMemoryMB();
-    const double available = availablePhysicalMemoryMB();
-    const double largest = largestAllocatableMB();
-    QString report = QStringLiteral("===== 系统内存监控 =====\n");
-    report += QStringLiteral("总内存：%1 MB\n").arg(total, 0, 'f', 0);
-    report += QStringLiteral("已用：%1 MB  (%2%)\n")
-                  .arg(total - available, 0, 'f', 0)
-                  .arg(total > 0 ? (total - available) / total * 100.0 : 0.0, 0, 'f', 1);
-    report += QStringLiteral("剩余：%1 MB\n").arg(availablePhysicalMemoryMB(), 0, 'f', 0);
-    report += QStringLiteral("本进程占用：%1 MB\n").arg(Platform::processPrivateBytes() / MB, 0, 'f', 1);
-    report += QStringLiteral("最大连续内存：%1 MB\n").arg(largest, 0, 'f', 0);
-    if (largest < 200)
-        report += QStringLiteral("\n⚠️  内存碎片严重，大内存分配易失败");
-    else if (largest < 500)
-        report += QStringLiteral("\n⚠️  连续内存一般");
-    else
-        report += QStringLiteral("\n✅ 内存状态良好");
-    return report;
+    return memoryReport(
+        {totalPhysicalMemoryMB(), availablePhysicalMemoryMB(), processPrivateMemoryMB(), largestAllocatableMB()});
 }
 
 } // namespace CKolFunction

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDevice>
+#include <QLoggingCategory>
 
 QList<MotherboardCode> g_motherboardCodes;
 namespace CKolFunction {
@@ -20,6 +21,9 @@ DrawingList nodeInfos;
 }
 DrawingList nodeInfosHelp;
 QList<int> g_brandNodeIndexes;
+
+// The header text and node count of a catalogue, for developers; off unless the category is switched on.
+Q_LOGGING_CATEGORY(lcCatalogue, "klv.datafiles.catalogue", QtInfoMsg)
 
 namespace {
 
@@ -66,11 +70,12 @@ bool readCatalogueRecords(
         categories.append(info);
     }
     const qint32 nodeCount = in.count(countWidth, 16);
-    qDebug() << "nodeInfo count=" << nodeCount;
-    std::vector<DrawingInfo> read;
-    read.reserve(size_t(nodeCount));
+    qCDebug(lcCatalogue) << "nodeInfo count=" << nodeCount;
+    // Nodes go straight into the list, which never moves an entry; a damaged record takes them out again.
+    const size_t before = nodes.size();
+    const qsizetype brandsBefore = g_brandNodeIndexes.size();
     for (qint32 i = 0; i < nodeCount && in.ok(); ++i) {
-        DrawingInfo node;
+        DrawingInfo &node = nodes.emplace_back();
         node.code = in.s16();
         node.displayName = in.s16g();
         node.nameKey = in.s16();
@@ -78,24 +83,24 @@ bool readCatalogueRecords(
         node.fileName = in.s16();
         node.parentCode = in.s16();
         node.kind = in.i32();
-        read.push_back(std::move(node));
+        node.index = qint32(nodes.size() - 1);
+        if (markBrands && isBrandNode(node))
+            g_brandNodeIndexes.append(node.index);
     }
-    if (!in.ok())
+    if (!in.ok()) {
+        nodes.truncate(before);
+        g_brandNodeIndexes.resize(brandsBefore);
         return false;
-    lanInfos.append(categories);
-    for (DrawingInfo &node : read) {
-        node.index = qint32(nodes.size());
-        nodes.push_back(std::move(node));
-        if (markBrands && isBrandNode(nodes.back()))
-            g_brandNodeIndexes.append(nodes.back().index);
     }
+    lanInfos.append(categories);
     return true;
 }
 
 // Parents by code, first match, through the hashed index.
 void resolveParents(DrawingList &nodes)
 {
-    const CatalogueIndex index(nodes);
+    std::optional<CatalogueIndex> own;
+    const CatalogueIndex &index = &nodes == &CKolFunction::nodeInfos ? catalogueIndex() : own.emplace(nodes);
     for (DrawingInfo &node : nodes) {
         const int parent = index.firstWithCode(node.parentCode);
         if (parent < 0)
@@ -148,7 +153,7 @@ bool uncompressKolLan(QList<LanInfo> &lanInfos, DrawingList &nodes)
     default:
         return false;
     }
-    qDebug().noquote() << package.body->headerText;
+    qCDebug(lcCatalogue).noquote() << package.body->headerText;
     if (!readCatalogueRecords(package.body->records(), Width::UInt16, lanInfos, nodes, true))
         return false;
     resolveParents(nodes);
@@ -250,17 +255,16 @@ bool uncompressMotherboardCode()
     default:
         return false;
     }
-    // Board nodes get their code, searched from the last, ignoring case.
+    // Board nodes get their code, ignoring case; of several codes for one board the last counts.
+    QHash<QString, qsizetype> lastByBoard;
+    for (qsizetype i = 0; i < g_motherboardCodes.size(); ++i)
+        lastByBoard.insert(g_motherboardCodes.at(i).boardName.toUpper(), i);
     for (DrawingInfo &node : CKolFunction::nodeInfos) {
         if (!node.nameKey.contains(QLatin1String("mother")))
             continue;
-        const QString parent = node.parentNameKey.toUpper();
-        for (auto code = g_motherboardCodes.crbegin(); code != g_motherboardCodes.crend(); ++code) {
-            if (code->boardName.toUpper() == parent) {
-                node.boardCodeText = code->boardCode + u'@' + CKolFunction::getLanName(node.nameKey);
-                break;
-            }
-        }
+        const auto code = lastByBoard.constFind(node.parentNameKey.toUpper());
+        if (code != lastByBoard.cend())
+            node.boardCodeText = g_motherboardCodes.at(*code).boardCode + u'@' + CKolFunction::getLanName(node.nameKey);
     }
     return result;
 }

@@ -16,8 +16,6 @@
 
 namespace {
 
-const std::vector<int> NoPositions;
-
 struct CategoryTypeRow
 {
     int type;
@@ -57,18 +55,32 @@ int topCategoryPosition(const QString &nameKey)
 
 } // namespace
 
-CatalogueIndex::CatalogueIndex(const DrawingList &nodes) : m_size(nodes.size()), m_nodes(&nodes)
+CatalogueIndex::CatalogueIndex(const DrawingList &nodes)
+    : m_size(nodes.size()), m_nodes(&nodes), m_nextByName(nodes.size(), -1), m_nextChild(nodes.size(), -1)
 {
     m_firstByCode.reserve(qsizetype(nodes.size()));
+    m_firstByName.reserve(qsizetype(nodes.size()));
+    QHash<QString, int> lastByName;
+    QHash<QString, int> lastChild;
+    lastByName.reserve(qsizetype(nodes.size()));
+    const auto link = [](QHash<QString, int> &first, QHash<QString, int> &last, std::vector<int> &next,
+                          const QString &key, int position) {
+        auto tail = last.find(key);
+        if (tail == last.end()) {
+            first.insert(key, position);
+            last.insert(key, position);
+        } else {
+            next[size_t(*tail)] = position;
+            *tail = position;
+        }
+    };
     for (size_t i = 0; i < nodes.size(); ++i) {
         const DrawingInfo &node = nodes[i];
-        m_firstByCode.insert(node.code, int(i)); // replaced below when an earlier node has the code
-        m_byNameKey[node.nameKey].push_back(int(i));
-        m_childrenByParentCode[node.parentCode].push_back(int(i));
+        if (!m_firstByCode.contains(node.code))
+            m_firstByCode.insert(node.code, int(i));
+        link(m_firstByName, lastByName, m_nextByName, node.nameKey, int(i));
+        link(m_firstChild, lastChild, m_nextChild, node.parentCode, int(i));
     }
-    // Keep the first position of every code.
-    for (size_t i = nodes.size(); i-- > 0;)
-        m_firstByCode.insert(nodes[i].code, int(i));
 }
 
 int CatalogueIndex::firstWithCode(const QString &code) const
@@ -76,26 +88,14 @@ int CatalogueIndex::firstWithCode(const QString &code) const
     return m_firstByCode.value(code, -1);
 }
 
-const std::vector<int> &CatalogueIndex::withNameKey(const QString &nameKey) const
-{
-    const auto found = m_byNameKey.constFind(nameKey);
-    return found == m_byNameKey.cend() ? NoPositions : *found;
-}
-
-const std::vector<int> &CatalogueIndex::childrenOfCode(const QString &code) const
-{
-    const auto found = m_childrenByParentCode.constFind(code);
-    return found == m_childrenByParentCode.cend() ? NoPositions : *found;
-}
-
 int CatalogueIndex::parentOfName(const QString &nameKey) const
 {
-    for (const int position : withNameKey(nameKey)) {
-        const int parent = firstWithCode((*m_nodes)[size_t(position)].parentCode);
-        if (parent >= 0)
-            return parent;
-    }
-    return -1;
+    int parent = -1;
+    forEachWithNameKey(nameKey, [&](int position) {
+        parent = firstWithCode((*m_nodes)[size_t(position)].parentCode);
+        return parent >= 0;
+    });
+    return parent;
 }
 
 const CatalogueIndex &catalogueIndex()
@@ -177,13 +177,18 @@ int GetMotherBoardIndexByModel(const QString &model)
 {
     FunctionTrace trace(QStringLiteral("CKolFunction::GetMotherBoardIndexByModel"));
     const CatalogueIndex &index = catalogueIndex();
+    int found = -1;
     for (const char *mark : {"mother", "_BOARD"}) {
-        for (const int modelPosition : index.withNameKey(model)) {
-            for (const int child : index.childrenOfCode(nodeInfos[size_t(modelPosition)].code)) {
+        index.forEachWithNameKey(model, [&](int modelPosition) {
+            index.forEachChildOf(nodeInfos[size_t(modelPosition)].code, [&](int child) {
                 if (nodeInfos[size_t(child)].nameKey.contains(QLatin1String(mark)))
-                    return nodeInfos[size_t(child)].index;
-            }
-        }
+                    found = nodeInfos[size_t(child)].index;
+                return found >= 0;
+            });
+            return found >= 0;
+        });
+        if (found >= 0)
+            return found;
     }
     return -1;
 }

@@ -20,8 +20,22 @@ public:
 
     // Position of the first node with the code, or -1.
     int firstWithCode(const QString &code) const;
-    const std::vector<int> &withNameKey(const QString &nameKey) const;
-    const std::vector<int> &childrenOfCode(const QString &code) const;
+    // Positions of the nodes with the name key, and of the children of a code, in list order; the function
+    // returns true to stop.
+    template<typename F> void forEachWithNameKey(const QString &nameKey, F f) const
+    {
+        for (int i = m_firstByName.value(nameKey, -1); i >= 0; i = m_nextByName[size_t(i)]) {
+            if (f(i))
+                return;
+        }
+    }
+    template<typename F> void forEachChildOf(const QString &code, F f) const
+    {
+        for (int i = m_firstChild.value(code, -1); i >= 0; i = m_nextChild[size_t(i)]) {
+            if (f(i))
+                return;
+        }
+    }
     // Position of the parent of the first node named so that has one, or -1.
     int parentOfName(const QString &nameKey) const;
 
@@ -30,9 +44,12 @@ public:
 private:
     size_t m_size = 0;
     const DrawingList *m_nodes = nullptr;
+    // Heads of chains through the list: one hash entry per key and one link per node, nothing more.
     QHash<QString, int> m_firstByCode;
-    QHash<QString, std::vector<int>> m_byNameKey;
-    QHash<QString, std::vector<int>> m_childrenByParentCode;
+    QHash<QString, int> m_firstByName;
+    QHash<QString, int> m_firstChild;
+    std::vector<int> m_nextByName;
+    std::vector<int> m_nextChild;
 };
 
 // The index of CKolFunction::nodeInfos, rebuilt when the list has grown. The catalogue is read at start-up on

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <deque>
+#include "datafiles/StableList.h"
 
 class QGraphicsItem;
 class QObject;
@@ -50,10 +50,10 @@ struct SelectionRecord
     int kind = 0; // 0 nothing, 1 a part, 2 a rectangular pad, 3 a round or oval pad, 6 a track
     QGraphicsItem *item = nullptr;
     QString text; // the selected net's name
-    QList<QGraphicsItem *> netParts;
-    QList<QGraphicsItem *> netPads;
-    QStringList partNetEntries;
-    QStringList partNets;
+    QStringList netParts; // names of the parts on the selected net
+    QStringList netPads; // the pads on the net, as part name, ".", pin name
+    QList<int> partNets; // the nets of the selected part
+    QStringList partNetNames;
 
     void clear() { *this = SelectionRecord(); }
 };
@@ -158,8 +158,8 @@ struct DrawingInfo
 };
 
 // A catalogue list. Items and workers keep pointers into its entries, which must stay where they are: entries
-// are only appended, and a deque never moves an entry when it grows (nor shares its storage).
-using DrawingList = std::deque<DrawingInfo>;
+// are only appended, and the list never moves an entry when it grows, nor shares its storage.
+using DrawingList = StableList<DrawingInfo>;
 
 namespace CKolFunction {
 extern DrawingList nodeInfos;

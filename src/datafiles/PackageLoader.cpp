@@ -2,9 +2,9 @@
 
 #include "core/AppIdentity.h"
 #include "core/Edition.h"
-#include "core/FileDownload.h"
 #include "core/base/DataPath.h"
 #include "core/base/Log.h"
+#include "core/network/FileDownload.h"
 #include "datafiles/Inflation.h"
 #include "datafiles/Scrambling.h"
 #include "datafiles/VersionIndexes.h"

@@ -1,11 +1,11 @@
 #include "datafiles/VersionIndexes.h"
 
 #include "core/AppIdentity.h"
-#include "core/FileDownload.h"
 #include "core/LoginInfo.h"
 #include "core/TextUtils.h"
 #include "core/base/DataPath.h"
 #include "core/base/Log.h"
+#include "core/network/FileDownload.h"
 #include "datafiles/PackageLoader.h"
 #include "datafiles/Scrambling.h"
 

@@ -1,11 +1,7 @@
 #pragma once
 
-#include <QString>
-
-#include <cstddef>
-#include <functional>
-
-// Memory figures in MB (bytes divided by 1024 twice). A figure that the platform does not tell is 0.
+// Memory figures of this machine and process in MB (bytes divided by 1024 twice). A figure that the platform
+// does not tell is 0.
 namespace CKolFunction {
 
 double totalPhysicalMemoryMB();
@@ -13,26 +9,5 @@ double availablePhysicalMemoryMB();
 
 // The memory that this process alone uses: its private pages in memory and in swap.
 double processPrivateMemoryMB();
-
-// Tries to allocate a block of that many bytes and frees it at once.
-using AllocationProbe = std::function<bool(std::size_t bytes)>;
-bool tryAllocate(std::size_t bytes);
-
-// The largest block that could be allocated now, probed in steps of 50 MB; the probe stops at the first step
-// above 1 GB, so the result is at most 1050.
-double largestAllocatableMB(const AllocationProbe &probe);
-double largestAllocatableMB();
-
-struct MemoryFigures
-{
-    double totalMB = 0;
-    double availableMB = 0;
-    double processMB = 0;
-    double largestBlockMB = 0;
-};
-
-// The report that goes into the log when a data file turns out damaged.
-QString memoryReport(const MemoryFigures &figures);
-QString memoryReport();
 
 } // namespace CKolFunction

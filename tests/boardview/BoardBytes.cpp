@@ -107,7 +107,7 @@ void parts(BoardBytes &out, const QList<BoardPart> &items, bool segments)
 
 } // namespace
 
-QByteArray writeBoardFile(const BoardFile &b)
+QByteArray writeBoardFile(const BoardFileData &b)
 {
     BoardBytes out;
     out.u32(BoardFormat::FormatWords[b.version - 1]).i32(0).text("board");

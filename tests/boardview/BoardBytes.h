@@ -30,4 +30,4 @@ QByteArray boardHeader(qint32 tracksS, bool tracksS3, qint32 netZk, const QStrin
 // A whole inflated board file: the format word of board.version, the header, board.headerText (or
 // one made from the flags), the sections that the version and flags call for, the netZK block and
 // the trailer.
-QByteArray writeBoardFile(const BoardFile &board);
+QByteArray writeBoardFile(const BoardFileData &board);

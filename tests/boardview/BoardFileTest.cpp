@@ -17,15 +17,15 @@ QByteArray emptyBoard(int version, const QByteArray &header = boardHeader(0, fal
     return out.u32(BoardFormat::TrailerWord).bytes();
 }
 
-BoardFileError parse(const QByteArray &bytes, BoardFile *board = nullptr)
+BoardFileError parse(const QByteArray &bytes, BoardFileData *board = nullptr)
 {
-    BoardFile scratch;
+    BoardFileData scratch;
     return BoardFormat::parse(bytes, board ? *board : scratch);
 }
 
-BoardFile sampleBoard(int version)
+BoardFileData sampleBoard(int version)
 {
-    BoardFile b;
+    BoardFileData b;
     b.version = version;
     b.boardRect = QRect(-10, -20, 300, 200);
     b.outlines = {QPolygon({{0, 0}, {100, 0}, {100, 50}}), QPolygon(), QPolygon({{1, 1}})};
@@ -54,7 +54,7 @@ BoardFile sampleBoard(int version)
 
 } // namespace
 
-TEST(BoardFile, ReadsAHandMadeVersionOneFile)
+TEST(BoardFileData, ReadsAHandMadeVersionOneFile)
 {
     BoardBytes out;
     out.u32(0x0C6445AF).i32(7).text("board").text(R"({"methodAB":"AB","tracksS":1})");
@@ -74,7 +74,7 @@ TEST(BoardFile, ReadsAHandMadeVersionOneFile)
     out.i32(1).ints({3, 3, 4, 4}); // section 32, since "tracksS" is 1
     out.u32(BoardFormat::TrailerWord);
 
-    BoardFile board;
+    BoardFileData board;
     ASSERT_EQ(parse(out.bytes(), &board), BoardFileError::None);
     EXPECT_EQ(board.version, 1);
     EXPECT_EQ(board.methodAB, "AB");
@@ -98,16 +98,16 @@ TEST(BoardFile, ReadsAHandMadeVersionOneFile)
     EXPECT_EQ(board.singlePinMarks, QList<QLine> {QLine(3, 3, 4, 4)});
 }
 
-TEST(BoardFile, WhatItReadsIsWhatWasWritten)
+TEST(BoardFileData, WhatItReadsIsWhatWasWritten)
 {
     for (int version : {1, 2, 3}) {
-        BoardFile written = sampleBoard(version);
+        BoardFileData written = sampleBoard(version);
         written.tracksS = 1;
         written.tracksS3 = true;
         written.singlePinMarks = {QLine(0, 0, 1, 1)};
         written.singlePinMarks2 = {QLine(2, 2, 3, 3)};
         written.extraTracks = {QPolygon({{1, 1}, {2, 2}, {3, 1}})};
-        BoardFile read;
+        BoardFileData read;
         ASSERT_EQ(parse(writeBoardFile(written), &read), BoardFileError::None) << version;
         EXPECT_EQ(read.outlines, written.outlines);
         EXPECT_EQ(read.parts[0].size(), 2) << "a segment part without segments still counts";
@@ -129,7 +129,7 @@ TEST(BoardFile, WhatItReadsIsWhatWasWritten)
     }
 }
 
-TEST(BoardFile, HeaderFlagsDecideTheOptionalSections)
+TEST(BoardFileData, HeaderFlagsDecideTheOptionalSections)
 {
     struct Case
     {
@@ -152,7 +152,7 @@ TEST(BoardFile, HeaderFlagsDecideTheOptionalSections)
         for (int i = 0; i < c.extraSections; ++i)
             bytes.append(QByteArray(4, '\0'));
         bytes.append(BoardBytes().u32(BoardFormat::TrailerWord).bytes());
-        BoardFile board;
+        BoardFileData board;
         EXPECT_EQ(parse(bytes, &board), BoardFileError::None) << c.header;
         EXPECT_EQ(board.tracksS3, c.tracksS3) << c.header;
         EXPECT_EQ(board.tracksS, c.tracksS) << c.header;
@@ -162,13 +162,13 @@ TEST(BoardFile, HeaderFlagsDecideTheOptionalSections)
     }
 }
 
-TEST(BoardFile, NetZkBlockIsTakenFromBeforeTheTrailer)
+TEST(BoardFileData, NetZkBlockIsTakenFromBeforeTheTrailer)
 {
     const QByteArray block = R"({"netZK":[["A","B"]]})";
-    BoardFile written = sampleBoard(2);
+    BoardFileData written = sampleBoard(2);
     written.netZkText = block;
     written.netZkLength = qint32(block.size());
-    BoardFile read;
+    BoardFileData read;
     ASSERT_EQ(parse(writeBoardFile(written), &read), BoardFileError::None);
     EXPECT_EQ(read.netZkText, block);
 
@@ -178,12 +178,12 @@ TEST(BoardFile, NetZkBlockIsTakenFromBeforeTheTrailer)
     EXPECT_TRUE(read.netZkText.isEmpty());
 }
 
-TEST(BoardFile, NamesUpToTheirLimitAreReadWhole)
+TEST(BoardFileData, NamesUpToTheirLimitAreReadWhole)
 {
-    BoardFile written = sampleBoard(1);
+    BoardFileData written = sampleBoard(1);
     const QString longest(63, QChar('x'));
     written.netNames = {longest};
-    BoardFile read;
+    BoardFileData read;
     ASSERT_EQ(parse(writeBoardFile(written), &read), BoardFileError::None);
     EXPECT_EQ(read.netNames, QStringList {longest});
 
@@ -191,7 +191,7 @@ TEST(BoardFile, NamesUpToTheirLimitAreReadWhole)
     EXPECT_EQ(parse(writeBoardFile(written)), BoardFileError::Malformed);
 }
 
-TEST(BoardFile, RefusesWhatItCannotRead)
+TEST(BoardFileData, RefusesWhatItCannotRead)
 {
     const QByteArray good = writeBoardFile(sampleBoard(3));
     ASSERT_EQ(parse(good), BoardFileError::None);
@@ -206,7 +206,7 @@ TEST(BoardFile, RefusesWhatItCannotRead)
     const qsizetype outlinesAt = headerLengthAt + 4 + boardHeader(0, false, 0, {}).size() + 16;
     QByteArray shortened = good;
     shortened.remove(good.size() - 40, 30); // the sections run into the trailer
-    BoardFile withZk = sampleBoard(1);
+    BoardFileData withZk = sampleBoard(1);
     withZk.netZkText = "{}";
     withZk.netZkLength = 5000;
 
@@ -232,7 +232,7 @@ TEST(BoardFile, RefusesWhatItCannotRead)
         EXPECT_EQ(parse(c.bytes), c.error) << c.what;
 }
 
-TEST(BoardFile, AngledRecordsGiveTheirPadRecords)
+TEST(BoardFileData, AngledRecordsGiveTheirPadRecords)
 {
     const AngledPad pad {QPolygon({{0, 0}, {4, 2}, {2, 6}, {-2, 4}}), 1, 2, 3, 4, 5, 6};
     const PadRecord fromPad = pad.padRecord();

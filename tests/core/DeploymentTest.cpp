@@ -2,7 +2,7 @@
 
 #include "support/TestEnvironment.h"
 
-#include "HttpsServer.h"
+#include "support/HttpsServer.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -107,6 +107,7 @@ TEST(Deployment, TrustsTheExtraCertificateAuthority)
     };
     EXPECT_EQ(get(), QNetworkReply::SslHandshakeFailedError); // unknown authority: refused
     server.trust();
+    Deployment::reload();
     EXPECT_EQ(Deployment::extraCaCertificates().size(), 1);
     EXPECT_EQ(get(), QNetworkReply::NoError);
 }

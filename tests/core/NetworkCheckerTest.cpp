@@ -1,7 +1,8 @@
 #include "core/network/NetworkChecker.h"
 
-#include "HttpsServer.h"
 #include "core/LoginInfo.h"
+#include "core/base/Deployment.h"
+#include "support/HttpsServer.h"
 
 #include <QSignalSpy>
 
@@ -26,6 +27,7 @@ protected:
         });
         probe.start();
         probe.trust("[hosts]\nnetworkProbe=" + probe.baseUrl().toUtf8() + "\n");
+        Deployment::reload();
         CKolFunction::loginInfo.isLogin = true;
     }
 
@@ -95,6 +97,7 @@ TEST(NetworkCheckerOverlap, TwoProbesOutstandingGiveTwoSignals)
     });
     probe.start();
     probe.trust("[hosts]\nnetworkProbe=" + probe.baseUrl().toUtf8() + "\n");
+    Deployment::reload();
     CKolFunction::loginInfo.isLogin = true;
 
     NetworkChecker checker;

@@ -220,7 +220,7 @@ QList<ViaGroup> readVias(ByteReader &in)
     });
 }
 
-void readHeaderJson(BoardFile &out)
+void readHeaderJson(BoardFileData &out)
 {
     const QJsonObject header = QJsonDocument::fromJson(out.headerText).object();
     out.tracksS = header.value(QLatin1String("tracksS")).toInt();
@@ -229,7 +229,7 @@ void readHeaderJson(BoardFile &out)
     out.methodAB = header.value(QLatin1String("methodAB")).toString();
 }
 
-void readSections(ByteReader &in, BoardFile &out)
+void readSections(ByteReader &in, BoardFileData &out)
 {
     out.outlines = readPolygons(in);
     out.holes = readPolygons(in);
@@ -278,9 +278,9 @@ void readSections(ByteReader &in, BoardFile &out)
 
 namespace BoardFormat {
 
-BoardFileError parse(QByteArrayView bytes, BoardFile &out)
+BoardFileError parse(QByteArrayView bytes, BoardFileData &out)
 {
-    out = BoardFile();
+    out = BoardFileData();
     if (bytes.isEmpty())
         return BoardFileError::Empty;
     ByteReader whole(bytes);

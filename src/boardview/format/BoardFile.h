@@ -119,7 +119,7 @@ struct ViaGroup
 
 // The sections in file order. Lists keep polygons without points where the position of a polygon
 // in its section matters (outlines); part records without points are left out.
-struct BoardFile
+struct BoardFileData
 {
     int version = 0; // 1, 2 or 3
 
@@ -181,6 +181,6 @@ inline constexpr qsizetype NetZkLimit = 2048;
 
 // Reads the inflated bytes of a board file into out, which starts afresh; on failure it holds what
 // was read before the fault.
-BoardFileError parse(QByteArrayView bytes, BoardFile &out);
+BoardFileError parse(QByteArrayView bytes, BoardFileData &out);
 
 } // namespace BoardFormat

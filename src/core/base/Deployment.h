@@ -52,7 +52,10 @@ inline constexpr Setting InstrumentConfig {"keys/instrumentConfig", "qwrotenvh58
 // The six-character text whose MD5 digest keys the introduction documents.
 inline constexpr Setting IntroDocuments {"keys/introDocuments", "kvintr"};
 inline constexpr Setting LayoutDocuments {"keys/layoutDocuments", "TRWK#PLX%HAE*CUY"};
-inline constexpr Setting OutsideAi {"keys/outsideAi", "sk-c7a2e85f1d0b64ea9f3c7085de12a6b9"};
+// The bearer key of the outside AI service; no installation has one unless it is given here.
+inline constexpr Setting OutsideAi {"keys/outsideAi", ""};
+// The key of the "token" request header, which the services check.
+inline constexpr Setting Token {"keys/token", "KRWTHPLEXAQMUC48"};
 } // namespace Keys
 
 // Account lists of the account classes, and the names that mark drawings of one customer or group.
@@ -64,6 +67,12 @@ inline constexpr Setting FirstCustomerAccounts {"accounts/firstCustomer", ""};
 inline constexpr Setting SecondCustomerAccounts {"accounts/secondCustomer", ""};
 inline constexpr Setting PrivilegedAccounts {"accounts/privileged", ""};
 inline constexpr Setting Administrators {"accounts/administrators", ""};
+// Accounts that are never sent into an upgrade: the testers, the inner testers (only while the
+// program's version is an inner-test one), and the developer's account on the developer's machine.
+inline constexpr Setting Testers {"accounts/testers", ""};
+inline constexpr Setting InnerTesters {"accounts/innerTesters", ""};
+inline constexpr Setting Developer {"accounts/developer", ""};
+inline constexpr Setting DeveloperMachine {"accounts/developerMachine", "a93c0e1f-2d84-47b6-9e5a-c0f1d8e3a427"};
 inline constexpr Setting FirstCustomerDrawings {"drawings/firstCustomer", ""};
 inline constexpr Setting SecondCustomerDrawings {"drawings/secondCustomer", ""};
 inline constexpr Setting ContributorMarkers {"drawings/contributorMarkers", ""};

@@ -1,0 +1,136 @@
+#include "boardview/items/PCBLayer.h"
+
+#include "boardview/items/BoardLook.h"
+#include "core/Preferences.h"
+#include "core/TextUtils.h"
+#include "datafiles/DrawingInfo.h"
+
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+#include <algorithm>
+
+DrawingInfo *drawingAt(int index)
+{
+    if (index < 0 || size_t(index) >= CKolFunction::nodeInfos.size())
+        return nullptr;
+    return &CKolFunction::nodeInfos[size_t(index)];
+}
+
+namespace {
+
+// Boards whose frame is drawn 500 wide in the background colour.
+bool wideFrame(const DrawingInfo *drawing)
+{
+    return drawing
+        && (drawing->parentNameKey == QLatin1String("IDS_Compressor_Car_BYD_Car_TYPE")
+            || drawing->parentNameKey == QLatin1String("IDS_Atom_Car(HW3.2)MCU_board_H71978-225_TYPE"));
+}
+
+bool groundNet(const DrawingInfo *drawing, int net)
+{
+    return drawing && net >= 1 && net < drawing->netNames.size() && CKolFunction::isGroundNet(drawing->netNames[net]);
+}
+
+} // namespace
+
+PCBLayer::PCBLayer(const OutLayerData &key, int drawingIndex, QGraphicsItem *parent)
+    : QGraphicsItem(parent), m_key(key), m_drawingIndex(drawingIndex)
+{
+    const LayerStyle style = layerStyle(key, context());
+    m_name = style.name;
+    m_pen = style.pen;
+    m_brush = style.brush;
+    m_font = style.font;
+    m_itemType = style.itemType;
+    minZoom = style.minZoom;
+    shown = style.shown;
+    if (style.rewritesKeyMinZoom)
+        m_key.minZoom = style.keyMinZoom;
+    m_key.zOrder = qint32(style.z);
+    setZValue(style.z);
+    setFlag(ItemUsesExtendedStyleOption);
+}
+
+PCBLayer::~PCBLayer() = default;
+
+LayerContext PCBLayer::context() const
+{
+    const DrawingInfo *drawing = drawingAt(m_drawingIndex);
+    return {drawing ? drawing->detailLevel : 0, wideFrame(drawing), groundNet(drawing, m_key.net)};
+}
+
+void PCBLayer::updateColors()
+{
+    const LayerStyle style = layerStyle(m_key, context());
+    m_pen = style.pen;
+    m_brush = style.brush;
+    update();
+}
+
+void PCBLayer::addItem(QGraphicsItem *item)
+{
+    m_items.add(item);
+}
+
+void PCBLayer::commitBounds()
+{
+    const QRectF bounds = m_items.bounds();
+    if (bounds == m_bounds)
+        return;
+    prepareGeometryChange();
+    m_bounds = bounds;
+}
+
+void PCBLayer::paintItems(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) const
+{
+    // How far the layer's pen reaches beyond the items' own bounds.
+    const qreal reach = std::max<qreal>(painter->pen().widthF() / 2, 0);
+    const QRectF area = option->exposedRect.isValid() ? option->exposedRect : visibleRect;
+    m_items.paint(painter, area, reach, option, widget);
+}
+
+void PCBLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    const int kind = m_key.kind;
+    const int group = m_key.group;
+    if (kind == 14) {
+        painter->setOpacity(0.95);
+        painter->setPen(m_pen);
+        painter->setBrush(m_brush);
+        painter->setFont(m_font);
+        paintItems(painter, option, widget);
+        return;
+    }
+    const DrawingInfo *drawing = drawingAt(m_drawingIndex);
+    if (!drawing || drawing->photoOverlay || drawing->isPictureBoard)
+        return;
+    if (LayerKinds::isCopperSide(kind)) {
+        if (group == 9 && (!drawing->copperLinesShown || g_closeCopperPolygon))
+            return;
+        if (LayerKinds::isTrackGroup(group) && !drawing->copperLinesShown)
+            return;
+    }
+    if (highlighted) {
+        const QColor h = BoardLook::highlight();
+        if (m_itemType == LayerItemType::Copper) {
+            painter->setPen(QPen(QBrush(h), 40, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter->setBrush(m_brush);
+        } else {
+            painter->setPen(QPen(QBrush(h), std::max(m_key.penWidth, 0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter->setBrush(h);
+        }
+        paintItems(painter, option, widget);
+        return;
+    }
+    if (drawing->checkedMiddleLayers > 1 && group == 9 && LayerKinds::isMiddle(kind))
+        return;
+    if (drawing->onlyCurrentNet || !shown || zoomLevel < minZoom)
+        return;
+    if (g_closeViaShow && ((group == 4 && m_key.subGroup == 9) || m_key.subGroup == 16))
+        return;
+    painter->setPen(m_pen);
+    const bool padKind = kind == 2 || kind == 78 || kind == 79 || kind == 80;
+    painter->setBrush(padKind && drawing->partToBottom ? QBrush(Qt::NoBrush) : m_brush);
+    paintItems(painter, option, widget);
+}

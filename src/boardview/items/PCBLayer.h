@@ -1,0 +1,70 @@
+#pragma once
+
+#include "boardview/items/LayerItems.h"
+#include "boardview/items/LayerStyle.h"
+
+#include <QGraphicsItem>
+
+struct DrawingInfo;
+
+// One layer of a board: a graphics item of the board scene that owns the layer's items and paints
+// those in the exposed area with one pen and brush. Its key decides its look once (LayerStyle).
+class PCBLayer : public QGraphicsItem
+{
+public:
+    PCBLayer(const OutLayerData &key, int drawingIndex, QGraphicsItem *parent = nullptr);
+    ~PCBLayer() override;
+
+    const OutLayerData &key() const { return m_key; }
+    int drawingIndex() const { return m_drawingIndex; }
+    const QString &name() const { return m_name; }
+
+    QRectF boundingRect() const override { return m_bounds; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    int type() const override { return m_itemType; }
+
+    virtual void setPen(const QPen &pen) { m_pen = pen; }
+    virtual void setBrush(const QBrush &brush) { m_brush = brush; }
+    const QPen &pen() const { return m_pen; }
+    const QBrush &brush() const { return m_brush; }
+    const QFont &font() const { return m_font; }
+
+    // Takes the item over. The layer reports its new bounds at the next commitBounds.
+    void addItem(QGraphicsItem *item);
+    // The bounds follow the items added or moved since the last call.
+    void commitBounds();
+    const LayerItems &items() const { return m_items; }
+    LayerItems &items() { return m_items; }
+
+    void setBoardRect(const QRectF &rect) { m_boardRect = rect; }
+    const QRectF &boardRect() const { return m_boardRect; }
+    void setZoomLevel(int level) { zoomLevel = level; }
+    void setVisibleRect(const QRectF &rect) { visibleRect = rect; }
+    // Pen and brush again from the layer colours of the current scheme.
+    void updateColors();
+
+    bool highlighted = false;
+    bool shown = true;
+    int listIndex = 0; // position in the board scene's layer list
+    int zoomLevel = 0;
+    int minZoom = 0;
+    QRectF visibleRect;
+
+private:
+    LayerContext context() const;
+    void paintItems(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) const;
+
+    OutLayerData m_key;
+    int m_drawingIndex;
+    int m_itemType;
+    QString m_name;
+    QPen m_pen;
+    QBrush m_brush;
+    QFont m_font;
+    QRectF m_bounds;
+    QRectF m_boardRect;
+    LayerItems m_items;
+};
+
+// The drawing at a position of the catalogue; null outside it.
+DrawingInfo *drawingAt(int index);

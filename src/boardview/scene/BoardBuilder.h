@@ -1,0 +1,67 @@
+#pragma once
+
+#include "boardview/format/BoardFile.h"
+#include "boardview/items/OutLayerData.h"
+#include "boardview/scene/BoardLayout.h"
+
+class DrawScene;
+class PartItem;
+class PCBLayer;
+class TextPadItem;
+struct DrawingInfo;
+
+// Builds a board from the plain data of its file: the drawing's name tables and item lists, the
+// layers of the scene with their items, and the view's layout. Every pad gets a mirrored copy for
+// the other side where the sections ask for one.
+class BoardBuilder
+{
+public:
+    BoardBuilder(DrawScene &scene, DrawingInfo &drawing, int drawingIndex, BoardLayout &layout);
+
+    // Resets the reader's part of the drawing and the layout; the first step of every read.
+    void start();
+    void build(const BoardFileData &board);
+    // The common end, also of a board whose file could not be opened: the middle-layer flags,
+    // the label layers and the first fit.
+    void finish();
+
+    static constexpr const char *SpecialModel = "IDS_TSL_Car_Model3(2021)AP_1525339-00-C_TYPE";
+
+private:
+    PCBLayer *layer(const OutLayerData &key);
+    OutLayerData key(qint32 group, qint32 subGroup, qint32 kind, qint32 side) const;
+    bool isGround(qint32 net) const;
+
+    void readHeader(const BoardFileData &board);
+    void readNetZk(const QByteArray &text);
+    void readBoardRect(const QRect &rect);
+    void readOutlines(const BoardFileData &board);
+    void readParts(const BoardFileData &board);
+    void addPartLabel(const PartItem &part, int section);
+    void readNetGroups();
+    void readShields(const QList<QPolygon> &shields);
+
+    // Pads, copper and vias (BoardPads.cpp).
+    void readPads(const BoardFileData &board);
+    TextPadItem *addPad(TextPadItem *item, const OutLayerData &layerKey);
+    void addPlainPad(const PadRecord &record, bool round, const OutLayerData &layerKey);
+    void readRectPads(const QList<PadRecord> &pads);
+    void readHolePads(const QList<HolePad> &pads);
+    void readRoundPads(const QList<PadRecord> &pads);
+    void readGroundAndNcPads(const BoardFileData &board);
+    void readOvalPads(const QList<OvalPad> &pads, int section);
+    void readRingSlots(const QList<PadRecord> &pads);
+    void readAngledPads(const QList<AngledPad> &pads);
+    void readAngledOvals(const QList<AngledOvalRecord> &pads);
+    void readTracks(const QList<TrackLayer> &tracks);
+    void readFrontCopper(const QList<CopperAreas> &areas);
+    void readBackCopper(const QList<CopperAreas> &areas);
+    void readVias(const QList<ViaGroup> &vias);
+    void readMarks(const BoardFileData &board);
+
+    DrawScene &m_scene;
+    DrawingInfo &m_drawing;
+    int m_drawingIndex;
+    BoardLayout &m_layout;
+    int m_partCounter = 0;
+};

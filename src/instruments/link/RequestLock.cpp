@@ -1,0 +1,3 @@
+#include "instruments/link/RequestLock.h"
+
+RequestLock g_requestLock;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Sends one question at a time to an AI answer service and hands the answer back in pieces while it
+// streams in; the last piece of every request is "[DONE]". It does not block: the pieces arrive in
+// the event loop of the client's thread. The mode chooses the service and the request body:
+// 0 the LAN service with the circuit tree, 1 crash logs, 2 and 3 boot logs of the phone and the
+// vehicle edition, 4 the outside chat service.
+class AIClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    AIClient(int mode, const QString &callerName, QObject *parent = nullptr);
+
+    QString endpoint() const { return m_url; }
+
+signals:
+    void receivedChunk(QString chunk);
+    // The answer has ended, normally or by an error; just before the final "[DONE]".
+    void finished();
+    void error(QString msg);
+
+public slots:
+    void sendMessage(QString prompt, QString model);
+    void sendRagMessage(QString prompt, QString model, QString language, QJsonArray circuitTree);
+    void onReadyRead();
+    void onReadyReadDeepseek();
+    void onFinished();
+
+private:
+    void send(const QByteArray &body);
+    bool isCurrent() const;
+
+    QNetworkAccessManager *m_manager;
+    QPointer<QNetworkReply> m_reply;
+    QString m_apiKey;
+    int m_mode;
+    QString m_url;
+    QString m_callerName;
+    // Bytes of an event (or a line) that has not ended yet.
+    QByteArray m_pending;
+};
+
+// The text forms of the streamed answers.
+namespace AiStream {
+
+// How many leading bytes hold whole events: up to the end of the last blank line, and the line
+// breaks that follow it. What comes after waits for the rest of its event.
+qsizetype completeEventsLength(const QByteArray &bytes);
+
+// The piece that whole events of the LAN and the maker's services give: the data with its field
+// names removed and its line breaks as the answer views expect them.
+QString piece(const QByteArray &events);
+
+// The pieces of whole lines of the outside service's stream; true when an error ended the read.
+bool outsidePieces(const QByteArray &lines, QStringList &pieces);
+
+} // namespace AiStream

@@ -1,0 +1,105 @@
+#include "server/instrument/DownFileDlg.h"
+
+#include "server/instrument/HttpClientModule.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <atomic>
+
+namespace {
+std::atomic<int> g_successPauseMs {1000};
+}
+
+DownFileDlg::DownFileDlg(const QString &text, int /*unused*/, QWidget *parent)
+    : FramelessDialog(QStringLiteral(":/imgs/dialog/form_bg_01_icon.png"), Drag::TitleBand, parent)
+{
+    setObjectName(QStringLiteral("DownFileDlg"));
+    setMinimumSize(501, 280);
+    setMaximumSize(501, 282);
+    resize(501, 282);
+    auto *body = new QWidget(this);
+    body->setObjectName(QStringLiteral("widget"));
+    body->setGeometry(10, 110, 481, 111);
+    m_progress = new QProgressBar(body);
+    m_progress->setObjectName(QStringLiteral("progressBar"));
+    m_progress->setGeometry(30, 60, 412, 31);
+    m_progress->setFixedSize(412, 31);
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+    m_progress->setTextVisible(false);
+    m_tip = new QLabel(text, body);
+    m_tip->setObjectName(QStringLiteral("pLabelTip"));
+    m_tip->setGeometry(30, 20, 161, 21);
+    m_tip->setStyleSheet(QStringLiteral("QLabel { font-size: 13px; color: white; }"));
+    setTitle(tr("云端导入"));
+}
+
+void DownFileDlg::setSuccessPause(int ms)
+{
+    g_successPauseMs = ms;
+}
+
+void DownFileDlg::setDownloadInfo(const QString &url, const QString &fileName, const QString &savePath, int kind)
+{
+    m_url = url;
+    m_fileName = fileName;
+    m_savePath = savePath;
+    m_kind = kind;
+}
+
+int DownFileDlg::exec()
+{
+    // Its answer finds no handler here: the end of the transfer comes through the signal hub.
+    HttpClientModule::instance()->post({DownloadFile, {m_url, m_fileName, m_savePath}, nullptr});
+    return QDialog::exec();
+}
+
+void DownFileDlg::Deal_updateProgressbar(qlonglong curDown, qlonglong totalDown)
+{
+    if (totalDown <= 0 || curDown < 0)
+        return;
+    m_progress->setValue(int(float(curDown) / float(totalDown) * 100));
+    m_progress->repaint();
+}
+
+void DownFileDlg::Deal_downCompleted(int iStatus, int iErrCode)
+{
+    if (iStatus != 0) {
+        m_tip->setText(tr("下载失败，错误代码") + QString::number(iErrCode));
+        m_tip->adjustSize();
+        m_tip->repaint();
+        return;
+    }
+    m_tip->setText(tr("下载成功"));
+    m_tip->repaint();
+    // The dialog stays responsive while the text is seen.
+    QTimer::singleShot(g_successPauseMs.load(), this, &DownFileDlg::accept);
+}
+
+void DownFileDlg::accept()
+{
+    emit sg_close(1);
+    QDialog::accept();
+}
+
+void DownFileDlg::reject()
+{
+    emit sg_close(0);
+    QDialog::reject();
+}
+
+void DownFileDlg::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->ignore();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}

@@ -1,0 +1,106 @@
+#include "server/rest/CKolServer.h"
+
+#include "core/LoginInfo.h"
+#include "core/Preferences.h"
+#include "core/base/Deployment.h"
+#include "server/rest/ServerCall.h"
+
+#include <QMutex>
+#include <QUrl>
+
+namespace ServerCall {
+
+namespace {
+
+QMutex g_proxyMutex;
+
+// The SOCKS5 proxy of each entry of the server list ("大陆", "香港", "美国", "伊朗"); other numbers
+// take the proxy address.
+const Deployment::Setting *proxyOf(int serverNo)
+{
+    switch (serverNo) {
+    case 0:
+        return &Deployment::Proxies::First;
+    case 1:
+        return nullptr;
+    case 3:
+        return &Deployment::Proxies::Second;
+    default:
+        return &Deployment::Proxies::Address;
+    }
+}
+
+} // namespace
+
+QString accountsUrl(const QString &path)
+{
+    return Deployment::url(Deployment::Hosts::Accounts, path).toString(QUrl::FullyEncoded);
+}
+
+QString businessUrl(const QString &path)
+{
+    return Deployment::url(Deployment::Hosts::Business, path).toString(QUrl::FullyEncoded);
+}
+
+ServerProxyInfo proxy()
+{
+    QMutexLocker lock(&g_proxyMutex);
+    return g_serverProxyInfo;
+}
+
+void chooseProxy(int serverNo)
+{
+    ServerProxyInfo chosen = proxy();
+    if (const Deployment::Setting *setting = proxyOf(serverNo)) {
+        const Deployment::ProxyAddress address = Deployment::proxy(*setting);
+        // An installation without that proxy connects directly.
+        chosen.enabled = !address.isDirect();
+        chosen.host = address.host;
+        chosen.port = address.port;
+    } else {
+        chosen.enabled = false; // host and port stay; no request uses them
+    }
+    QMutexLocker lock(&g_proxyMutex);
+    if (chosen.enabled != g_serverProxyInfo.enabled || chosen.host != g_serverProxyInfo.host
+        || chosen.port != g_serverProxyInfo.port)
+        g_serverProxyInfo = chosen;
+}
+
+QString queryValue(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+QByteArray indented(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+QByteArray indented(const QJsonArray &array)
+{
+    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+}
+
+AccountsEnvelope accounts(const QJsonObject &reply)
+{
+    return {reply.value(QLatin1String("errorCode")).toString(), reply.value(QLatin1String("errorMsg")).toString()};
+}
+
+BusinessEnvelope business(const QJsonObject &reply)
+{
+    return {reply.value(QLatin1String("code")).toInt(), reply.value(QLatin1String("msg")).toString()};
+}
+
+void loseLogin(bool clearIsLogin)
+{
+    if (clearIsLogin)
+        CKolFunction::loginInfo.isLogin = false;
+    g_loggedInElsewhere = true;
+}
+
+} // namespace ServerCall
+
+CKolServer::CKolServer(QObject *parent) : QObject(parent)
+{
+    ServerCall::chooseProxy(g_serverNo);
+}

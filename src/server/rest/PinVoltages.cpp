@@ -1,0 +1,4 @@
+#include "server/rest/PinVoltages.h"
+
+QList<PinValueRecord> g_pinVoltages;
+QMutex g_pinVoltagesLock;

@@ -1,0 +1,371 @@
+#include "schematic/pdf/PdfView.h"
+
+#include "core/base/DataPath.h"
+#include "datafiles/DrawingInfo.h"
+#include "schematic/fixture/SchematicFixture.h"
+
+#include <QMouseEvent>
+#include <QPdfDocument>
+#include <QPdfPageNavigator>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool near(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12
+        && std::abs(a.blue() - b.blue()) < 12;
+}
+
+const QColor PartFill(220, 40, 40);
+const QColor NetFill(40, 170, 60);
+const QColor SiteFill(60, 60, 200);
+
+// Three pages of 400 x 300 points: parts, nets and pins on each, and text that names them.
+struct Sample
+{
+    SchematicSpec spec;
+    QList<SearchItem> parts {locateItem("R12", 0, {40, 60, 60, 30}), locateItem("C7", 1, {330, 250, 50, 30}),
+        locateItem("U2", 2, {150, 100, 40, 40})};
+    QList<SearchItem> nets {locateItem("VBAT", 0, {200, 150, 100, 20}), locateItem("GND", 2, {10, 200, 40, 40}),
+        // inside the part U2: the part wins
+        locateItem("SHADOW", 2, {160, 110, 20, 20})};
+    QList<KolSite> sites;
+    int index = -1;
+
+    Sample()
+    {
+        KolSite site;
+        site.partName = "C1";
+        site.pinName = "2";
+        site.page = 0;
+        site.rect = QRect(300, 220, 20, 20);
+        sites.append(site);
+        for (const SearchItem &item : parts)
+            spec.boxes.append({item.page, item.rect, PartFill});
+        for (const SearchItem &item : nets.first(2))
+            spec.boxes.append({item.page, item.rect, NetFill});
+        spec.boxes.append({0, QRectF(site.rect), SiteFill});
+        spec.lines = {{"R12 C1 VBAT", "r12 lower"}, {"C7 R12 GND"}, {"GND R12 R12 U2"}};
+        index = addDrawing(makePdf(spec), parts, nets, sites);
+    }
+};
+
+void moveTo(PdfView &view, QPointF point, Qt::MouseButtons buttons = Qt::NoButton)
+{
+    QMouseEvent move(QEvent::MouseMove, point, view.viewport()->mapToGlobal(point), Qt::NoButton, buttons, {});
+    QCoreApplication::sendEvent(view.viewport(), &move);
+}
+
+void click(PdfView &view, QPointF press, QPointF release)
+{
+    QMouseEvent down(
+        QEvent::MouseButtonPress, press, view.viewport()->mapToGlobal(press), Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(view.viewport(), &down);
+    moveTo(view, release, Qt::LeftButton);
+    QMouseEvent up(
+        QEvent::MouseButtonRelease, release, view.viewport()->mapToGlobal(release), Qt::LeftButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(view.viewport(), &up);
+}
+
+QString hovered(const PdfView &view)
+{
+    if (view.hoveredPart())
+        return "part " + view.hoveredPart()->text;
+    if (view.hoveredNet())
+        return "net " + view.hoveredNet()->text;
+    if (view.hoveredSite())
+        return "pin " + view.hoveredSite()->partName + "." + view.hoveredSite()->pinName;
+    return {};
+}
+
+struct ViewState
+{
+    const char *name;
+    std::function<void(PdfView &)> apply;
+};
+
+const ViewState States[] = {
+    {"fitted to the width, before any zoom", [](PdfView &) {}},
+    {"zoomed in", [](PdfView &v) { v.zoomAt(2.5, QPointF(100, 80)); }},
+    {"zoomed out, pages narrower than the view", [](PdfView &v) { v.zoomAt(0.5, QPointF(10, 10)); }},
+    {"scrolled between two pages",
+        [](PdfView &v) { v.verticalScrollBar()->setValue(v.pageGeometry(1).documentRect.top() - 200); }},
+    {"fitted to a narrower width", [](PdfView &v) { v.resize(480, 500); }},
+    {"zoomed by the wheel at the cursor",
+        [](PdfView &v) {
+            QWheelEvent wheel(
+                QPointF(300, 200), QPointF(300, 200), {}, QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(v.viewport(), &wheel);
+            QCoreApplication::sendEvent(v.viewport(), &wheel);
+        }},
+};
+
+} // namespace
+
+TEST(PdfView, OverlaysAndHitsFollowThePagesAsDrawn)
+{
+    Sample sample;
+    PdfView view;
+    view.resize(700, 500);
+    ASSERT_TRUE(view.loadData(sample.index, true));
+    view.show();
+    EXPECT_EQ(CKolFunction::nodeInfos[size_t(sample.index)].documentView, &view);
+
+    struct Target
+    {
+        int page;
+        QRectF rect;
+        QColor fill;
+        QString hit;
+    };
+    const Target targets[] = {
+        {0, sample.parts[0].rect, PartFill, "part R12"},
+        {0, sample.nets[0].rect, NetFill, "net VBAT"},
+        {0, QRectF(sample.sites[0].rect), SiteFill, "pin C1.2"},
+        {1, sample.parts[1].rect, PartFill, "part C7"},
+        {2, sample.parts[2].rect, PartFill, "part U2"},
+        {2, sample.nets[1].rect, NetFill, "net GND"},
+    };
+    for (const ViewState &state : States) {
+        state.apply(view);
+        QList<std::pair<int, QRectF>> visible;
+        for (const Target &target : targets) {
+            const QRectF device = pdfPageRectToDevice(view.pageGeometry(target.page), target.rect);
+            if (QRectF(view.viewport()->rect()).contains(device))
+                visible.append({target.page, target.rect});
+        }
+        ASSERT_FALSE(visible.isEmpty()) << state.name;
+        const QImage image = renderedViewport(view, visible);
+        for (const Target &target : targets) {
+            const QRectF device = pdfPageRectToDevice(view.pageGeometry(target.page), target.rect);
+            if (!QRectF(view.viewport()->rect()).contains(device))
+                continue;
+            const QRect inside = device.adjusted(2, 2, -2, -2).toRect();
+            const QRect outside = device.adjusted(-3, -3, 3, 3).toRect();
+            for (const QPoint &corner : {inside.topLeft(), inside.bottomRight(), inside.center()})
+                EXPECT_TRUE(near(image.pixelColor(corner), target.fill))
+                    << state.name << " " << target.hit.toStdString();
+            for (const QPoint &corner : {outside.topLeft(), outside.bottomRight()})
+                EXPECT_EQ(image.pixelColor(corner), QColor(Qt::white)) << state.name << " " << target.hit.toStdString();
+            moveTo(view, device.center());
+            EXPECT_EQ(hovered(view), target.hit) << state.name;
+            moveTo(view, outside.topLeft());
+            EXPECT_EQ(hovered(view), "") << state.name;
+        }
+    }
+}
+
+TEST(PdfView, ClicksLocateInTheBoardAndDragsScroll)
+{
+    Sample sample;
+    PdfView view;
+    view.resize(700, 500);
+    ASSERT_TRUE(view.loadData(sample.index, true));
+    QSignalSpy located(&view, &PdfView::locatePartPinNetPdfViewToPcbViewSignals);
+
+    struct Row
+    {
+        QRectF rect;
+        int dx; // |dx| + |dy| below 2 is a click
+        QList<QVariant> sent;
+    };
+    const Row rows[] = {
+        {sample.parts[0].rect, 1, {"R12", "", 0}},
+        {sample.nets[0].rect, 0, {"VBAT", "", 2}},
+        {QRectF(sample.sites[0].rect), 0, {"C1", "2", 1}},
+        {sample.parts[0].rect, 2, {}},
+    };
+    for (const Row &row : rows) {
+        located.clear();
+        const QPointF centre = pdfPageRectToDevice(view.pageGeometry(0), row.rect).center();
+        moveTo(view, centre);
+        click(view, centre, centre + QPointF(row.dx, 0));
+        if (row.sent.isEmpty()) {
+            EXPECT_TRUE(located.isEmpty());
+        } else {
+            ASSERT_EQ(located.size(), 1);
+            EXPECT_EQ(located.first(), row.sent);
+        }
+    }
+
+    const int top = view.verticalScrollBar()->value();
+    click(view, QPointF(300, 300), QPointF(300, 200));
+    EXPECT_EQ(view.verticalScrollBar()->value(), top + 100);
+
+    QSignalSpy doubleClicks(&view, &PdfView::pdfViewMouseDClickSignal);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(doubleClicks.size(), 1);
+}
+
+TEST(PdfView, ZoomStepsStayWithinTheirLimits)
+{
+    Sample sample;
+    PdfView view;
+    view.resize(700, 500);
+    ASSERT_TRUE(view.loadData(sample.index, true));
+    const auto wheel = [&view](int delta) {
+        QWheelEvent event(
+            QPointF(200, 200), QPointF(200, 200), {}, QPoint(0, delta), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view.viewport(), &event);
+    };
+    struct Row
+    {
+        double from;
+        std::function<void()> step;
+        double to;
+    };
+    const Row rows[] = {
+        {8, [&] { wheel(120); }, 10},
+        {10, [&] { wheel(120); }, 10},
+        {0.25, [&] { wheel(-120); }, 0.2},
+        {0.2, [&] { wheel(-120); }, 0.2},
+        {8, [&] { view.zoomEnlarge(); }, 8},
+        {6, [&] { view.zoomEnlarge(); }, 9},
+        {0.25, [&] { view.zoomReduce(); }, 0.25},
+        {3, [&] { view.zoomReduce(); }, 2},
+    };
+    for (const Row &row : rows) {
+        view.zoomAt(row.from, QPointF(0, 0));
+        row.step();
+        EXPECT_DOUBLE_EQ(view.viewZoomFactor(), row.to) << row.from;
+        EXPECT_DOUBLE_EQ(view.zoomFactor(), row.to) << row.from;
+    }
+}
+
+TEST(PdfView, ZoomKeepsThePointUnderTheAnchor)
+{
+    Sample sample;
+    PdfView view;
+    view.resize(700, 500);
+    ASSERT_TRUE(view.loadData(sample.index, true));
+    view.verticalScrollBar()->setValue(300);
+    for (const QPointF anchor : {QPointF(350, 250), QPointF(600, 50), QPointF(20, 480)}) {
+        // Factors at which the pages are wider than the view, so that nothing is clamped.
+        for (const double factor : {1.7, 3.0, 2.2}) {
+            const int page = view.pageAt(anchor.toPoint());
+            ASSERT_GE(page, 0);
+            const QPointF point = pdfDeviceToPage(view.pageGeometry(page), anchor);
+            view.zoomAt(factor, anchor);
+            const QPointF back = pdfPageToDevice(view.pageGeometry(page), point);
+            EXPECT_LT((back - anchor).manhattanLength(), 2.0) << factor << " " << anchor.x();
+        }
+    }
+}
+
+TEST(PdfView, PinsFromTheBoardAreCentred)
+{
+    Sample sample;
+    PdfView view;
+    view.resize(700, 500);
+    ASSERT_TRUE(view.loadData(sample.index, true));
+    KolSite pin;
+    pin.partName = "C7";
+    pin.pinName = "1";
+    pin.page = 1;
+    pin.rect = QRect(180, 130, 20, 20);
+    const auto offCentre = [&view, &pin] {
+        const QPointF centre = pdfPageRectToDevice(view.pageGeometry(pin.page), QRectF(pin.rect)).center();
+        return centre - QRectF(view.viewport()->rect()).center();
+    };
+
+    // From the fitted width the view goes to actual size first, where the page is narrower than the view.
+    view.pdfAccuratePositioningPinSlots(pin, "1");
+    EXPECT_DOUBLE_EQ(view.viewZoomFactor(), 1.0);
+    EXPECT_LT(std::abs(offCentre().y()), 2.0);
+    EXPECT_TRUE(view.hasLocated());
+    EXPECT_EQ(view.locatedPage(), 1);
+
+    view.zoomAt(2.0, QPointF(0, 0));
+    view.pdfAccuratePositioningPinSlots(pin, "1");
+    EXPECT_DOUBLE_EQ(view.viewZoomFactor(), 2.0);
+    EXPECT_LT(offCentre().manhattanLength(), 2.0);
+
+    // A site past the last page changes nothing.
+    const int scroll = view.verticalScrollBar()->value();
+    pin.page = view.document()->pageCount();
+    view.pdfAccuratePositioningPinSlots(pin, "1");
+    EXPECT_EQ(view.locatedPage(), 1);
+    EXPECT_EQ(view.verticalScrollBar()->value(), scroll);
+}
+
+TEST(PdfView, SearchesFindNamesExactlyAndTextAnywhere)
+{
+    Sample sample;
+    PdfView view;
+    view.resize(700, 500);
+    ASSERT_TRUE(view.loadData(sample.index, true));
+
+    view.pdfSearchText("R12", false);
+    ASSERT_EQ(view.searchItems.size(), 1);
+    EXPECT_EQ(view.searchItems[0].rect, sample.parts[0].rect);
+    EXPECT_FALSE(view.searchItems[0].byIndex);
+    view.pdfSearchText("r12", false); // names match in their own case only
+    EXPECT_TRUE(view.searchItems.isEmpty());
+    view.pdfSearchText("GND", false);
+    ASSERT_EQ(view.searchItems.size(), 1);
+    EXPECT_EQ(view.searchItems[0].page, 2);
+
+    // Straight after loading: pages the text pass has not reached are read for the search.
+    view.pdfSearchText("R12", true);
+    QList<int> pages;
+    for (const SearchItem &hit : view.searchItems) {
+        pages.append(hit.page);
+        EXPECT_TRUE(hit.byIndex);
+        EXPECT_EQ(view.pageTextRecord(hit.page).text.mid(hit.index, 3), "R12");
+    }
+    ASSERT_EQ(pages, (QList<int> {0, 1, 2, 2}));
+    EXPECT_FALSE(view.searchItems[0].context.contains('\n'));
+
+    view.locateSearchItem(view.searchItems[3]);
+    EXPECT_EQ(view.locatedPage(), 2);
+    EXPECT_FALSE(view.locatedRect().isEmpty());
+    const QRectF device = pdfPageRectToDevice(view.pageGeometry(2), view.locatedRect());
+    EXPECT_TRUE(QRectF(view.viewport()->rect()).contains(device));
+}
+
+TEST(PdfView, BadDocumentsLeaveAnEmptyUsableView)
+{
+    const int missing = addDrawing({}, {}, {}, {}, "absent");
+    QFile::remove(dataFolder() + "/absent.jmpf");
+    const int damaged = addDrawing("%PDF-1.4 this is no document", {}, {}, {}, "damaged");
+    for (const int index : {missing, damaged, 999}) {
+        PdfView view;
+        view.resize(400, 300);
+        EXPECT_FALSE(view.loadData(index, true)) << index;
+        EXPECT_FALSE(view.isLoaded());
+        moveTo(view, QPointF(100, 100));
+        view.pdfSearchText("R12", true);
+        EXPECT_TRUE(view.searchItems.isEmpty());
+        view.zoomEnlarge();
+        view.pdfAccuratePositioningPinSlots(KolSite(), "1");
+    }
+}
+
+TEST(PdfView, ClosingWhileTextsAreReadWaitsForTheReading)
+{
+    SchematicSpec spec;
+    spec.pages = 60;
+    const int index = addDrawing(makePdf(spec), {}, {}, {});
+    for (int i = 0; i < 5; ++i) {
+        auto *view = new PdfView;
+        ASSERT_TRUE(view->loadData(index, true));
+        // Painted, and the pass started: deleting now stops it part way.
+        view->show();
+        view->viewport()->repaint();
+        for (int turn = 0; turn <= i; ++turn)
+            QCoreApplication::processEvents();
+        delete view; // must neither crash nor leave the pass reading a deleted document
+    }
+    PdfView view;
+    ASSERT_TRUE(view.loadData(index, true));
+    QSignalSpy finished(&view, &PdfDocumentView::pageTextsFinished);
+    view.show();
+    EXPECT_TRUE(finished.wait(20000));
+    EXPECT_TRUE(view.pageTextsDone());
+    EXPECT_EQ(view.pageTextRecord(59).text, "page 59");
+}

@@ -1,0 +1,116 @@
+// klv_standin: runs the stand-in services until it is interrupted, and writes what the program
+// needs to reach them.
+#include "Standin.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+
+#include <csignal>
+#include <cstdio>
+#include <mutex>
+
+namespace {
+
+std::mutex g_outputMutex;
+
+void say(const QString &line)
+{
+    std::lock_guard lock(g_outputMutex);
+    std::fprintf(stdout, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+bool readFixture(const QString &path, QJsonObject *fixture, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (!document.isObject()) {
+        *error = QStringLiteral("%1 is no JSON object: %2").arg(path, parseError.errorString());
+        return false;
+    }
+    *fixture = document.object();
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Blocked before any thread starts, so that only sigwait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("klv_standin"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Stand-in for the maker's services, on 127.0.0.1 only."));
+    parser.addHelpOption();
+    const QCommandLineOption content({"c", "content"}, "Files offered for download.", "folder");
+    const QCommandLineOption fixture({"f", "fixture"}, "The maker's catalogue data (JSON).", "file");
+    const QCommandLineOption out(
+        {"o", "out"}, "Where to write standin-ca.pem and standin-hosts.ini.", "folder", QStringLiteral("."));
+    const QCommandLineOption user("user", "Sample account.", "contact", Standin::Config().sampleAccount.user);
+    const QCommandLineOption password("password", "Password of the sample account.", "password",
+        QString::fromLatin1(Standin::Config().sampleAccount.password));
+    const QCommandLineOption administrator("administrator", "The sample account is an administrator.");
+    const QCommandLineOption version(
+        "program-version", "Newest version of the phone edition.", "version", Standin::Config().programVersion);
+    const QCommandLineOption versionCar("program-version-car", "Newest version of the vehicle edition.", "version",
+        Standin::Config().programVersionCar);
+    const QCommandLineOption cdn(
+        "cdn", "Whether downloads use the CDN (true or false).", "flag", Standin::Config().useCdn);
+    parser.addOptions({content, fixture, out, user, password, administrator, version, versionCar, cdn});
+    parser.process(app);
+
+    Standin::Config config;
+    config.contentFolder = parser.value(content);
+    config.sampleAccount = {parser.value(user), parser.value(password).toLatin1(), parser.isSet(administrator) ? 0 : 2};
+    config.programVersion = parser.value(version);
+    config.programVersionCar = parser.value(versionCar);
+    config.useCdn = parser.value(cdn);
+    QString error;
+    if (parser.isSet(fixture) && !readFixture(parser.value(fixture), &config.fixture, &error)) {
+        std::fprintf(stderr, "klv_standin: %s\n", error.toLocal8Bit().constData());
+        return 1;
+    }
+
+    Standin::Server server(config);
+    server.setRequestListener([](const Standin::RecordedRequest &request) {
+        say(QStringLiteral("%1 %2 %3")
+                .arg(Standin::roleName(request.role), QString::fromLatin1(request.method), request.path));
+    });
+    server.setVerificationCodeListener([](const QString &contact, const QString &code) {
+        say(QStringLiteral("verification code for %1: %2").arg(contact, code));
+    });
+    if (!server.start(&error)) {
+        std::fprintf(stderr, "klv_standin: %s\n", error.toLocal8Bit().constData());
+        return 1;
+    }
+    const QString settings = server.writeClientFiles(parser.value(out), &error);
+    if (settings.isEmpty()) {
+        std::fprintf(stderr, "klv_standin: %s\n", error.toLocal8Bit().constData());
+        return 1;
+    }
+    for (const Standin::Role role : Standin::allRoles())
+        say(QStringLiteral("%1 %2").arg(Standin::roleName(role), server.baseUrl(role).toString()));
+    say(QStringLiteral("deployment %1").arg(settings));
+    say(QStringLiteral("ca %1").arg(QDir(parser.value(out)).absoluteFilePath(QStringLiteral("standin-ca.pem"))));
+    say(QStringLiteral("account %1").arg(config.sampleAccount.user));
+    say(QStringLiteral("ready"));
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.stop();
+    return 0;
+}

@@ -35,6 +35,7 @@ MarkEditor::MarkEditor(QWidget *surface, Rules rules, const QString &editorStyle
     m_textEdit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_textEdit->setStyleSheet(editorStyleSheet);
     QObject::connect(m_textEdit, &QTextEdit::textChanged, m_textEdit, [this] { onTextChanged(); });
+    hidePlaceholder();
     m_eraserCursorImage = m_eraserCursorSource.scaledToWidth(toolSizes[MarkTool::Eraser], Qt::SmoothTransformation);
 }
 

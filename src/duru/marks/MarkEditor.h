@@ -147,6 +147,7 @@ private:
     void prepareTextEditor();
     void fitTextEditor();
     void applyTextSettings();
+    void hidePlaceholder();
     void setEditorColor(const QString &colorName);
     QString fontFamilyName(int index) const;
     void paintArrow(QPainter *painter, QPoint from, QPoint to, const QColor &color, int width, bool fill,

@@ -2,6 +2,7 @@
 
 #include "duru/marks/StylePanel.h"
 
+#include <QSyntaxHighlighter>
 #include <QTextEdit>
 
 namespace {
@@ -11,7 +12,30 @@ const QChar Placeholder(0);
 constexpr int EditorStartWidth = 30;
 constexpr int LeastPointSize = 5;
 
+// The placeholder is no character to see: the editor shows it as nothing, without touching the format that the
+// typed text takes from it.
+class PlaceholderHider : public QSyntaxHighlighter
+{
+public:
+    using QSyntaxHighlighter::QSyntaxHighlighter;
+
+protected:
+    void highlightBlock(const QString &text) override
+    {
+        QTextCharFormat hidden;
+        hidden.setForeground(Qt::transparent);
+        hidden.setFontPointSize(1);
+        for (qsizetype i = text.indexOf(Placeholder); i >= 0; i = text.indexOf(Placeholder, i + 1))
+            setFormat(int(i), 1, hidden);
+    }
+};
+
 } // namespace
+
+void MarkEditor::hidePlaceholder()
+{
+    new PlaceholderHider(m_textEdit->document());
+}
 
 QString MarkEditor::fontFamilyName(int index) const
 {

@@ -383,13 +383,13 @@ void Label::finishMarkAndHide()
             editor.finishText();
             editor.setSelectedIndex(-1);
         }
-        editor.textEdit()->hide();
+        editor.hideTextEditor();
         editor.setTool(MarkTool::NoTool);
         setCursor(Qt::ArrowCursor);
         markEntry->setChecked(false);
         toolbar->hide();
     } else {
-        editor.textEdit()->hide();
+        editor.hideTextEditor();
     }
     hide();
 }

@@ -167,5 +167,8 @@ extern DrawingList nodeInfos;
 
 // The vehicle edition's help and manual catalogue.
 extern DrawingList nodeInfosHelp;
+// The repair manual's documents as the catalogue tree lists them: each one's file name in displayName
+// and its storage path in docName.
+extern DrawingList g_manualDocuments;
 // Positions in nodeInfos of the brand nodes, in catalogue order.
 extern QList<int> g_brandNodeIndexes;

@@ -1,4 +1,5 @@
 #include "StandinFixture.h"
+#include "support/Eventually.h"
 
 #include "core/LoginInfo.h"
 #include "server/ai/AIClient.h"
@@ -32,7 +33,7 @@ struct AIClientTest : StandinFixture
         QStringList pieces;
         QObject::connect(&client, &AIClient::receivedChunk, [&](const QString &piece) { pieces.append(piece); });
         send();
-        EXPECT_TRUE(eventually([&] { return pieces.contains(QStringLiteral("[DONE]")); }));
+        EXPECT_EVENTUALLY(pieces.contains(QStringLiteral("[DONE]")));
         return pieces;
     }
 };
@@ -96,6 +97,6 @@ TEST_F(AIClientTest, AnUnreachableServiceStillEndsTheAnswer)
     const QStringList pieces = answerOf(client, [&] { client.sendMessage(QStringLiteral("log"), {}); });
     EXPECT_EQ(pieces, QStringList {"[DONE]"});
     EXPECT_EQ(finished.size(), 1);
-    EXPECT_TRUE(eventually([&] { return !log->lines().filter(QStringLiteral("AIClient错误：")).isEmpty(); }));
+    EXPECT_EVENTUALLY(!log->lines().filter(QStringLiteral("AIClient错误：")).isEmpty());
     EXPECT_TRUE(client.endpoint().startsWith(url));
 }

@@ -1,4 +1,5 @@
 #include "StandinFixture.h"
+#include "support/Eventually.h"
 
 #include "core/LoginInfo.h"
 #include "core/Preferences.h"
@@ -7,7 +8,6 @@
 #include "platform/AppFolder.h"
 #include "server/rest/CKolServer.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -33,17 +33,6 @@ QStringList LogLines::lines()
         m_lines.append(QString::fromUtf8(datagram));
     }
     return m_lines;
-}
-
-bool eventually(const std::function<bool()> &condition, int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
 }
 
 void StandinFixture::SetUp()
@@ -116,7 +105,7 @@ void StandinFixture::expectNoSecretIn(const QStringList &secrets)
     // Datagrams arrive in order: once this one is in, every earlier line is too.
     const QString marker = QStringLiteral("end of the lines of this test");
     CKolFunction::sendLog(marker);
-    ASSERT_TRUE(eventually([&] { return log->lines().contains(marker); }));
+    ASSERT_EVENTUALLY(log->lines().contains(marker));
     const QStringList lines = log->lines() + debug->lines();
     ASSERT_FALSE(lines.isEmpty());
     for (const QString &secret : secrets) {

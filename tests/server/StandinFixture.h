@@ -52,6 +52,3 @@ protected:
     std::unique_ptr<LogLines> log;
     std::unique_ptr<DebugOutput> debug;
 };
-
-// Waits for a condition while the event loop runs.
-bool eventually(const std::function<bool()> &condition, int ms = 20000);

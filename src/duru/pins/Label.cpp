@@ -42,6 +42,8 @@ QString percent(double zoom)
 
 } // namespace
 
+namespace Duru {
+
 Label::Label(QWidget *parent)
     : QWidget(parent)
     , screen(qobject_cast<Screen *>(parent))
@@ -422,3 +424,5 @@ void Label::fromVariant(const QVariant &value)
     readMarks(map, &editor.drawRecords, &editor.undoList, &editor.redoList);
     editor.syncUndoButtons();
 }
+
+} // namespace Duru

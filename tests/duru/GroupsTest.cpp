@@ -36,7 +36,7 @@ QImage picture(QColor color)
     return image;
 }
 
-Label *pinFromClipboard(Screen &screen, QColor color)
+Duru::Label *pinFromClipboard(Screen &screen, QColor color)
 {
     QGuiApplication::clipboard()->setImage(picture(color));
     screen.doLabelShort();
@@ -101,7 +101,7 @@ TEST(Groups, PinsAreWrittenWhenTheyAreMadeMovedAndClosed)
 {
     Screen screen(Screen::PaintingMode, 1, {});
     LabelGroup *first = screen.labelGroups().front();
-    Label *pin = pinFromClipboard(screen, Qt::red);
+    Duru::Label *pin = pinFromClipboard(screen, Qt::red);
     EXPECT_TRUE(pin->isVisible());
     EXPECT_TRUE(QFile::exists(pin->bgImgPath()));
     EXPECT_EQ(groupFile(first).value("labelSize"), 1);
@@ -131,7 +131,7 @@ TEST(Groups, PinsAreWrittenWhenTheyAreMadeMovedAndClosed)
 TEST(Groups, AFailedMoveKeepsThePinWhereItsFileIs)
 {
     Screen screen(Screen::PaintingMode, 1, {});
-    Label *pin = pinFromClipboard(screen, Qt::red);
+    Duru::Label *pin = pinFromClipboard(screen, Qt::red);
     const QString file = pin->bgImgPath();
     screen.createLabelGroup("B", false);
     QDir(history() + "/" + screen.labelGroups().at(1)->folderId).removeRecursively();
@@ -151,7 +151,7 @@ TEST(Groups, DeletingTheActiveGroupActivatesItsNeighbour)
     Screen screen(Screen::PaintingMode, 1, {});
     screen.createLabelGroup("B", true);
     screen.createLabelGroup("C", true);
-    Label *pin = pinFromClipboard(screen, Qt::blue);
+    Duru::Label *pin = pinFromClipboard(screen, Qt::blue);
     const QString folder = history() + "/" + screen.labelGroups().at(2)->folderId;
     ModalBoxAnswerer answers;
     answers.clickButton("&Yes").clickButton("&Yes");
@@ -186,7 +186,7 @@ TEST(Groups, QuittingKeepsGroupsPinsAndMarks)
     {
         Screen screen(Screen::PaintingMode, 1, {});
         screen.createLabelGroup("Repairs", true);
-        Label *pin = pinFromClipboard(screen, Qt::yellow);
+        Duru::Label *pin = pinFromClipboard(screen, Qt::yellow);
         pin->move(100, 120);
         pin->marks().setTool(MarkTool::Rectangle);
         dragOn(pin, {{5, 5}, {30, 20}});
@@ -202,7 +202,7 @@ TEST(Groups, QuittingKeepsGroupsPinsAndMarks)
     const LabelGroup *group = screen.labelGroups().at(1);
     EXPECT_EQ(group->groupName, "Repairs");
     ASSERT_EQ(group->labels.size(), 1);
-    Label *pin = group->labels.front();
+    Duru::Label *pin = group->labels.front();
     EXPECT_EQ(pin->pos(), QPoint(100, 120));
     EXPECT_TRUE(pin->isVisible());
     ASSERT_EQ(pin->marks().drawRecords.size(), 1);

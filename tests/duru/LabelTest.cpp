@@ -29,7 +29,7 @@ struct Pin
     }
 
     Screen screen;
-    Label *label;
+    Duru::Label *label;
 };
 
 } // namespace

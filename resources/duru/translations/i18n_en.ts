@@ -95,60 +95,7 @@
     </message>
 </context>
 <context>
-    <name>FlowBar</name>
-    <message>
-        <source>截屏 (F1)</source>
-        <translation>Capture (F1)</translation>
-    </message>
-    <message>
-        <source>便捷截屏绘制菜单 (Ctrl/Command+F1)</source>
-        <translation>Quick capture and draw menu (Ctrl/Command+F1)</translation>
-    </message>
-    <message>
-        <source>贴图 (F3)</source>
-        <translation>Pin (F3)</translation>
-    </message>
-    <message>
-        <source>显示/隐藏所有贴图 (Shift+F3)</source>
-        <translation>Show/hide all pins (Shift+F3)</translation>
-    </message>
-    <message>
-        <source>贴图组菜单 (Ctrl/Command+F3)</source>
-        <translation>Pin group menu (Ctrl/Command+F3)</translation>
-    </message>
-    <message>
-        <source>清空贴图</source>
-        <translation>Clear pins</translation>
-    </message>
-    <message>
-        <source>帮助</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>退出</source>
-        <translation>Quit</translation>
-    </message>
-</context>
-<context>
-    <name>GlobalHotkey</name>
-    <message>
-        <source>Failed to register %1. Error: %2</source>
-        <translation>Failed to register %1. Error: %2</translation>
-    </message>
-    <message>
-        <source>Failed to unregister %1. Error: %2</source>
-        <translation>Failed to unregister %1. Error: %2</translation>
-    </message>
-</context>
-<context>
-    <name>HelpWidget</name>
-    <message>
-        <source>帮助 - 画板</source>
-        <translation>Help - Drawing board</translation>
-    </message>
-</context>
-<context>
-    <name>Label</name>
+    <name>Duru::Label</name>
     <message>
         <source>复制图像	Ctrl/Command+C</source>
         <translation>Copy image	Ctrl/Command+C</translation>
@@ -200,6 +147,59 @@
     <message>
         <source>无法保存图片“%1”。</source>
         <translation>The image could not be saved as “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>FlowBar</name>
+    <message>
+        <source>截屏 (F1)</source>
+        <translation>Capture (F1)</translation>
+    </message>
+    <message>
+        <source>便捷截屏绘制菜单 (Ctrl/Command+F1)</source>
+        <translation>Quick capture and draw menu (Ctrl/Command+F1)</translation>
+    </message>
+    <message>
+        <source>贴图 (F3)</source>
+        <translation>Pin (F3)</translation>
+    </message>
+    <message>
+        <source>显示/隐藏所有贴图 (Shift+F3)</source>
+        <translation>Show/hide all pins (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>贴图组菜单 (Ctrl/Command+F3)</source>
+        <translation>Pin group menu (Ctrl/Command+F3)</translation>
+    </message>
+    <message>
+        <source>清空贴图</source>
+        <translation>Clear pins</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalHotkey</name>
+    <message>
+        <source>Failed to register %1. Error: %2</source>
+        <translation>Failed to register %1. Error: %2</translation>
+    </message>
+    <message>
+        <source>Failed to unregister %1. Error: %2</source>
+        <translation>Failed to unregister %1. Error: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWidget</name>
+    <message>
+        <source>帮助 - 画板</source>
+        <translation>Help - Drawing board</translation>
     </message>
 </context>
 <context>

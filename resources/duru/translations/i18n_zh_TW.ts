@@ -95,60 +95,7 @@
     </message>
 </context>
 <context>
-    <name>FlowBar</name>
-    <message>
-        <source>截屏 (F1)</source>
-        <translation>截圖 (F1)</translation>
-    </message>
-    <message>
-        <source>便捷截屏绘制菜单 (Ctrl/Command+F1)</source>
-        <translation>快速截圖繪製選單 (Ctrl/Command+F1)</translation>
-    </message>
-    <message>
-        <source>贴图 (F3)</source>
-        <translation>貼圖 (F3)</translation>
-    </message>
-    <message>
-        <source>显示/隐藏所有贴图 (Shift+F3)</source>
-        <translation>顯示/隱藏所有貼圖 (Shift+F3)</translation>
-    </message>
-    <message>
-        <source>贴图组菜单 (Ctrl/Command+F3)</source>
-        <translation>貼圖組選單 (Ctrl/Command+F3)</translation>
-    </message>
-    <message>
-        <source>清空贴图</source>
-        <translation>清空貼圖</translation>
-    </message>
-    <message>
-        <source>帮助</source>
-        <translation>說明</translation>
-    </message>
-    <message>
-        <source>退出</source>
-        <translation>退出</translation>
-    </message>
-</context>
-<context>
-    <name>GlobalHotkey</name>
-    <message>
-        <source>Failed to register %1. Error: %2</source>
-        <translation>無法註冊 %1。錯誤：%2</translation>
-    </message>
-    <message>
-        <source>Failed to unregister %1. Error: %2</source>
-        <translation>無法取消註冊 %1。錯誤：%2</translation>
-    </message>
-</context>
-<context>
-    <name>HelpWidget</name>
-    <message>
-        <source>帮助 - 画板</source>
-        <translation>說明 - 畫板</translation>
-    </message>
-</context>
-<context>
-    <name>Label</name>
+    <name>Duru::Label</name>
     <message>
         <source>复制图像	Ctrl/Command+C</source>
         <translation>複製圖像	Ctrl/Command+C</translation>
@@ -200,6 +147,59 @@
     <message>
         <source>无法保存图片“%1”。</source>
         <translation>無法儲存圖片「%1」。</translation>
+    </message>
+</context>
+<context>
+    <name>FlowBar</name>
+    <message>
+        <source>截屏 (F1)</source>
+        <translation>截圖 (F1)</translation>
+    </message>
+    <message>
+        <source>便捷截屏绘制菜单 (Ctrl/Command+F1)</source>
+        <translation>快速截圖繪製選單 (Ctrl/Command+F1)</translation>
+    </message>
+    <message>
+        <source>贴图 (F3)</source>
+        <translation>貼圖 (F3)</translation>
+    </message>
+    <message>
+        <source>显示/隐藏所有贴图 (Shift+F3)</source>
+        <translation>顯示/隱藏所有貼圖 (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>贴图组菜单 (Ctrl/Command+F3)</source>
+        <translation>貼圖組選單 (Ctrl/Command+F3)</translation>
+    </message>
+    <message>
+        <source>清空贴图</source>
+        <translation>清空貼圖</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalHotkey</name>
+    <message>
+        <source>Failed to register %1. Error: %2</source>
+        <translation>無法註冊 %1。錯誤：%2</translation>
+    </message>
+    <message>
+        <source>Failed to unregister %1. Error: %2</source>
+        <translation>無法取消註冊 %1。錯誤：%2</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWidget</name>
+    <message>
+        <source>帮助 - 画板</source>
+        <translation>說明 - 畫板</translation>
     </message>
 </context>
 <context>

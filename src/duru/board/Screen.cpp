@@ -115,11 +115,6 @@ void Screen::setBoardGeometry(const QRect &geometry, double ratio)
     setGeometry(geometry);
 }
 
-bool Screen::event(QEvent *event)
-{
-    return QWidget::event(event);
-}
-
 void Screen::doScreenShot()
 {
     if (isVisible() || !onceRelease)

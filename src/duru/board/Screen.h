@@ -13,7 +13,9 @@ class CreateNewLabelGroupDialog;
 class FlowBar;
 class GlobalHotkey;
 class HelpWidget;
+namespace Duru {
 class Label;
+}
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -86,11 +88,11 @@ public:
     QList<LabelGroup *> labelGroups() const { return groups; }
     int activatedGroupIndex() const { return activatedGroupIdx; }
     bool activeGroupShown() const { return isShowActivatedLabels; }
-    void removeLabelFromActiveGroup(Label *pin);
-    void moveLabelToGroup(Label *pin, int index);
-    void moveLabelToNewGroup(Label *pin);
+    void removeLabelFromActiveGroup(Duru::Label *pin);
+    void moveLabelToGroup(Duru::Label *pin, int index);
+    void moveLabelToNewGroup(Duru::Label *pin);
     // A closed pin leaves whatever group holds it; while Duru quits, pins keep their groups.
-    void forgetLabel(Label *pin);
+    void forgetLabel(Duru::Label *pin);
     bool isQuitting() const { return quitting; }
     QString historyFolder() const;
     QString groupFolder(const LabelGroup *group) const;
@@ -126,7 +128,6 @@ signals:
     void customSizeChanged(int size);
 
 protected:
-    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -166,8 +167,8 @@ private:
     void saveGroups(const QList<LabelGroup *> &changed);
     void pinImage(const QImage &image, const QRect &geometry);
     QString pinFilePath(const LabelGroup *group);
-    bool moveLabelFile(Label *pin, LabelGroup *target);
-    LabelGroup *groupOfFile(const Label *pin) const;
+    bool moveLabelFile(Duru::Label *pin, LabelGroup *target);
+    LabelGroup *groupOfFile(const Duru::Label *pin) const;
     void loadLabelGroups();
     void loadLabelGroup(const QString &folderName, const QVariant &value);
     QVariant labelGroupToVariant(const LabelGroup *group) const;

@@ -113,7 +113,7 @@ void Screen::loadLabelGroup(const QString &folderName, const QVariant &value)
     const QString folder = groupFolder(group);
     const int count = storedCount(map, QStringLiteral("labelSize"));
     for (int i = 0; i < count; ++i) {
-        auto *pin = new Label(this);
+        auto *pin = new Duru::Label(this);
         pin->fromVariant(map.value(QStringLiteral("labelVariant%1").arg(i)));
         // A stored path may point anywhere: only its file name is taken, inside the group's own folder.
         const QString name = pin->bgImgPath().section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
@@ -277,13 +277,13 @@ void Screen::clearActiveLabelGroup()
     }
 }
 
-void Screen::removeLabelFromActiveGroup(Label *pin)
+void Screen::removeLabelFromActiveGroup(Duru::Label *pin)
 {
     if (LabelGroup *group = activeGroup())
         group->labels.removeOne(pin);
 }
 
-void Screen::forgetLabel(Label *pin)
+void Screen::forgetLabel(Duru::Label *pin)
 {
     for (LabelGroup *group : std::as_const(groups)) {
         if (group->labels.removeOne(pin))
@@ -291,7 +291,7 @@ void Screen::forgetLabel(Label *pin)
     }
 }
 
-LabelGroup *Screen::groupOfFile(const Label *pin) const
+LabelGroup *Screen::groupOfFile(const Duru::Label *pin) const
 {
     const QString folder = QFileInfo(pin->bgImgPath()).absolutePath();
     for (LabelGroup *group : groups) {
@@ -301,7 +301,7 @@ LabelGroup *Screen::groupOfFile(const Label *pin) const
     return activeGroup();
 }
 
-bool Screen::moveLabelFile(Label *pin, LabelGroup *target)
+bool Screen::moveLabelFile(Duru::Label *pin, LabelGroup *target)
 {
     const QString from = pin->bgImgPath();
     const QString folder = groupFolder(target);
@@ -314,7 +314,7 @@ bool Screen::moveLabelFile(Label *pin, LabelGroup *target)
     return false;
 }
 
-void Screen::moveLabelToGroup(Label *pin, int index)
+void Screen::moveLabelToGroup(Duru::Label *pin, int index)
 {
     LabelGroup *target = groups.value(index);
     LabelGroup *origin = groupOfFile(pin);
@@ -330,7 +330,7 @@ void Screen::moveLabelToGroup(Label *pin, int index)
     saveGroups({origin, target});
 }
 
-void Screen::moveLabelToNewGroup(Label *pin)
+void Screen::moveLabelToNewGroup(Duru::Label *pin)
 {
     LabelGroup *target = groups.constLast();
     LabelGroup *origin = groupOfFile(pin);

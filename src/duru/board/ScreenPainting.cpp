@@ -112,7 +112,7 @@ void Screen::showActivePins(bool shown)
     LabelGroup *group = activeGroup();
     if (!group)
         return;
-    for (Label *pin : std::as_const(group->labels)) {
+    for (Duru::Label *pin : std::as_const(group->labels)) {
         if (shown)
             pin->show();
         else
@@ -135,7 +135,7 @@ void Screen::toggleActiveGroupPins()
     LabelGroup *group = activeGroup();
     if (!group)
         return;
-    for (Label *pin : std::as_const(group->labels)) {
+    for (Duru::Label *pin : std::as_const(group->labels)) {
         if (isShowActivatedLabels)
             pin->show();
         else

@@ -30,7 +30,7 @@ void Screen::pinImage(const QImage &image, const QRect &geometry)
     const QString path = group ? pinFilePath(group) : QString();
     if (path.isEmpty() || !image.save(path))
         QMessageBox::warning(this, tr("贴图"), tr("无法保存贴图的图片，下次启动时它不会恢复。"));
-    auto *pin = new Label(this);
+    auto *pin = new Duru::Label(this);
     pin->setGeometry(geometry);
     pin->setBgImgPath(path);
     pin->setImage(image);
@@ -69,7 +69,7 @@ void Screen::doLabelShort()
         QRect(screenGeometry.x() + (w - image.width()) / 2, screenGeometry.y() + (h - image.height()) / 2,
             image.width(), image.height()));
     LabelGroup *group = activeGroup();
-    Label *pin = group && !group->labels.isEmpty() ? group->labels.constLast() : nullptr;
+    Duru::Label *pin = group && !group->labels.isEmpty() ? group->labels.constLast() : nullptr;
     if (!isShowActivatedLabels) {
         uncheckShowHideButton();
         isShowActivatedLabels = true;

@@ -126,7 +126,7 @@ void MarkEditor::pressStep(bool inDrawingArea)
             if (!editorWasHidden && (!isTextBlank(m_textEdit->toPlainText()) || isEditingText)) {
                 commitText();
                 m_textEdit->clear();
-                m_textEdit->hide();
+                hideTextEditor();
                 m_panel->setFontBoxesEnabled(false);
             } else if (!editorWasHidden) {
                 // A blank new text follows the press: the user goes on typing at the new place.
@@ -368,6 +368,6 @@ void MarkEditor::reset()
     m_textEdit->setFontWeight(m_isBold ? 700 : 400);
     m_textEdit->setFontItalic(m_isItalic);
     m_textEdit->clear();
-    m_textEdit->hide();
+    hideTextEditor();
     m_currentTool = MarkTool::NoTool;
 }

@@ -65,6 +65,8 @@ public:
     bool deleteSelected();
     // Turns the text being typed into a mark, unless it is a blank new text, and hides the editor.
     void finishText();
+    // Hides the text editor; the keyboard goes back to the surface, so that its shortcuts work again.
+    void hideTextEditor();
     // The new size of the current tool for a wheel turn, or -1 without a tool; an eraser takes its new cursor.
     int wheelSize(int angleDelta);
     // Every mark and entry goes; the tool becomes none; the tool settings stay.

@@ -126,6 +126,14 @@ void MarkEditor::commitText()
     m_surface->update();
 }
 
+void MarkEditor::hideTextEditor()
+{
+    const bool hadFocus = m_textEdit->hasFocus();
+    m_textEdit->hide();
+    if (hadFocus)
+        m_surface->setFocus();
+}
+
 void MarkEditor::finishText()
 {
     if (!m_textEdit->isVisible())
@@ -134,7 +142,7 @@ void MarkEditor::finishText()
         commitText();
         m_textEdit->clear();
     }
-    m_textEdit->hide();
+    hideTextEditor();
 }
 
 bool MarkEditor::reopenText(QPoint windowPosition)

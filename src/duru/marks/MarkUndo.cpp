@@ -105,7 +105,7 @@ void MarkEditor::step(bool undoing)
     if (m_textEdit->isVisible() && (m_currentTool == MarkTool::Text || isEditingText)) {
         restoreEditedText();
         m_textEdit->clear();
-        m_textEdit->hide();
+        hideTextEditor();
     }
     if (!from.isEmpty()) {
         modified = true;

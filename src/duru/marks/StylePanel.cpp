@@ -74,6 +74,8 @@ void StylePanel::paintEvent(QPaintEvent *)
 
 void StylePanel::refresh()
 {
+    if (!m_editor)
+        return;
     const int tool = m_editor->currentTool();
     const bool lines = tool == MarkTool::StraightLine;
     const bool text = tool == MarkTool::Text;

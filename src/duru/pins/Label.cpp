@@ -42,6 +42,8 @@ QString percent(double zoom)
 
 } // namespace
 
+namespace Duru {
+
 Label::Label(QWidget *parent)
     : QWidget(parent)
     , screen(qobject_cast<Screen *>(parent))
@@ -263,21 +265,22 @@ void Label::zoomStep(int angleDelta)
 
 void Label::placeToolbars()
 {
-    const QRect screenArea = screen ? screen->boardGeometry() : QRect();
-    const int sw = screenArea.width(), sh = screenArea.height();
-    int tx = std::max(0, x() + width() - ToolbarWidth);
-    tx = std::min(tx, sw - ToolbarWidth);
+    // The bars stay on the primary screen, in the desktop's coordinates.
+    const QRect area = screen ? screen->boardGeometry() : QRect();
+    int tx = std::max(area.left(), x() + width() - ToolbarWidth);
+    tx = std::min(tx, area.left() + area.width() - ToolbarWidth);
     const int below = y() + height() + 2;
+    const int bottom = area.top() + area.height();
     int ty = 0;
     int panelY = 0;
-    if (below + BarHeight > sh) {
+    if (below + BarHeight > bottom) {
         ty = y() - 40;
-        if (ty < 0)
-            ty = std::max(y(), 0);
-        panelY = ty - 40 < 0 ? ty + 40 : ty - 40;
+        if (ty < area.top())
+            ty = std::max(y(), area.top());
+        panelY = ty - 40 < area.top() ? ty + 40 : ty - 40;
     } else {
         ty = below;
-        panelY = ty + 40 + BarHeight > sh ? ty - 40 : ty + 40;
+        panelY = ty + 40 + BarHeight > bottom ? ty - 40 : ty + 40;
     }
     toolbar->setGeometry(tx, ty, ToolbarWidth, BarHeight);
     panel->move(tx, panelY);
@@ -383,13 +386,13 @@ void Label::finishMarkAndHide()
             editor.finishText();
             editor.setSelectedIndex(-1);
         }
-        editor.textEdit()->hide();
+        editor.hideTextEditor();
         editor.setTool(MarkTool::NoTool);
         setCursor(Qt::ArrowCursor);
         markEntry->setChecked(false);
         toolbar->hide();
     } else {
-        editor.textEdit()->hide();
+        editor.hideTextEditor();
     }
     hide();
 }
@@ -422,3 +425,5 @@ void Label::fromVariant(const QVariant &value)
     readMarks(map, &editor.drawRecords, &editor.undoList, &editor.redoList);
     editor.syncUndoButtons();
 }
+
+} // namespace Duru

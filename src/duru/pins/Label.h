@@ -16,6 +16,8 @@ class QMenu;
 class Screen;
 class ShadowWidget;
 
+namespace Duru {
+
 // A pinned image: a frameless, always-on-top window that shows one capture on the desktop. It is dragged, zoomed
 // with the wheel, copied, saved, moved to another group and marked up with the tools of the capture board; its
 // image is a PNG file in its group's folder, and closing the pin removes that file.
@@ -129,3 +131,5 @@ private:
     MarkControlWidget *toolbar;
     MarkSelectWidget *panel;
 };
+
+} // namespace Duru

@@ -18,6 +18,8 @@ constexpr int InsideWindow = 8;
 
 } // namespace
 
+namespace Duru {
+
 void Label::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
@@ -233,3 +235,5 @@ void Label::hideEvent(QHideEvent *event)
         panel->hide();
     }
 }
+
+} // namespace Duru

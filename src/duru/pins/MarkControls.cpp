@@ -18,7 +18,7 @@ MarkControlWidget::MarkControlWidget(QWidget *parent) : MarkToolbar(parent)
     connect(getUi()->markOk, &QPushButton::clicked, this, &MarkControlWidget::doMarkOk);
 }
 
-void MarkControlWidget::setOwner(Label *label)
+void MarkControlWidget::setOwner(Duru::Label *label)
 {
     owner = label;
     setEditor(&label->marks());
@@ -43,7 +43,7 @@ void MarkControlWidget::doMarkOk()
 MarkSelectWidget::MarkSelectWidget(QWidget *parent) : StylePanel(parent)
 { }
 
-void MarkSelectWidget::setOwner(Label *label)
+void MarkSelectWidget::setOwner(Duru::Label *label)
 {
     setEditor(&label->marks());
 }

@@ -3,7 +3,9 @@
 #include "duru/marks/MarkToolbar.h"
 #include "duru/marks/StylePanel.h"
 
+namespace Duru {
 class Label;
+}
 
 // A pinned image's toolbar in mark mode: no pin and no cancel button; finishing ends mark mode, saving saves the
 // pinned image.
@@ -13,14 +15,14 @@ class MarkControlWidget : public MarkToolbar
 
 public:
     explicit MarkControlWidget(QWidget *parent);
-    void setOwner(Label *owner);
+    void setOwner(Duru::Label *owner);
 
 public slots:
     void doSaveAs();
     void doMarkOk();
 
 private:
-    Label *owner = nullptr;
+    Duru::Label *owner = nullptr;
 };
 
 // A pinned image's style panel.
@@ -30,7 +32,7 @@ class MarkSelectWidget : public StylePanel
 
 public:
     explicit MarkSelectWidget(QWidget *parent);
-    void setOwner(Label *owner);
+    void setOwner(Duru::Label *owner);
 
 protected:
     QColor pickColor(const QColor &initial) override;

@@ -3,6 +3,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -184,5 +185,22 @@ TEST(FirmwareWords, PacketsFollowEachPagesRule)
         expected.removeAll(0);
         EXPECT_EQ(sizes, expected) << c.size;
         EXPECT_EQ(e.finished, QList<bool> {true}) << c.size;
+    }
+}
+
+TEST(FirmwareWords, RandomChunksNeitherCrashNorStartAnything)
+{
+    QRandomGenerator random(13);
+    for (const Variant variant : {Variant::BusBox, Variant::Meter, Variant::BootTool, Variant::UartAdapter,
+             Variant::ChipProgrammer, Variant::PortTester}) {
+        Exchange e(variant);
+        for (int i = 0; i < 3000; ++i) {
+            QByteArray chunk(random.bounded(0, 64), '\0');
+            for (char &byte : chunk)
+                byte = char(random.bounded(256));
+            e.take(chunk);
+        }
+        EXPECT_TRUE(e.finished.isEmpty());
+        EXPECT_FALSE(e.exchange.uploading());
     }
 }

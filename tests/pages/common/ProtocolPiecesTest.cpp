@@ -1,6 +1,7 @@
 #include "pages/common/BraceObjects.h"
 #include "pages/common/DeviceChoice.h"
 #include "pages/common/ScanCollector.h"
+#include "pages/common/TcpFrames.h"
 #include "pages/common/TestPoints.h"
 #include "pages/common/TextDataTransfer.h"
 
@@ -148,4 +149,15 @@ TEST(TextDataTransfer, SendsEveryLineOnEveryTransferAndNothingWhileThereIsNoData
     EXPECT_FALSE(empty.force());
     EXPECT_TRUE(TextDataTransfer().size() == 0) << "the program ships no text data";
     EXPECT_TRUE(nothing.isEmpty());
+}
+
+TEST(TcpFrames, AreTheHeaderTheCommandTheLengthAndThePayload)
+{
+    EXPECT_EQ(TcpFrames::addSpaceEveryTwoChars("a1b2c3"), "a1 b2 c3");
+    EXPECT_EQ(TcpFrames::addSpaceEveryTwoChars(""), "");
+    EXPECT_EQ(TcpFrames::connect(), "12 66 0A 00 00 00 00 58 01 32");
+    EXPECT_EQ(TcpFrames::voltageMode(), "12 66 0A 00 00 00 00 01 01 02");
+    const QByteArray address = QByteArray::fromHex(TcpFrames::addressCommand().replace(' ', ""));
+    EXPECT_EQ(address, QByteArray::fromHex("12660A000000001116") + "{ADDR:123456789ABCDEF}");
+    EXPECT_TRUE(TcpFrames::textCommand(QByteArray(256, 'x')).isEmpty());
 }

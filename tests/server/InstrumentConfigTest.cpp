@@ -1,5 +1,6 @@
 #include "Requester.h"
 #include "StandinFixture.h"
+#include "support/ChildProcess.h"
 #include "support/Eventually.h"
 
 #include "core/config/DeviceConfig.h"
@@ -9,6 +10,7 @@
 #include "instruments/link/TransmitSignals.h"
 #include "platform/AppFolder.h"
 #include "server/instrument/FileUpdateMgr.h"
+#include "server/instrument/HttpClient.h"
 #include "server/instrument/HttpClientModule.h"
 
 #include <JlCompress.h>
@@ -19,6 +21,17 @@
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QThread>
+
+// Starts a firmware download that the service holds, then ends the program while it runs.
+KLV_CHILD_ROLE(downloadAtExit)
+{
+    g_serverAddrList = {ST_SERVER_ADDR_INFO {QStringLiteral("server_hk"), 1, {}, {}, {}, 0, -1, 0}};
+    HttpCurl::setStallTimeouts(600000, 600000);
+    HttpClientModule::instance()->post({DownloadFile, {arguments.value(0), QString(), arguments.value(1)}, nullptr});
+    ChildProcess::tell(QStringLiteral("posted"));
+    ChildProcess::waitForTest();
+    return 0;
+}
 
 namespace {
 
@@ -198,6 +211,36 @@ TEST_F(InstrumentConfigTest, AFirmwareFileIsInPlaceWhenItsSuccessIsReported)
         EXPECT_EQ(ends.first(), std::pair(1, c.code)) << c.name;
         EXPECT_EQ(QFileInfo(path).size(), 5000) << c.name;
     }
+    // A file that cannot be written is no success either: its folder is a file here.
+    ends.clear();
+    server->clearFaults();
+    answerTo(
+        {DownloadFile, {url, QStringLiteral("KOLV_FENNIK_10.bin"), path + QStringLiteral("/inside.bin")}, nullptr});
+    ASSERT_EVENTUALLY(ends.size() == 1);
+    EXPECT_EQ(ends.first().first, 1);
+    EXPECT_NE(ends.first().second, 0);
+}
+
+TEST_F(InstrumentConfigTest, AQueryFollowsARedirectOnceButNeverDownToPlainHttp)
+{
+    useFixture(ModelFixture);
+    const QString options = QStringLiteral("/api/v1/orvell_option_controller/query");
+    const struct
+    {
+        const char *name;
+        Standin::Role target;
+        bool followed;
+    } cases[] = {{"to HTTPS", Standin::Role::Business, true}, {"down to HTTP", Standin::Role::Forum, false}};
+    for (const auto &c : cases) {
+        server->clearRequests();
+        server->setFault(options, Standin::Fault::redirect(server->baseUrl(c.target).toString() + options).once());
+        HttpClient client;
+        QList<Device_info> models;
+        QString error;
+        EXPECT_EQ(client.queryDeviceOptions(models, error), c.followed) << c.name;
+        EXPECT_EQ(models.isEmpty(), !c.followed) << c.name;
+        EXPECT_EQ(server->requests(options).size(), c.followed ? 2 : 1) << c.name;
+    }
 }
 
 TEST_F(InstrumentConfigTest, RequestsWithoutWorkAreAnsweredWithTheirOwnArguments)
@@ -227,4 +270,23 @@ TEST(Packages, EntriesThatLeaveTheFolderAreRefused)
     EXPECT_FALSE(packageLeavesFolder({"img/Dev_HASKOR.png", "voiceEntries/a.bin", "a..b.png"}));
     for (const char *entry : {"../user.xml", "img/../../x", "/etc/x", "C:/x", "..\\x"})
         EXPECT_TRUE(packageLeavesFolder({"ok.png", entry})) << entry;
+}
+
+TEST_F(InstrumentConfigTest, TheProgramEndsAtOnceWhileADownloadRuns)
+{
+    Standin::Config config;
+    config.stallBound = std::chrono::minutes(5);
+    startServer(config);
+    const QString path = QStringLiteral("/held.bin");
+    server->setFault(path, Standin::Fault::stall());
+    auto child = ChildProcess::start(QStringLiteral("downloadAtExit"),
+        {server->baseUrl(Standin::Role::Forum).toString() + path, Platform::applicationFolder() + path});
+    ASSERT_EQ(ChildProcess::readLine(*child), "posted");
+    ASSERT_EVENTUALLY(server->heldReplies() == 1);
+    child->closeWriteChannel();
+    ASSERT_TRUE(child->waitForFinished(60000));
+    EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child->exitCode(), 0);
+    // The program did not wait for the service to let the transfer go.
+    EXPECT_EQ(server->heldReplies(), 1);
 }

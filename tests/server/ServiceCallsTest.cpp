@@ -174,6 +174,12 @@ TEST_F(ServiceCallsTest, UsageRecordsAndRepairData)
     record.tjNameM = QStringLiteral("func_statistics_partquery");
     EXPECT_EQ(CKolServer::CZebDataStatisticsAdd(record), 0);
     EXPECT_TRUE(record.sent);
+    // An answer without a code is no success.
+    server->setFault(
+        QStringLiteral("/api/v1/drawing_usage_log_controller/add"), Standin::Fault::envelope(QString()).once());
+    UsageStatRecord unanswered;
+    EXPECT_NE(CKolServer::CZebDataStatisticsAdd(unanswered), 0);
+    EXPECT_FALSE(unanswered.sent);
 
     Standin::Config config;
     config.fixture = QJsonObject {{"helpMenu", QJsonObject {{"车身\\门&窗", QJsonArray {"门锁.pdfx", "车窗.pdfx"}}}}};
@@ -210,6 +216,14 @@ TEST_F(ServiceCallsTest, SignUpAndFeedback)
     EXPECT_EQ(this->server->requests(QStringLiteral("/api/v1/auth/signup")).first().form().size(), 7);
 
     ASSERT_TRUE(server.submitProblemFeedback(QStringLiteral("屏幕不亮"), {picture("picture")}, message));
+    QList<ProblemFeedback> solved;
+    const QString keyword = QStringLiteral("不亮&page=9#");
+    ASSERT_TRUE(server.getProblemFeedbackByAll(keyword.toUtf8(), 1, 10, solved, message));
+    EXPECT_EQ(this->server->requests(QStringLiteral("/api/v1/user/feedback/solved/list"))
+                  .last()
+                  .query()
+                  .queryItemValue("keyword", QUrl::FullyDecoded),
+        keyword);
     QList<ProblemFeedback> mine;
     ASSERT_TRUE(server.getProblemFeedbackByMe(0, mine, message));
     ASSERT_EQ(mine.size(), 1);

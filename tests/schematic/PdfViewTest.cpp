@@ -409,20 +409,20 @@ TEST(PdfView, SearchesAreCountedWithoutWaitingForTheService)
         std::lock_guard lock(mutex);
         return bodies.size();
     };
-    EXPECT_EVENTUALLY(received() == 2);
+    EXPECT_EVENTUALLY(received() == 1);
     {
         std::lock_guard lock(mutex);
-        QList<std::pair<int, QString>> kinds;
-        for (const QJsonObject &body : bodies) {
-            kinds.append({body.value("tjType").toInt(), body.value("tjNameM").toString()});
-            EXPECT_EQ(body.value("model").toString(), "IPHONE_12");
-            EXPECT_EQ(body.value("pcbName").toString(), "sample");
-        }
-        std::sort(kinds.begin(), kinds.end());
-        EXPECT_EQ(kinds,
-            (QList<std::pair<int, QString>> {{10, "func_statistics_pcbToYlt"}, {11, "func_statistics_pcbToYltIndex"}}));
-        answer = true;
+        answer = true; // the reports go one after the other: the second follows once the first is answered
     }
     released.notify_all();
-    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EVENTUALLY(received() == 2);
+    std::lock_guard lock(mutex);
+    QList<std::pair<int, QString>> kinds;
+    for (const QJsonObject &body : bodies) {
+        kinds.append({body.value("tjType").toInt(), body.value("tjNameM").toString()});
+        EXPECT_EQ(body.value("model").toString(), "IPHONE_12");
+        EXPECT_EQ(body.value("pcbName").toString(), "sample");
+    }
+    EXPECT_EQ(kinds,
+        (QList<std::pair<int, QString>> {{10, "func_statistics_pcbToYlt"}, {11, "func_statistics_pcbToYltIndex"}}));
 }

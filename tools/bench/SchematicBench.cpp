@@ -19,7 +19,6 @@
 #include <QPdfWriter>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <limits>
@@ -214,7 +213,6 @@ double searchAgainstSilentService()
     // Closing the connections lets the waiting reports fail at once.
     silent.close();
     qDeleteAll(held);
-    QThreadPool::globalInstance()->waitForDone();
     return double(searched) / double(found);
 }
 

@@ -21,6 +21,23 @@ namespace {
 constexpr double WheelStep = 1.25;
 constexpr double ButtonStep = 1.5;
 
+// The reports of searches, one at a time. Those still waiting when the program ends are dropped and the one
+// under way is waited for while the application object still exists, which its network calls need.
+QThreadPool *g_reportPool = nullptr;
+
+QThreadPool *reportPool()
+{
+    if (!g_reportPool) {
+        g_reportPool = new QThreadPool;
+        g_reportPool->setMaxThreadCount(1);
+        qAddPostRoutine([] {
+            g_reportPool->clear();
+            delete std::exchange(g_reportPool, nullptr); // waits for the report under way
+        });
+    }
+    return g_reportPool;
+}
+
 template<class Item> const Item *firstContaining(const QList<Item> &items, QPointF point)
 {
     for (const Item &item : items) {
@@ -272,7 +289,7 @@ void PdfView::reportSearchUse(int kind, const char *feature) const
     usage.model = record->parentNameKey;
     usage.pcbName = record->nameKey;
     // Nobody reads the answer, so the search does not wait for the service.
-    QThreadPool::globalInstance()->start([usage]() mutable { CKolServer::CZebDataStatisticsAdd(usage); });
+    reportPool()->start([usage]() mutable { CKolServer::CZebDataStatisticsAdd(usage); });
 }
 
 void PdfView::searchText(const QString &text)

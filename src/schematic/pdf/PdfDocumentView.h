@@ -51,6 +51,13 @@ public:
     void zoomAt(double factor, const QPointF &anchor);
     void zoomActualSize();
     void zoomFitWidth();
+    // One step of the zoom buttons; each view has its own.
+    virtual void zoomEnlarge() = 0;
+    virtual void zoomReduce() = 0;
+
+    // Fills searchItems: with fuzzy, every occurrence in the page texts; otherwise the drawing's part and
+    // net rectangles of that name.
+    virtual void pdfSearchText(const QString &text, bool fuzzy) = 0;
 
     // Scrolls a page rectangle into the band between two and three fifths of the height; the zoom stays.
     void locateByRectFixZoom(int page, const QRectF &rect);

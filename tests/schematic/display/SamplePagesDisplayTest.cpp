@@ -1,0 +1,91 @@
+#include "schematic/pages/FunAreaSchematicPage.h"
+#include "schematic/pages/LayoutPage.h"
+
+#include "core/Preferences.h"
+#include "datafiles/DrawingInfo.h"
+#include "sample/set/BoardGenerator.h"
+#include "sample/set/SampleContent.h"
+#include "sample/set/SchematicPdf.h"
+#include "schematic/fixture/SchematicFixture.h"
+#include "schematic/pdf/LayOutView.h"
+#include "schematic/pdf/PdfView.h"
+#include "support/DisplayTest.h"
+
+#include <QLabel>
+#include <QMap>
+#include <QTreeWidget>
+
+namespace {
+
+using SamplePages = DisplayTest;
+
+SampleBoard::Board sampleBoard()
+{
+    return SampleBoard::generate(SampleBoard::Size {}, QStringLiteral("SAMPLE_PCB"));
+}
+
+} // namespace
+
+TEST_F(SamplePages, SchematicSearchListsAndStepsThroughItsHits)
+{
+    for (const bool dark : {true, false}) {
+        g_darkTheme = dark;
+        const Schematic schematic = drawSchematic(sampleBoard(), QStringLiteral("Sample 电路图 Schematic"));
+        FunAreaSchematicPage page;
+        page.setObjectName(QStringLiteral("schematicPage"));
+        page.setStyleSheet(dark ? QStringLiteral("#schematicPage { background: rgb(27, 27, 32); color: white; }")
+                                : QStringLiteral("#schematicPage { background: white; color: black; }"));
+        page.resize(1200, 800);
+        page.setIndex(addDrawing(schematic.pdf, schematic.partRects, schematic.netRects, schematic.sites));
+        page.loadData(page.drawingIndex());
+        ASSERT_TRUE(showAndWait(&page));
+
+        // A rail that the schematic names at several pins.
+        QMap<QString, int> uses;
+        for (const SearchItem &net : schematic.netRects)
+            ++uses[net.text];
+        uses.remove(QStringLiteral("GND"));
+        const QString part = std::max_element(uses.cbegin(), uses.cend()).key();
+        page.pdfSearchTextSlots(part, true);
+        const int hits = int(page.pdfView()->searchItems.size());
+        ASSERT_GT(hits, 1) << part.toStdString();
+        EXPECT_EQ(page.resultLabel()->text(), QStringLiteral("%1(%2)").arg(part).arg(hits));
+        EXPECT_EQ(page.resultTree()->topLevelItemCount(), hits);
+        EXPECT_GE(page.resultPanel()->width(), 200); // the rows can be read
+        page.pdfSearchTextSlots(part.toLower(), true);
+        EXPECT_EQ(page.pdfView()->currentHitIndex, 1);
+        const SearchItem &shown = page.pdfView()->searchItems[1];
+        EXPECT_EQ(page.pdfView()->locatedPage(), shown.page);
+        const QRectF located
+            = pdfPageRectToDevice(page.pdfView()->pageGeometry(shown.page), page.pdfView()->locatedRect());
+        EXPECT_TRUE(QRectF(page.pdfView()->viewport()->rect()).contains(located));
+        ASSERT_TRUE(waitForInk(*page.pdfView(), page.pdfView()->viewport()->rect()));
+        const QRectF stillShown
+            = pdfPageRectToDevice(page.pdfView()->pageGeometry(shown.page), page.pdfView()->locatedRect());
+        EXPECT_TRUE(QRectF(page.pdfView()->viewport()->rect()).contains(stillShown));
+        screenshot(dark ? "dark" : "light", &page);
+    }
+}
+
+TEST_F(SamplePages, LayoutDrawingOpensWithBookmarksAndClosesWhileItsTextIsRead)
+{
+    const SampleBoard::Board board = sampleBoard();
+    const QByteArray layout
+        = drawTextDocument(QStringLiteral("Sample 位置图 Layout"), SampleContent::layoutSections(board));
+    const int index = addDrawing(layout, {}, {}, {});
+    for (const SampleBoard::Part &part : board.parts)
+        CKolFunction::nodeInfos[size_t(index)].partNames.append(part.name);
+    for (int round = 0; round < 3; ++round) {
+        auto *page = new LayoutPage(index);
+        page->resize(1000, 760);
+        ASSERT_TRUE(showAndWait(page));
+        EXPECT_GT(page->resultTree()->topLevelItemCount(), 1);
+        EXPECT_EQ(
+            page->pageCountLabel()->text(), QStringLiteral("共%1页").arg(SampleContent::layoutSections(board).size()));
+        if (round == 0) {
+            ASSERT_TRUE(waitForInk(*page->layOutView(), page->layOutView()->viewport()->rect()));
+            screenshot("bookmarks", page);
+        }
+        delete page; // the page texts are still being read
+    }
+}

@@ -1,8 +1,10 @@
 #include "datafiles/SignalChain.h"
 
 #include "core/LoginInfo.h"
+#include "core/ReferenceTables.h"
 #include "core/TextUtils.h"
 #include "core/base/DataPath.h"
+#include "core/base/Log.h"
 #include "datafiles/CatalogueNavigation.h"
 #include "datafiles/DrawingInfo.h"
 #include "datafiles/PackageLoader.h"
@@ -73,6 +75,43 @@ bool SignalNode::setNode(const QString &name, const QString &secondName, const Q
     return true;
 }
 
+QList<SignalNode *> g_circuitCategoryNodes;
+
+namespace CKolFunction {
+
+void fillCircuitCategoryNodes()
+{
+    if (!g_circuitCategoryNodes.isEmpty())
+        return;
+    for (const CircuitCategory &category : std::as_const(g_circuitCategories)) {
+        auto *node = new SignalNode;
+        node->nodeGroup = 1100;
+        node->setNode(category.nameZh, category.nameEn, QString(), QString(), 0, 0, QString(), false);
+        g_circuitCategoryNodes.append(node);
+    }
+}
+
+bool compareFunctionEntries(const SignalNode *a, const SignalNode *b)
+{
+    if (a->valueB != b->valueB)
+        return a->valueB < b->valueB;
+    if (a->valueText1 == b->valueText1)
+        return a->valueA < b->valueA;
+    return a->chineseName < b->chineseName;
+}
+
+bool compareFunctionEntriesByOrder(const SignalNode *a, const SignalNode *b)
+{
+    return a->valueA < b->valueA;
+}
+
+bool compareFunctionEntriesBySecondOrder(const SignalNode *a, const SignalNode *b)
+{
+    return a->nodeGroup < b->nodeGroup;
+}
+
+} // namespace CKolFunction
+
 namespace {
 
 using PackageFormat::Width;
@@ -100,6 +139,7 @@ namespace CKolFileRW {
 
 QString uncompressJmsg(DrawingInfo &drawing)
 {
+    FunctionTrace trace(QStringLiteral("CKolFileRW::uncompressJmsg"));
     drawing.usbDataPositive2 = false;
     const auto path = dataFilePath(drawing.signalChainName + QStringLiteral(".jmsg"));
     if (!path)

@@ -1,5 +1,6 @@
 #include "boardview/shapes/Shapes.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QPainterPath>

@@ -30,6 +30,7 @@ public:
     const QString &text() const { return m_text; }
     int fontSize() const { return m_fontSize; }
     int remarkIndex() const { return m_remarkIndex; }
+    void setRemarkIndex(int index) { m_remarkIndex = index; }
     double dragOffsetX() const { return m_dragOffsetX; }
     double dragOffsetY() const { return m_dragOffsetY; }
     // The anchors in the note's own frame: add the drag offset to reach the board.

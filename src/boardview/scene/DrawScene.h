@@ -51,6 +51,8 @@ public:
     FaultRemarkItem *faultNoteAt(const QPointF &point, const QTransform &transform);
 
     PartItem *findPart(const QString &name);
+    // Every pad of the part, in the order of the drawing's pad list.
+    QList<TextPadItem *> padsOfPart(int partIndex);
     TextPadItem *findPad(const QString &part, const QString &pin);
     // "part.pin", split at the first ".".
     TextPadItem *findPadByDesignator(const QString &designator);

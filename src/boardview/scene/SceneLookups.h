@@ -27,6 +27,7 @@ struct DrawScene::Lookups
     QHash<int, QList<PadAt>> netPads; // pads of group 1 by net, in layer and item order
     QHash<int, QList<PadAt>> netPadsWithOvals; // the same with the oval pads of group 2
     QHash<int, QList<TextPadItem *>> partPads; // pads of group 1 by part index
+    QHash<int, QList<TextPadItem *>> allPartPads; // every pad of the drawing by part index, in its order
     QHash<int, QList<PCBLayer *>> netLayers; // layers by the net of their key
     QHash<QString, PartItem *> partsByName;
     QHash<QString, TextPadItem *> padsByName; // "part\0pin"

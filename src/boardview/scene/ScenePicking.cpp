@@ -50,6 +50,10 @@ DrawScene::Lookups::Lookups(const DrawScene &scene)
     const DrawingInfo *d = scene.drawing();
     static const DrawingInfo none;
     const DrawingInfo &names = d ? *d : none;
+    for (QGraphicsItem *item : names.padItems) {
+        if (TextPadItem *pad = TextPadItem::from(item))
+            allPartPads[pad->record()->partIndex].append(pad);
+    }
     for (PCBLayer *layer : scene.layers()) {
         const OutLayerData &key = layer->key();
         netLayers[key.net].append(layer);
@@ -161,6 +165,11 @@ FaultRemarkItem *DrawScene::faultNoteAt(const QPointF &point, const QTransform &
         }
     }
     return nullptr;
+}
+
+QList<TextPadItem *> DrawScene::padsOfPart(int partIndex)
+{
+    return lookups().allPartPads.value(partIndex);
 }
 
 PartItem *DrawScene::findPart(const QString &name)

@@ -1,0 +1,195 @@
+#include "boardview/pages/PcbPage.h"
+
+#include "boardview/items/BoardLook.h"
+#include "boardview/items/PCBLayer.h"
+#include "boardview/scene/FaultNotes.h"
+#include "boardview/view/InteractiveView.h"
+#include "core/Preferences.h"
+#include "core/base/Log.h"
+#include "datafiles/DrawingInfo.h"
+#include "widgets/ScrollArea.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const MiddleCaptions[PcbPage::MiddleLayers] = {"第一层", "第二层", "第三层", "第四层", "第五层", "第六层",
+    "第七层", "第八层", "第九层", "第十层", "第十一层", "第十二层", "第十三层", "第十四层"};
+
+QString rgb(const QColor &c)
+{
+    return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+QString checkedLook(int kind)
+{
+    return QStringLiteral("QPushButton{background-color:rgb(%1);}").arg(rgb(BoardLook::color(kind)));
+}
+
+} // namespace
+
+const QList<int> &PcbPage::partKinds()
+{
+    static const QList<int> kinds {80, 79, 2, 0, 78, 7, 83, 85, 82, 95, 89, 81};
+    return kinds;
+}
+
+PcbPage::PcbPage(int drawingIndex, const QString &partToLocate, QWidget *parent)
+    : QWidget(parent), m_drawingIndex(drawingIndex), m_view(new InteractiveView(this))
+{
+    setObjectName(QStringLiteral("PcbPage"));
+    resize(1325, 588);
+    auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_view->setObjectName(QStringLiteral("graphicsView"));
+    m_view->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(m_view);
+    buildButtons();
+
+    m_view->loadData(drawingIndex, partToLocate);
+    m_copperCheckBox->setChecked(g_copperLineShow);
+    if (DrawingInfo *d = drawingAt(drawingIndex)) {
+        setPageClosed(*d, false);
+        d->copperLinesShown = g_copperLineShow;
+    }
+    const BoardLayout &board = m_view->layout();
+    for (int k = 1; k <= MiddleLayers; ++k) {
+        if (!board.hasLayer(39 + k) && !board.hasLayer(55 + k)) {
+            m_layerButtons[k]->hide();
+            --m_visibleLayerButtons;
+        }
+    }
+}
+
+PcbPage::~PcbPage()
+{
+    FunctionTrace trace(QStringLiteral("PcbPage::~PcbPage"));
+    if (DrawingInfo *d = drawingAt(m_drawingIndex))
+        setPageClosed(*d, true);
+}
+
+void PcbPage::buildButtons()
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("pcbBtnGroup"));
+    bar->setMinimumHeight(31);
+    bar->setMaximumSize(16777215, 31);
+    auto *barLayout = new QHBoxLayout(bar);
+    barLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    barLayout->setSpacing(0);
+    barLayout->setContentsMargins(0, 1, 0, 0);
+    auto *area = new ScrollArea(bar);
+    area->setObjectName(QStringLiteral("pcbBtnGroupScrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setType(ScrollArea::Horizontal);
+    auto *contents = new QWidget;
+    contents->setObjectName(QStringLiteral("pcbBtnGroupScrollAreaContents"));
+    contents->setGeometry(0, 0, 1365, 30);
+    auto *row = new QHBoxLayout(contents);
+    row->setObjectName(QStringLiteral("horizontalLayout_2"));
+    row->setSpacing(0);
+    row->setContentsMargins(0, 0, 0, 0);
+    area->setWidget(contents);
+    barLayout->addWidget(area);
+    static_cast<QVBoxLayout *>(layout())->addWidget(bar);
+
+    m_copperCheckBox = new QCheckBox(tr("走线"), contents);
+    m_copperCheckBox->setObjectName(QStringLiteral("copperCheckBox"));
+    m_copperCheckBox->setChecked(true);
+    connect(m_copperCheckBox, &QCheckBox::clicked, this, &PcbPage::on_copperCheckBox_clicked);
+    row->addWidget(m_copperCheckBox);
+
+    const auto button = [this, contents, row](const QString &name, const QString &text, bool checked) {
+        auto *b = new QPushButton(text, contents);
+        b->setObjectName(name);
+        b->setCheckable(true);
+        b->setChecked(checked);
+        b->setMinimumHeight(30);
+        row->addWidget(b);
+        return b;
+    };
+    m_partsButton = button(QStringLiteral("aBtn"), tr("器件"), true);
+    m_partsButton->setStyleSheet(checkedLook(PartsKind));
+    connect(m_partsButton, &QPushButton::clicked, this, &PcbPage::on_aBtn_clicked);
+
+    struct Layer
+    {
+        QString name;
+        QString text;
+        int kind;
+    };
+    QList<Layer> layers {{QStringLiteral("topBtn"), tr("顶层"), 12}};
+    for (int k = 1; k <= MiddleLayers; ++k)
+        layers.append({QStringLiteral("mid%1Btn").arg(k), tr(MiddleCaptions[k - 1]), 39 + k});
+    layers.append({QStringLiteral("bottomBtn"), tr("底层 "), 13});
+    for (const Layer &l : layers) {
+        QPushButton *b = button(l.name, l.text, false);
+        m_layerButtons.append(b);
+        const int kind = l.kind;
+        connect(b, &QPushButton::toggled, this, [this, b, kind](bool checked) {
+            applyLayerButton(b, checked, kind);
+            countLayerButton(checked);
+        });
+    }
+    m_allCheckBox = new QCheckBox(QStringLiteral("ALL"), contents);
+    m_allCheckBox->setObjectName(QStringLiteral("allCheckBox"));
+    connect(m_allCheckBox, &QCheckBox::clicked, this, &PcbPage::on_allCheckBox_clicked);
+    row->addWidget(m_allCheckBox);
+    row->addStretch();
+}
+
+void PcbPage::applyLayerButton(QPushButton *button, bool checked, int kind)
+{
+    if (kind == 12)
+        m_topChecked = checked;
+    if (kind == 13)
+        m_bottomChecked = checked;
+    const QColor c = BoardLook::color(kind);
+    button->setStyleSheet(
+        checked ? checkedLook(kind) : QStringLiteral("QPushButton{background:transparent;color:rgb(%1);}").arg(rgb(c)));
+    m_view->setLayersShown(kind == PartsKind ? partKinds() : QList<int> {kind}, checked);
+}
+
+void PcbPage::countLayerButton(bool checked)
+{
+    m_checkedLayerCount += checked ? 1 : -1;
+    if (DrawingInfo *d = drawingAt(m_drawingIndex))
+        d->checkedMiddleLayers = m_checkedLayerCount - (m_topChecked ? 1 : 0) - (m_bottomChecked ? 1 : 0);
+    const bool blocked = m_allCheckBox->blockSignals(true);
+    m_allCheckBox->setChecked(m_checkedLayerCount == m_visibleLayerButtons);
+    m_allCheckBox->blockSignals(blocked);
+}
+
+void PcbPage::on_allCheckBox_clicked(bool)
+{
+    const bool blocked = m_allCheckBox->blockSignals(true);
+    for (QPushButton *button : std::as_const(m_layerButtons)) {
+        if (!button->isHidden())
+            button->setChecked(true);
+    }
+    m_allCheckBox->setChecked(true);
+    m_allCheckBox->blockSignals(blocked);
+}
+
+void PcbPage::on_aBtn_clicked(bool checked)
+{
+    applyLayerButton(m_partsButton, checked, PartsKind);
+}
+
+void PcbPage::on_copperCheckBox_clicked(bool checked)
+{
+    if (DrawingInfo *d = drawingAt(m_drawingIndex))
+        d->copperLinesShown = checked;
+    g_copperLineShow = checked;
+    QSettings().setValue(QStringLiteral("copperLineShowFlag"), checked);
+    m_view->viewport()->update();
+}

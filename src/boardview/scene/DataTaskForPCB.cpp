@@ -1,0 +1,243 @@
+#include "boardview/scene/DataTaskForPCB.h"
+
+#include "boardview/items/BoardItems.h"
+#include "boardview/items/FaultRemarkItem.h"
+#include "boardview/items/PCBLayer.h"
+#include "boardview/scene/BoardNames.h"
+#include "boardview/scene/BoardQueries.h"
+#include "boardview/scene/FaultNotes.h"
+#include "core/Edition.h"
+#include "core/LoginInfo.h"
+#include "core/Preferences.h"
+#include "core/base/Log.h"
+#include "datafiles/CatalogueNavigation.h"
+#include "datafiles/LocatingFile.h"
+#include "datafiles/PlainFiles.h"
+#include "datafiles/ReferenceData.h"
+#include "server/rest/CKolServer.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QHash>
+#include <QMutexLocker>
+
+BoardLabels::~BoardLabels()
+{
+    qDeleteAll(notes);
+}
+
+namespace {
+
+QString padKey(const QString &part, const QString &pin)
+{
+    return part + QChar(0) + pin;
+}
+
+// The first record of a list for each part and pin name.
+QHash<QString, PadRecord *> firstByName(const DrawingInfo &drawing, const QList<PadRecord *> &records)
+{
+    QHash<QString, PadRecord *> first;
+    for (PadRecord *record : records) {
+        const QString key = padKey(BoardNames::partName(drawing, *record), BoardNames::pinName(drawing, *record));
+        if (!first.contains(key))
+            first.insert(key, record);
+    }
+    return first;
+}
+
+// Profiles are refreshed once an hour after the login.
+bool loginIsOld()
+{
+    const QDateTime login
+        = QDateTime::fromString(CKolFunction::loginInfo.currentTime, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return login.isValid() && login.secsTo(QDateTime::currentDateTime()) > 3600;
+}
+
+} // namespace
+
+DataTaskForPCB::DataTaskForPCB(int drawingIndex) : m_drawingIndex(drawingIndex)
+{
+    FunctionTrace trace(QStringLiteral("DataTaskForPCB::DataTaskForPCB"));
+}
+
+DataTaskForPCB::~DataTaskForPCB() = default;
+
+int DataTaskForPCB::labelLevel(int size) const
+{
+    const DrawingInfo *drawing = drawingAt(m_drawingIndex);
+    return drawing ? BoardQueries::labelLevel(size, drawing->padValueThresholdsA, 5) : 3;
+}
+
+int DataTaskForPCB::labelLevelB(int size) const
+{
+    const DrawingInfo *drawing = drawingAt(m_drawingIndex);
+    return drawing ? BoardQueries::labelLevel(size, drawing->padValueThresholdsB, 5) : 3;
+}
+
+std::unique_ptr<BoardReferences> DataTaskForPCB::takeReferences()
+{
+    return std::move(m_references);
+}
+
+std::unique_ptr<BoardLabels> DataTaskForPCB::takeLabels()
+{
+    return std::move(m_labels);
+}
+
+std::unique_ptr<BoardReferences> DataTaskForPCB::readReferences(DrawingInfo &drawing) const
+{
+    auto result = std::make_unique<BoardReferences>();
+    CKolFileRW::readExcelRVData(drawing.rvFileName, result->pins, result->nets, result->parts);
+
+    QHash<const PadRecord *, QGraphicsItem *> itemOf;
+    for (QGraphicsItem *item : std::as_const(drawing.padItems)) {
+        if (TextPadItem *pad = TextPadItem::from(item))
+            itemOf.insert(pad->record(), item);
+    }
+    const QHash<QString, PadRecord *> firstPads = firstByName(drawing, drawing.padRecords);
+    const QHash<QString, PadRecord *> firstRound = firstByName(drawing, drawing.roundPadRecords);
+    for (qsizetype i = result->pins.size() - 1; i >= 0 && !isPageClosed(drawing); --i) {
+        PinReferenceRecord &entry = result->pins[i];
+        const QString key = padKey(entry.partName, entry.pinName);
+        const PadRecord *record = firstPads.value(key, firstRound.value(key));
+        if (QGraphicsItem *item = itemOf.value(record))
+            entry.pad = item;
+        else
+            result->pins.removeAt(i);
+    }
+
+    QHash<QString, PartItem *> parts;
+    for (PartItem *part : std::as_const(drawing.partItems)) {
+        if (!parts.contains(part->partName))
+            parts.insert(part->partName, part);
+    }
+    for (qsizetype i = 0; i < result->parts.size() && !isPageClosed(drawing); ++i) {
+        if (PartItem *part = parts.value(result->parts[i].name))
+            result->partAnnotations.append({part, int(i)});
+    }
+
+    for (const PinReferenceRecord &entry : std::as_const(result->pins)) {
+        if (isPageClosed(drawing))
+            break;
+        TextPadItem *pad = TextPadItem::from(entry.pad);
+        if (pad && BoardItemType::isPlainPad(pad->type()))
+            result->values.append({pad, entry.label, entry.fourthText});
+    }
+    return result;
+}
+
+void DataTaskForPCB::nameTheBoard(DrawingInfo &drawing, BoardLabels &labels) const
+{
+    const int h = drawing.detailLevel / 2;
+    labels.pads.reserve(drawing.padItems.size());
+    for (QGraphicsItem *item : std::as_const(drawing.padItems)) {
+        TextPadItem *pad = TextPadItem::from(item);
+        if (!pad)
+            continue;
+        const PadRecord &r = *pad->record();
+        labels.pads.append({pad, BoardNames::pinName(drawing, r), BoardQueries::netLabel(drawing, r.netIndex),
+            labelLevel(r.nameSize) + h, labelLevelB(r.netSize) + h, labelLevel(r.valueSize) + h});
+    }
+}
+
+void DataTaskForPCB::measuredValues(const DrawingInfo &drawing, BoardLabels &labels) const
+{
+    CKolFileRW::readPinDataRVs();
+    QHash<QString, TextPadItem *> pads;
+    for (QGraphicsItem *item : drawing.padItems) {
+        TextPadItem *pad = TextPadItem::from(item);
+        if (!pad || !BoardItemType::isPlainPad(pad->type()))
+            continue;
+        const QString key
+            = padKey(BoardNames::partName(drawing, *pad->record()), BoardNames::pinName(drawing, *pad->record()));
+        if (!pads.contains(key))
+            pads.insert(key, pad);
+    }
+    const QString account = CKolFunction::loginInfo.userId;
+    QMutexLocker lock(&g_pinResistancesLock);
+    for (const PinValueRecord &record : std::as_const(g_pinResistances)) {
+        if (record.model != drawing.parentNameKey || record.createAccount != account)
+            continue;
+        if (TextPadItem *pad = pads.value(padKey(record.part, record.pinNo)))
+            labels.measured.append({pad, record.value});
+    }
+}
+
+void DataTaskForPCB::readFiles(DrawingInfo &drawing, BoardLabels &labels) const
+{
+    if (drawing.sites.isEmpty()) {
+        labels.sitesRead = CKolFileRW::uncompressSearchItemKolSite(
+            drawing.siteFileName, labels.partRects, labels.netRects, labels.sites);
+    }
+    if (isPageClosed(drawing))
+        return;
+    CKolFileRW::readSwtFull(g_darkTheme ? drawing.photoAltFileName : drawing.photoFileName, &labels.photo);
+    labels.photoRead = true;
+}
+
+void DataTaskForPCB::faultNotes(const DrawingInfo &drawing, BoardLabels &labels) const
+{
+    if (CKolFunction::getEdition() != CKolFunction::PhoneEdition)
+        return;
+    FaultRemark query;
+    query.model = drawing.parentNameKey;
+    QString message;
+    CKolServer().FaultRemarkFromServerRealTime(labels.remarks, query, message);
+    for (qsizetype i = 0; i < labels.remarks.size(); ++i) {
+        if (FaultRemarkItem *note = FaultNotes::make(drawing, labels.remarks[i], int(i), FaultNotes::Wording::Loaded))
+            labels.notes.append(note);
+    }
+}
+
+void DataTaskForPCB::checkLoginAndCount(const DrawingInfo &drawing) const
+{
+    CKolServer server;
+    server.loginCheck();
+    if (CKolFunction::loginInfo.isLogin && loginIsOld()) {
+        QString message;
+        server.userInfo01(message);
+    }
+    UsageStatRecord record;
+    record.tjType = 5;
+    record.tjNameM = QStringLiteral("data_statistics_openpcb");
+    record.series = CKolFunction::getTopCategoryCode(drawing.parentNameKey);
+    record.model = drawing.parentNameKey;
+    record.pcbName = drawing.nameKey;
+    CKolServer::CZebDataStatisticsAdd(record);
+}
+
+void DataTaskForPCB::textForPCBSlot()
+{
+    FunctionTrace trace(QStringLiteral("DataTaskForPCB::textForPCBSlot"));
+    DrawingInfo *drawing = drawingAt(m_drawingIndex);
+    if (!drawing) {
+        emit textForPCBFinishSignal();
+        emit DataTaskForPCBFinishSignal();
+        return;
+    }
+    m_references = readReferences(*drawing);
+    emit textForPCBFinishSignal();
+    qDebug() << "pad items:" << drawing->padItems.size();
+
+    auto labels = std::make_unique<BoardLabels>();
+    // Closing the page skips what is left: files, photo, the server's notes, the login check and the count.
+    if (!isPageClosed(*drawing))
+        nameTheBoard(*drawing, *labels);
+    if (!isPageClosed(*drawing))
+        measuredValues(*drawing, *labels);
+    if (!isPageClosed(*drawing))
+        readFiles(*drawing, *labels);
+    if (!isPageClosed(*drawing))
+        faultNotes(*drawing, *labels);
+    if (!isPageClosed(*drawing))
+        checkLoginAndCount(*drawing);
+    m_labels = std::move(labels);
+    setWorkerFinished(*drawing, true);
+    emit DataTaskForPCBFinishSignal();
+}
+
+void DataTaskForPCB::FaultRemarkModifySlot(
+    QString createAccount, int accountType, int offsetX, int offsetY, int remarkId)
+{
+    CKolServer::FaultRemarkModifyPos(createAccount, accountType, offsetX, offsetY, remarkId);
+}

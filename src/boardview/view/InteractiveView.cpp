@@ -1,0 +1,462 @@
+#include "boardview/view/InteractiveView.h"
+
+#include "boardview/format/BoardFile.h"
+#include "boardview/items/BoardItems.h"
+#include "boardview/items/FaultRemarkItem.h"
+#include "boardview/items/PCBLayer.h"
+#include "boardview/pages/JoinPage.h"
+#include "boardview/scene/BoardBuilder.h"
+#include "boardview/scene/BoardQueries.h"
+#include "boardview/scene/DataTaskForPCB.h"
+#include "boardview/scene/DrawScene.h"
+#include "boardview/scene/FaultNotes.h"
+#include "core/AppIdentity.h"
+#include "core/ColorScheme.h"
+#include "core/Preferences.h"
+#include "core/base/Log.h"
+#include "datafiles/Documents.h"
+#include "datafiles/DrawingInfo.h"
+#include "datafiles/Inflation.h"
+#include "datafiles/PlainFiles.h"
+#include "platform/AppFolder.h"
+#include "widgets/CustomContextMenu.h"
+#include "widgets/dialogs/MsgBox.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
+#include <QThread>
+
+QPointer<InteractiveView> g_currentBoardView;
+FaultRemarkItem *g_draggedFaultRemark = nullptr;
+QRectF g_hoverPartRect;
+
+namespace {
+
+const char *const MenuCaptions[] = {"刷新(快捷键：ESC)", "导出高清图片", "只显示当前网络", "所有相通网络", "器件置底",
+    "器件镜像", "删除镜像器件(快捷键：DEL)", "添加故障备注", "问题反馈"};
+
+QStringList menuCaptions()
+{
+    QStringList captions;
+    for (const char *caption : MenuCaptions)
+        captions.append(InteractiveView::tr(caption));
+    return captions;
+}
+
+// The fault notes of a drawing share one layer.
+OutLayerData noteLayerKey()
+{
+    OutLayerData key = layerKey(1, 3, 14);
+    key.minZoom = -10;
+    return key;
+}
+
+bool openGlAvailable()
+{
+    QOpenGLContext context;
+    if (!context.create())
+        return false;
+    QOffscreenSurface surface;
+    surface.create();
+    return context.makeCurrent(&surface);
+}
+
+} // namespace
+
+InteractiveView::InteractiveView(QWidget *parent)
+    : QGraphicsView(parent), m_scene(new DrawScene(this)), m_menu(new CustomContextMenu(menuCaptions(), this))
+{
+    qRegisterMetaType<KolSite>();
+    qRegisterMetaType<QSharedPointer<ResistanceAnalysisData>>();
+    m_menu->setMinimumSize(242, 277);
+    m_menu->setMaximumSize(242, 277);
+    connect(m_menu, &CustomContextMenu::clickMenuItemSignal, this, &InteractiveView::clickMenuItemSlot);
+    setScene(m_scene);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setCursor(Qt::PointingHandCursor);
+    setRenderHint(QPainter::Antialiasing);
+    setMouseTracking(true);
+    setTransformationAnchor(AnchorUnderMouse);
+    setResizeAnchor(AnchorUnderMouse);
+    setOptimizationFlags(DontAdjustForAntialiasing);
+    // The scene's own rectangle stays that of its items, over which a picture board is stretched.
+    setSceneRect(hugeRect());
+    centerOn(0, 0);
+    connect(this, &InteractiveView::clickPartSignals, this, &InteractiveView::clickPartSlots);
+}
+
+InteractiveView::~InteractiveView()
+{
+    FunctionTrace trace(QStringLiteral("InteractiveView::~InteractiveView"));
+    stopWorker();
+    qDebug() << "~InteractiveView";
+    if (DrawingInfo *d = drawing()) {
+        // The notes and every other item belong to the scene's layers, which go with the view.
+        d->sites.clear();
+        d->partRects.clear();
+        d->netRects.clear();
+        d->selection.clear();
+        d->highlightedItems.clear();
+        if (d->view == this)
+            d->view = nullptr;
+        d->documentView = nullptr;
+        d->connectionsPanel = nullptr;
+        d->photoOverlay = false;
+        BoardQueries::releaseBoardData(*d);
+        d->photo = QImage();
+        d->photoAlt = QImage();
+    }
+    if (g_draggedFaultRemark == m_draggedNote)
+        g_draggedFaultRemark = nullptr;
+}
+
+void InteractiveView::stopWorker()
+{
+    if (!m_workerThread)
+        return;
+    // The labelling stops at its next step; quitting also ends a server call it waits for.
+    if (DrawingInfo *d = drawing())
+        setPageClosed(*d, true);
+    m_workerThread->quit();
+    m_workerThread->wait();
+    delete m_worker;
+    m_worker = nullptr;
+    delete m_workerThread;
+    m_workerThread = nullptr;
+}
+
+DrawingInfo *InteractiveView::drawing() const
+{
+    return drawingAt(m_drawingIndex);
+}
+
+void InteractiveView::showEvent(QShowEvent *event)
+{
+    QGraphicsView::showEvent(event);
+    if (!m_gpuChecked) {
+        m_gpuChecked = true;
+        if (!g_closeGPU)
+            useGpuViewport();
+    }
+}
+
+void InteractiveView::useGpuViewport()
+{
+    // Without an OpenGL context the raster viewport stays.
+    if (!openGlAvailable())
+        return;
+    setViewport(new QOpenGLWidget);
+    setViewportUpdateMode(FullViewportUpdate);
+}
+
+bool InteractiveView::loadData(int index, const QString &partName)
+{
+    FunctionTrace trace(QStringLiteral("InteractiveView::loadData"));
+    g_currentBoardView = this;
+    m_drawingIndex = index;
+    m_scene->setDrawingIndex(index);
+    m_menu->setIndex(index);
+    DrawingInfo *d = drawing();
+    if (!d)
+        return false;
+    d->view = this;
+    if (d->isPictureBoard) {
+        d->zoomLevel = 0;
+        return readJmpp();
+    }
+    m_partToLocate = partName;
+    const QString path = QStringLiteral("%1/%2/%3").arg(Platform::applicationFolder(), g_dataFolder, d->boardFileName);
+    const bool read = readPcbForMacFileAfterText360(path);
+    if (read) {
+        m_partToLocate = partName;
+        QCoreApplication::postEvent(this, new QEvent(QEvent::Type(LoadEventType)), Qt::LowEventPriority);
+    }
+    return read;
+}
+
+bool InteractiveView::readPcbForMacFileAfterText360(const QString &path)
+{
+    FunctionTrace trace(QStringLiteral("InteractiveView::readPcbForMacFileAfterText360"));
+    DrawingInfo *d = drawing();
+    if (!d)
+        return false;
+    setUpdatesEnabled(false);
+    BoardBuilder builder(*m_scene, *d, m_drawingIndex, m_layout);
+    builder.start();
+    const auto done = [this, &builder](bool result) {
+        if (result) {
+            builder.finish();
+            m_centre = m_layout.centre;
+            centerOn(m_centre);
+        }
+        setUpdatesEnabled(true);
+        return result;
+    };
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        // A board that cannot be read leaves an empty view, and the drawing can be fetched again.
+        CKolFunction::sendErrorLog(QStringLiteral("文件为空%1").arg(path));
+        done(true);
+        return false;
+    }
+    const QByteArray compressed = file.readAll();
+    file.close();
+    if (compressed.isEmpty()) {
+        CKolFunction::sendErrorLog(QStringLiteral("文件为空%1").arg(path));
+        CKolFileRW::renameBadFile(path, QStringLiteral("大小"));
+        return done(false);
+    }
+    const QByteArray bytes = CKolFileRW::uncompressRobust(compressed, path);
+    BoardFileData data;
+    const BoardFileError error = bytes.isEmpty() ? BoardFileError::Empty : BoardFormat::parse(bytes, data);
+    if (error != BoardFileError::None) {
+        // A board that does not inflate is as damaged as one of the wrong format: set it aside, so
+        // that the next check fetches it again.
+        CKolFileRW::renameBadFile(path, QStringLiteral("格式"));
+        setUpdatesEnabled(true);
+        MsgBox::warning(tr("PCB文件格式错误"));
+        return done(false);
+    }
+    builder.build(data);
+    return done(true);
+}
+
+bool InteractiveView::readJmpp()
+{
+    FunctionTrace trace(QStringLiteral("InteractiveView::readJmpp"));
+    DrawingInfo *d = drawing();
+    if (!d)
+        return false;
+    m_layout.layerRect = hugeRect();
+    if (CKolFileRW::openJmpp(d->firstDocumentName, &d->photo)) {
+        const int w = d->photo.width();
+        const int h = d->photo.height();
+        m_layout.boardRect = QRectF(0, 0, w, h);
+        m_scene->boardRect = m_layout.boardRect;
+        OutLayerData frameKey = layerKey(9, 8, 5);
+        PCBLayer *frame = m_scene->getOrCreateLayer(frameKey, m_drawingIndex, true);
+        frame->setBoardRect(m_layout.layerRect);
+        frame->addItem(new PolygonItem(QPolygon({{0, 0}, {w, 0}, {w, h}, {0, h}, {0, 0}})));
+        m_scene->commitLayers();
+        setTransform(transform().scale(-1, -1));
+    }
+    // A picture that does not load leaves an empty view that still works.
+    m_layout.lastScale = -100;
+    m_centre = m_layout.boardRect.center();
+    centerOn(m_centre);
+    return !d->photo.isNull();
+}
+
+void InteractiveView::loadDataTask()
+{
+    CKolFunction::sendErrorLog(QStringLiteral("DataTaskForPCBi=new DataTaskForPCB(iIndex);"));
+    DrawingInfo *d = drawing();
+    if (!d || m_worker)
+        return;
+    setWorkerFinished(*d, false);
+    d->usbDataPositive2 = false;
+    m_worker = new DataTaskForPCB(m_drawingIndex);
+    m_workerThread = new QThread;
+    m_workerThread->setObjectName(QStringLiteral("DataTaskForPCB"));
+    m_worker->moveToThread(m_workerThread);
+    connect(m_worker, &DataTaskForPCB::textForPCBSignal, m_worker, &DataTaskForPCB::textForPCBSlot);
+    connect(m_worker, &DataTaskForPCB::FaultRemarkModifySignal, m_worker, &DataTaskForPCB::FaultRemarkModifySlot);
+    connect(m_worker, &DataTaskForPCB::textForPCBFinishSignal, this, &InteractiveView::textForPCBFinishSlot);
+    connect(m_worker, &DataTaskForPCB::DataTaskForPCBFinishSignal, this, &InteractiveView::DataTaskForPCBFinishSlot);
+    m_workerThread->start(QThread::InheritPriority);
+    FunctionTrace printed(QStringLiteral("DataTaskForPCB::printFunc"));
+    emit m_worker->textForPCBSignal();
+}
+
+bool InteractiveView::event(QEvent *event)
+{
+    if (event->type() != QEvent::Type(LoadEventType))
+        return QGraphicsView::event(event);
+    if (!m_partToLocate.isEmpty())
+        locateParts({m_partToLocate});
+    return true;
+}
+
+void InteractiveView::applyReferences()
+{
+    DrawingInfo *d = drawing();
+    std::unique_ptr<BoardReferences> refs = m_worker ? m_worker->takeReferences() : nullptr;
+    if (!d || !refs)
+        return;
+    d->referenceList1 = std::move(refs->pins);
+    d->referenceList2 = std::move(refs->nets);
+    d->referenceList3 = std::move(refs->parts);
+    for (const auto &[part, position] : std::as_const(refs->partAnnotations))
+        part->referenceEntry = &d->referenceList3[position];
+    for (const BoardReferences::PadValue &value : std::as_const(refs->values)) {
+        value.pad->valueText = value.value;
+        if (!value.value2.isEmpty())
+            value.pad->valueText2 = value.value2;
+    }
+}
+
+void InteractiveView::textForPCBFinishSlot()
+{
+    FunctionTrace trace(QStringLiteral("InteractiveView::textForPCBFinishSlot"));
+    applyReferences();
+    DrawingInfo *d = drawing();
+    if (!d)
+        return;
+    for (const QList<PCBLayer *> *list : {&d->padNameLayers, &d->valueLayersA, &d->valueLayersB, &d->netNameLayers}) {
+        for (PCBLayer *layer : *list) {
+            if (!layer->scene())
+                m_scene->addItem(layer);
+        }
+    }
+    viewport()->update();
+}
+
+void InteractiveView::applyLabels()
+{
+    DrawingInfo *d = drawing();
+    std::unique_ptr<BoardLabels> labels = m_worker ? m_worker->takeLabels() : nullptr;
+    if (!d || !labels)
+        return;
+    for (const BoardLabels::PadLabels &pad : std::as_const(labels->pads)) {
+        pad.pad->padName = pad.padName;
+        pad.pad->netName = pad.netName;
+        pad.pad->nameMinZoom = pad.nameMinZoom;
+        pad.pad->netMinZoom = pad.netMinZoom;
+        pad.pad->valueMinZoom = pad.valueMinZoom;
+    }
+    for (const auto &[pad, value] : std::as_const(labels->measured))
+        pad->measuredText = value;
+    if (labels->sitesRead && d->sites.isEmpty()) {
+        d->partRects = std::move(labels->partRects);
+        d->netRects = std::move(labels->netRects);
+        d->sites = std::move(labels->sites);
+    }
+    if (labels->photoRead)
+        (g_darkTheme ? d->photoAlt : d->photo) = labels->photo;
+    // Notes that the fault-location page showed in the meantime are kept, and not shown twice.
+    QList<FaultRemarkItem *> notes;
+    QList<int> positions(labels->remarks.size(), -1);
+    for (qsizetype i = 0; i < labels->remarks.size(); ++i) {
+        const FaultRemark &remark = labels->remarks[i];
+        const bool shown = remark.remarkId != -1
+            && std::any_of(d->faultRemarks.cbegin(), d->faultRemarks.cend(),
+                [&remark](const FaultRemark &r) { return r.remarkId == remark.remarkId; });
+        if (shown)
+            continue;
+        positions[i] = int(d->faultRemarks.size());
+        d->faultRemarks.append(remark);
+    }
+    for (FaultRemarkItem *note : std::as_const(labels->notes)) {
+        const int position = positions.value(note->remarkIndex(), -1);
+        if (position < 0) {
+            delete note;
+            continue;
+        }
+        note->setRemarkIndex(position);
+        notes.append(note);
+    }
+    labels->notes.clear();
+    d->faultRemarkItems.append(QList<QGraphicsItem *>(notes.cbegin(), notes.cend()));
+}
+
+PCBLayer *InteractiveView::noteLayer()
+{
+    PCBLayer *layer = m_scene->getOrCreateLayer(noteLayerKey(), m_drawingIndex, true);
+    layer->setBoardRect(m_layout.layerRect);
+    return layer;
+}
+
+void InteractiveView::addNotes(const QList<FaultRemarkItem *> &notes)
+{
+    if (notes.isEmpty())
+        return;
+    PCBLayer *layer = noteLayer();
+    layer->shown = false;
+    for (FaultRemarkItem *note : notes) {
+        if (note)
+            layer->addItem(note);
+    }
+    layer->shown = true;
+    m_scene->commitLayers();
+}
+
+void InteractiveView::DataTaskForPCBFinishSlot()
+{
+    setUpdatesEnabled(false);
+    const qsizetype before = drawing() ? drawing()->faultRemarkItems.size() : 0;
+    applyLabels();
+    if (DrawingInfo *d = drawing()) {
+        QList<FaultRemarkItem *> notes;
+        for (qsizetype i = before; i < d->faultRemarkItems.size(); ++i)
+            notes.append(static_cast<FaultRemarkItem *>(d->faultRemarkItems[i]));
+        addNotes(notes);
+    }
+    setUpdatesEnabled(true);
+    updateVisibleRect();
+    viewport()->update();
+}
+
+void InteractiveView::mirror()
+{
+    scale(-1, 1);
+}
+
+void InteractiveView::colorSchemeChanged()
+{
+    CKolFunction::SetAllLayersColor();
+    m_scene->updateLayerColors();
+    updateVisibleRect();
+}
+
+void InteractiveView::setLayersShown(const QList<int> &kinds, bool shown)
+{
+    m_scene->setLayersShown(kinds, shown);
+    describeSelection(nullptr);
+}
+
+void InteractiveView::showResistance()
+{
+    if (DrawingInfo *d = drawing()) {
+        for (PCBLayer *layer : std::as_const(d->valueLayersA))
+            layer->shown = true;
+        for (PCBLayer *layer : std::as_const(d->valueLayersB))
+            layer->shown = false;
+    }
+    viewport()->update();
+}
+
+void InteractiveView::showVoltage()
+{
+    if (DrawingInfo *d = drawing()) {
+        for (PCBLayer *layer : std::as_const(d->valueLayersA))
+            layer->shown = false;
+        for (PCBLayer *layer : std::as_const(d->valueLayersB))
+            layer->shown = true;
+    }
+    viewport()->update();
+}
+
+void InteractiveView::switchRealPhoto()
+{
+    DrawingInfo *d = drawing();
+    if (!d)
+        return;
+    d->photoOverlay = !d->photoOverlay;
+    describeSelection(nullptr);
+    sendUsage(6, QStringLiteral("data_statistics_openswt"));
+}
+
+bool InteractiveView::swtImageAvailable(QString &message) const
+{
+    const DrawingInfo *d = drawing();
+    const bool available = d && !(g_darkTheme ? d->photoAlt : d->photo).isNull();
+    if (!available)
+        message = g_darkTheme ? tr("深色背景模式实物图暂无") : tr("浅色背景模式实物图暂无");
+    return available;
+}

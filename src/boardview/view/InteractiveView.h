@@ -1,0 +1,189 @@
+#pragma once
+
+#include "boardview/scene/BoardLayout.h"
+#include "boardview/scene/ResistanceAnalysisData.h"
+#include "datafiles/LocatingRecords.h"
+
+#include <QGraphicsView>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QStringList>
+
+class CustomContextMenu;
+class DataTaskForPCB;
+class DrawScene;
+class FaultRemarkItem;
+class PCBLayer;
+class QThread;
+struct DrawingInfo;
+struct FaultRemark;
+
+// The view that shows one board drawing (or one picture board) in a drawing tab: it reads the
+// board, starts the labelling, zooms in whole steps, picks, selects and locates, and starts fault
+// notes. Everything it draws and searches lives in the drawing's record, found by its index.
+class InteractiveView : public QGraphicsView
+{
+    Q_OBJECT
+
+public:
+    static constexpr int LoadEventType = 1000;
+    // Zoom levels that the wheel and the zoom keys stay within.
+    static constexpr int MaxZoomLevel = 9;
+    static constexpr int MinZoomLevel = -3;
+
+    explicit InteractiveView(QWidget *parent = nullptr);
+    ~InteractiveView() override;
+
+    // Loading.
+    bool loadData(int index, const QString &partName);
+    void loadDataTask();
+    bool readPcbForMacFileAfterText360(const QString &path);
+    bool readJmpp();
+    int drawingIndex() const { return m_drawingIndex; }
+    DrawingInfo *drawing() const;
+    DrawScene *drawScene() const { return m_scene; }
+    const BoardLayout &layout() const { return m_layout; }
+    DataTaskForPCB *worker() const { return m_worker; }
+    QThread *workerThread() const { return m_workerThread; }
+    CustomContextMenu *contextMenu() const { return m_menu; }
+
+    // Zoom, fit, turn and mirror.
+    void zoomInSteps(int n);
+    void zoomOutSteps(int n);
+    // Centres the rectangle and zooms in whole steps until it fits.
+    void zoomAll(const QRectF &rect);
+    void zoomBoard();
+    void pcbRect(const QRectF &rect);
+    void rotateView(int degrees);
+    void mirror();
+    void updateVisibleRect();
+    double zoomStepFactor() const { return m_layout.zoomStepFactor; }
+    double lastScale() const { return m_layout.lastScale; }
+    QPointF viewCentre() const { return m_centre; }
+
+    // Layers and display switches.
+    void setLayersShown(const QList<int> &kinds, bool shown);
+    void colorSchemeChanged();
+    void showResistance();
+    void showVoltage();
+    void switchRealPhoto();
+    bool swtImageAvailable(QString &message) const;
+
+    // Selection.
+    void selectItem(int netIndex, QGraphicsItem *item, bool add);
+    void selectInScene(int netIndex, QGraphicsItem *item, bool withSchematic, bool add);
+    void addNetOfItem(QGraphicsItem *pad);
+    void clearSelection();
+    void clearMultiSelection();
+    void describeSelection(QGraphicsItem *item);
+    QGraphicsItem *currentItem() const { return m_currentItem; }
+    const QString &currentObjectName() const { return m_currentObjectName; }
+    const QList<QGraphicsItem *> &chosenParts() const { return m_chosenParts; }
+    const QList<QGraphicsItem *> &chosenPads() const { return m_chosenPads; }
+
+    // Locating.
+    void locateNets(QStringList nets);
+    void locateObjects(QStringList nets, QStringList parts, QStringList pins);
+    void locatePart(QString part);
+    void locateParts(QStringList parts);
+    void locatePartSets(QStringList first, QStringList second);
+    void locatePads(QStringList designators);
+    void onlyLocate(QGraphicsItem *item);
+    void onlyLocatePart(QString part);
+    void locatePinInSchematic(const QString &part, const QString &pin);
+
+    // Queries.
+    int netIndex(const QString &net) const;
+    bool netAnnotation(QString out[5], const QString &net) const;
+    bool isSinglePadPart(int part) const;
+    void pinQGraphicsItemByPart(int part, QList<QGraphicsItem *> &out) const;
+    QGraphicsItem *findLocatedPad(const QString &designator) const;
+    int labelLevel(int size) const;
+
+public slots:
+    void zoomIn();
+    void zoomOut();
+    void translate(QPointF delta);
+    void textForPCBFinishSlot();
+    void DataTaskForPCBFinishSlot();
+    void clickPartSlots(QGraphicsItem *partItem, QString partName, bool altFlag);
+    void LocatePartNetSlots(QString objName, bool isNet);
+    void locatePartPinNetPdfViewToPcbViewSlots(QString name1, QString name2, int itype);
+    void clickMenuItemSlot(int indexOfItem, QPoint mmp);
+    void FaultRemarkAddSlots();
+    void updateFaultRemarks(const QList<FaultRemark> &remarks);
+
+signals:
+    void hideBtnGroupBtnSignals();
+    void ResistanceAnalysisDataSignals(QSharedPointer<ResistanceAnalysisData> ResistanceAnalysisDatai);
+    void clickPartSignals(QGraphicsItem *partItem, QString partName, bool altFlag);
+    void pdfSearchTextSignals(QString strText, bool FuzzyFlag);
+    void pdfAccuratePositioningPinSignals(KolSite KolSitei, QString pinName);
+    void partSpecsSearchSignals(QString deviceName, QString model);
+    void selectObjSignals(int objType, QString objName, QString netName);
+    void textForPCBSignal();
+    // Asks the shell for the note dialog of the drawing, modal; result is 1 when the user accepted.
+    void faultNoteDialogRequested(int drawingIndex, FaultRemark *record, int *result);
+    // Asks the shell for the problem-feedback dialog with the text.
+    void feedbackDialogRequested(QString text);
+
+protected:
+    bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void useGpuViewport();
+    void stopWorker();
+    void scaleLevels(int steps);
+    void applyReferences();
+    void applyLabels();
+    PCBLayer *noteLayer();
+    void addNotes(const QList<FaultRemarkItem *> &notes);
+    void pickAt(const QPoint &viewportPoint, Qt::KeyboardModifiers modifiers);
+    void altChoose(QGraphicsItem *item);
+    void releaseNote();
+    void reportResistance(const QString &part, int partIndex);
+    void sendUsage(int type, const QString &name) const;
+    void allConnectedNets(const QPoint &menuPoint);
+    void problemFeedback();
+    void stepFit(const QRectF &rect);
+    void highlightedFit();
+    QStringList foundParts(const QStringList &names, QList<QGraphicsItem *> &found) const;
+
+    DrawScene *m_scene;
+    CustomContextMenu *m_menu;
+    BoardLayout m_layout;
+    int m_drawingIndex = -1;
+    QString m_partToLocate;
+    DataTaskForPCB *m_worker = nullptr;
+    QThread *m_workerThread = nullptr;
+    bool m_panning = false;
+    QPoint m_lastMouse;
+    QPoint m_pressMouse;
+    QPointF m_centre;
+    QGraphicsItem *m_currentItem = nullptr;
+    QString m_currentObjectName;
+    QList<QGraphicsItem *> m_chosenParts;
+    QList<QGraphicsItem *> m_chosenPads;
+    QList<int> m_accumulatedNets;
+    QList<QGraphicsItem *> m_clickedPartPads;
+    FaultRemarkItem *m_draggedNote = nullptr;
+    bool m_doubleClickPending = false;
+    bool m_gpuChecked = false;
+};
+
+// The board view of the selected drawing tab; the main window sets it, loading sets it too.
+extern QPointer<InteractiveView> g_currentBoardView;
+// The fault note being dragged, null otherwise.
+extern FaultRemarkItem *g_draggedFaultRemark;
+// The rectangle of the part under the mouse; empty when there is none.
+extern QRectF g_hoverPartRect;
+
+Q_DECLARE_METATYPE(KolSite)

@@ -1,0 +1,188 @@
+#include "ViewFixture.h"
+#include "support/ModalBoxAnswerer.h"
+
+#include "boardview/items/BoardItems.h"
+#include "boardview/items/PCBLayer.h"
+#include "boardview/scene/DataTaskForPCB.h"
+#include "boardview/scene/DrawScene.h"
+#include "boardview/scene/FaultNotes.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList dataFiles()
+{
+    return QDir(ViewFixture::dataFolder()).entryList(QDir::Files, QDir::Name);
+}
+
+void wheel(InteractiveView &view, int delta, bool inverted = false)
+{
+    const QPointF at(100, 100);
+    QWheelEvent event(at, view.mapToGlobal(at.toPoint()), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, inverted);
+    QCoreApplication::sendEvent(view.viewport(), &event);
+}
+
+bool waitForLabels(InteractiveView &view)
+{
+    QSignalSpy done(view.worker(), &DataTaskForPCB::DataTaskForPCBFinishSignal);
+    return done.wait(20000) || isWorkerFinished(*view.drawing());
+}
+
+} // namespace
+
+TEST(InteractiveView, OpensABoardFittedWithItsLayers)
+{
+    ViewFixture f(sampleBoard());
+    ASSERT_TRUE(f.loaded);
+    EXPECT_EQ(f.drawing().view, f.view.get());
+    EXPECT_EQ(g_currentBoardView, f.view.get());
+    EXPECT_EQ(f.drawing().padItems.size(), 28);
+    EXPECT_EQ(f.drawing().partNames, QStringList({"U1", "R7", "J1"}));
+    QTRY_VERIFY(f.view->lastScale() > 0);
+    const QSize viewport = f.view->viewport()->size();
+    EXPECT_FLOAT_EQ(float(f.view->lastScale()), std::min(viewport.width() / 10000.0f, viewport.height() / 8000.0f))
+        << "the board fits the smaller of the two ratios";
+    EXPECT_EQ(f.drawing().zoomLevel, 0);
+    const double pixel = 1 / f.view->lastScale();
+    EXPECT_NEAR(f.view->viewCentre().x(), 5000, pixel);
+    EXPECT_NEAR(f.view->viewCentre().y(), 4000, pixel);
+}
+
+TEST(InteractiveView, DamagedFilesAreSetAsideWithTheirMessage)
+{
+    const QByteArray good = writeBoardFile(sampleBoard());
+    QByteArray badTrailer = good;
+    badTrailer.chop(1);
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+        bool write;
+        const char *reasonBox; // the message shown, or none
+        bool setAside;
+    } cases[] = {
+        {"missing", {}, false, nullptr, false},
+        {"empty", {}, true, nullptr, true},
+        {"not compressed", "plainly not zlib data at all", true, "PCB文件格式错误", true},
+        {"wrong trailer", qCompress(badTrailer), true, "PCB文件格式错误", true},
+    };
+    for (const Case &c : cases) {
+        const QString name = QStringLiteral("damaged-%1.bin").arg(c.what).replace(' ', '-');
+        if (c.write)
+            ViewFixture::writeFile(name, c.bytes);
+        const int index = ViewFixture::addDrawing(name);
+        ModalBoxAnswerer answerer;
+        if (c.reasonBox)
+            answerer.accept();
+        InteractiveView view;
+        EXPECT_FALSE(view.loadData(index, {})) << c.what;
+        ASSERT_EQ(answerer.boxes().size(), c.reasonBox ? 1 : 0) << c.what;
+        if (c.reasonBox) {
+            EXPECT_TRUE(answerer.boxes()[0].texts.contains(QString::fromUtf8(c.reasonBox))) << c.what;
+        }
+        const QStringList files = dataFiles();
+        EXPECT_EQ(files.contains(name), c.write && !c.setAside) << c.what;
+        const bool renamed = std::any_of(
+            files.cbegin(), files.cend(), [&name](const QString &f) { return f != name && f.endsWith(name); });
+        EXPECT_EQ(renamed, c.setAside) << c.what;
+        EXPECT_EQ(CKolFunction::nodeInfos[size_t(index)].netNameLayers.size(), c.write ? 0 : 6)
+            << "a board that cannot be opened still shows an empty board with its label layers";
+    }
+}
+
+TEST(InteractiveView, LabellingRunsOnItsThreadAndLandsOnTheGuiThread)
+{
+    ViewFixture f(sampleBoard());
+    f.view->loadDataTask();
+    ASSERT_NE(f.view->workerThread(), nullptr);
+    EXPECT_EQ(f.view->workerThread()->objectName(), "DataTaskForPCB");
+    ASSERT_TRUE(waitForLabels(*f.view));
+    QTRY_VERIFY(!f.drawing().netNameLayers.isEmpty() && f.drawing().netNameLayers[0]->scene());
+    QTRY_COMPARE(TextPadItem::from(f.drawing().padItems[0])->netName, QString("VBAT"));
+    const TextPadItem *ground = TextPadItem::from(f.drawing().padItems[3]);
+    EXPECT_EQ(ground->netName, "GND");
+    EXPECT_EQ(ground->padName, "1");
+    // Sizes 300 rank at level 1 of both tables; the board's detail level is 0.
+    EXPECT_EQ(ground->nameMinZoom, 1);
+    EXPECT_EQ(ground->netMinZoom, 1);
+    EXPECT_TRUE(isWorkerFinished(f.drawing()));
+}
+
+TEST(InteractiveView, ClosingDuringLabellingAndReopeningKeepsOneBoard)
+{
+    ViewFixture f(sampleBoard());
+    const qsizetype pads = f.drawing().padItems.size();
+    const qsizetype parts = f.drawing().partItems.size();
+    f.view->loadDataTask();
+    f.view.reset(); // while the labelling may still run
+    EXPECT_TRUE(f.drawing().padItems.isEmpty());
+    EXPECT_EQ(f.drawing().view, nullptr);
+    for (int round = 0; round < 3; ++round) {
+        setPageClosed(f.drawing(), false);
+        InteractiveView view;
+        view.resize(800, 600);
+        ASSERT_TRUE(view.loadData(f.index, {}));
+        EXPECT_EQ(f.drawing().padItems.size(), pads) << round;
+        EXPECT_EQ(f.drawing().partItems.size(), parts) << round;
+        EXPECT_EQ(f.drawing().netNames.size(), 4) << round;
+        EXPECT_EQ(f.drawing().netNameLayers.size(), 6) << round;
+        view.loadDataTask();
+        if (round == 2) {
+            ASSERT_TRUE(waitForLabels(view));
+        }
+    }
+}
+
+TEST(InteractiveView, WheelZoomStaysWithinItsLevels)
+{
+    ViewFixture f(sampleBoard());
+    QTRY_VERIFY(f.view->lastScale() > 0);
+    for (int i = 0; i < 10; ++i)
+        wheel(*f.view, 120);
+    EXPECT_EQ(f.drawing().zoomLevel, InteractiveView::MaxZoomLevel);
+    f.view->zoomBoard();
+    EXPECT_EQ(f.drawing().zoomLevel, 0);
+    for (int i = 0; i < 4; ++i)
+        wheel(*f.view, -120);
+    EXPECT_EQ(f.drawing().zoomLevel, InteractiveView::MinZoomLevel);
+    wheel(*f.view, 120, true);
+    EXPECT_EQ(f.drawing().zoomLevel, InteractiveView::MinZoomLevel) << "inverted scrolling swaps the directions";
+    wheel(*f.view, -120, true);
+    EXPECT_EQ(f.drawing().zoomLevel, InteractiveView::MinZoomLevel + 1);
+
+    f.view->zoomBoard();
+    for (PCBLayer *layer : f.view->drawScene()->layers())
+        EXPECT_EQ(layer->zoomLevel, 0) << "the full view tells every layer";
+}
+
+TEST(InteractiveView, FitsARectangleInWholeSteps)
+{
+    ViewFixture f(sampleBoard());
+    QTRY_VERIFY(f.view->lastScale() > 0);
+    // As the fit measures it: between the scene points of the viewport's corner pixels.
+    const auto visibleSide = [&f] {
+        const QRect r = f.view->viewport()->rect();
+        const QPointF a = f.view->mapToScene(r.topLeft());
+        const QPointF b = f.view->mapToScene(r.bottomRight());
+        return std::min(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+    };
+    const auto levelAfter = [&f](const QRectF &rect) {
+        f.view->zoomBoard();
+        f.view->zoomAll(rect);
+        return f.drawing().zoomLevel;
+    };
+    const double side = visibleSide();
+    EXPECT_EQ(levelAfter(QRectF(100, 100, side, side / 2)), 0) << "exactly the visible side";
+    EXPECT_EQ(levelAfter(QRectF(100, 100, side / 4, 10)), 0) << "a quarter is not zoomed in";
+    EXPECT_EQ(levelAfter(QRectF(100, 100, side / 4 - 1, 10)), 1);
+    EXPECT_EQ(levelAfter(QRectF(100, 100, side * 3, 10)), -2);
+    EXPECT_EQ(levelAfter(QRectF(3000, 3000, 0, 0)), 0) << "a rectangle without size is only centred";
+    EXPECT_NEAR(f.view->viewCentre().x(), 3000, 2 / f.view->transform().m11()) << "within two pixels";
+}

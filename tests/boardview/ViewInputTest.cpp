@@ -1,0 +1,169 @@
+#include "ViewFixture.h"
+#include "support/ModalBoxAnswerer.h"
+
+#include "boardview/items/BoardItems.h"
+#include "boardview/items/BoardLook.h"
+#include "boardview/scene/DrawScene.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct InputFixture : ViewFixture
+{
+    InputFixture() : ViewFixture(sampleBoard())
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return view->lastScale() > 0; }));
+    }
+
+    TextPadItem *pad(int i) const { return TextPadItem::from(drawing().padItems[i]); }
+
+    QPoint at(QGraphicsItem *item) const { return view->mapFromScene(item->sceneBoundingRect().center()); }
+
+    void click(QGraphicsItem *item, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, at(item));
+    }
+};
+
+} // namespace
+
+TEST(ViewInput, ClickingAPadLightsItsNetAndNamesIt)
+{
+    InputFixture f;
+    QSignalSpy selected(f.view.get(), &InteractiveView::selectObjSignals);
+    QSignalSpy resistance(f.view.get(), &InteractiveView::ResistanceAnalysisDataSignals);
+    f.click(f.pad(0));
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0][0].toInt(), 2);
+    EXPECT_EQ(selected[0][1].toString(), "U1.1");
+    EXPECT_EQ(selected[0][2].toString(), "VBAT");
+    EXPECT_EQ(resistance.size(), 0) << "U1 has more than one pad";
+    EXPECT_EQ(f.drawing().highlightedItems, QList<QGraphicsItem *>({f.pad(0), f.pad(1)}));
+    EXPECT_EQ(f.drawing().selectMode, 1);
+    EXPECT_EQ(f.drawing().selection.kind, 2);
+    EXPECT_EQ(f.drawing().selection.netPads, QStringList({"U1.1", "U1.2"}));
+    EXPECT_EQ(f.view->currentObjectName(), "VBAT");
+
+    f.click(f.pad(3));
+    ASSERT_EQ(resistance.size(), 1) << "a pad of a part with one pad";
+    const auto record = resistance[0][0].value<QSharedPointer<ResistanceAnalysisData>>();
+    EXPECT_EQ(record->partName, "R7");
+    EXPECT_EQ(record->entries.size(), 1);
+}
+
+TEST(ViewInput, ClicksArePressesAndReleasesCloseTogether)
+{
+    InputFixture f;
+    QSignalSpy selected(f.view.get(), &InteractiveView::selectObjSignals);
+    const QPoint p = f.at(f.pad(0));
+    QTest::mousePress(f.view->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseMove(f.view->viewport(), p + QPoint(1, 0));
+    QTest::mouseRelease(f.view->viewport(), Qt::LeftButton, {}, p + QPoint(1, 0));
+    EXPECT_EQ(selected.size(), 1) << "a one-pixel move is still a click";
+
+    QTest::mousePress(f.view->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseRelease(f.view->viewport(), Qt::LeftButton, {}, p + QPoint(1, 1));
+    EXPECT_EQ(selected.size(), 1) << "two pixels apart is a drag";
+
+    int result = -1;
+    QObject::connect(f.view.get(), &InteractiveView::faultNoteDialogRequested,
+        [&result](int, FaultRemark *, int *answer) { *answer = result = 0; });
+    QTest::mouseDClick(f.view->viewport(), Qt::LeftButton, {}, p);
+    EXPECT_EQ(result, 0) << "a double-click on an object starts a note";
+}
+
+TEST(ViewInput, AltChoosesPartsOrPadsButNotBoth)
+{
+    InputFixture f;
+    ModalBoxAnswerer answerer;
+    answerer.accept();
+    f.click(f.pad(0), Qt::AltModifier);
+    f.click(f.pad(2), Qt::AltModifier);
+    EXPECT_EQ(f.view->chosenPads(), QList<QGraphicsItem *>({f.pad(0), f.pad(2)}));
+    f.click(f.drawing().partItems[2], Qt::AltModifier);
+    ASSERT_EQ(answerer.boxes().size(), 1);
+    EXPECT_TRUE(answerer.boxes()[0].texts.contains("前面已选择了焊盘，继续多选只能选择焊盘"));
+    EXPECT_TRUE(f.view->chosenParts().isEmpty());
+
+    FaultRemark requested;
+    QObject::connect(
+        f.view.get(), &InteractiveView::faultNoteDialogRequested, [&requested](int, FaultRemark *record, int *answer) {
+            requested = *record;
+            *answer = 1;
+        });
+    f.view->FaultRemarkAddSlots();
+    EXPECT_EQ(requested.remarkType, FaultRemark::PadNote);
+    EXPECT_EQ(requested.remarkObj, QStringList({"U1.1", "U1.3"}));
+    EXPECT_EQ(requested.model, "MODEL-1");
+    EXPECT_TRUE(f.view->chosenPads().isEmpty()) << "an accepted note ends the choice";
+}
+
+TEST(ViewInput, CtrlCollectsEachNetOnce)
+{
+    InputFixture f;
+    f.click(f.pad(0), Qt::ControlModifier);
+    f.click(f.pad(1), Qt::ControlModifier);
+    EXPECT_EQ(f.drawing().highlightedItems, QList<QGraphicsItem *>({f.pad(0), f.pad(1)}));
+    f.click(f.pad(2), Qt::ControlModifier);
+    EXPECT_EQ(f.drawing().highlightedItems.size(), 3);
+    EXPECT_TRUE(g_padFocus) << "Ctrl selections take the focus colour";
+    f.click(f.pad(3));
+    EXPECT_FALSE(g_padFocus);
+    EXPECT_FALSE(f.pad(2)->highlighted) << "a plain click ends the collection";
+}
+
+TEST(ViewInput, PartsAskForTheirSpecifications)
+{
+    InputFixture f;
+    QSignalSpy specs(f.view.get(), &InteractiveView::partSpecsSearchSignals);
+    QSignalSpy selected(f.view.get(), &InteractiveView::selectObjSignals);
+    QSignalSpy search(f.view.get(), &InteractiveView::pdfSearchTextSignals);
+    QSignalSpy resistance(f.view.get(), &InteractiveView::ResistanceAnalysisDataSignals);
+    f.view->selectItem(-1, f.drawing().partItems[2], false);
+    ASSERT_EQ(specs.size(), 1);
+    EXPECT_EQ(specs[0][0].toString(), "J24") << "a connector is searched by its pin count";
+    EXPECT_EQ(specs[0][1].toString(), "MODEL-1");
+    EXPECT_EQ(selected.size(), 0);
+    ASSERT_EQ(resistance.size(), 1);
+    EXPECT_EQ(resistance[0][0].value<QSharedPointer<ResistanceAnalysisData>>()->entries.size(), 24);
+
+    f.view->selectItem(-1, f.drawing().partItems[0], false);
+    EXPECT_EQ(specs.last()[0].toString(), "U1");
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0][0].toInt(), 1);
+    EXPECT_EQ(search.last()[0].toString(), "U1");
+    EXPECT_EQ(f.drawing().partItems[0]->highlightState, 1);
+    EXPECT_EQ(f.drawing().selection.kind, 1);
+    EXPECT_EQ(f.drawing().selection.partNetNames, QStringList({"VBAT", "SDA"}));
+}
+
+TEST(ViewInput, NotesNeedAPickedObject)
+{
+    InputFixture f;
+    ModalBoxAnswerer answerer;
+    answerer.accept().accept();
+    f.view->FaultRemarkAddSlots();
+    f.view->clickMenuItemSlot(3, f.at(f.pad(0)));
+    ASSERT_EQ(answerer.boxes().size(), 2);
+    EXPECT_TRUE(answerer.boxes()[0].texts.contains("您还未选择需要添加故障备注的对象(焊盘、器件、网络)"));
+    EXPECT_TRUE(answerer.boxes()[1].texts.contains("请在器件上操作")) << "the pick prefers the pad to its part";
+
+    QString feedback;
+    QObject::connect(
+        f.view.get(), &InteractiveView::feedbackDialogRequested, [&feedback](QString text) { feedback = text; });
+    f.view->clickMenuItemSlot(8, {});
+    EXPECT_TRUE(feedback.endsWith(" : ")) << feedback.toStdString();
+}
+
+TEST(ViewInput, EveryNetOfAPartFromTheMenu)
+{
+    InputFixture f;
+    const QPoint inside = f.view->mapFromScene(QPointF(1500, 1800));
+    f.view->clickMenuItemSlot(3, inside);
+    QList<QGraphicsItem *> expected {f.pad(0), f.pad(1), f.pad(2)};
+    EXPECT_EQ(f.drawing().highlightedItems, expected);
+}

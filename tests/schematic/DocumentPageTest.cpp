@@ -4,6 +4,7 @@
 #include "core/Preferences.h"
 #include "core/base/DataPath.h"
 #include "datafiles/DrawingInfo.h"
+#include "sample/writers/FileWriters.h"
 #include "sample/writers/PdfOutline.h"
 #include "schematic/fixture/SchematicFixture.h"
 #include "schematic/pdf/LayOutView.h"
@@ -285,5 +286,55 @@ TEST(LayoutPage, ClosesWhileItsTextIsRead)
         QCoreApplication::processEvents();
         EXPECT_GE(page->resultTree()->topLevelItemCount(), 1);
         delete page;
+    }
+}
+
+namespace {
+
+// A manual of the help tree, enciphered as the shipped ones are, at the next position of the manual list.
+int addManual(const QString &name, const QByteArray &pdf, const QString &passphrase = "TRWK#PLX%HAE*CUY")
+{
+    QDir().mkpath(dataFolder());
+    EXPECT_TRUE(SampleWriters::writeHelpDocument(dataFolder() + "/" + name + ".pdfx", pdf, passphrase));
+    DrawingInfo &entry = g_manualDocuments.emplace_back();
+    entry.displayName = name;
+    entry.index = int(g_manualDocuments.size() - 1);
+    return entry.index;
+}
+
+} // namespace
+
+TEST(LayoutPage, EncipheredManualsOpenByTheirPositionInTheManualList)
+{
+    SchematicSpec spec;
+    spec.lines = {{"车身控制器 manual R12"}};
+    const QByteArray pdf = addPdfBookmarks(makePdf(spec), {{"车身控制器", 0, 300, {}}, {"低压电源", 2, 300, {}}});
+    const int first = addManual("Model 3 车身控制器维修手册", pdf);
+    const int second = addManual("Model 3 低压电源系统", pdf);
+    for (const int position : {first, second}) {
+        LayoutPage page(-position);
+        EXPECT_EQ(page.pageCountLabel()->text(), "共3页") << position;
+        EXPECT_EQ(rows(page.resultTree()), (QStringList {"车身控制器", "低压电源"}));
+        EXPECT_EQ(g_manualDocuments[size_t(position)].documentView, page.layOutView());
+        page.pdfSearchTextSlots("R12", true);
+        EXPECT_EQ(page.layOutView()->searchItems.size(), 1);
+        page.pdfSearchTextSlots("manual", false); // a manual has no drawing, so no names
+        EXPECT_TRUE(page.layOutView()->searchItems.isEmpty());
+    }
+
+    // A wrong key, a damaged file, a missing one, a name that leaves the data folder: an empty, usable page.
+    const int wrongKey = addManual("other key", pdf, "another passphrase");
+    const int damaged = addManual("damaged", pdf);
+    QFile::resize(dataFolder() + "/damaged.pdfx", 100);
+    const int missing = addManual("missing", pdf);
+    QFile::remove(dataFolder() + "/missing.pdfx");
+    g_manualDocuments.emplace_back().displayName = "../outside";
+    for (const int position : {wrongKey, damaged, missing, int(g_manualDocuments.size() - 1), 99}) {
+        LayoutPage page(-position);
+        EXPECT_FALSE(page.layOutView()->isLoaded()) << position;
+        EXPECT_TRUE(page.pageCountLabel()->text().isEmpty());
+        EXPECT_EQ(page.resultTree()->topLevelItemCount(), 0);
+        page.pdfSearchTextSlots("R12", true);
+        EXPECT_EQ(page.resultLabel()->text(), "未找到:R12");
     }
 }

@@ -1,11 +1,16 @@
 #include "schematic/pages/FunAreaSchematicPage.h"
+#include "schematic/pages/LayoutImagePage.h"
 #include "schematic/pages/LayoutPage.h"
 
+#include "boardview/view/InteractiveView.h"
 #include "core/Preferences.h"
+#include "core/base/DataPath.h"
+#include "datafiles/Documents.h"
 #include "datafiles/DrawingInfo.h"
 #include "sample/set/BoardGenerator.h"
 #include "sample/set/SampleContent.h"
 #include "sample/set/SchematicPdf.h"
+#include "sample/writers/FileWriters.h"
 #include "schematic/fixture/SchematicFixture.h"
 #include "schematic/pdf/LayOutView.h"
 #include "schematic/pdf/PdfView.h"
@@ -13,6 +18,7 @@
 
 #include <QLabel>
 #include <QMap>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -88,4 +94,29 @@ TEST_F(SamplePages, LayoutDrawingOpensWithBookmarksAndClosesWhileItsTextIsRead)
         }
         delete page; // the page texts are still being read
     }
+}
+
+TEST_F(SamplePages, PictureBoardsShowInABoardViewOfTheirOwn)
+{
+    const QByteArray photo = SampleContent::boardPhoto(sampleBoard(), 1200);
+    ASSERT_TRUE(SampleWriters::writeDocument(
+        dataFolder(), QStringLiteral("PICTURE_BOARD"), QStringLiteral("jmpp"), photo, DocumentContainer::Jpeg));
+    keepServicesOnLoopback();
+    if (CKolFunction::nodeInfos.empty())
+        CKolFunction::nodeInfos.emplace_back();
+    DrawingInfo &record = CKolFunction::nodeInfos.emplace_back();
+    record.isPictureBoard = true;
+    record.firstDocumentName = QStringLiteral("PICTURE_BOARD");
+    const int index = int(CKolFunction::nodeInfos.size() - 1);
+
+    LayoutImagePage page(index);
+    page.resize(900, 700);
+    ASSERT_TRUE(showAndWait(&page));
+    EXPECT_EQ(page.drawingIndex(), index);
+    EXPECT_EQ(CKolFunction::nodeInfos[size_t(index)].view, page.boardView());
+    EXPECT_FALSE(CKolFunction::nodeInfos[size_t(index)].photo.isNull());
+    screenshot("picture-board", &page);
+
+    LayoutImagePage missing(9999); // no such drawing: an empty board view
+    EXPECT_TRUE(showAndWait(&missing));
 }

@@ -14,10 +14,12 @@
 #include "schematic/fixture/SchematicFixture.h"
 #include "schematic/pdf/LayOutView.h"
 #include "schematic/pdf/PdfView.h"
+#include "schematic/window/PdfOrImgShowWindow.h"
 #include "support/DisplayTest.h"
 
 #include <QLabel>
 #include <QMap>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -119,4 +121,26 @@ TEST_F(SamplePages, PictureBoardsShowInABoardViewOfTheirOwn)
 
     LayoutImagePage missing(9999); // no such drawing: an empty board view
     EXPECT_TRUE(showAndWait(&missing));
+}
+
+TEST_F(SamplePages, DocumentWindowHoldsHelpLogAndDocuments)
+{
+    const int index = addDrawing(
+        drawTextDocument(QStringLiteral("Sample 位置图 Layout"), SampleContent::layoutSections(sampleBoard())), {}, {},
+        {});
+    PdfOrImgShowWindow *window = documentWindow();
+    EXPECT_EQ(window, g_documentWindow);
+    window->showHelp(PdfOrImgShowWindow::SignalDetectionHelp);
+    window->uartDataSlots(QStringLiteral("[boot] iBoot-7459\r\n"), false);
+    window->showHelp(PdfOrImgShowWindow::CurrentAnalysisHelp);
+    window->present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    screenshot("help", window);
+    window->openDrawingTab(index);
+    auto *page = qobject_cast<LayoutPage *>(window->stack()->currentWidget());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitForInk(*page->layOutView(), page->layOutView()->viewport()->rect()));
+    screenshot("document", window);
+    delete window;
+    EXPECT_EQ(g_documentWindow, nullptr);
 }

@@ -282,8 +282,8 @@ TEST(LayoutPage, ClosesWhileItsTextIsRead)
     for (const int drawing : {index, big}) {
         auto *page = new LayoutPage(drawing);
         page->show();
-        page->layOutView()->viewport()->repaint(); // the text pass starts after the first paint
-        QCoreApplication::processEvents();
+        LayOutView *view = page->layOutView(); // its text pass starts once the first pages are drawn
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->pageTextsBeingRead() || view->pageTextsDone(); }, 10000));
         EXPECT_GE(page->resultTree()->topLevelItemCount(), 1);
         delete page;
     }

@@ -179,10 +179,10 @@ TEST(LayOutView, ClosingWhileTheWordIndexIsBuiltWaitsForIt)
     for (int i = 0; i < 5; ++i) {
         auto *view = new LayOutView;
         ASSERT_TRUE(view->loadData(index, false));
-        // Painted, and the pass started: deleting now stops it part way.
+        // Shown, its first pages drawn and the pass started: deleting now stops it part way.
         view->show();
-        view->viewport()->repaint();
-        for (int turn = 0; turn <= i; ++turn)
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->pageTextsBeingRead() || view->pageTextsDone(); }, 10000));
+        for (int turn = 0; turn < i; ++turn)
             QCoreApplication::processEvents();
         delete view;
     }

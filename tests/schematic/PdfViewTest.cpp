@@ -362,10 +362,10 @@ TEST(PdfView, ClosingWhileTextsAreReadWaitsForTheReading)
     for (int i = 0; i < 5; ++i) {
         auto *view = new PdfView;
         ASSERT_TRUE(view->loadData(index, true));
-        // Painted, and the pass started: deleting now stops it part way.
+        // Shown, its first pages drawn and the pass started: deleting now stops it part way.
         view->show();
-        view->viewport()->repaint();
-        for (int turn = 0; turn <= i; ++turn)
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->pageTextsBeingRead() || view->pageTextsDone(); }, 10000));
+        for (int turn = 0; turn < i; ++turn)
             QCoreApplication::processEvents();
         delete view; // must neither crash nor leave the pass reading a deleted document
     }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
+#include <QPdfPageRenderer>
 #include <QPdfSelection>
 #include <QScreen>
 #include <QScrollBar>
@@ -93,6 +94,31 @@ void PdfDocumentView::startTextPass(std::function<void()> afterTexts)
     m_textPassWanted = true;
     if (m_painted)
         QTimer::singleShot(0, this, &PdfDocumentView::runTextPass);
+}
+
+void PdfDocumentView::startAfterFirstPages()
+{
+    // The document has one lock for all its users: the pages that the first paint asked for are rendered
+    // before the text pass takes it.
+    auto *renderer = findChild<QPdfPageRenderer *>();
+    int shown = 0;
+    for (int page = pageAt(QPoint(0, 0)); page >= 0 && page < pageCount(); ++page) {
+        if (!pageGeometry(page).viewportRect.intersects(viewport()->rect()))
+            break;
+        ++shown;
+    }
+    if (!renderer || shown == 0) {
+        QTimer::singleShot(0, this, &PdfDocumentView::runTextPass);
+        return;
+    }
+    auto rendered = std::make_shared<int>(0);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(renderer, &QPdfPageRenderer::pageRendered, this, [this, rendered, connection, shown] {
+        if (++*rendered < shown)
+            return;
+        disconnect(*connection);
+        QTimer::singleShot(0, this, &PdfDocumentView::runTextPass);
+    });
 }
 
 void PdfDocumentView::runTextPass()
@@ -373,9 +399,8 @@ void PdfDocumentView::paintEvent(QPaintEvent *event)
 {
     QPdfView::paintEvent(event);
     if (!m_painted) {
-        // The first paint has asked for the pages it shows: their rendering goes first.
         m_painted = true;
-        QTimer::singleShot(0, this, &PdfDocumentView::runTextPass);
+        startAfterFirstPages();
     }
     if (!m_loaded)
         return;

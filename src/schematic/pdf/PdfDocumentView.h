@@ -71,6 +71,8 @@ public:
     QList<PdfWordRect> pageWords(int page) const;
     // True once every page's text is read.
     bool pageTextsDone() const;
+    // True while the background pass reads the texts.
+    bool pageTextsBeingRead() const { return m_textPass.isRunning(); }
 
     // Every occurrence of text in the page texts, in page order (case-sensitive), located by index.
     QList<SearchItem> findInPageTexts(const QString &text, bool lineBreaksAsSpaces);
@@ -116,6 +118,7 @@ private:
     void scrollTo(QPointF documentPoint);
     void scrollBy(int dx, int dy);
     QString readPageText(int page) const;
+    void startAfterFirstPages();
     void runTextPass();
 
     QByteArray m_bytes;

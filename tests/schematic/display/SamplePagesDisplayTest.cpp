@@ -94,6 +94,8 @@ TEST_F(SamplePages, LayoutDrawingOpensWithBookmarksAndClosesWhileItsTextIsRead)
             ASSERT_TRUE(waitForInk(*page->layOutView(), page->layOutView()->viewport()->rect()));
             screenshot("bookmarks", page);
         }
+        LayOutView *view = page->layOutView();
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->pageTextsBeingRead() || view->pageTextsDone(); }, 10000));
         delete page; // the page texts are still being read
     }
 }

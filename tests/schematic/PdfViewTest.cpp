@@ -426,3 +426,55 @@ TEST(PdfView, SearchesAreCountedWithoutWaitingForTheService)
     EXPECT_EQ(kinds,
         (QList<std::pair<int, QString>> {{10, "func_statistics_pcbToYlt"}, {11, "func_statistics_pcbToYltIndex"}}));
 }
+
+TEST(PdfView, ResizingKeepsThePlaceInTheDocument)
+{
+    Sample sample;
+    PdfView view;
+    view.resize(700, 500);
+    ASSERT_TRUE(view.loadData(sample.index, true));
+    view.show();
+    struct Row
+    {
+        const char *what;
+        std::function<void()> zoom;
+    };
+    const Row rows[] = {
+        {"at zoom 2", [&] { view.zoomAt(2.0, QPointF(0, 0)); }},
+        {"fitted to the width", [&] { view.setZoomMode(QPdfView::ZoomMode::FitToWidth); }},
+    };
+    for (const Row &row : rows) {
+        view.resize(700, 500);
+        row.zoom();
+        view.verticalScrollBar()->setValue(view.pageGeometry(1).documentRect.top() + 150);
+        const int page = view.pageAt(QPoint(0, 0));
+        const QPointF point = pdfDeviceToPage(view.pageGeometry(page), QPointF(0, 0));
+        for (const QSize size : {QSize(900, 400), QSize(520, 380)}) {
+            view.resize(size);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(view.pageAt(QPoint(0, 0)), page) << row.what;
+            const QPointF back = pdfPageToDevice(view.pageGeometry(page), point);
+            EXPECT_LT(back.manhattanLength(), 2.0) << row.what << " " << size.width();
+        }
+    }
+}
+
+TEST(PdfView, TheDocumentsOwnSearchLocatesItsLastResult)
+{
+    Sample sample;
+    PdfView view;
+    view.resize(700, 500);
+    ASSERT_TRUE(view.loadData(sample.index, true));
+    view.show();
+    view.searchText(QString()); // nothing
+    EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+    // The last result is on the last page: the view scrolls it into the band between two and three fifths of its
+    // height, its zoom kept.
+    view.searchText("R12");
+    const auto inBand = [&view] {
+        const double y = pdfPageToDevice(view.pageGeometry(2), QPointF(75, 16)).y();
+        return y >= view.viewport()->height() * 2 / 5 - 2 && y <= view.viewport()->height() * 3 / 5 + 2;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(inBand, 10000));
+    EXPECT_EQ(view.zoomMode(), QPdfView::ZoomMode::FitToWidth);
+}

@@ -36,6 +36,9 @@ ModelScene::ModelScene(bool panelsShown, QObject *parent) : QGraphicsScene(paren
 
 ModelScene::~ModelScene()
 {
+    // The sun belongs to the scene only while it is shown there.
+    if (m_lightItem && !m_lightItem->scene())
+        delete m_lightItem;
     // A load under way reads only its file; its model is dropped once read.
     for (QFutureWatcher<Model *> *watcher : std::as_const(m_pendingLoads)) {
         watcher->waitForFinished();

@@ -82,6 +82,7 @@ CommunityPage::CommunityPage(QWidget *parent) : QWidget(parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("CommunityPage"));
     resize(627, 466);
+    setAttribute(Qt::WA_StyledBackground); // the personal centre gives its pages the theme's background
     auto *layout = new QHBoxLayout(this);
     layout->setObjectName(QStringLiteral("horizontalLayout"));
     layout->setSpacing(0);

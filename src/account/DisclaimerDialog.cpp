@@ -73,9 +73,11 @@ DisclaimerDialog::DisclaimerDialog(QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     auto *agree = new QPushButton(tr("同意并继续"), buttons);
     agree->setObjectName(QStringLiteral("agreepButton"));
-    agree->setMinimumSize(95, 35);
+    agree->setFixedSize(95, 35);
     agree->setCursor(Qt::PointingHandCursor);
-    row->addWidget(agree);
+    // The picture is the button; nothing of a frame shows around it.
+    agree->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    row->addWidget(agree, 0, Qt::AlignHCenter);
     column->addWidget(buttons);
     QMetaObject::connectSlotsByName(this);
 }

@@ -121,8 +121,10 @@ QWidget *infoRow(QWidget *parent, const char *name, QLabel *caption, QLabel *col
     auto *row = new QWidget(parent);
     row->setObjectName(QLatin1String(name));
     auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
     caption->setParent(row);
-    caption->setMinimumSize(120, 26);
+    // Wide enough for a caption in any language; in Chinese the justified caption spans it.
+    caption->setFixedSize(96, 26);
     colon->setParent(row);
     colon->setFixedSize(12, 26);
     value->setParent(row);
@@ -361,6 +363,9 @@ void PersonalCenterPage::buildPages()
     m_schedule->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_schedule->horizontalHeader()->setStretchLastSection(true);
     m_schedule->verticalHeader()->hide();
+    m_schedule->horizontalHeader()->hide(); // until a schedule gives the headings
+    // The vehicle edition has no schedule.
+    m_schedule->setVisible(!isVehicleEdition());
     drawingLayout->addWidget(m_drawingNotes, 2);
     drawingLayout->addWidget(m_schedule, 1);
 
@@ -398,6 +403,7 @@ QString PersonalCenterPage::themeStyleSheet()
         "#topScrollAreaContents QLabel { color: %3; font-size: 16px; }\n"
         "#drawingUpdateTableWidget { background: transparent; color: %3; gridline-color: %4; "
         "selection-background-color: rgb(0, 150, 251); }\n"
+        "#drawingUpdateTableWidget QHeaderView { background: transparent; }\n"
         "#drawingUpdateTableWidget QHeaderView::section { background-color: %4; color: %3; border: none; "
         "padding: 4px; }\n")
         .arg(themed("#3df3f7", "#0096FB"), themed("#23252c", "#eef8ff"), themed("white", "#333333"),
@@ -553,6 +559,7 @@ void PersonalCenterPage::showSchedule()
         return;
     m_schedule->setRowCount(count - 1);
     m_schedule->setHorizontalHeaderLabels(records.first());
+    m_schedule->horizontalHeader()->show();
     for (int row = 1; row < count; ++row) {
         const QStringList &fields = records.at(row);
         for (int column = 0; column < m_schedule->columnCount() && column < fields.size(); ++column)

@@ -59,8 +59,11 @@ QListWidget *reportList(QWidget *page, const char *name)
 
 QPushButton *barButton(QWidget *parent, const char *name, const QString &text)
 {
-    auto *button = new QPushButton(text, parent);
+    auto *button = new PushButton(parent);
     button->setObjectName(QLatin1String(name));
+    button->setText(text);
+    button->setType(PushButton::Themed);
+    button->setMinimumSize(90, 24);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -74,7 +77,7 @@ FBListWidgetItem::FBListWidgetItem(QWidget *parent) : QWidget(parent)
     setStyleSheet(QStringLiteral("#fbTopWidget { background-color: %1; }QLabel { font-size: 14px; }"
                                  "QLabel#nicknameLabel, QLabel#titleLabel { color: red; }QLabel#createTimeLabel { "
                                  "color: %2; }QLabel#replyLabel { color: #FF6800; }QLabel#replyText { color: %3; }"
-                                 "QPushButton { background-color: transparent; }")
+                                 "QPushButton { background-color: transparent; border: none; }")
                       .arg(themed("#3b3b41", "#CECECE"), themed("white", "#9E9E9E"), themed("white", "#8F8F8F")));
     auto *column = new QVBoxLayout(this);
     column->setSpacing(0);
@@ -164,6 +167,10 @@ void RewardFeedbackPage::buildForm()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("RewardFeedbackPage"));
     resize(819, 507);
+    setAttribute(Qt::WA_StyledBackground); // the personal centre gives its pages the theme's background
+    setStyleSheet(QStringLiteral("QListWidget { background: transparent; border: none; }\n"
+                                 "QLabel#titleLabel, QCheckBox { color: %1; font-size: 14px; }\n")
+                      .arg(themed("white", "#333333")));
     auto *column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout"));
     column->setSpacing(0);

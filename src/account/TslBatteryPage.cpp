@@ -78,6 +78,7 @@ TslBatteryPage::TslBatteryPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TslBatteryPage"));
     resize(993, 595);
+    setAttribute(Qt::WA_StyledBackground); // the personal centre gives its pages the theme's background
     setStyleSheet(QStringLiteral("QLabel#MemoLabel { color: #FF9200; font-size: 18px; }"));
     auto *column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout"));
@@ -106,6 +107,8 @@ TslBatteryPage::TslBatteryPage(QWidget *parent) : QWidget(parent)
         button->setObjectName(QLatin1String(tool.name));
         button->setText(tr(tool.text));
         button->setType(PushButton::Themed);
+        button->setMinimumSize(90, 28);
+        button->setCursor(Qt::PointingHandCursor);
         topRow->addWidget(button);
     }
     topRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

@@ -133,3 +133,16 @@ TEST_F(AccountChangesTest, ARefusedOrUnsentNameKeepsTheDialogOpen)
     EXPECT_TRUE(dialog.getNewName().isEmpty());
     EXPECT_EQ(child<QLineEdit>(&dialog, "nicknameModifyLineEdit")->text(), "老王");
 }
+
+TEST_F(AccountChangesTest, WithTheServerDownThePasswordChangeShowsTheError)
+{
+    stopServer();
+    ModifyPwdDialog dialog;
+    boxes.accept();
+    fill(&dialog, SamplePassword, QStringLiteral("changed1"), QStringLiteral("changed1"));
+    click(&dialog, "submitBtn");
+    ASSERT_EQ(shownTexts().size(), 1);
+    EXPECT_FALSE(shownTexts().first().isEmpty());
+    EXPECT_TRUE(child<QWidget>(&dialog, "submitBtn")->isEnabled());
+    EXPECT_TRUE(dialog.closeButton()->isEnabled());
+}

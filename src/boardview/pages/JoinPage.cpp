@@ -8,7 +8,6 @@
 #include "core/Preferences.h"
 #include "core/TextUtils.h"
 #include "core/base/Log.h"
-#include "datafiles/CatalogueNavigation.h"
 #include "datafiles/DrawingInfo.h"
 #include "server/rest/CKolServer.h"
 #include "widgets/buttons/PushButton.h"
@@ -17,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QThreadPool>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -209,13 +207,7 @@ void JoinPage::on_joinTreeWidget_itemClicked(QTreeWidgetItem *item, int)
     } else if (QGraphicsItem *pad = view->findLocatedPad(item->text(0))) {
         view->onlyLocate(pad);
     }
-    UsageStatRecord record;
-    record.tjType = 25;
-    record.tjNameM = QStringLiteral("func_statistics_net_part");
-    record.series = CKolFunction::getTopCategoryCode(d->parentNameKey);
-    record.model = d->parentNameKey;
-    record.pcbName = d->nameKey;
-    QThreadPool::globalInstance()->start([record]() mutable { CKolServer::CZebDataStatisticsAdd(record); });
+    view->sendUsage(25, QStringLiteral("func_statistics_net_part"));
 }
 
 void JoinPage::on_showCheckBox_clicked(bool checked)

@@ -68,6 +68,9 @@ public:
     void showVoltage();
     void switchRealPhoto();
     bool swtImageAvailable(QString &message) const;
+    // Counts the use of a feature of this drawing on the labelling's thread, which the view joins; nothing is
+    // counted before the labelling started.
+    void sendUsage(int type, const QString &name) const;
 
     // Selection.
     void selectItem(int netIndex, QGraphicsItem *item, bool add);
@@ -150,7 +153,6 @@ private:
     void altChoose(QGraphicsItem *item);
     void releaseNote();
     void reportResistance(const QString &part, int partIndex);
-    void sendUsage(int type, const QString &name) const;
     void allConnectedNets(const QPoint &menuPoint);
     void problemFeedback();
     void stepFit(const QRectF &rect);

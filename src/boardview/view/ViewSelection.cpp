@@ -18,7 +18,6 @@
 #include <QDebug>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QThreadPool>
 
 #include <cstdlib>
 
@@ -50,8 +49,11 @@ void InteractiveView::sendUsage(int type, const QString &name) const
     record.series = CKolFunction::getTopCategoryCode(d->parentNameKey);
     record.model = d->parentNameKey;
     record.pcbName = d->nameKey;
-    // Nobody reads the answer: the record goes in the background.
-    QThreadPool::globalInstance()->start([record]() mutable { CKolServer::CZebDataStatisticsAdd(record); });
+    // Nobody reads the answer: the record goes on the labelling's thread.
+    if (m_worker) {
+        QMetaObject::invokeMethod(
+            m_worker, [record]() mutable { CKolServer::CZebDataStatisticsAdd(record); }, Qt::QueuedConnection);
+    }
 }
 
 void InteractiveView::mousePressEvent(QMouseEvent *event)

@@ -10,6 +10,25 @@
 set(KLV_PCH_CORE <QtCore/QtCore>)
 set(KLV_PCH_HEADERS ${KLV_PCH_CORE} <QtGui/QtGui> <QtWidgets/QtWidgets>)
 
+# Qt Test defines the test's own folders, different for each target, which would make the shared header
+# unusable; nothing here reads them (they serve QFINDTESTDATA).
+set(KLV_TEST_UNDEFINES -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+
+# Every library (but the Qt Core ones) and every test reuses one of two precompiled headers, built once:
+# a copy per target would cost a third of a gigabyte each.
+function(klv_add_pch_targets)
+    add_library(klv_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+    target_link_libraries(klv_pch PRIVATE Qt6::Widgets)
+    target_compile_options(klv_pch PRIVATE ${KLV_WARNINGS})
+    target_precompile_headers(klv_pch PRIVATE ${KLV_PCH_HEADERS})
+    if(KLV_BUILD_TESTS)
+        add_library(klv_testpch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+        target_link_libraries(klv_testpch PRIVATE Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock)
+        target_compile_options(klv_testpch PRIVATE ${KLV_WARNINGS} ${KLV_TEST_UNDEFINES})
+        target_precompile_headers(klv_testpch PRIVATE ${KLV_PCH_HEADERS} <gtest/gtest.h>)
+    endif()
+endfunction()
+
 function(klv_collect_sources out)
     cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE" ${ARGN})
     if(NOT ARG_DIRS)
@@ -48,7 +67,7 @@ function(klv_add_library target)
     if(ARG_CORE_ONLY)
         target_precompile_headers(${target} PRIVATE ${KLV_PCH_CORE})
     else()
-        target_precompile_headers(${target} PRIVATE ${KLV_PCH_HEADERS})
+        target_precompile_headers(${target} REUSE_FROM klv_pch)
     endif()
 endfunction()
 
@@ -67,7 +86,8 @@ function(klv_add_tests label)
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_LINKS} klv_testsupport)
     target_compile_options(${target} PRIVATE ${KLV_WARNINGS})
-    target_precompile_headers(${target} PRIVATE ${KLV_PCH_HEADERS} <gtest/gtest.h>)
+    target_compile_options(${target} PRIVATE ${KLV_TEST_UNDEFINES})
+    target_precompile_headers(${target} REUSE_FROM klv_testpch)
     # Tests on the display share one X server, its pointer, keyboard and focus: they run one at a time.
     if(ARG_DISPLAY)
         set(platform xcb)

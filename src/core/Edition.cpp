@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QMutex>
 
+#include <algorithm>
+
 namespace CKolFunction {
 
 QList<LanInfo> lanInfos;
@@ -29,28 +31,37 @@ QString pickByLanguage(const QString &chinese, const QString &english)
 
 QString getLanName(const QString &code)
 {
-    // The first position of every code, hashed; the table is only appended to, so the hash grows with it. An
-    // entry that no longer holds its code means the table was refilled: the hash is built again.
+    // The first position of every code, hashed in list order; the readers only append to the table, so the hash
+    // grows with it. A table emptied and filled again is noticed when a hashed entry no longer holds its code, or
+    // when the hash misses a code that the table holds: then the hash is built anew.
     static QMutex mutex;
     static QHash<QString, qsizetype> firstByCode;
     static qsizetype indexed = 0;
-    QMutexLocker lock(&mutex);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (indexed > lanInfos.size() || attempt > 0) {
+    const auto hashFrom = [](qsizetype start) {
+        if (start == 0)
             firstByCode.clear();
-            indexed = 0;
-        }
-        for (; indexed < lanInfos.size(); ++indexed)
+        for (indexed = start; indexed < lanInfos.size(); ++indexed) {
             if (!firstByCode.contains(lanInfos.at(indexed).code))
                 firstByCode.insert(lanInfos.at(indexed).code, indexed);
-        const auto found = firstByCode.constFind(code);
-        if (found == firstByCode.cend())
-            break;
-        const LanInfo &info = lanInfos.at(*found);
-        if (info.code == code)
-            return loginInfo.language == 1 ? info.chineseName : info.englishName;
+        }
+    };
+    const auto tableHolds = [&code] {
+        return std::any_of(
+            lanInfos.cbegin(), lanInfos.cend(), [&code](const LanInfo &info) { return info.code == code; });
+    };
+
+    QMutexLocker lock(&mutex);
+    hashFrom(indexed > lanInfos.size() ? 0 : indexed);
+    auto found = firstByCode.constFind(code);
+    const bool stale = found != firstByCode.cend() ? lanInfos.at(*found).code != code : tableHolds();
+    if (stale) {
+        hashFrom(0);
+        found = firstByCode.constFind(code);
     }
-    return QCoreApplication::translate("CKolFunction", "未知名称");
+    if (found == firstByCode.cend())
+        return QCoreApplication::translate("CKolFunction", "未知名称");
+    const LanInfo &info = lanInfos.at(*found);
+    return loginInfo.language == 1 ? info.chineseName : info.englishName;
 }
 
 } // namespace CKolFunction

@@ -20,6 +20,7 @@ namespace CKolFunction {
 DrawingList nodeInfos;
 }
 DrawingList nodeInfosHelp;
+DrawingList g_manualDocuments;
 QList<int> g_brandNodeIndexes;
 
 // The header text and node count of a catalogue, for developers; off unless the category is switched on.

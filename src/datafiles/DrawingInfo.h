@@ -163,9 +163,16 @@ using DrawingList = StableList<DrawingInfo>;
 
 namespace CKolFunction {
 extern DrawingList nodeInfos;
+
+// Whether net netNumber of drawing drawingIndex is a ground net ("GND", "GND1" to "GND9"); false for net numbers
+// below 1 (net 0 joins the nets of the reader) and for a drawing or net that does not exist.
+bool isGroundPin(int drawingIndex, int netNumber);
 } // namespace CKolFunction
 
 // The vehicle edition's help and manual catalogue.
 extern DrawingList nodeInfosHelp;
+// The repair manual's documents as the catalogue tree lists them: each one's file name in displayName
+// and its storage path in docName.
+extern DrawingList g_manualDocuments;
 // Positions in nodeInfos of the brand nodes, in catalogue order.
 extern QList<int> g_brandNodeIndexes;

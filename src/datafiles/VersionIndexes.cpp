@@ -87,6 +87,11 @@ bool compressLocalFileVersion()
 
 bool uncompressLocalFileVersion()
 {
+    return uncompressLocalFileVersion(g_localFileVersions);
+}
+
+bool uncompressLocalFileVersion(QList<FileVersionEntry> &list)
+{
     QString traceName = QStringLiteral("CKolFileRW::uncompressLocalFileVersion");
     FunctionTrace trace(traceName);
     const LoadedPackage package
@@ -96,7 +101,7 @@ bool uncompressLocalFileVersion()
     const auto entries = readEntries(package.body->records(), Width::Int32);
     if (!entries)
         return false;
-    g_localFileVersions.append(*entries);
+    list.append(*entries);
     return true;
 }
 

@@ -21,8 +21,10 @@ namespace CKolFileRW {
 
 // Writes g_localFileVersions to the local index, replacing the old one only when the new one is whole.
 bool compressLocalFileVersion();
-// Appends the local index's entries to g_localFileVersions; false for an index written before any login.
+// Appends the local index's entries to g_localFileVersions (or to the list given); false for an index
+// written before any login.
 bool uncompressLocalFileVersion();
+bool uncompressLocalFileVersion(QList<FileVersionEntry> &list);
 // Brings the server index up to date and appends its entries to the list.
 bool uncompressServerFileVersion(QList<FileVersionEntry> &list);
 

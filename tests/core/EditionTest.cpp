@@ -62,6 +62,21 @@ TEST(Edition, LanNameTakesTheFirstEntryOfTheCode)
     EXPECT_EQ(getLanName("0800000"), QString::fromUtf8("未知名称"));
 }
 
+TEST(Edition, LanNameFollowsATableFilledAgain)
+{
+    loginInfo.language = 0;
+    lanInfos = {{"A", "", "first A", ""}, {"B", "", "first B", ""}};
+    EXPECT_EQ(getLanName("A"), "first A");
+    // Emptied and filled again: the same length, or shorter, with codes in new places.
+    lanInfos = {{"C", "", "C", ""}, {"A", "", "second A", ""}};
+    EXPECT_EQ(getLanName("C"), "C");
+    EXPECT_EQ(getLanName("A"), "second A");
+    EXPECT_EQ(getLanName("B"), QString::fromUtf8("未知名称"));
+    lanInfos = {{"D", "", "D", ""}};
+    EXPECT_EQ(getLanName("D"), "D");
+    EXPECT_EQ(getLanName("A"), QString::fromUtf8("未知名称"));
+}
+
 TEST(Edition, UserRecordStartsLoggedOut)
 {
     EXPECT_FALSE(loginInfo.isLogin);

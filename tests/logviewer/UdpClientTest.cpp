@@ -2,6 +2,7 @@
 
 #include "core/base/Log.h"
 #include "support/ChildProcess.h"
+#include "support/Eventually.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -55,7 +56,7 @@ TEST_F(LogWindow, ShowsTheTraceLinesOfAnotherProcess)
     ASSERT_TRUE(program->waitForFinished(30000));
     ASSERT_EQ(program->exitCode(), 0);
 
-    QTRY_COMPARE(lines().size(), 5);
+    ASSERT_EVENTUALLY(lines().size() == 5);
     const QStringList shown = lines();
     EXPECT_EQ(shown[0], "CKolFileRW::readPanicLog(*ThreadName=MainThread*)");
     // An error line starts with CR LF: an empty line, then the marked text.
@@ -72,19 +73,19 @@ TEST_F(LogWindow, ShowsEveryDatagramAsItIsAndInOrder)
     for (const QByteArray &datagram : {QByteArray("下载完成"), QByteArray("下载完成--12"), QByteArray(),
              QByteArray("bad \xff\xfe bytes"), QByteArray("last")})
         send(datagram);
-    QTRY_COMPARE(lines().size(), 5);
+    ASSERT_EVENTUALLY(lines().size() == 5);
     EXPECT_EQ(lines(), (QStringList {"下载完成", "下载完成--12", "", "bad \uFFFD\uFFFD bytes", "last"}));
     EXPECT_EQ(newest()->text(), "last");
 
     send({});
-    QTRY_COMPARE(lines().size(), 6);
+    ASSERT_EVENTUALLY(lines().size() == 6);
     EXPECT_EQ(newest()->text(), "");
 }
 
 TEST_F(LogWindow, ClearEmptiesBothAndLaterLinesShowAgain)
 {
     send("first");
-    QTRY_COMPARE(newest()->text(), QString("first"));
+    ASSERT_EVENTUALLY(newest()->text() == "first");
     QPushButton *clear = window.findChild<QPushButton *>("btn_close");
     ASSERT_TRUE(clear);
     EXPECT_EQ(clear->text(), "clear");
@@ -95,7 +96,7 @@ TEST_F(LogWindow, ClearEmptiesBothAndLaterLinesShowAgain)
     // On an empty view, an empty datagram adds no line but still replaces the field.
     send({});
     send("again");
-    QTRY_COMPARE(lines(), QStringList {"again"});
+    EXPECT_EVENTUALLY(lines() == QStringList {"again"});
 }
 
 TEST(LogViewer, ListensOnTheLogPortOfThisMachineOnly)
@@ -107,6 +108,12 @@ TEST(LogViewer, ListensOnTheLogPortOfThisMachineOnly)
     EXPECT_EQ(window.font().pointSize(), 13);
     const auto *socket = window.findChild<QUdpSocket *>();
     ASSERT_TRUE(socket);
+    if (socket->state() != QAbstractSocket::BoundState) {
+        // A log viewer of its own may be running on this machine, or another tree's tests.
+        QUdpSocket probe;
+        if (!probe.bind(QHostAddress::LocalHost, UdpSender::ViewerPort))
+            GTEST_SKIP() << "port " << UdpSender::ViewerPort << " is taken by another program";
+    }
     EXPECT_EQ(socket->localAddress(), QHostAddress(QHostAddress::LocalHost));
     EXPECT_EQ(window.listeningPort(), UdpSender::ViewerPort);
 }

@@ -1,9 +1,14 @@
 #include "schematic/pdf/PdfView.h"
 
 #include "core/base/DataPath.h"
+#include "core/base/Deployment.h"
 #include "datafiles/DrawingInfo.h"
 #include "schematic/fixture/SchematicFixture.h"
+#include "support/Eventually.h"
+#include "support/HttpsServer.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMouseEvent>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
@@ -12,6 +17,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -368,4 +376,53 @@ TEST(PdfView, ClosingWhileTextsAreReadWaitsForTheReading)
     EXPECT_TRUE(finished.wait(20000));
     EXPECT_TRUE(view.pageTextsDone());
     EXPECT_EQ(view.pageTextRecord(59).text, "page 59");
+}
+
+TEST(PdfView, SearchesAreCountedWithoutWaitingForTheService)
+{
+    // A usage-log service that holds every answer until the test lets it go.
+    HttpsServer server;
+    std::mutex mutex;
+    std::condition_variable released;
+    bool answer = false;
+    QList<QJsonObject> bodies;
+    server.server().Post("/api/v1/drawing_usage_log_controller/add", [&](const auto &request, auto &response) {
+        std::unique_lock lock(mutex);
+        bodies.append(QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object());
+        released.wait(lock, [&] { return answer; });
+        response.set_content(R"({"code":1000,"msg":"","data":null})", "application/json");
+    });
+    server.start();
+    server.trust("[hosts]\nbusiness=" + server.baseUrl().toUtf8() + "\n");
+    Deployment::reload();
+
+    Sample sample;
+    CKolFunction::nodeInfos[size_t(sample.index)].parentNameKey = "IPHONE_12";
+    PdfView view;
+    ASSERT_TRUE(view.loadData(sample.index, true));
+    view.pdfSearchText("R12", true);
+    EXPECT_EQ(view.searchItems.size(), 4); // here already, while the service holds its answer
+    view.pdfSearchText("R12", false);
+    EXPECT_EQ(view.searchItems.size(), 1);
+    view.pdfSearchText("no such text", true); // no hits, nothing counted
+    const auto received = [&] {
+        std::lock_guard lock(mutex);
+        return bodies.size();
+    };
+    EXPECT_EVENTUALLY(received() == 2);
+    {
+        std::lock_guard lock(mutex);
+        QList<std::pair<int, QString>> kinds;
+        for (const QJsonObject &body : bodies) {
+            kinds.append({body.value("tjType").toInt(), body.value("tjNameM").toString()});
+            EXPECT_EQ(body.value("model").toString(), "IPHONE_12");
+            EXPECT_EQ(body.value("pcbName").toString(), "sample");
+        }
+        std::sort(kinds.begin(), kinds.end());
+        EXPECT_EQ(kinds,
+            (QList<std::pair<int, QString>> {{10, "func_statistics_pcbToYlt"}, {11, "func_statistics_pcbToYltIndex"}}));
+        answer = true;
+    }
+    released.notify_all();
+    QThreadPool::globalInstance()->waitForDone();
 }

@@ -1,4 +1,5 @@
 #include "StandinFixture.h"
+#include "support/Eventually.h"
 
 #include "core/LoginInfo.h"
 #include "core/Preferences.h"
@@ -7,7 +8,6 @@
 #include "platform/AppFolder.h"
 #include "server/rest/CKolServer.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -35,16 +35,7 @@ QStringList LogLines::lines()
     return m_lines;
 }
 
-bool eventually(const std::function<bool()> &condition, int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
+const QString StandinFixture::SamplePassword = QStringLiteral("s&mple=p+ss%2 w");
 
 void StandinFixture::SetUp()
 {
@@ -56,6 +47,19 @@ void StandinFixture::SetUp()
 
 void StandinFixture::TearDown()
 {
+    if (log && debug) {
+        const LoginInfo &info = CKolFunction::loginInfo;
+        QStringList secrets;
+        for (const QString &password : {SamplePassword, info.password}) {
+            if (!password.isEmpty())
+                secrets << password << QString::fromLatin1(password.toLatin1().toPercentEncoding());
+        }
+        for (const QString &session : {info.authorization, QString::fromLatin1(info.token)}) {
+            if (!session.isEmpty())
+                secrets << session;
+        }
+        expectNoSecretIn(secrets);
+    }
     if (server)
         server->stop();
     debug.reset();
@@ -67,6 +71,7 @@ void StandinFixture::startServer(Standin::Config config)
     if (server)
         server->stop();
     config.contentFolder = content.path();
+    config.sampleAccount.password = SamplePassword.toLatin1();
     server = std::make_unique<Standin::Server>(config);
     QString error;
     ASSERT_TRUE(server->start(&error)) << error.toStdString();
@@ -108,7 +113,7 @@ bool StandinFixture::logIn()
 {
     QString message;
     CKolServer server;
-    return server.onlyLoginAccount(QStringLiteral("13800138000"), QStringLiteral("standin"), {}, message);
+    return server.onlyLoginAccount(QStringLiteral("13800138000"), SamplePassword, {}, message);
 }
 
 void StandinFixture::expectNoSecretIn(const QStringList &secrets)
@@ -116,7 +121,7 @@ void StandinFixture::expectNoSecretIn(const QStringList &secrets)
     // Datagrams arrive in order: once this one is in, every earlier line is too.
     const QString marker = QStringLiteral("end of the lines of this test");
     CKolFunction::sendLog(marker);
-    ASSERT_TRUE(eventually([&] { return log->lines().contains(marker); }));
+    ASSERT_EVENTUALLY(log->lines().contains(marker));
     const QStringList lines = log->lines() + debug->lines();
     ASSERT_FALSE(lines.isEmpty());
     for (const QString &secret : secrets) {

@@ -12,6 +12,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 QTemporaryDir *g_root = nullptr;
 }
@@ -65,6 +69,12 @@ int main(int argc, char **argv)
     if (platform == "xcb" && qEnvironmentVariableIsEmpty("DISPLAY"))
         platform = "offscreen";
     qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
+
+#ifdef Q_OS_UNIX
+    // Qt WebEngine refuses to start its sandbox as root; only scripts and tests ever run as root.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+#endif
 
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("KOLV"));

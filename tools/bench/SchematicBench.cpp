@@ -1,6 +1,7 @@
 #include "bench/Bench.h"
 
 #include "core/base/DataPath.h"
+#include "core/base/Deployment.h"
 #include "datafiles/Documents.h"
 #include "datafiles/DrawingInfo.h"
 #include "sample/writers/FileWriters.h"
@@ -16,6 +17,9 @@
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPdfWriter>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <limits>
@@ -184,7 +188,39 @@ qint64 mouseMoves(int drawingIndex)
     });
 }
 
+// A fuzzy search with hits, which counts itself with the usage-log service, against finding the same hits without
+// counting. The service here takes the connection and never answers.
+double searchAgainstSilentService()
+{
+    QTcpServer silent;
+    silent.listen(QHostAddress::LocalHost);
+    QList<QTcpSocket *> held;
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] { held.append(silent.nextPendingConnection()); });
+    QFile ini(Deployment::filePath());
+    ini.open(QIODevice::WriteOnly);
+    ini.write(QStringLiteral("[hosts]\nbusiness=https://127.0.0.1:%1\n").arg(silent.serverPort()).toUtf8());
+    ini.close();
+    Deployment::reload();
+
+    PdfView view;
+    view.resize(ViewSize);
+    view.loadData(schematic().everyPart, true);
+    view.findInPageTexts(QStringLiteral("R1"), true); // every page text read beforehand
+    const qint64 found = bestOf(5, [&view] { view.findInPageTexts(QStringLiteral("R1"), true); });
+    const qint64 searched = bestOf(5, [&view] {
+        view.pdfSearchText(QStringLiteral("R1"), true);
+        QCoreApplication::processEvents();
+    });
+    // Closing the connections lets the waiting reports fail at once.
+    silent.close();
+    qDeleteAll(held);
+    QThreadPool::globalInstance()->waitForDone();
+    return double(searched) / double(found);
+}
+
 } // namespace
+
+KLV_BENCHMARK("Schematic search with a silent service against the bare search", 1.5, searchAgainstSilentService);
 
 KLV_BENCHMARK("Schematic of 200 pages: first page against a bare PDF view", 1.5, firstPageRatio);
 

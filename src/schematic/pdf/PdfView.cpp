@@ -1,14 +1,17 @@
 #include "schematic/pdf/PdfView.h"
 
 #include "core/base/Log.h"
+#include "datafiles/CatalogueNavigation.h"
 #include "datafiles/Documents.h"
 #include "datafiles/DrawingInfo.h"
+#include "server/rest/CKolServer.h"
 
 #include <QDebug>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfSearchModel>
+#include <QThreadPool>
 #include <QWheelEvent>
 
 #include <memory>
@@ -240,6 +243,8 @@ void PdfView::pdfSearchText(const QString &text, bool fuzzy)
         QStringLiteral("PdfView::pdfSearchText") + (fuzzy ? QStringLiteral("模糊搜索") : QStringLiteral("精确搜索")));
     if (fuzzy) {
         searchItems = findInPageTexts(text, true);
+        if (!searchItems.isEmpty())
+            reportSearchUse(10, "func_statistics_pcbToYlt");
         return;
     }
     const DrawingInfo *record = drawing();
@@ -251,6 +256,23 @@ void PdfView::pdfSearchText(const QString &text, bool fuzzy)
                 searchItems.append(item);
         }
     }
+    if (!searchItems.isEmpty())
+        reportSearchUse(11, "func_statistics_pcbToYltIndex");
+}
+
+void PdfView::reportSearchUse(int kind, const char *feature) const
+{
+    const DrawingInfo *record = drawing();
+    if (!record)
+        return;
+    UsageStatRecord usage;
+    usage.tjType = kind;
+    usage.tjNameM = QLatin1String(feature);
+    usage.series = CKolFunction::getTopCategoryCode(record->parentNameKey);
+    usage.model = record->parentNameKey;
+    usage.pcbName = record->nameKey;
+    // Nobody reads the answer, so the search does not wait for the service.
+    QThreadPool::globalInstance()->start([usage]() mutable { CKolServer::CZebDataStatisticsAdd(usage); });
 }
 
 void PdfView::searchText(const QString &text)

@@ -70,6 +70,7 @@ private:
 
     const DrawingInfo *drawing() const;
     void refreshLocateItems();
+    // Counts the search with the usage-log service, in the background.
     void reportSearchUse(int kind, const char *feature) const;
 
     int m_drawingIndex = -1;

@@ -176,7 +176,7 @@ HttpClientModule *HttpClientModule::instance()
     if (!module) {
         module = new HttpClientModule;
         // Ended with the application object, while the program's objects still exist.
-        qAddPostRoutine([] { delete module; });
+        qAddPostRoutine([] { delete std::exchange(module, nullptr); });
     }
     return module;
 }

@@ -143,10 +143,11 @@ bool addFile(QHttpMultiPart &multipart, const QString &path, const QString &disp
     return true;
 }
 
+// The dispositions end without a ";": strict multipart parsers refuse the part otherwise.
 bool addPicture(QHttpMultiPart &multipart, const QString &path)
 {
     return addFile(multipart, path,
-        QStringLiteral("form-data; name=\"files\"; filename=\"%1\";").arg(HttpEncoding::partFileName(path)),
+        QStringLiteral("form-data; name=\"files\"; filename=\"%1\"").arg(HttpEncoding::partFileName(path)),
         HttpEncoding::pictureType(path));
 }
 
@@ -217,7 +218,7 @@ struct Http::Exchange
             for (int i = 0; i < int(std::size(CurveTextParts)); ++i)
                 addField(*parts, QLatin1String(CurveTextParts[i]), curveText(*curve, i).toUtf8());
             if (!addFile(*parts, curve->localPath,
-                    QStringLiteral("form-data; name=\"file\";filename=\"%1\";").arg(curve->fileNameWithExtension), {}))
+                    QStringLiteral("form-data; name=\"file\";filename=\"%1\"").arg(curve->fileNameWithExtension), {}))
                 return unreadable(curve->localPath);
             break;
         default:
@@ -369,6 +370,7 @@ Http::~Http()
 bool Http::PostsAesTokenJson(
     const ServerProxyInfo &proxy, const QString &url, const QByteArray &body, QJsonObject &reply, int timeoutMs)
 {
+    ServerLog::debug(QStringLiteral("xxxxx") + url);
     return Exchange {Variants[PostsAesTokenJsonId], proxy, url, body}.json(timeoutMs, reply, nullptr);
 }
 

@@ -1,8 +1,7 @@
 #include "platform/gui/CapsLock.h"
 
 #include "support/DisplayTest.h"
-
-#include <QTest>
+#include "support/Eventually.h"
 
 class CapsLock : public DisplayTest
 {
@@ -18,7 +17,7 @@ TEST_F(CapsLock, FollowsTheKeyboardOfTheDisplay)
 {
     ASSERT_FALSE(Platform::isCapsLockOn());
     ASSERT_TRUE(pressKeys("Caps_Lock"));
-    QTRY_VERIFY(Platform::isCapsLockOn());
+    ASSERT_EVENTUALLY(Platform::isCapsLockOn());
     ASSERT_TRUE(pressKeys("Caps_Lock"));
-    QTRY_VERIFY(!Platform::isCapsLockOn());
+    EXPECT_EVENTUALLY(!Platform::isCapsLockOn());
 }

@@ -1,5 +1,6 @@
 #include "support/DisplayTest.h"
 #include "support/ChildProcess.h"
+#include "support/Eventually.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -14,9 +15,9 @@ TEST_F(DisplayFixture, ShowsWindowsTakesScreenshotsAndTypesForReal)
     edit.resize(300, 40);
     ASSERT_TRUE(showAndWait(&edit));
     ASSERT_TRUE(activate(&edit));
-    QTRY_VERIFY(edit.hasFocus());
+    ASSERT_EVENTUALLY(edit.hasFocus());
     ASSERT_TRUE(typeText("abc 12"));
-    QTRY_COMPARE(edit.text(), QString("abc 12"));
+    ASSERT_EVENTUALLY(edit.text() == "abc 12");
 
     QTemporaryDir folder;
     qputenv("KLV_SCREENSHOT_DIR", folder.path().toLocal8Bit());

@@ -1,0 +1,45 @@
+#include "duru/bar/FlowBar.h"
+
+#include "duru/bar/FlowIcon.h"
+
+#include "ui_FlowBar.h"
+
+#include <QMouseEvent>
+
+void FlowIcon::mouseMoveEvent(QMouseEvent *event)
+{
+    setCursor(Qt::PointingHandCursor);
+    QToolButton::mouseMoveEvent(event);
+    event->accept();
+}
+
+FlowBar::FlowBar(QWidget *parent) : QWidget(parent), m_ui(new Ui::FlowBar)
+{
+    m_ui->setupUi(this);
+    const QPixmap logo(QStringLiteral(":/image/LOGO.png"));
+    m_ui->logoLabel->setPixmap(
+        logo.scaledToHeight(m_ui->logoLabel->height() * devicePixelRatio(), Qt::SmoothTransformation));
+}
+
+FlowBar::~FlowBar()
+{
+    delete m_ui;
+}
+
+void FlowBar::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        dragOffset = event->globalPosition().toPoint() - geometry().topLeft();
+}
+
+void FlowBar::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        move(event->globalPosition().toPoint() - dragOffset);
+}
+
+void FlowBar::enterEvent(QEnterEvent *)
+{
+    activateWindow();
+    setFocus();
+}

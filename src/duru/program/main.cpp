@@ -1,0 +1,6 @@
+#include "duru/DuruMain.h"
+
+int main(int argc, char **argv)
+{
+    return duruMain(argc, argv);
+}

@@ -1,0 +1,210 @@
+#include "BoardFixture.h"
+
+#include "duru/Serializer.h"
+#include "duru/pins/Label.h"
+#include "duru/pins/LabelGroup.h"
+
+#include "support/ModalBoxAnswerer.h"
+#include "support/TestEnvironment.h"
+
+#include <QActionGroup>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString history()
+{
+    return TestEnvironment::applicationFolder() + "/history";
+}
+
+QVariantMap groupFile(const LabelGroup *group)
+{
+    return readVariantFile(history() + "/" + group->folderId + "/.sp2").toMap();
+}
+
+QImage picture(QColor color)
+{
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+Duru::Label *pinFromClipboard(Screen &screen, QColor color)
+{
+    QGuiApplication::clipboard()->setImage(picture(color));
+    screen.doLabelShort();
+    return screen.labelGroups().at(screen.activatedGroupIndex())->labels.constLast();
+}
+
+// A group folder as a run of Duru leaves it, with one pin whose stored path may point anywhere.
+void writeGroup(const QString &folder, const QString &name, const QString &storedPath)
+{
+    QDir().mkpath(history() + "/" + folder);
+    picture(Qt::green).save(history() + "/" + folder + "/sp1.png");
+    const QVariantMap pin {{"labelX", 30}, {"labelY", 40}, {"labelWidth", 60}, {"labelHeight", 40},
+        {"bgImgPath", storedPath}, {"zoomValue", 1.0}, {"isSmooth", true}, {"recordSize", 0}};
+    writeVariantFile(history() + "/" + folder + "/.sp2",
+        QVariantMap {{"groupName", name}, {"labelSize", 2}, {"labelVariant0", pin}});
+}
+
+} // namespace
+
+TEST(Groups, TheFirstRunMakesTheDefaultGroupAndWritesItAtOnce)
+{
+    Screen screen(Screen::PaintingMode, 1, {});
+    ASSERT_EQ(screen.labelGroups().size(), 1);
+    const LabelGroup *group = screen.labelGroups().front();
+    EXPECT_EQ(group->groupName, "默认");
+    EXPECT_EQ(group->folderId.size(), 6);
+    EXPECT_TRUE(group->folderId.endsWith('}'));
+    EXPECT_EQ(groupFile(group).value("groupName"), "默认") << "a kill keeps the group";
+    EXPECT_EQ(readVariantFile(history() + "/.sp0").toMap().value("isShowActivatedLabels"), true);
+    const QList<QAction *> entries = screen.labelGroupMenu()->actions();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries.at(0)->text(), "创建新组...");
+    EXPECT_TRUE(entries.at(1)->isSeparator());
+    EXPECT_TRUE(entries.at(2)->isChecked());
+}
+
+TEST(Groups, TheRestoreOrdersFoldersAndTakesOnlyFileNamesFromThem)
+{
+    QDir().mkpath(history() + "/duru");
+    writeGroup("zzzzz}", "older", "/somewhere/else/sp1.png");
+    QThread::msleep(20);
+    writeGroup("aaaaa}", "newer", "..\\..\\sp1.png");
+    QDir().mkpath(history() + "/bbbbb}"); // no group file: left over from a run that was killed
+    writeVariantFile(history() + "/.sp0", QVariantMap {{"activatedGroupIdx", 7}, {"isShowActivatedLabels", true}});
+
+    Screen screen(Screen::PaintingMode, 1, {});
+    const QList<LabelGroup *> groups = screen.labelGroups();
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups.at(0)->groupName, "older");
+    EXPECT_EQ(groups.at(1)->groupName, "newer");
+    EXPECT_EQ(screen.activatedGroupIndex(), 0) << "an index beyond the groups falls back to the first";
+    for (const LabelGroup *group : groups) {
+        ASSERT_EQ(group->labels.size(), 1) << "a count beyond the pins stored reads the stored ones";
+        EXPECT_EQ(group->labels.front()->bgImgPath(), history() + "/" + group->folderId + "/sp1.png");
+    }
+    EXPECT_EQ(groups.at(0)->labels.front()->geometry(), QRect(30, 40, 60, 40));
+    EXPECT_FALSE(QFileInfo::exists(history() + "/bbbbb}"));
+    EXPECT_TRUE(QFileInfo::exists(history() + "/duru"));
+}
+
+TEST(Groups, PinsAreWrittenWhenTheyAreMadeMovedAndClosed)
+{
+    Screen screen(Screen::PaintingMode, 1, {});
+    LabelGroup *first = screen.labelGroups().front();
+    Duru::Label *pin = pinFromClipboard(screen, Qt::red);
+    EXPECT_TRUE(pin->isVisible());
+    EXPECT_TRUE(QFile::exists(pin->bgImgPath()));
+    EXPECT_EQ(groupFile(first).value("labelSize"), 1);
+
+    screen.createLabelGroup("B", false);
+    LabelGroup *second = screen.labelGroups().at(1);
+    EXPECT_EQ(groupFile(second).value("groupName"), "B");
+    EXPECT_EQ(screen.activatedGroupIndex(), 0);
+
+    screen.removeLabelFromActiveGroup(pin);
+    screen.moveLabelToGroup(pin, 1);
+    EXPECT_TRUE(second->labels.contains(pin));
+    EXPECT_FALSE(pin->isVisible());
+    EXPECT_TRUE(pin->bgImgPath().startsWith(history() + "/" + second->folderId + "/"));
+    EXPECT_TRUE(QFile::exists(pin->bgImgPath()));
+    EXPECT_EQ(groupFile(first).value("labelSize"), 0);
+    EXPECT_EQ(groupFile(second).value("labelSize"), 1);
+
+    // A close that the window manager asks for also takes the pin out of its group.
+    const QString file = pin->bgImgPath();
+    pin->close();
+    EXPECT_TRUE(second->labels.isEmpty());
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(groupFile(second).value("labelSize"), 0);
+}
+
+TEST(Groups, AFailedMoveKeepsThePinWhereItsFileIs)
+{
+    Screen screen(Screen::PaintingMode, 1, {});
+    Duru::Label *pin = pinFromClipboard(screen, Qt::red);
+    const QString file = pin->bgImgPath();
+    screen.createLabelGroup("B", false);
+    QDir(history() + "/" + screen.labelGroups().at(1)->folderId).removeRecursively();
+
+    ModalBoxAnswerer answers;
+    answers.accept();
+    screen.removeLabelFromActiveGroup(pin);
+    screen.moveLabelToGroup(pin, 1);
+    EXPECT_EQ(answers.boxes().size(), 1);
+    EXPECT_EQ(pin->bgImgPath(), file);
+    EXPECT_TRUE(screen.labelGroups().front()->labels.contains(pin));
+    EXPECT_TRUE(screen.labelGroups().at(1)->labels.isEmpty());
+}
+
+TEST(Groups, DeletingTheActiveGroupActivatesItsNeighbour)
+{
+    Screen screen(Screen::PaintingMode, 1, {});
+    screen.createLabelGroup("B", true);
+    screen.createLabelGroup("C", true);
+    Duru::Label *pin = pinFromClipboard(screen, Qt::blue);
+    const QString folder = history() + "/" + screen.labelGroups().at(2)->folderId;
+    ModalBoxAnswerer answers;
+    answers.clickButton("&Yes").clickButton("&Yes");
+    QActionGroup *entries = screen.labelGroupMenu()->actions().at(4)->actionGroup();
+    ASSERT_NE(entries, nullptr);
+    screen.deleteLabelGroup(entries->actions().at(2));
+    EXPECT_EQ(screen.labelGroups().size(), 2);
+    EXPECT_EQ(screen.activatedGroupIndex(), 1) << "the last group went: the one before it is active";
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    Q_UNUSED(pin);
+
+    screen.deleteLabelGroup(entries->actions().at(0));
+    EXPECT_EQ(screen.activatedGroupIndex(), 0) << "a group before the active one shifts its index";
+    EXPECT_EQ(screen.labelGroups().front()->groupName, "B");
+    EXPECT_EQ(readVariantFile(history() + "/.sp0").toMap().value("activatedGroupIdx"), 0);
+}
+
+TEST(Groups, NoFolderIdIsSoughtWithoutEnd)
+{
+    Screen screen(Screen::PaintingMode, 1, {});
+    QDir(history()).removeRecursively();
+    QFile blocker(history());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    ModalBoxAnswerer answers;
+    answers.accept();
+    EXPECT_TRUE(screen.makeGroupFolderId().isEmpty());
+    EXPECT_EQ(answers.boxes().size(), 1);
+}
+
+TEST(Groups, QuittingKeepsGroupsPinsAndMarks)
+{
+    {
+        Screen screen(Screen::PaintingMode, 1, {});
+        screen.createLabelGroup("Repairs", true);
+        Duru::Label *pin = pinFromClipboard(screen, Qt::yellow);
+        pin->move(100, 120);
+        pin->marks().setTool(MarkTool::Rectangle);
+        dragOn(pin, {{5, 5}, {30, 20}});
+        ASSERT_EQ(pin->marks().drawRecords.size(), 1);
+        ModalBoxAnswerer answers;
+        answers.clickButton("&Yes");
+        screen.doQuit();
+        QCoreApplication::sendPostedEvents();
+    }
+    Screen screen(Screen::PaintingMode, 1, {});
+    ASSERT_EQ(screen.labelGroups().size(), 2);
+    EXPECT_EQ(screen.activatedGroupIndex(), 1);
+    const LabelGroup *group = screen.labelGroups().at(1);
+    EXPECT_EQ(group->groupName, "Repairs");
+    ASSERT_EQ(group->labels.size(), 1);
+    Duru::Label *pin = group->labels.front();
+    EXPECT_EQ(pin->pos(), QPoint(100, 120));
+    EXPECT_TRUE(pin->isVisible());
+    ASSERT_EQ(pin->marks().drawRecords.size(), 1);
+    EXPECT_EQ(pin->marks().drawRecords.front()->shapeEndPoint, QPoint(30, 20));
+}

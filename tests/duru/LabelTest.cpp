@@ -1,0 +1,83 @@
+#include "BoardFixture.h"
+
+#include "duru/pins/Label.h"
+#include "duru/pins/LabelGroup.h"
+#include "duru/pins/MarkControls.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Pin
+{
+    Pin() : screen(Screen::PaintingMode, 1, {})
+    {
+        QImage image(100, 50, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        QGuiApplication::clipboard()->setImage(image);
+        screen.doLabelShort();
+        label = screen.labelGroups().front()->labels.constLast();
+    }
+
+    void wheel(int notches)
+    {
+        for (int i = 0; i < std::abs(notches); ++i)
+            label->zoomStep(notches > 0 ? 120 : -120);
+    }
+
+    Screen screen;
+    Duru::Label *label;
+};
+
+} // namespace
+
+TEST(Label, TheWheelZoomsInTenthsWithinItsBounds)
+{
+    Pin pin;
+    pin.wheel(-9);
+    EXPECT_NE(pin.label->zoom(), 0.1);
+    pin.wheel(-1);
+    EXPECT_EQ(pin.label->zoom(), 0.1);
+    pin.wheel(-3);
+    EXPECT_EQ(pin.label->zoom(), 0.1);
+    EXPECT_GE(pin.label->width(), 1);
+    pin.label->setZoom(1.0);
+    pin.wheel(91);
+    EXPECT_EQ(pin.label->zoom(), 10.0);
+    EXPECT_EQ(pin.label->size(), QSize(1000, 500));
+}
+
+TEST(Label, APresetAlwaysApplies)
+{
+    Pin pin;
+    pin.label->setZoom(0.5);
+    pin.wheel(5);
+    ASSERT_NE(pin.label->zoom(), 1.0);
+    pin.label->setZoom(1.0);
+    EXPECT_EQ(pin.label->zoom(), 1.0);
+    EXPECT_EQ(pin.label->size(), QSize(100, 50));
+}
+
+TEST(Label, MarksAtAZoomAreStoredAtFullSize)
+{
+    Pin pin;
+    pin.label->setZoom(2.0);
+    pin.label->showControl();
+    pin.label->marks().setTool(MarkTool::Rectangle);
+    dragOn(pin.label, {{40, 40}, {100, 80}});
+    ASSERT_EQ(pin.label->marks().drawRecords.size(), 1);
+    EXPECT_EQ(pin.label->marks().drawRecords.front()->shapeStartPoint, QPoint(20, 20));
+    EXPECT_EQ(pin.label->marks().drawRecords.front()->shapeEndPoint, QPoint(50, 40));
+
+    // A press on the window's left column starts no mark.
+    dragOn(pin.label, {{0, 30}, {60, 60}});
+    EXPECT_EQ(pin.label->marks().drawRecords.size(), 1);
+
+    pin.label->markControlWidget()->doMarkOk();
+    EXPECT_FALSE(pin.label->markControlWidget()->isVisible());
+    EXPECT_EQ(pin.label->marks().currentTool(), MarkTool::NoTool);
+    EXPECT_EQ(pin.label->marks().drawRecords.size(), 1) << "the marks stay with the pin";
+}

@@ -1,0 +1,223 @@
+#include "BoardFixture.h"
+
+#include "duru/board/Controls.h"
+
+#include "support/ModalBoxAnswerer.h"
+#include "support/TestEnvironment.h"
+
+#include "ui_ControlWidget.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString historyFolder()
+{
+    return TestEnvironment::applicationFolder() + "/history/duru";
+}
+
+void key(QWidget *window, int key)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, key < 0x100 ? QString(QChar(key)) : QString());
+    QCoreApplication::sendEvent(window, &event);
+}
+
+void touch(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+} // namespace
+
+TEST(Screen, SelectionTakesThePixelUnderTheFarPointAndSnapsToTheEdges)
+{
+    Board board;
+    Screen &s = *board.screen;
+    const struct
+    {
+        QPoint a, b;
+        QPoint start, end;
+    } cases[] = {
+        {{10, 10}, {100, 50}, {10, 10}, {101, 51}},
+        {{100, 50}, {10, 10}, {10, 10}, {101, 51}},
+        {{1, 1}, {100, 50}, {0, 0}, {101, 51}},
+        {{10, 10}, {638, 478}, {10, 10}, {640, 480}},
+        {{10, 10}, {637, 477}, {10, 10}, {638, 478}},
+    };
+    for (const auto &c : cases) {
+        s.setSelectionFromPoints(c.a, c.b);
+        EXPECT_EQ(s.selection(), QRect(c.start, c.end - QPoint(1, 1))) << c.a.x() << "," << c.b.x();
+    }
+}
+
+TEST(Screen, EdgesThatAreNotDraggedStayWhereTheyWere)
+{
+    Board board;
+    Screen &s = *board.screen;
+    dragOn(&s, {{10, 10}, {60, 30}, {100, 50}});
+    ASSERT_EQ(s.selection(), QRect(QPoint(10, 10), QPoint(100, 50)));
+    EXPECT_TRUE(s.controlWidget()->isVisible());
+    EXPECT_EQ(s.regionAt({10, 30}), Screen::LeftEdge);
+    EXPECT_EQ(s.regionAt({101, 51}), Screen::BottomRightHandle);
+    EXPECT_EQ(s.regionAt({50, 30}), Screen::Inside);
+    EXPECT_EQ(s.regionAt({300, 300}), Screen::Outside);
+
+    dragOn(&s, {{10, 30}, {11, 30}, {10, 30}});
+    EXPECT_EQ(s.selection(), QRect(QPoint(10, 10), QPoint(100, 50)));
+    // The top-left handle dragged past the opposite corner flips the rectangle.
+    dragOn(&s, {{10, 10}, {200, 150}});
+    EXPECT_EQ(s.selection(), QRect(QPoint(100, 50), QPoint(200, 150)));
+
+    // Moved without a tool, the selection keeps its size against the screen's edge.
+    dragOn(&s, {{150, 100}, {700, 100}});
+    EXPECT_EQ(s.selection(), QRect(QPoint(539, 50), QPoint(639, 150)));
+}
+
+TEST(Screen, FinishingCopiesTheSelectionAndStoresTheCapture)
+{
+    const QString picture = TestEnvironment::applicationFolder() + "/shot.png";
+    Board board(Screen::ScreenshotMode, picture);
+    Screen &s = *board.screen;
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    dragOn(&s, {{20, 30}, {120, 80}, {219, 129}});
+    s.finishCapture();
+
+    const QImage expected = patternPicture({640, 480}).toImage().copy(20, 30, 200, 100);
+    EXPECT_EQ(QImage(picture).convertToFormat(QImage::Format_RGB32), expected);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), expected);
+    EXPECT_EQ(QDir(historyFolder()).entryList(QDir::Files), QStringList {"00000.sp1"});
+    EXPECT_EQ(s.exitCode(), 0);
+}
+
+TEST(Screen, AScreenshotThatCannotBeWrittenEndsWithAFailure)
+{
+    const struct
+    {
+        QString picture;
+        bool selects;
+        int exitCode;
+    } cases[] = {
+        {TestEnvironment::applicationFolder() + "/missing/folder/shot.png", true, -1},
+        {QString(), true, 0}, // the clipboard alone
+        {TestEnvironment::applicationFolder() + "/shot.png", false, 0}, // nothing selected, nothing written
+    };
+    for (const auto &c : cases) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        Board board(Screen::ScreenshotMode, c.picture);
+        if (c.selects)
+            dragOn(board.screen.get(), {{20, 30}, {219, 129}});
+        board.screen->finishCapture();
+        EXPECT_EQ(board.screen->exitCode(), c.exitCode) << c.picture.toStdString();
+        EXPECT_EQ(QGuiApplication::clipboard()->text() == "kept", !c.selects);
+        EXPECT_FALSE(QFile::exists(TestEnvironment::applicationFolder() + "/shot.png"));
+    }
+}
+
+TEST(Screen, HistoryNamesCountInBase36)
+{
+    const struct
+    {
+        QString name, next;
+    } cases[] = {{"00000", "00001"}, {"00009", "0000a"}, {"0000z", "00010"}, {"0zzzz", "10000"}, {"zzzzz", "00000"},
+        {"notes", "notet"}};
+    for (const auto &c : cases) {
+        QString name = c.name;
+        Screen::nextHistoryName(name, 4);
+        EXPECT_EQ(name, c.next) << c.name.toStdString();
+    }
+}
+
+TEST(Screen, TheHistoryKeepsAHundredCapturesAndListsItsFolderBeforeEachStore)
+{
+    QDir().mkpath(historyFolder());
+    for (int i = 0; i < 100; ++i)
+        touch(historyFolder() + QStringLiteral("/0%1.sp1").arg(i, 4, 10, QLatin1Char('0')));
+    Board board;
+    Screen &s = *board.screen;
+    touch(historyFolder() + "/0zzzz.sp1"); // stored meanwhile by the other mode
+    dragOn(&s, {{20, 30}, {219, 129}});
+    s.finishCapture();
+    const QStringList names = QDir(historyFolder()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(names.size(), 101) << "one name drops out per store";
+    EXPECT_FALSE(names.contains("00000.sp1"));
+    EXPECT_EQ(names.last(), "10000.sp1");
+}
+
+TEST(Screen, BrowsingTheHistoryBringsACaptureBackWithItsMarks)
+{
+    Board board;
+    Screen &s = *board.screen;
+    dragOn(&s, {{20, 30}, {219, 129}});
+    s.marks().setTool(MarkTool::Rectangle);
+    dragOn(&s, {{40, 40}, {80, 90}});
+    ASSERT_EQ(s.marks().drawRecords.size(), 1);
+    key(&s, Qt::Key_Comma);
+    EXPECT_TRUE(s.marks().modified) << "nothing is browsed over fresh marks";
+    s.finishCapture();
+
+    s.beginCapture(patternPicture({640, 480}));
+    key(&s, Qt::Key_Comma);
+    ASSERT_EQ(s.marks().drawRecords.size(), 1);
+    EXPECT_EQ(s.marks().drawRecords.front()->shapeEndPoint, QPoint(80, 90));
+    EXPECT_EQ(s.selection(), QRect(QPoint(20, 30), QPoint(219, 129)));
+    EXPECT_TRUE(s.controlWidget()->getUi()->returneditBtn->isEnabled());
+
+    key(&s, Qt::Key_Period);
+    EXPECT_TRUE(s.marks().drawRecords.isEmpty()) << "past the newest record the live capture is back";
+    key(&s, Qt::Key_Escape);
+    EXPECT_FALSE(s.isVisible()) << "Escape on the fresh live capture cancels";
+    EXPECT_EQ(QDir(historyFolder()).entryList(QDir::Files).size(), 1) << "and writes nothing";
+}
+
+TEST(Screen, EscapeTakesTheBoardBackOneLayerAndTheRightButtonAsks)
+{
+    Board board;
+    Screen &s = *board.screen;
+    dragOn(&s, {{20, 30}, {219, 129}});
+    s.controlWidget()->getUi()->rectangleBtn->click();
+    ASSERT_EQ(s.marks().currentTool(), MarkTool::Rectangle);
+    dragOn(&s, {{40, 40}, {80, 90}});
+
+    ModalBoxAnswerer answers;
+    answers.clickButton("&No");
+    dragOn(&s, {{300, 300}}, Qt::RightButton);
+    ASSERT_EQ(answers.boxes().size(), 1);
+    EXPECT_EQ(answers.boxes().front().texts, QStringList {"确定要清空绘图区吗？（重新选区）"});
+    EXPECT_EQ(s.marks().drawRecords.size(), 1);
+
+    key(&s, Qt::Key_Escape);
+    EXPECT_EQ(s.marks().currentTool(), MarkTool::NoTool);
+    EXPECT_EQ(s.marks().drawRecords.size(), 1);
+    key(&s, Qt::Key_Escape);
+    EXPECT_TRUE(s.marks().drawRecords.isEmpty()) << "without a tool Escape resets, and does not ask";
+    EXPECT_TRUE(s.isVisible());
+    key(&s, Qt::Key_Escape);
+    EXPECT_FALSE(s.isVisible());
+}
+
+TEST(Screen, TheWheelSizesTheToolWithinItsRange)
+{
+    Board board;
+    Screen &s = *board.screen;
+    dragOn(&s, {{20, 30}, {219, 129}});
+    const struct
+    {
+        int tool, size, notches, result;
+    } cases[] = {{MarkTool::FreeLine, 50, 1, 50}, {MarkTool::Rectangle, 16, 1, 16}, {MarkTool::Eraser, 5, -2, 4},
+        {MarkTool::Arrow, 4, 2, 6}};
+    for (const auto &c : cases) {
+        s.marks().setTool(c.tool);
+        s.marks().toolSizes[c.tool] = c.size;
+        QWheelEvent wheel(QPointF(50, 50), QPointF(50, 50), {}, QPoint(0, 120 * c.notches), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&s, &wheel);
+        EXPECT_EQ(s.marks().toolSize(c.tool), c.result) << c.tool;
+    }
+}

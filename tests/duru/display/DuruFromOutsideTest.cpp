@@ -1,0 +1,370 @@
+#include "DuruDriver.h"
+#include "duru/MarkFixture.h"
+
+#include "duru/board/Controls.h"
+#include "duru/pins/MarkControls.h"
+
+#include "core/base/DuruCommand.h"
+#include "support/DisplayTest.h"
+#include "support/TestEnvironment.h"
+
+#include "ui_ControlWidget.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+
+using namespace DuruDriver;
+
+namespace {
+
+const QSize ScreenSize(1920, 1080);
+const QSize ToolbarSize(500, 38);
+const QSize PinToolbarSize(428, 38);
+const QColor Red(250, 0, 0);
+const QColor Blue(69, 134, 255);
+
+// The other program on the screen: a still picture in muted colours, none of them a colour of the marks.
+class Backdrop : public QWidget
+{
+public:
+    Backdrop()
+    {
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        setGeometry(QGuiApplication::primaryScreen()->geometry());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        for (int y = 0; y < height(); y += 4) {
+            for (int x = 0; x < width(); x += 4)
+                painter.fillRect(x, y, 4, 4, QColor(64 + x % 128, 64 + y % 128, 64 + ((x / 128 + y / 128) % 8) * 16));
+        }
+    }
+};
+
+// Where the buttons of a panel are for a tool: a panel laid out and refreshed as the program's is.
+QPoint panelButton(int tool, const char *name)
+{
+    MarkSurface surface;
+    surface.editor.setTool(tool);
+    surface.panel->setWindowFlags(Qt::Window);
+    surface.panel->grab();
+    return centreOf(*surface.panel, MarkToolbar::panelSize(tool), name);
+}
+
+QPoint toolbarButton(const char *name, bool pin = false)
+{
+    if (pin) {
+        MarkControlWidget bar(nullptr);
+        return centreOf(bar, PinToolbarSize, name);
+    }
+    ControlWidget bar(nullptr);
+    return centreOf(bar, ToolbarSize, name);
+}
+
+} // namespace
+
+class DuruFromOutside : public DisplayTest
+{
+protected:
+    void SetUp() override
+    {
+        DisplayTest::SetUp();
+        if (IsSkipped())
+            return;
+        backdrop = std::make_unique<Backdrop>();
+        ASSERT_TRUE(showAndWait(backdrop.get()));
+        ASSERT_TRUE(activate(backdrop.get()));
+    }
+
+    void TearDown() override
+    {
+        if (duru && duru->state() != QProcess::NotRunning)
+            kill(*duru);
+    }
+
+    QString folder() const { return TestEnvironment::applicationFolder() + "/duru"; }
+
+    void startPainting()
+    {
+        duru = start(folder());
+        ASSERT_TRUE(waitForWindow({365, 38})) << "the floating bar";
+    }
+
+    // F1 from whichever program has the focus, then a selection.
+    void capture(QPoint from, QPoint to)
+    {
+        ASSERT_TRUE(activate(backdrop.get()));
+        ASSERT_TRUE(keys("F1"));
+        ASSERT_TRUE(waitForWindow(ScreenSize));
+        ASSERT_TRUE(drag({from, (from + to) / 2, to}));
+        toolbar = waitForWindow(ToolbarSize);
+        ASSERT_TRUE(toolbar);
+    }
+
+    void chooseTool(const char *button, int tool)
+    {
+        ASSERT_TRUE(click(toolbar->geometry.topLeft() + toolbarButton(button)));
+        panel = waitForWindow(MarkToolbar::panelSize(tool));
+        ASSERT_TRUE(panel);
+        if (tool != MarkTool::Eraser) {
+            ASSERT_TRUE(click(panel->geometry.topLeft() + panelButton(tool, "pushButtonRed")));
+        }
+    }
+
+    // Opens a menu of Duru's and waits until it is on the screen.
+    static bool openMenu(const std::function<bool()> &open)
+    {
+        const qsizetype shown = windows().size();
+        return open() && waitFor([shown] { return windows().size() > shown; });
+    }
+
+    bool showsColor(const QRect &area, QColor color)
+    {
+        return waitFor([&] { return hasColor(screen(), area, color); }, 10000);
+    }
+
+    bool showsNoColor(const QRect &area, QColor color)
+    {
+        return waitFor([&] { return !hasColor(screen(), area, color); }, 10000);
+    }
+
+    std::unique_ptr<Backdrop> backdrop;
+    std::unique_ptr<QProcess> duru;
+    std::optional<Window> toolbar;
+    std::optional<Window> panel;
+};
+
+TEST_F(DuruFromOutside, AScreenshotFileHoldsTheDraggedArea)
+{
+    const QImage before = screen();
+    const QString picture = TestEnvironment::applicationFolder() + "/shot.png";
+    duru = start(folder(), {DuruCommand::screenshot(1, picture).encode()});
+    ASSERT_TRUE(waitForWindow(ScreenSize));
+    ASSERT_TRUE(drag({{300, 200}, {500, 300}, {700, 450}}));
+    ASSERT_TRUE(waitForWindow(ToolbarSize));
+    screenshot("board");
+    ASSERT_TRUE(keys("Return"));
+    ASSERT_TRUE(waitForExit(*duru));
+    EXPECT_EQ(duru->exitCode(), 0);
+    EXPECT_EQ(QImage(picture).convertToFormat(QImage::Format_RGB32), before.copy(300, 200, 401, 251));
+}
+
+TEST_F(DuruFromOutside, EscapeWritesNothing)
+{
+    const QString picture = TestEnvironment::applicationFolder() + "/shot.png";
+    duru = start(folder(), {DuruCommand::screenshot(2, picture).encode()});
+    ASSERT_TRUE(waitForWindow(ScreenSize));
+    ASSERT_TRUE(keys("Escape"));
+    ASSERT_TRUE(waitForExit(*duru));
+    EXPECT_EQ(duru->exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(picture));
+    EXPECT_TRUE(QDir(folder() + "/history/duru").isEmpty());
+}
+
+TEST_F(DuruFromOutside, EveryToolDrawsRestylesMovesUndoesAndRedoes)
+{
+    startPainting();
+    capture({100, 100}, {1299, 799});
+    const QPoint down(0, 100);
+    const struct
+    {
+        const char *button;
+        int tool;
+        QList<QPoint> path; // a single point for a text
+        QPoint body; // a point of the mark away from its handles
+        QRect probe;
+        bool selectedWhenDrawn;
+    } rows[] = {
+        {"rectangleBtn", MarkTool::Rectangle, {{200, 200}, {250, 240}, {300, 280}}, {200, 220}, {240, 197, 20, 6},
+            true},
+        {"drawRoundBtn", MarkTool::Ellipse, {{400, 200}, {450, 240}, {500, 280}}, {485, 212}, {482, 209, 6, 6}, true},
+        {"arrowBtn", MarkTool::Arrow, {{600, 280}, {650, 240}, {700, 200}}, {650, 240}, {647, 237, 6, 6}, true},
+        {"drawStraightLineBtn", MarkTool::StraightLine, {{800, 200}, {850, 240}, {900, 280}}, {850, 240},
+            {847, 237, 6, 6}, true},
+        {"drawLineBtn", MarkTool::FreeLine, {{200, 400}, {250, 450}, {300, 400}}, {250, 450}, {247, 446, 6, 6}, false},
+        {"textEditBtn", MarkTool::Text, {{400, 400}}, {405, 410}, {400, 400, 60, 24}, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.button);
+        chooseTool(row.button, row.tool);
+        if (row.tool == MarkTool::Text) {
+            ASSERT_TRUE(click(row.path.front()));
+            ASSERT_TRUE(type("WWWW"));
+            ASSERT_TRUE(keys("Escape"));
+        } else {
+            ASSERT_TRUE(drag(row.path));
+        }
+        ASSERT_TRUE(showsColor(row.probe, Red)) << "drawn";
+        if (!row.selectedWhenDrawn) {
+            ASSERT_TRUE(keys("ctrl+z"));
+            ASSERT_TRUE(showsNoColor(row.probe, Red));
+            ASSERT_TRUE(keys("ctrl+y"));
+            ASSERT_TRUE(showsColor(row.probe, Red)) << "redone and selected";
+        }
+        ASSERT_TRUE(click(panel->geometry.topLeft() + panelButton(row.tool, "pushButtonBlue")));
+        ASSERT_TRUE(showsColor(row.probe, Blue)) << "restyled";
+        ASSERT_TRUE(drag({row.body, row.body + down / 2, row.body + down}));
+        ASSERT_TRUE(showsColor(row.probe.translated(down), Blue)) << "moved";
+        ASSERT_TRUE(showsNoColor(row.probe, Blue));
+        ASSERT_TRUE(keys("ctrl+z"));
+        ASSERT_TRUE(showsColor(row.probe, Blue)) << "undone";
+        ASSERT_TRUE(keys("ctrl+y"));
+        ASSERT_TRUE(showsColor(row.probe.translated(down), Blue)) << "redone";
+    }
+
+    // The eraser paints the capture back over the marks under it.
+    chooseTool("eraserBtn", MarkTool::Eraser);
+    const QRect movedRectangle = rows[0].probe.translated(down);
+    ASSERT_TRUE(drag({{230, 300}, {250, 300}, {270, 300}}));
+    ASSERT_TRUE(showsNoColor(movedRectangle, Blue)) << "erased";
+    ASSERT_TRUE(keys("ctrl+z"));
+    ASSERT_TRUE(showsColor(movedRectangle, Blue));
+    ASSERT_TRUE(keys("ctrl+y"));
+    ASSERT_TRUE(showsNoColor(movedRectangle, Blue));
+    screenshot("marks");
+
+    // The capture comes back from the history with its marks.
+    ASSERT_TRUE(keys("Return"));
+    ASSERT_TRUE(waitUntilGone(ScreenSize));
+    ASSERT_TRUE(keys("F1"));
+    ASSERT_TRUE(waitForWindow(ScreenSize));
+    ASSERT_TRUE(showsNoColor(rows[1].probe.translated(down), Blue)) << "the fresh board shows no marks";
+    ASSERT_TRUE(keys("comma"));
+    for (const auto &row : rows) {
+        if (row.tool != MarkTool::Rectangle) { // erased
+            EXPECT_TRUE(showsColor(row.probe.translated(down), Blue)) << row.button;
+        }
+    }
+    EXPECT_TRUE(showsNoColor(movedRectangle, Blue));
+    EXPECT_TRUE(showsColor({197, 330, 6, 10}, Blue)) << "the side that the eraser did not cover";
+}
+
+TEST_F(DuruFromOutside, F1WorksWhileAnotherProgramHasTheFocus)
+{
+    startPainting();
+    ASSERT_TRUE(activate(backdrop.get()));
+    ASSERT_TRUE(waitFor([this] { return backdrop->isActiveWindow(); }));
+    ASSERT_TRUE(keys("F1"));
+    EXPECT_TRUE(waitForWindow(ScreenSize));
+    screenshot("fresh board");
+}
+
+namespace {
+
+QStringList groupFolders(const QString &history)
+{
+    QStringList folders = QDir(history).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    folders.removeOne("duru");
+    return folders;
+}
+
+} // namespace
+
+TEST_F(DuruFromOutside, APinIsDraggedZoomedMarkedAndMovedToANewGroupAndComesBackAfterAQuit)
+{
+    startPainting();
+    capture({300, 300}, {699, 599});
+    ASSERT_TRUE(keys("F3"));
+    auto pin = waitForWindow({400, 300});
+    ASSERT_TRUE(pin);
+    EXPECT_EQ(pin->geometry.topLeft(), QPoint(300, 300)) << "the pin lies over the area it shows";
+    screenshot("pin");
+
+    ASSERT_TRUE(drag({{500, 450}, {550, 475}, {600, 500}}));
+    pin = waitForWindow({400, 300});
+    ASSERT_TRUE(waitFor([&] {
+        pin = waitForWindow({400, 300});
+        return pin && pin->geometry.topLeft() == QPoint(400, 350);
+    }));
+
+    ASSERT_TRUE(click({600, 500}, 4)); // one wheel step up
+    pin = waitForWindow({440, 330});
+    ASSERT_TRUE(pin) << "zoomed to 110 %";
+
+    ASSERT_TRUE(keys("ctrl+m"));
+    const auto markBar = waitForWindow(PinToolbarSize);
+    ASSERT_TRUE(markBar);
+    ASSERT_TRUE(click(markBar->geometry.topLeft() + toolbarButton("rectangleBtn", true)));
+    ASSERT_TRUE(waitForWindow(MarkToolbar::panelSize(MarkTool::Rectangle)));
+    const QPoint at = pin->geometry.topLeft();
+    ASSERT_TRUE(drag({at + QPoint(40, 40), at + QPoint(80, 70), at + QPoint(120, 100)}));
+    const QRect markProbe(at.x() + 70, at.y() + 37, 10, 6);
+    ASSERT_TRUE(showsColor(markProbe, Red));
+    screenshot("marked pin");
+    ASSERT_TRUE(keys("Escape Escape"));
+    ASSERT_TRUE(waitUntilGone(PinToolbarSize));
+
+    // Its menu moves it to a new group, which is not made the active one: the pin goes with it.
+    const QString history = folder() + "/history";
+    const QStringList before = groupFolders(history);
+    ASSERT_TRUE(openMenu([&] { return click(at + QPoint(200, 200), 3); }));
+    ASSERT_TRUE(keys("Down Down Down Down Down Down Right Return"));
+    ASSERT_TRUE(waitForTitle("创建新组"));
+    ASSERT_TRUE(type("Boards"));
+    ASSERT_TRUE(keys("Return"));
+    ASSERT_TRUE(waitUntilGone({440, 330}));
+    const QStringList after = groupFolders(history);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    QString moved;
+    for (const QString &name : after) {
+        if (!before.contains(name))
+            moved = name;
+    }
+    EXPECT_EQ(QDir(history + "/" + moved).entryList({"*.png"}).size(), 1);
+    EXPECT_TRUE(QFile::exists(history + "/" + moved + "/.sp2")) << "written when the group was made";
+
+    // Quit, start again, choose the group: the pin is back where it was, with its mark.
+    const auto bar = waitForWindow({365, 38});
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(click(bar->geometry.topLeft() + QPoint(343, 19)));
+    ASSERT_TRUE(waitForTitle("确认"));
+    ASSERT_TRUE(keys("alt+y"));
+    ASSERT_TRUE(waitForExit(*duru));
+    EXPECT_EQ(duru->exitCode(), 0);
+
+    startPainting();
+    EXPECT_FALSE(waitForWindow({440, 330}, 2000)) << "the group of the pin is not the active one";
+    ASSERT_TRUE(openMenu([] { return keys("ctrl+F3"); }));
+    ASSERT_TRUE(keys("Down Down Down Right Return"));
+    pin = waitForWindow({440, 330});
+    ASSERT_TRUE(pin);
+    EXPECT_EQ(pin->geometry.topLeft(), QPoint(400, 350));
+    EXPECT_TRUE(showsColor(markProbe, Red));
+}
+
+TEST_F(DuruFromOutside, AfterAKillGroupsAndPinsComeBack)
+{
+    QImage image(120, 80, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QGuiApplication::clipboard()->setImage(image);
+    startPainting();
+    ASSERT_TRUE(keys("F3"));
+    ASSERT_TRUE(waitForWindow({120, 80}));
+
+    ASSERT_TRUE(openMenu([] { return keys("ctrl+F3"); }));
+    ASSERT_TRUE(keys("Down Return"));
+    ASSERT_TRUE(waitForTitle("创建新组"));
+    ASSERT_TRUE(type("Kept"));
+    ASSERT_TRUE(keys("Tab space Return"));
+    ASSERT_TRUE(waitUntilGone({120, 80})) << "the new group is active, the old one's pin hidden";
+    image.fill(Qt::darkMagenta);
+    image = image.scaled(90, 70);
+    QGuiApplication::clipboard()->setImage(image);
+    ASSERT_TRUE(keys("F3"));
+    ASSERT_TRUE(waitForWindow({90, 70}));
+
+    kill(*duru);
+    startPainting();
+    EXPECT_TRUE(waitForWindow({90, 70})) << "the active group and its pin";
+    EXPECT_EQ(groupFolders(folder() + "/history").size(), 2);
+    ASSERT_TRUE(openMenu([] { return keys("ctrl+F3"); }));
+    ASSERT_TRUE(keys("Down Down Right Return"));
+    EXPECT_TRUE(waitForWindow({120, 80})) << "the first group's pin";
+}

@@ -1,0 +1,205 @@
+#include "StandinFixture.h"
+
+#include "core/AppIdentity.h"
+#include "core/LoginInfo.h"
+#include "datafiles/DrawingInfo.h"
+#include "datafiles/VersionIndexes.h"
+#include "platform/AppFolder.h"
+#include "server/updates/DataFileCheck.h"
+#include "widgets/dialogs/MsgBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+namespace {
+
+const QByteArray Board(3000, 'b');
+const QByteArray Schematic(3000, 's');
+const QByteArray Old(500, 'o');
+const QString BoardFile = QStringLiteral("IDS_iPhone_X_main_PCB.jmff");
+const QString SchematicFile = QStringLiteral("IDS_iPhone_X.jmpf");
+
+DrawingInfo node(const char *code, const char *parentCode, const char *nameKey)
+{
+    DrawingInfo d;
+    d.code = QLatin1String(code);
+    d.parentCode = QLatin1String(parentCode);
+    d.nameKey = QLatin1String(nameKey);
+    d.displayName = QLatin1String(nameKey);
+    d.fileName = QLatin1String(nameKey);
+    d.index = int(CKolFunction::nodeInfos.size());
+    return d;
+}
+
+// Answers the question box alone; the download dialog that may follow is left to do its work.
+class QuestionAnswerer
+{
+public:
+    explicit QuestionAnswerer(bool confirm)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, confirm] {
+            if (auto *box = qobject_cast<MsgBox *>(QApplication::activeModalWidget())) {
+                ++m_asked;
+                confirm ? box->accept() : box->reject();
+            }
+        });
+        m_timer.start(5);
+    }
+
+    int asked() const { return m_asked; }
+
+private:
+    QTimer m_timer;
+    int m_asked = 0;
+};
+
+struct DataFileCheckTest : StandinFixture
+{
+    void SetUp() override
+    {
+        StandinFixture::SetUp();
+        QDir(Platform::applicationFolder()).mkdir(g_dataFolder);
+        CKolFunction::loginInfo = LoginInfo();
+        CKolFunction::loginInfo.isCdn = QStringLiteral("true");
+        CKolFunction::loginInfo.userId = QStringLiteral("13800138000");
+        CKolFunction::nodeInfos.clear();
+        for (const DrawingInfo &d : {node("08000001", "", "IDS_ROOT"), node("08000002", "08000001", "IDS_APPLE"),
+                 node("M1", "08000002", "IDS_iPhone_X"), node("D1", "M1", "IDS_iPhone_X_main_PCB")})
+            CKolFunction::nodeInfos.push_back(d);
+        g_serverFileVersionIndex = {{BoardFile, "2"}, {SchematicFile, "2"}};
+        g_localFileVersions = {{BoardFile, "1"}, {SchematicFile, "2"}};
+        writeContent(BoardFile, Board);
+        writeContent(SchematicFile, Schematic);
+    }
+
+    static QString path(const QString &name)
+    {
+        return QStringLiteral("%1/%2/%3").arg(Platform::applicationFolder(), g_dataFolder, name);
+    }
+
+    static QByteArray contentOf(const QString &name)
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
+
+    static void writeLocal(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    static QString localVersion(const QString &name)
+    {
+        for (const FileVersionEntry &entry : g_localFileVersions) {
+            if (entry.name == name)
+                return entry.version;
+        }
+        return {};
+    }
+
+    static constexpr int Drawing = 3;
+};
+
+} // namespace
+
+TEST_F(DataFileCheckTest, AMissingDrawingDownloadsAndOpens)
+{
+    QString message;
+    ASSERT_TRUE(CKolFunction::checkPCBdata(Drawing, message)) << message.toStdString();
+    EXPECT_EQ(contentOf(BoardFile), Board);
+    EXPECT_EQ(contentOf(SchematicFile), Schematic);
+    EXPECT_EQ(localVersion(BoardFile), "2");
+    const DrawingInfo &d = CKolFunction::nodeInfos[Drawing];
+    EXPECT_TRUE(d.hasBoardFile);
+    EXPECT_TRUE(d.hasSecondDocument);
+    EXPECT_EQ(d.boardFileName, BoardFile);
+    EXPECT_EQ(d.secondDocumentName, "IDS_iPhone_X");
+    EXPECT_EQ(d.parentNameKey, "IDS_iPhone_X");
+    // The local index was written: it reads back with the new version.
+    QList<FileVersionEntry> stored;
+    ASSERT_TRUE(CKolFileRW::uncompressLocalFileVersion(stored));
+    EXPECT_EQ(stored.size(), 2);
+}
+
+TEST_F(DataFileCheckTest, DecliningAnUpdateOpensTheFilesThatAreThere)
+{
+    writeLocal(BoardFile, Old);
+    writeLocal(SchematicFile, Old);
+    QuestionAnswerer user(false);
+    QString message;
+    EXPECT_TRUE(CKolFunction::checkPCBdata(Drawing, message));
+    EXPECT_EQ(user.asked(), 1);
+    EXPECT_EQ(contentOf(BoardFile), Old);
+    EXPECT_TRUE(server->requests().isEmpty());
+}
+
+TEST_F(DataFileCheckTest, AFailedUpdateKeepsTheOldFiles)
+{
+    writeLocal(BoardFile, Old);
+    writeLocal(SchematicFile, Old);
+    server->setFault(
+        QStringLiteral("/api/v1/drawing_updates_cdn_controller/download"), Standin::Fault::httpStatus(404));
+    QuestionAnswerer user(true);
+    QString message;
+    EXPECT_FALSE(CKolFunction::checkPCBdata(Drawing, message));
+    EXPECT_EQ(user.asked(), 1);
+    EXPECT_EQ(message, QStringLiteral("打开图纸失败原因：网络异常，下载图纸数据失败。"));
+    EXPECT_EQ(contentOf(BoardFile), Old);
+    EXPECT_EQ(localVersion(BoardFile), "1");
+}
+
+TEST_F(DataFileCheckTest, ADrawingTheServerLacksIsIncomplete)
+{
+    g_serverFileVersionIndex = {{BoardFile, "2"}, {SchematicFile, "1004"}};
+    QString message;
+    EXPECT_FALSE(CKolFunction::checkPCBdata(Drawing, message));
+    EXPECT_EQ(message, QStringLiteral("图纸数据正在制作完善中"));
+    EXPECT_TRUE(server->requests().isEmpty());
+}
+
+TEST_F(DataFileCheckTest, CustomerDrawingsOpenForTheirAccountsOnly)
+{
+    writeDeployment("[drawings]\nfirstCustomer=IDS_KCustomized_A_IC_FPC_PCB\n"
+                    "secondCustomer=IDS_KCustomized_B_motherboard_PCB\n");
+    const struct
+    {
+        const char *nameKey;
+        int accountType;
+        bool allowed;
+    } cases[] = {
+        {"IDS_KCustomized_A_IC_FPC_PCB", 5, true},
+        {"IDS_KCustomized_A_IC_FPC_PCB", 6, false},
+        {"IDS_KCustomized_B_motherboard_PCB", 6, true},
+        {"IDS_KCustomized_B_motherboard_PCB", 99, true},
+        {"IDS_KCustomized_B_motherboard_PCB", 2, false},
+        {"IDS_KCustomized_Unlisted_PCB", 0, false},
+        {"IDS_KCustomized_", 2, true},
+    };
+    for (const auto &c : cases) {
+        CKolFunction::loginInfo.accountType = c.accountType;
+        EXPECT_EQ(CKolFunction::mayOpenCustomerDrawing(QLatin1String(c.nameKey)), c.allowed)
+            << c.nameKey << " " << c.accountType;
+    }
+}
+
+TEST_F(DataFileCheckTest, AManualDocumentThatCannotBeFetchedDoesNotOpen)
+{
+    writeContent(QStringLiteral("manual/车身/门锁.pdfx"), QByteArray(1000, 'p'));
+    DrawingInfo document;
+    document.displayName = QStringLiteral("门锁");
+    document.docName = QStringLiteral("manual\\车身\\门锁");
+    g_manualDocuments.clear();
+    g_manualDocuments.push_back(document);
+    QString message;
+    ASSERT_TRUE(CKolFunction::checkPCBdataHelp(0, message));
+    EXPECT_EQ(contentOf(QStringLiteral("门锁.pdfx")).size(), 1000);
+
+    QFile::remove(path(QStringLiteral("门锁.pdfx")));
+    server->setFault(QStringLiteral("/manual/车身/门锁.pdfx"), Standin::Fault::httpStatus(404));
+    EXPECT_FALSE(CKolFunction::checkPCBdataHelp(0, message));
+    EXPECT_EQ(message, QStringLiteral("打开图纸失败原因：网络异常，下载图纸数据失败。"));
+}

@@ -1,0 +1,103 @@
+#include "StandinFixture.h"
+#include "support/Eventually.h"
+
+#include "core/AppIdentity.h"
+#include "core/LoginInfo.h"
+#include "datafiles/PartSpecs.h"
+#include "datafiles/ReferenceData.h"
+#include "datafiles/VersionIndexes.h"
+#include "platform/AppFolder.h"
+#include "sample/writers/PackageWriters.h"
+#include "server/updates/UpdateTask.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtConcurrent>
+
+namespace {
+
+struct UpdateTaskTest : StandinFixture
+{
+    void SetUp() override
+    {
+        StandinFixture::SetUp();
+        QDir(Platform::applicationFolder()).mkdir(g_dataFolder);
+        CKolFunction::setVersionRequestPacing(2, 0);
+        g_serverFileNames.clear();
+        g_serverFileVersions.clear();
+        g_serverFileVersionIndex.clear();
+        g_localFileVersions.clear();
+        g_partSpecTables = {};
+
+        PartSpecInfo resistor;
+        resistor.deviceName = QStringLiteral("R1");
+        resistor.resistance = QStringLiteral("10K");
+        ASSERT_TRUE(SampleWriters::writePartSpecs(content.filePath("PSpecs0.jmps"), 0, {"iPhone", "A2337"},
+            {resistor, resistor}, QStringLiteral("13800138000")));
+        ASSERT_TRUE(SampleWriters::writeServerVersionIndex(
+            content.filePath("serverFile2MM4.kolvf"), {{"IDS_iPhone_X_main_PCB.jmff", "2"}}));
+        for (const char *name : {"KOLVPCBschedule.csv", "KOLVPCBscheduleCar.csv", "KOLV_FENNIK.bin", "lang2MM4.jar",
+                 "kolbus_drive.exe", "Chinese_SimplifiedSoft.log"})
+            writeContent(QLatin1String(name), QByteArray(400, 'x') + name);
+        ASSERT_TRUE(logIn());
+    }
+
+    // Runs the task on the thread pool, as the personal centre does, until its tables are handed over.
+    void runTask()
+    {
+        QFuture<void> task = QtConcurrent::run(CKolFunction::updateDataFilesTask);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return task.isFinished(); }, 60000));
+        // The hand-over is queued to this thread.
+        ASSERT_EVENTUALLY(!g_serverFileVersionIndex.isEmpty());
+    }
+
+    static bool inDataFolder(const char *name)
+    {
+        return QFile::exists(QStringLiteral("%1/%2/%3").arg(Platform::applicationFolder(), g_dataFolder, name));
+    }
+};
+
+} // namespace
+
+TEST_F(UpdateTaskTest, BringsTheEditionsFilesAndBuildsItsTables)
+{
+    runTask();
+    EXPECT_EQ(g_serverFileNames.size(), 39);
+    ASSERT_EQ(g_serverFileVersionIndex.size(), 1);
+    EXPECT_EQ(g_partSpecTables[0].records.size(), 2);
+    for (const char *name :
+        {"KOLVPCBschedule.csv", "KOLV_FENNIK.bin", "lang2MM4.jar", "Chinese_SimplifiedSoft.log", "PSpecs0.jmps"})
+        EXPECT_TRUE(inDataFolder(name)) << name;
+    // Programs are not the task's, nor the other edition's files.
+    EXPECT_FALSE(inDataFolder("kolbus_drive.exe"));
+    EXPECT_FALSE(inDataFolder("KOLVPCBscheduleCar.csv"));
+}
+
+TEST_F(UpdateTaskTest, ASecondLoginBuildsTheTablesAnew)
+{
+    runTask();
+    const auto cdn = [&] {
+        int fetched = 0;
+        for (const auto &request : server->requests(QStringLiteral("/api/v1/drawing_updates_cdn_controller/download")))
+            fetched += request.query().queryItemValue("filename") == QLatin1String("KOLV_FENNIK.bin");
+        return fetched;
+    };
+    const qsizetype downloads = cdn();
+    g_serverFileVersionIndex.clear();
+    runTask();
+    EXPECT_EQ(g_serverFileVersionIndex.size(), 1);
+    EXPECT_EQ(g_partSpecTables[0].records.size(), 2);
+    EXPECT_EQ(g_serverFileNames.size(), 39);
+    // A current file is not fetched again.
+    EXPECT_EQ(downloads, 1);
+    EXPECT_EQ(cdn(), downloads);
+}
+
+TEST_F(UpdateTaskTest, WithoutVersionsTheTaskGivesUpAndGoesOn)
+{
+    server->setFault(QStringLiteral("/api/v1/file/version/list"), Standin::Fault::envelope(QStringLiteral("1001")));
+    runTask();
+    EXPECT_EQ(server->requests(QStringLiteral("/api/v1/file/version/list")).size(), 2);
+    EXPECT_TRUE(g_serverFileNames.isEmpty());
+    EXPECT_FALSE(inDataFolder("KOLV_FENNIK.bin"));
+}

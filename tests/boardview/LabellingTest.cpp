@@ -1,4 +1,5 @@
 #include "ViewFixture.h"
+#include "support/Eventually.h"
 
 #include "boardview/items/BoardItems.h"
 #include "boardview/items/PCBLayer.h"
@@ -52,7 +53,7 @@ TEST(Labelling, ReferenceValuesGoToTheirPadsAndAnnotationsToTheirParts)
     ASSERT_TRUE(view.loadData(index, {}));
     JoinPage panel(index);
     ASSERT_TRUE(labelled(view));
-    QTRY_COMPARE(TextPadItem::from(d.padItems[0])->valueText, QString("10K"));
+    ASSERT_EVENTUALLY(TextPadItem::from(d.padItems[0])->valueText == QString("10K"));
     EXPECT_EQ(TextPadItem::from(d.padItems[0])->valueText2, "10KV");
     EXPECT_EQ(TextPadItem::from(d.padItems[2])->valueText, "47R");
     ASSERT_EQ(d.referenceList1.size(), 2) << "an entry without a pad on the board is dropped";

@@ -187,5 +187,3 @@ extern QPointer<InteractiveView> g_currentBoardView;
 extern FaultRemarkItem *g_draggedFaultRemark;
 // The rectangle of the part under the mouse; empty when there is none.
 extern QRectF g_hoverPartRect;
-
-Q_DECLARE_METATYPE(KolSite)

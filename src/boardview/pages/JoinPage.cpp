@@ -8,6 +8,7 @@
 #include "core/Preferences.h"
 #include "core/TextUtils.h"
 #include "core/base/Log.h"
+#include "datafiles/CatalogueNavigation.h"
 #include "datafiles/DrawingInfo.h"
 #include "server/rest/CKolServer.h"
 #include "widgets/buttons/PushButton.h"
@@ -207,7 +208,13 @@ void JoinPage::on_joinTreeWidget_itemClicked(QTreeWidgetItem *item, int)
     } else if (QGraphicsItem *pad = view->findLocatedPad(item->text(0))) {
         view->onlyLocate(pad);
     }
-    view->sendUsage(25, QStringLiteral("func_statistics_net_part"));
+    UsageStatRecord record;
+    record.tjType = 25;
+    record.tjNameM = QStringLiteral("func_statistics_net_part");
+    record.series = CKolFunction::getTopCategoryCode(d->parentNameKey);
+    record.model = d->parentNameKey;
+    record.pcbName = d->nameKey;
+    CKolServer::sendUsageInBackground(record);
 }
 
 void JoinPage::on_showCheckBox_clicked(bool checked)

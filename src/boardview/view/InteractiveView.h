@@ -68,8 +68,7 @@ public:
     void showVoltage();
     void switchRealPhoto();
     bool swtImageAvailable(QString &message) const;
-    // Counts the use of a feature of this drawing on the labelling's thread, which the view joins; nothing is
-    // counted before the labelling started.
+    // Counts the use of a feature of this drawing in the background.
     void sendUsage(int type, const QString &name) const;
 
     // Selection.

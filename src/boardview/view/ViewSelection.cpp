@@ -49,11 +49,8 @@ void InteractiveView::sendUsage(int type, const QString &name) const
     record.series = CKolFunction::getTopCategoryCode(d->parentNameKey);
     record.model = d->parentNameKey;
     record.pcbName = d->nameKey;
-    // Nobody reads the answer: the record goes on the labelling's thread.
-    if (m_worker) {
-        QMetaObject::invokeMethod(
-            m_worker, [record]() mutable { CKolServer::CZebDataStatisticsAdd(record); }, Qt::QueuedConnection);
-    }
+    // Nobody reads the answer: the record goes in the background.
+    CKolServer::sendUsageInBackground(record);
 }
 
 void InteractiveView::mousePressEvent(QMouseEvent *event)

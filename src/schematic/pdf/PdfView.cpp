@@ -272,7 +272,7 @@ void PdfView::reportSearchUse(int kind, const char *feature) const
     usage.model = record->parentNameKey;
     usage.pcbName = record->nameKey;
     // Nobody reads the answer, so the search does not wait for the service.
-    QThreadPool::globalInstance()->start([usage]() mutable { CKolServer::CZebDataStatisticsAdd(usage); });
+    CKolServer::sendUsageInBackground(usage);
 }
 
 void PdfView::searchText(const QString &text)

@@ -74,6 +74,9 @@ public:
     // Repair data.
     // 0 when the service took the record, its code otherwise, -1000000 without an answer.
     static int CZebDataStatisticsAdd(UsageStatRecord &record);
+    // The same on a thread of the background requests, for records whose answer nobody reads. The program's
+    // end does not wait for them: it cuts their waits short.
+    static void sendUsageInBackground(const UsageStatRecord &record);
     // 1007 when the session was taken over, else 0.
     int queryFullWordLibraryInfo(const QString &key, bool byModel, QList<FullWordLibrary> &out, QString &errorMsg);
     static void jsonObjToFullWordLibrary(const QJsonObject &entry, QList<FullWordLibrary> &out);

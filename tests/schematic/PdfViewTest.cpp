@@ -409,10 +409,10 @@ TEST(PdfView, SearchesAreCountedWithoutWaitingForTheService)
         std::lock_guard lock(mutex);
         return bodies.size();
     };
-    EXPECT_EVENTUALLY(received() == 1);
+    EXPECT_EVENTUALLY(received() >= 1);
     {
         std::lock_guard lock(mutex);
-        answer = true; // the reports go one after the other: the second follows once the first is answered
+        answer = true;
     }
     released.notify_all();
     EXPECT_EVENTUALLY(received() == 2);

@@ -24,6 +24,16 @@ void write(const QList<Entry> &ports)
     Deployment::reload();
 }
 
+void pointMdnsAt(quint16 port)
+{
+    {
+        QSettings file(Deployment::filePath(), QSettings::IniFormat);
+        file.setValue(
+            QLatin1String(Deployment::Instruments::MdnsAddress.key), QStringLiteral("127.0.0.1:%1").arg(port));
+    }
+    Deployment::reload();
+}
+
 QString uniqueLinkPath(const QString &folder, const QString &tag)
 {
     static int next = 0;

@@ -16,6 +16,9 @@ struct Entry
 
 void write(const QList<Entry> &ports);
 
+// Has the instrument browser ask a simulated responder on loopback instead of the multicast group.
+void pointMdnsAt(quint16 port);
+
 // A link name for a simulated port that no other process uses: the serial line's lock file is named
 // after it.
 QString uniqueLinkPath(const QString &folder, const QString &tag);

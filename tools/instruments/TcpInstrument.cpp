@@ -6,10 +6,10 @@ namespace {
 const QByteArray Header = QByteArray::fromHex("12660A00000000");
 }
 
-TcpInstrument::TcpInstrument(const TextInstrument::Settings &settings, QObject *parent)
+TcpInstrument::TcpInstrument(const TextInstrument::Settings &settings, quint16 port, QObject *parent)
     : QObject(parent), m_instrument(settings)
 {
-    m_server.listen(QHostAddress::LocalHost, 0);
+    m_server.listen(QHostAddress::LocalHost, port);
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {
             delete m_client;

@@ -14,7 +14,8 @@ class TcpInstrument : public QObject
     Q_OBJECT
 
 public:
-    explicit TcpInstrument(const TextInstrument::Settings &settings, QObject *parent = nullptr);
+    // Port 0: any free port.
+    explicit TcpInstrument(const TextInstrument::Settings &settings, quint16 port = 0, QObject *parent = nullptr);
 
     quint16 port() const { return m_server.serverPort(); }
     TextInstrument &instrument() { return m_instrument; }

@@ -26,11 +26,17 @@ QByteArray versionOfImage(const QByteArray &image)
 
 TextInstrument::TextInstrument(Settings settings, QObject *parent)
     : QObject(parent), m_settings(std::move(settings)), m_writer([this](const QByteArray &b) { emit send(b); }, this)
-{ }
+{
+    if (m_settings.startInLoader)
+        m_mode = Mode::BootLoader;
+}
 
 QByteArray TextInstrument::versionReply() const
 {
     const QByteArray version = m_mode == Mode::Application ? m_settings.version : m_settings.loaderVersion;
+    // An image may carry the whole reply as its version text, as the tester's do.
+    if (version.startsWith("KOLV_"))
+        return version;
     return "KOLV_" + m_settings.model + "_Version_" + version;
 }
 
@@ -125,6 +131,15 @@ void TextInstrument::takeImage()
     m_buffer.remove(0, part.size());
     const qint64 before = m_image.size();
     m_image += part;
+    if (m_settings.unplugAfter >= 0 && m_image.size() >= m_settings.unplugAfter) {
+        // The cable comes out: what arrived is lost, and the instrument returns to its boot loader.
+        m_settings.unplugAfter = -1;
+        m_buffer.clear();
+        m_image.clear();
+        m_mode = Mode::BootLoader;
+        emit restart(m_settings.restartMs);
+        return;
+    }
     const bool whole = m_image.size() >= m_announced;
     // One acknowledgement per whole packet and one for the end of the image.
     const qint64 packets = m_image.size() / m_settings.packetSize - before / m_settings.packetSize;
@@ -146,7 +161,8 @@ void TextInstrument::restartInto(Mode mode)
     m_mode = mode;
     m_buffer.clear();
     if (m_settings.restartUnplugs) {
-        emit restart(m_settings.restartMs);
+        // What it said last leaves the line before the port goes.
+        QTimer::singleShot(30, this, [this] { emit restart(m_settings.restartMs); });
         return;
     }
     if (mode == Mode::BootLoader)

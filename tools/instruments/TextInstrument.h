@@ -29,6 +29,11 @@ public:
         bool restartUnplugs = false;
         int restartMs = 300;
         int packetSize = 2048;
+        // Pulled while an image arrives, once it has this many bytes (never, when negative); it comes back
+        // in its boot loader after restartMs.
+        qint64 unplugAfter = -1;
+        // Starts in its boot loader, as after an upgrade that was cut off.
+        bool startInLoader = false;
     };
 
     explicit TextInstrument(Settings settings, QObject *parent = nullptr);

@@ -17,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QThreadPool>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -215,7 +214,7 @@ void JoinPage::on_joinTreeWidget_itemClicked(QTreeWidgetItem *item, int)
     record.series = CKolFunction::getTopCategoryCode(d->parentNameKey);
     record.model = d->parentNameKey;
     record.pcbName = d->nameKey;
-    QThreadPool::globalInstance()->start([record]() mutable { CKolServer::CZebDataStatisticsAdd(record); });
+    CKolServer::sendUsageInBackground(record);
 }
 
 void JoinPage::on_showCheckBox_clicked(bool checked)

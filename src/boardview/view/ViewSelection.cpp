@@ -18,7 +18,6 @@
 #include <QDebug>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QThreadPool>
 
 #include <cstdlib>
 
@@ -51,7 +50,7 @@ void InteractiveView::sendUsage(int type, const QString &name) const
     record.model = d->parentNameKey;
     record.pcbName = d->nameKey;
     // Nobody reads the answer: the record goes in the background.
-    QThreadPool::globalInstance()->start([record]() mutable { CKolServer::CZebDataStatisticsAdd(record); });
+    CKolServer::sendUsageInBackground(record);
 }
 
 void InteractiveView::mousePressEvent(QMouseEvent *event)

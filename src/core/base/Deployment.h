@@ -78,6 +78,12 @@ inline constexpr Setting SecondCustomerDrawings {"drawings/secondCustomer", ""};
 inline constexpr Setting ContributorMarkers {"drawings/contributorMarkers", ""};
 } // namespace Lists
 
+// Where the instrument browser asks for Wi-Fi instruments: the multicast DNS group and port, "address:port".
+// An address that is no multicast group (a simulated responder on loopback) is asked directly.
+namespace Instruments {
+inline constexpr Setting MdnsAddress {"instruments/mdnsAddress", "224.0.0.251:5353"};
+} // namespace Instruments
+
 // A PEM file of further certificate authorities to trust, relative to the programs' folder or absolute.
 inline constexpr Setting ExtraCaCertificate {"tls/extraCaCertificate", ""};
 

@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfSearchModel>
-#include <QThreadPool>
 #include <QWheelEvent>
 
 #include <memory>
@@ -20,23 +19,6 @@ namespace {
 
 constexpr double WheelStep = 1.25;
 constexpr double ButtonStep = 1.5;
-
-// The reports of searches, one at a time. Those still waiting when the program ends are dropped and the one
-// under way is waited for while the application object still exists, which its network calls need.
-QThreadPool *g_reportPool = nullptr;
-
-QThreadPool *reportPool()
-{
-    if (!g_reportPool) {
-        g_reportPool = new QThreadPool;
-        g_reportPool->setMaxThreadCount(1);
-        qAddPostRoutine([] {
-            g_reportPool->clear();
-            delete std::exchange(g_reportPool, nullptr); // waits for the report under way
-        });
-    }
-    return g_reportPool;
-}
 
 template<class Item> const Item *firstContaining(const QList<Item> &items, QPointF point)
 {
@@ -289,7 +271,7 @@ void PdfView::reportSearchUse(int kind, const char *feature) const
     usage.model = record->parentNameKey;
     usage.pcbName = record->nameKey;
     // Nobody reads the answer, so the search does not wait for the service.
-    reportPool()->start([usage]() mutable { CKolServer::CZebDataStatisticsAdd(usage); });
+    CKolServer::sendUsageInBackground(usage);
 }
 
 void PdfView::searchText(const QString &text)

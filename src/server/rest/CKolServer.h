@@ -68,12 +68,17 @@ public:
     // One picture per sub path (each beginning with "/"); stops at the first that fails.
     bool getImgsByUrlSubPaths(const QStringList &subPaths, QList<QByteArray> &pictures, QString &msg);
     bool submitProblemFeedback(const QString &title, const QStringList &picturePaths, QString &msg);
-    // How often the code has been queried; -1 on failure.
+    // How often the code has been queried, this query included; -1 when the service refused the code, and
+    // NoAnswer when no answer came (msg then holds the transport's text).
+    static constexpr int NoAnswer = -2;
     int securityCheckQuery(const QString &code, QString &queryTime, QString &msg);
 
     // Repair data.
     // 0 when the service took the record, its code otherwise, -1000000 without an answer.
     static int CZebDataStatisticsAdd(UsageStatRecord &record);
+    // The same on a thread of the background requests, for records whose answer nobody reads. The program's
+    // end does not wait for them: it cuts their waits short.
+    static void sendUsageInBackground(const UsageStatRecord &record);
     // 1007 when the session was taken over, else 0.
     int queryFullWordLibraryInfo(const QString &key, bool byModel, QList<FullWordLibrary> &out, QString &errorMsg);
     static void jsonObjToFullWordLibrary(const QJsonObject &entry, QList<FullWordLibrary> &out);

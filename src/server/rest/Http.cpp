@@ -6,20 +6,93 @@
 #include "datafiles/CurrentRecordings.h"
 #include "server/rest/ServerLog.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QHttpMultiPart>
 #include <QJsonDocument>
+#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <array>
+#include <set>
 
 namespace {
+
+// Requests whose answer nobody reads run on the background pool and may still wait when the application object
+// goes. Qt joins its own pool before it runs the post routines, so these requests have a pool of their own;
+// its post routine cuts every wait short, lets no request start, and joins the pool.
+struct PendingWaits
+{
+    QMutex mutex;
+    std::set<QEventLoop *> loops;
+    bool closing = false;
+    bool routineAdded = false;
+};
+
+PendingWaits &pendingWaits()
+{
+    static PendingWaits waits;
+    return waits;
+}
+
+QThreadPool *&backgroundThreads()
+{
+    static QThreadPool *pool = nullptr;
+    return pool;
+}
+
+void endAllWaits()
+{
+    PendingWaits &waits = pendingWaits();
+    {
+        const QMutexLocker lock(&waits.mutex);
+        waits.closing = true;
+        for (QEventLoop *loop : waits.loops)
+            QMetaObject::invokeMethod(loop, &QEventLoop::quit, Qt::QueuedConnection);
+    }
+    if (QThreadPool *pool = backgroundThreads()) {
+        pool->waitForDone();
+        delete pool;
+        backgroundThreads() = nullptr;
+    }
+}
+
+// Once per run, from any thread: Qt guards its list of post routines.
+void addRoutineOnce(PendingWaits &waits)
+{
+    if (!waits.routineAdded) {
+        waits.routineAdded = true;
+        qAddPostRoutine(endAllWaits);
+    }
+}
+
+// Registers a wait; false when the application is going or gone.
+bool beginWait(QEventLoop *loop)
+{
+    PendingWaits &waits = pendingWaits();
+    const QMutexLocker lock(&waits.mutex);
+    if (waits.closing || !QCoreApplication::instance())
+        return false;
+    addRoutineOnce(waits);
+    waits.loops.insert(loop);
+    return true;
+}
+
+bool endWait(QEventLoop *loop)
+{
+    PendingWaits &waits = pendingWaits();
+    const QMutexLocker lock(&waits.mutex);
+    waits.loops.erase(loop);
+    return !waits.closing;
+}
 
 enum class Header { None, Accept, AcceptLower, Charsets, Token, XAuthorization, Language, Browser };
 enum class Body { None, Bytes, Form, FieldParts, FieldAndFileParts, ImagePart, CurveParts };
@@ -253,10 +326,15 @@ struct Http::Exchange
     // One attempt: true when it ended (answer or error), false after the time-out.
     bool attempt(const QNetworkRequest &request, QHttpMultiPart *multipart, int timeoutMs, bool &answered)
     {
+        QEventLoop loop;
+        if (!beginWait(&loop)) {
+            errorText = QStringLiteral("Operation canceled");
+            answered = false;
+            return true;
+        }
         QNetworkAccessManager manager;
         if (variant.proxy && proxy.enabled)
             manager.setProxy(QNetworkProxy(QNetworkProxy::Socks5Proxy, proxy.host, proxy.port));
-        QEventLoop loop;
         QTimer timer;
         timer.setSingleShot(true);
         QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
@@ -270,6 +348,13 @@ struct Http::Exchange
             QObject::connect(reply, &QNetworkReply::errorOccurred, &loop, &QEventLoop::quit);
         if (!reply->isFinished())
             loop.exec();
+        if (!endWait(&loop)) {
+            reply->disconnect();
+            reply->abort();
+            errorText = reply->errorString();
+            answered = false;
+            return true;
+        }
         if (!timer.isActive()) {
             reply->disconnect();
             reply->abort();
@@ -365,6 +450,16 @@ Http::~Http()
 {
     m_thread->quit();
     m_thread->wait();
+}
+
+QThreadPool *Http::backgroundPool()
+{
+    PendingWaits &waits = pendingWaits();
+    const QMutexLocker lock(&waits.mutex);
+    addRoutineOnce(waits);
+    if (!backgroundThreads())
+        backgroundThreads() = new QThreadPool;
+    return backgroundThreads();
 }
 
 bool Http::PostsAesTokenJson(

@@ -20,6 +20,8 @@ struct CurrentAnalysisRecord;
 // status or a refused certificate is never sent again. The last argument is the time-out in
 // milliseconds; 0 or less means 40000. Every operation returns true when an answer arrived
 // without an error; on false the reply output is left as the caller passed it.
+class QThreadPool;
+
 class Http : public QObject
 {
     Q_OBJECT
@@ -29,6 +31,10 @@ public:
 
     explicit Http(QObject *parent = nullptr);
     ~Http() override;
+
+    // Where requests run whose answer nobody reads. When the application object goes, every wait of
+    // a request is cut short, no new one starts, and these threads are joined.
+    static QThreadPool *backgroundPool();
 
     // JSON body with the "token" header (business host) or the "X-Authorization" header.
     bool PostsAesTokenJson(

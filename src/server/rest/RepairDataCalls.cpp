@@ -122,6 +122,11 @@ int CKolServer::CZebDataStatisticsAdd(UsageStatRecord &record)
     return 0;
 }
 
+void CKolServer::sendUsageInBackground(const UsageStatRecord &record)
+{
+    Http::backgroundPool()->start([copy = record]() mutable { CZebDataStatisticsAdd(copy); });
+}
+
 int CKolServer::queryFullWordLibraryInfo(
     const QString &key, bool byModel, QList<FullWordLibrary> &out, QString &errorMsg)
 {

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "instruments/link/MdnsDiscoverer.h"
+#include "instruments/link/serial/SerialPorts.h"
+#include "instruments/link/usb/UsbDevice.h"
+#include "instruments/link/uvc/UvcDevice.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The one device that a page's device box offers. A page lists its candidates (serial ports, USB boxes,
+// cameras, and the Wi-Fi instruments that multicast DNS reports as they come and go) and names, in a table
+// of rules, which word in a candidate's serial number or name makes which label. Sources are searched in
+// the order serial, USB, camera, Wi-Fi; within a source candidates in their order, and for one candidate
+// the rules in the table's order: the first match is the choice.
+class DeviceChoice
+{
+public:
+    enum class Source { Serial, Usb, Camera, Wifi };
+
+    struct Rule
+    {
+        Source source;
+        QString word; // contained in the serial number (serial, USB) or the name (camera, Wi-Fi)
+        QString label; // "%1" stands for the port name; on Wi-Fi for "WiFi"
+    };
+
+    struct Choice
+    {
+        QString label;
+        QString word;
+        Source source = Source::Serial;
+        SerialPortInfo port;
+        UsbDeviceInfo usb;
+        UvcDeviceInfo camera;
+        WiFiDeviceInfo wifi;
+    };
+
+    explicit DeviceChoice(QList<Rule> rules) : m_rules(std::move(rules)) { }
+
+    // A new search: the lists are replaced, the Wi-Fi list and the choice emptied.
+    void refresh(QList<SerialPortInfo> ports, QList<UsbDeviceInfo> usb = {}, QList<UvcDeviceInfo> cameras = {});
+    // What multicast DNS reports: a known name takes the new address, a new one is added at the end.
+    void found(const WiFiDeviceInfo &device);
+    void lost(const QString &name);
+
+    // Chooses again; the earlier choice stays when nothing matches (only a refresh empties it).
+    bool choose();
+    const std::optional<Choice> &choice() const { return m_choice; }
+    QString label() const { return m_choice ? m_choice->label : QString(); }
+    // The address of the first Wi-Fi instrument whose name holds the word; empty when none does.
+    QString addressOf(const QString &word) const;
+    const QList<WiFiDeviceInfo> &wifiDevices() const { return m_wifi; }
+
+private:
+    std::optional<Choice> match(Source source, const QString &text, const QString &portName) const;
+
+    QList<Rule> m_rules;
+    QList<SerialPortInfo> m_ports;
+    QList<UsbDeviceInfo> m_usb;
+    QList<UvcDeviceInfo> m_cameras;
+    QList<WiFiDeviceInfo> m_wifi;
+    std::optional<Choice> m_choice;
+};

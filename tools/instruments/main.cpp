@@ -1,0 +1,120 @@
+// Starts the simulated instruments, so that every page can be tried by hand: text-protocol instruments on
+// pseudo-terminals (each with a radio module), Wi-Fi instruments on loopback TCP and a multicast DNS
+// responder on loopback that announces them. Writes the lines that make the program list them into the
+// deployment settings of a program folder when one is given.
+#include "MdnsResponder.h"
+#include "SerialInstrument.h"
+#include "TcpInstrument.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTextStream>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+struct SerialKind
+{
+    const char *model;
+    const char *serialNumber;
+};
+
+// One instrument per kind of page: meters, bus boxes, boot tools, programmers, the tester.
+constexpr SerialKind SerialKinds[] = {
+    {"PELLAN", "KOLV_PELLAN_SIM01"},
+    {"NUVELL", "KOLV_NUVELL_SIM01"},
+    {"HALBERN", "KOLV_RFFE_SIM01"},
+    {"WESTRA", "KOLV_WESTRA_SIM01"},
+    {"YORVENT", "KOLV_YORVENT_SIM01"},
+    {"FENNIK", "KOLV_FENNIK_SIM01"},
+};
+
+Faults faultsFrom(const QString &text)
+{
+    Faults faults;
+    for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String("split"))
+            faults.split = true;
+        else if (part == QLatin1String("silent"))
+            faults.silent = true;
+        else if (part.startsWith(QLatin1String("garble=")))
+            faults.garbleRate = part.mid(7).toDouble();
+    }
+    return faults;
+}
+
+void writeSettings(const QString &programFolder, const QList<QPair<QString, QString>> &ports, quint16 mdnsPort)
+{
+    QSettings file(QDir(programFolder).filePath(QStringLiteral("deployment.ini")), QSettings::IniFormat);
+    file.remove(QStringLiteral("serialPorts"));
+    file.beginWriteArray(QStringLiteral("serialPorts"), int(ports.size()));
+    for (int i = 0; i < ports.size(); ++i) {
+        file.setArrayIndex(i);
+        file.setValue(QStringLiteral("path"), ports[i].first);
+        file.setValue(QStringLiteral("serialNumber"), ports[i].second);
+    }
+    file.endArray();
+    file.setValue(QStringLiteral("instruments/mdnsAddress"), QStringLiteral("127.0.0.1:%1").arg(mdnsPort));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("klv_instruments"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated instruments on pseudo-terminals and loopback."));
+    parser.addHelpOption();
+    const QCommandLineOption folder({QStringLiteral("folder")}, QStringLiteral("Where the serial links appear."),
+        QStringLiteral("dir"), QDir::temp().filePath(QStringLiteral("klv-instruments")));
+    const QCommandLineOption program({QStringLiteral("program-folder")},
+        QStringLiteral("Write the ports and the responder into this folder's deployment.ini."), QStringLiteral("dir"));
+    const QCommandLineOption faults({QStringLiteral("faults")},
+        QStringLiteral("split, garble=RATE, silent (comma-separated)."), QStringLiteral("list"));
+    const QCommandLineOption mdnsPort({QStringLiteral("mdns-port")}, QStringLiteral("The responder's port."),
+        QStringLiteral("port"), QStringLiteral("15353"));
+    const QCommandLineOption tcpPort({QStringLiteral("tcp-port")}, QStringLiteral("The Wi-Fi instrument's port."),
+        QStringLiteral("port"), QStringLiteral("6666"));
+    parser.addOptions({folder, program, faults, mdnsPort, tcpPort});
+    parser.process(app);
+
+    QDir().mkpath(parser.value(folder));
+    const Faults chosen = faultsFrom(parser.value(faults));
+    QTextStream out(stdout);
+    std::vector<std::unique_ptr<SerialInstrument>> serial;
+    QList<QPair<QString, QString>> ports;
+    for (const SerialKind &kind : SerialKinds) {
+        TextInstrument::Settings settings;
+        settings.model = kind.model;
+        settings.restartUnplugs = true;
+        const QString path
+            = QDir(parser.value(folder)).filePath(QStringLiteral("tty%1").arg(QLatin1String(kind.model)));
+        auto instrument = std::make_unique<SerialInstrument>(path, settings);
+        instrument->instrument().setFaults(chosen);
+        ports.append({path, QLatin1String(kind.serialNumber)});
+        out << kind.model << " on " << path << " (" << kind.serialNumber << ")\n";
+        serial.push_back(std::move(instrument));
+    }
+
+    TcpInstrument wifi({.model = "YORVENT"}, quint16(parser.value(tcpPort).toUInt()));
+    wifi.instrument().setFaults(chosen);
+    MdnsResponder responder("_http._tcp.local", quint16(parser.value(mdnsPort).toUInt()));
+    for (const char *name : {"YORVENT-SIM01", "PELLAN-SIM01"})
+        responder.addService({name, QByteArray(name).toLower() + ".local", QHostAddress::LocalHost, wifi.port()});
+    out << "Wi-Fi instruments on 127.0.0.1:" << wifi.port()
+        << ", announced by the responder on 127.0.0.1:" << responder.port() << "\n";
+
+    if (parser.isSet(program)) {
+        writeSettings(parser.value(program), ports, responder.port());
+        out << "Written into " << QDir(parser.value(program)).filePath(QStringLiteral("deployment.ini")) << "\n";
+    }
+    out.flush();
+    std::signal(SIGINT, [](int) { QCoreApplication::quit(); });
+    std::signal(SIGTERM, [](int) { QCoreApplication::quit(); });
+    return app.exec();
+}

@@ -26,10 +26,10 @@ namespace {
 // Pages whose texts hold R12 four times (pages 1, 1, 2, 3), C7 once and U2 on every page.
 int textDrawing(int pages = 3)
 {
-    SchematicSpec spec;
-    spec.pages = pages;
-    spec.lines = {{"R12 U2 R12 C7 U2"}, {"U2 R12 and more"}, {"R12 U2 after"}};
-    return addDrawing(makePdf(spec), {}, {}, {});
+    TestSchematic sheets;
+    sheets.pages = pages;
+    sheets.lines = {{"R12 U2 R12 C7 U2"}, {"U2 R12 and more"}, {"R12 U2 after"}};
+    return addDrawing(makePdf(sheets), {}, {}, {});
 }
 
 QPushButton *button(QWidget &page, const char *name)
@@ -204,10 +204,10 @@ namespace {
 
 int bookmarkedDrawing()
 {
-    SchematicSpec spec;
-    spec.pages = 4;
-    spec.lines = {{"Power R12 overview"}, {"Power rails R12"}, {"Audio path"}, {"Audio amplifier C7"}};
-    const QByteArray pdf = addPdfBookmarks(makePdf(spec),
+    TestSchematic sheets;
+    sheets.pages = 4;
+    sheets.lines = {{"Power R12 overview"}, {"Power rails R12"}, {"Audio path"}, {"Audio amplifier C7"}};
+    const QByteArray pdf = addPdfBookmarks(makePdf(sheets),
         {{"Power", 0, 300, {{"Rails", 1, 300, {}}}}, {"Audio", 2, 300, {{"Amplifier", 3, 300, {}}}},
             {"End", 3, 100, {}}});
     EXPECT_FALSE(pdf.isEmpty());
@@ -274,11 +274,11 @@ TEST(LayoutPage, PicturesGetAnEmptyPanelAndNoPageCount)
 
 TEST(LayoutPage, ClosesWhileItsTextIsRead)
 {
-    SchematicSpec spec;
-    spec.pages = 80;
+    TestSchematic sheets;
+    sheets.pages = 80;
     const int index = bookmarkedDrawing();
     CKolFunction::nodeInfos[size_t(index)].partNames = {"R12", "C7"};
-    const int big = addDrawing(addPdfBookmarks(makePdf(spec), {{"Start", 0, 300, {}}}), {}, {}, {}, "big");
+    const int big = addDrawing(addPdfBookmarks(makePdf(sheets), {{"Start", 0, 300, {}}}), {}, {}, {}, "big");
     for (const int drawing : {index, big}) {
         auto *page = new LayoutPage(drawing);
         page->show();
@@ -306,9 +306,9 @@ int addManual(const QString &name, const QByteArray &pdf, const QString &passphr
 
 TEST(LayoutPage, EncipheredManualsOpenByTheirPositionInTheManualList)
 {
-    SchematicSpec spec;
-    spec.lines = {{"车身控制器 manual R12"}};
-    const QByteArray pdf = addPdfBookmarks(makePdf(spec), {{"车身控制器", 0, 300, {}}, {"低压电源", 2, 300, {}}});
+    TestSchematic sheets;
+    sheets.lines = {{"车身控制器 manual R12"}};
+    const QByteArray pdf = addPdfBookmarks(makePdf(sheets), {{"车身控制器", 0, 300, {}}, {"低压电源", 2, 300, {}}});
     const int first = addManual("Model 3 车身控制器维修手册", pdf);
     const int second = addManual("Model 3 低压电源系统", pdf);
     for (const int position : {first, second}) {

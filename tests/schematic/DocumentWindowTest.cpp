@@ -110,9 +110,9 @@ TEST(DocumentWindow, ClosingTabsKeepsTitlesTabsAndPagesTogether)
 
 TEST(DocumentWindow, DrawingsAndPicturesGetATabEach)
 {
-    SchematicSpec spec;
-    const int first = addDrawing(makePdf(spec), {}, {}, {}, "first");
-    const int second = addDrawing(makePdf(spec), {}, {}, {}, "second");
+    TestSchematic sheets;
+    const int first = addDrawing(makePdf(sheets), {}, {}, {}, "first");
+    const int second = addDrawing(makePdf(sheets), {}, {}, {}, "second");
     QDir().mkpath(dataFolder());
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::blue);
@@ -145,9 +145,9 @@ TEST(DocumentWindow, TheNewestTabIsScrolledIntoView)
     PdfOrImgShowWindow window;
     window.resize(300, 200);
     window.show();
-    SchematicSpec spec;
-    spec.pages = 1;
-    const QByteArray pdf = makePdf(spec);
+    TestSchematic sheets;
+    sheets.pages = 1;
+    const QByteArray pdf = makePdf(sheets);
     for (int i = 0; i < 12; ++i)
         window.openDrawingTab(addDrawing(pdf, {}, {}, {}, QStringLiteral("d%1").arg(i)));
     QCoreApplication::processEvents();

@@ -65,9 +65,9 @@ TEST(LayOutView, WordsAreWholeTokensOfPartAndNetNames)
 
 TEST(LayOutView, WordsReportThemselvesUnderTheCursorAndOnAClick)
 {
-    SchematicSpec spec;
-    spec.lines = {{"R12 C1 VBAT and more text"}, {"second page C1"}};
-    const int index = addDrawing(makePdf(spec), {}, {}, {});
+    TestSchematic sheets;
+    sheets.lines = {{"R12 C1 VBAT and more text"}, {"second page C1"}};
+    const int index = addDrawing(makePdf(sheets), {}, {}, {});
     CKolFunction::nodeInfos[size_t(index)].partNames = {"R12", "C1"};
     CKolFunction::nodeInfos[size_t(index)].netNames = {"VBAT"};
     LayOutView view;
@@ -106,8 +106,8 @@ TEST(LayOutView, WordsReportThemselvesUnderTheCursorAndOnAClick)
 
 TEST(LayOutView, ZoomStepsByATenthOfWhatIsShownUpToTen)
 {
-    SchematicSpec spec;
-    const int index = addDrawing(makePdf(spec), {}, {}, {});
+    TestSchematic sheets;
+    const int index = addDrawing(makePdf(sheets), {}, {}, {});
     LayOutView view;
     view.resize(700, 500);
     ASSERT_TRUE(view.loadData(index, false));
@@ -130,9 +130,9 @@ TEST(LayOutView, ZoomStepsByATenthOfWhatIsShownUpToTen)
 
 TEST(LayOutView, SearchSlotKeepsLineBreaksInTheContext)
 {
-    SchematicSpec spec;
-    spec.lines = {{"R12 C1 VBAT", "r12 lower"}};
-    const int index = addDrawing(makePdf(spec), {locateItem("R12", 0, {1, 2, 3, 4})}, {}, {});
+    TestSchematic sheets;
+    sheets.lines = {{"R12 C1 VBAT", "r12 lower"}};
+    const int index = addDrawing(makePdf(sheets), {locateItem("R12", 0, {1, 2, 3, 4})}, {}, {});
     LayOutView view;
     ASSERT_TRUE(view.loadData(index, false));
     view.pdfSearchSlots("VBAT");
@@ -168,12 +168,12 @@ TEST(LayOutView, PicturesShowOrReportThatNothingLoaded)
 
 TEST(LayOutView, ClosingWhileTheWordIndexIsBuiltWaitsForIt)
 {
-    SchematicSpec spec;
-    spec.pages = 80;
-    for (int page = 0; page < spec.pages; ++page)
-        spec.lines.append({QStringLiteral("R%1 C%1 GND VBAT R%1").arg(page)});
-    const int index = addDrawing(makePdf(spec), {}, {}, {});
-    for (int page = 0; page < spec.pages; ++page)
+    TestSchematic sheets;
+    sheets.pages = 80;
+    for (int page = 0; page < sheets.pages; ++page)
+        sheets.lines.append({QStringLiteral("R%1 C%1 GND VBAT R%1").arg(page)});
+    const int index = addDrawing(makePdf(sheets), {}, {}, {});
+    for (int page = 0; page < sheets.pages; ++page)
         CKolFunction::nodeInfos[size_t(index)].partNames << QStringLiteral("R%1").arg(page);
     CKolFunction::nodeInfos[size_t(index)].netNames = {"GND"};
     for (int i = 0; i < 5; ++i) {

@@ -36,7 +36,7 @@ const QColor SiteFill(60, 60, 200);
 // Three pages of 400 x 300 points: parts, nets and pins on each, and text that names them.
 struct Sample
 {
-    SchematicSpec spec;
+    TestSchematic sheets;
     QList<SearchItem> parts {locateItem("R12", 0, {40, 60, 60, 30}), locateItem("C7", 1, {330, 250, 50, 30}),
         locateItem("U2", 2, {150, 100, 40, 40})};
     QList<SearchItem> nets {locateItem("VBAT", 0, {200, 150, 100, 20}), locateItem("GND", 2, {10, 200, 40, 40}),
@@ -54,12 +54,12 @@ struct Sample
         site.rect = QRect(300, 220, 20, 20);
         sites.append(site);
         for (const SearchItem &item : parts)
-            spec.boxes.append({item.page, item.rect, PartFill});
+            sheets.boxes.append({item.page, item.rect, PartFill});
         for (const SearchItem &item : nets.first(2))
-            spec.boxes.append({item.page, item.rect, NetFill});
-        spec.boxes.append({0, QRectF(site.rect), SiteFill});
-        spec.lines = {{"R12 C1 VBAT", "r12 lower"}, {"C7 R12 GND"}, {"GND R12 R12 U2"}};
-        index = addDrawing(makePdf(spec), parts, nets, sites);
+            sheets.boxes.append({item.page, item.rect, NetFill});
+        sheets.boxes.append({0, QRectF(site.rect), SiteFill});
+        sheets.lines = {{"R12 C1 VBAT", "r12 lower"}, {"C7 R12 GND"}, {"GND R12 R12 U2"}};
+        index = addDrawing(makePdf(sheets), parts, nets, sites);
     }
 };
 
@@ -356,9 +356,9 @@ TEST(PdfView, BadDocumentsLeaveAnEmptyUsableView)
 
 TEST(PdfView, ClosingWhileTextsAreReadWaitsForTheReading)
 {
-    SchematicSpec spec;
-    spec.pages = 60;
-    const int index = addDrawing(makePdf(spec), {}, {}, {});
+    TestSchematic sheets;
+    sheets.pages = 60;
+    const int index = addDrawing(makePdf(sheets), {}, {}, {});
     for (int i = 0; i < 5; ++i) {
         auto *view = new PdfView;
         ASSERT_TRUE(view->loadData(index, true));
@@ -423,6 +423,7 @@ TEST(PdfView, SearchesAreCountedWithoutWaitingForTheService)
         EXPECT_EQ(body.value("model").toString(), "IPHONE_12");
         EXPECT_EQ(body.value("pcbName").toString(), "sample");
     }
+    std::sort(kinds.begin(), kinds.end()); // the reports go side by side
     EXPECT_EQ(kinds,
         (QList<std::pair<int, QString>> {{10, "func_statistics_pcbToYlt"}, {11, "func_statistics_pcbToYltIndex"}}));
 }

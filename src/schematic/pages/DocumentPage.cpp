@@ -200,9 +200,8 @@ void DocumentPage::setUpControls()
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[1-9][0-9]*$")), this));
     m_searchLineEdit->setClearButtonEnabled(true);
     m_searchBtn->setType(PushButton::Themed, QString(), QString());
-    m_closeBtn->setIcon(
-        QIcon(QStringLiteral(":/imgs/login_dialog/%1")
-                  .arg(g_darkTheme ? QStringLiteral("close_icon.png") : QStringLiteral("close_black.png"))));
+    m_closeBtn->setIcon(QIcon(g_darkTheme ? QStringLiteral(":/imgs/login_dialog/close_icon.png")
+                                          : QStringLiteral(":/imgs/login_dialog/close_black.png")));
     m_searchResultTreeWidget->setItemDelegateForColumn(0, new RichTextDelegate(this));
 }
 

@@ -10,7 +10,6 @@
 #include <QPdfSelection>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <algorithm>
 

@@ -15,9 +15,12 @@
 #include "datafiles/VersionIndexes.h"
 #include "sample/set/BoardGenerator.h"
 #include "sample/set/SampleSet.h"
+#include "support/ChildProcess.h"
 
 #include <QPdfBookmarkModel>
 #include <QPdfDocument>
+
+#include <QCryptographicHash>
 
 // The sample set is the first thing a user sees: every file of it must read with its reader, and its parts
 // must agree with each other.
@@ -93,11 +96,11 @@ TEST_F(SampleSetTest, DrawingFilesAgreeWithTheBoard)
     buffer.open(QIODevice::ReadOnly);
     QPdfDocument document;
     document.load(&buffer);
-    EXPECT_EQ(document.pageCount(), 7);
+    EXPECT_EQ(document.pageCount(), 9);
     EXPECT_TRUE(document.getAllText(1).text().contains(QStringLiteral("U2000")));
     QPdfBookmarkModel bookmarks;
     bookmarks.setDocument(&document);
-    ASSERT_EQ(bookmarks.rowCount(), 7);
+    ASSERT_EQ(bookmarks.rowCount(), 9);
     EXPECT_EQ(
         bookmarks.index(1, 0).data(int(QPdfBookmarkModel::Role::Title)).toString(), QStringLiteral("电源管理 Power"));
     EXPECT_EQ(bookmarks.index(1, 0).data(int(QPdfBookmarkModel::Role::Page)).toInt(), 1);
@@ -158,4 +161,32 @@ TEST(SampleBoard, LargeBoardsKeepTheProportionsOfAPhoneBoard)
         ASSERT_LT(pad.pin, file.pinNames.size());
         ASSERT_LT(pad.net, file.netNames.size());
     }
+}
+
+namespace {
+
+QString boardDigest()
+{
+    const SampleBoard::Board board = SampleBoard::generate({400}, QStringLiteral("IDS_IPHONE_12_motherboard_PCB"));
+    return QString::fromLatin1(
+        QCryptographicHash::hash(BoardFile::bytes(board.file), QCryptographicHash::Sha256).toHex());
+}
+
+} // namespace
+
+KLV_CHILD_ROLE(sampleBoardDigest)
+{
+    ChildProcess::tell(boardDigest());
+    return 0;
+}
+
+TEST(SampleBoard, IsTheSameInEveryRun)
+{
+    // Another process hashes with another random seed: the board must not depend on it.
+    const auto child = ChildProcess::start(QStringLiteral("sampleBoardDigest"));
+    ASSERT_EQ(child->state(), QProcess::Running);
+    const std::optional<QString> digest = ChildProcess::readLine(*child);
+    ASSERT_TRUE(digest);
+    EXPECT_EQ(*digest, boardDigest());
+    child->waitForFinished();
 }

@@ -96,6 +96,9 @@ TEST_F(TablesTest, TextTablesSkipIncompleteLinesAndItems)
     QFile::remove(path(QStringLiteral("hdmq2MM4.jar")));
     ASSERT_TRUE(QFile::rename(path(QStringLiteral("mp2MM4.jar")), path(QStringLiteral("hdmq2MM4.jar"))));
     EXPECT_FALSE(CKolFileRW::uncompressHardDiskModelQueryFile());
+    // One that is there but does not open is a failure too, unlike a missing one.
+    ASSERT_TRUE(QDir(dataFolder()).mkdir(QStringLiteral("mp2MM4.jar")));
+    EXPECT_FALSE(CKolFileRW::uncompressModelPartFile());
 }
 
 TEST_F(TablesTest, LocatingFileCountsPagesFromZeroAndAppends)

@@ -15,6 +15,11 @@
 #include <functional>
 #include <limits>
 
+#ifdef Q_OS_UNIX
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // A catalogue of brands, models and three drawings per model, each node with its translation.
@@ -72,6 +77,36 @@ qint64 threadNanoseconds(const std::function<void()> &function)
     return (qint64(end.tv_sec) - start.tv_sec) * 1000000000 + (end.tv_nsec - start.tv_nsec);
 }
 
+// The program loads its catalogue once, at start-up, into a fresh heap. Each load is timed in a child process of
+// its own, so that it meets such a heap too: loaded one after the other in one process, the second size always
+// runs on a heap that the first left fragmented, and the order of the sizes decides the ratio.
+qint64 freshNanoseconds(const std::function<void()> &function)
+{
+#ifdef Q_OS_UNIX
+    int channel[2];
+    if (pipe(channel) != 0)
+        qFatal("no pipe for the benchmark's child");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const qint64 spent = threadNanoseconds(function);
+        const bool written = write(channel[1], &spent, sizeof spent) == sizeof spent;
+        _exit(written ? 0 : 1);
+    }
+    close(channel[1]);
+    qint64 spent = -1;
+    const bool read = child > 0 && ::read(channel[0], &spent, sizeof spent) == sizeof spent;
+    close(channel[0]);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    if (!read)
+        qFatal("the benchmark's child reported no time");
+    return spent;
+#else
+    return threadNanoseconds(function);
+#endif
+}
+
 // The two sizes are measured in turns, each in a programs' folder of its own, so that a busy moment of the
 // machine does not fall on one size only.
 double catalogueRatio()
@@ -87,9 +122,9 @@ double catalogueRatio()
     qint64 large = std::numeric_limits<qint64>::max();
     for (int round = 0; round < 11; ++round) {
         Platform::setApplicationFolder(smallFolder.path());
-        small = std::min(small, threadNanoseconds(loadAndLookUp));
+        small = std::min(small, freshNanoseconds(loadAndLookUp));
         Platform::setApplicationFolder(largeFolder.path());
-        large = std::min(large, threadNanoseconds(loadAndLookUp));
+        large = std::min(large, freshNanoseconds(loadAndLookUp));
     }
     Platform::setApplicationFolder(previous);
     return double(large) / double(small);

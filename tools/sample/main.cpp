@@ -20,7 +20,7 @@ int main(int argc, char **argv)
     const QCommandLineOption edition(
         QStringLiteral("edition"), QStringLiteral("phone or car; both when left out."), QStringLiteral("EDITION"));
     const QCommandLineOption size(QStringLiteral("board-size"),
-        QStringLiteral("Parts of the first phone board (default 320)."), QStringLiteral("N"));
+        QStringLiteral("Parts of the first phone board (default 800)."), QStringLiteral("N"));
     parser.addOptions({out, edition, size});
     parser.process(app);
     if (!parser.isSet(out)) {

@@ -8,6 +8,7 @@
 #include "datafiles/Documents.h"
 #include "datafiles/DrawingInfo.h"
 #include "sample/set/BoardGenerator.h"
+#include "sample/set/BoardPhoto.h"
 #include "sample/set/SampleContent.h"
 #include "sample/set/SchematicPdf.h"
 #include "sample/writers/FileWriters.h"
@@ -102,7 +103,7 @@ TEST_F(SamplePages, LayoutDrawingOpensWithBookmarksAndClosesWhileItsTextIsRead)
 
 TEST_F(SamplePages, PictureBoardsShowInABoardViewOfTheirOwn)
 {
-    const QByteArray photo = SampleContent::boardPhoto(sampleBoard(), 1200);
+    const QByteArray photo = SampleBoard::photo(sampleBoard(), 1200);
     ASSERT_TRUE(SampleWriters::writeDocument(
         dataFolder(), QStringLiteral("PICTURE_BOARD"), QStringLiteral("jmpp"), photo, DocumentContainer::Jpeg));
     keepServicesOnLoopback();

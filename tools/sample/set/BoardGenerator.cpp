@@ -1,5 +1,6 @@
 #include "sample/set/BoardGenerator.h"
 
+#include <QMap>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -13,12 +14,18 @@ namespace {
 using BoardFile::GroundNet;
 using BoardFile::UnconnectedNet;
 
-// Board units are hundredths of a millimetre: each side of a phone board 34 by 88 mm at the default size.
+// Board units are hundredths of a millimetre: each side of a phone board 34 by 88 mm at the base size.
 constexpr int BaseWidth = 3400;
 constexpr int BaseHeight = 8800;
 constexpr int SideGap = 800;
+// Parts that fill a board of the base size as densely as a phone's; larger boards grow to keep that density.
+constexpr int BaseParts = 700;
 constexpr int BallPitch = 40;
 constexpr int BallSize = 24;
+constexpr int ShieldMargin = 120;
+// A passive's body across its two pads and along them.
+constexpr int PassiveLength = 90;
+constexpr int PassiveDepth = 44;
 
 const char *const Rails[] = {"PP_VDD_MAIN", "PP_BATT_VCC", "PP_VDD_BOOST", "PP1V8_S2", "PP1V2_S2", "PP0V8_SOC",
     "PP_CPU_PCORE", "PP_GPU", "PP3V0_NAND", "PP1V8_IO", "PP3V3_USB", "VBUS_USB", "PP5V0_BOOST", "PP_LDO1", "PP_LDO2",
@@ -38,7 +45,12 @@ struct ChipSpec
 const ChipSpec Chips[] = {{"U1000", 22, "应用处理器 / Application processor"},
     {"U2000", 14, "电源管理 / Power management"}, {"U3000", 12, "闪存 / NAND flash"}, {"U4000", 10, "基带 / Baseband"},
     {"U3300", 6, "充电 / Charger"}, {"U5000", 8, "音频 / Audio codec"}, {"U6000", 9, "射频收发 / RF transceiver"},
-    {"U7000", 7, "Wi-Fi 蓝牙 / Wi-Fi Bluetooth"}};
+    {"U7000", 7, "Wi-Fi 蓝牙 / Wi-Fi Bluetooth"}, {"U2100", 4, "稳压器 / LDO regulator"},
+    {"U2200", 4, "升压 / Boost converter"}, {"U4100", 4, "射频开关 / RF switch"},
+    {"U4200", 5, "功放 / Power amplifier"}, {"U5100", 5, "扬声器功放 / Speaker amplifier"},
+    {"U5200", 3, "麦克风 / Microphone"}, {"U6100", 3, "陀螺仪 / Gyroscope"}, {"U6200", 3, "指南针 / Compass"},
+    {"U7100", 5, "NFC / NFC controller"}, {"U7200", 5, "触控 / Touch controller"},
+    {"U8100", 4, "显示电源 / Display power"}, {"U3100", 3, "温度传感 / Thermal sensor"}};
 
 QString ballName(int row, int column)
 {
@@ -54,8 +66,8 @@ class Builder
 {
 public:
     Builder(const Size &size, const QString &name)
-        : m_random(qHash(name, 20240506))
-        , m_scale(std::sqrt(std::max(1.0, size.parts / 320.0)))
+        : m_random(stableHash(name) ^ 20240506u)
+        , m_scale(std::sqrt(std::max(1.0, double(size.parts) / BaseParts)))
         , m_width(int(BaseWidth * m_scale))
         , m_height(int(BaseHeight * m_scale))
         , m_partTarget(std::max(40, size.parts))
@@ -77,13 +89,22 @@ public:
         outlines();
         chips();
         connectors();
-        passives();
+        decouplingRows();
+        passiveRows();
         route();
         copper();
         return std::move(m_board);
     }
 
 private:
+    // Where a pad is reached from: the pad itself on its outer layer, or for a ball the via it fans out to.
+    struct Access
+    {
+        QPoint at;
+        int side = 0;
+        bool via = false;
+    };
+
     int netIndex(const QString &name)
     {
         auto found = m_netIndexes.constFind(name);
@@ -116,6 +137,7 @@ private:
     }
 
     int xOffset(int side) const { return side == 0 ? 0 : m_width + SideGap; }
+    int outerLayer(int side) const { return side == 0 ? BoardFile::SideALayer : BoardFile::SideBLayer; }
 
     QPolygon outline(int side) const
     {
@@ -145,6 +167,7 @@ private:
                     circle << centre + QPoint(int(hole * std::cos(a)), int(hole * std::sin(a)));
                 }
                 m_board.file.holes.append(circle);
+                m_taken.append(circle.boundingRect().adjusted(-60, -60, 60, 60));
             }
         }
     }
@@ -159,11 +182,14 @@ private:
     bool inside(int side, const QRect &rect) const
     {
         const QPolygon shape = outline(side);
-        return shape.containsPoint(rect.topLeft(), Qt::OddEvenFill)
-            && shape.containsPoint(rect.bottomRight(), Qt::OddEvenFill)
-            && shape.containsPoint(rect.topRight(), Qt::OddEvenFill)
-            && shape.containsPoint(rect.bottomLeft(), Qt::OddEvenFill);
+        const QRect margin = rect.adjusted(-40, -40, 40, 40);
+        return shape.containsPoint(margin.topLeft(), Qt::OddEvenFill)
+            && shape.containsPoint(margin.bottomRight(), Qt::OddEvenFill)
+            && shape.containsPoint(margin.topRight(), Qt::OddEvenFill)
+            && shape.containsPoint(margin.bottomLeft(), Qt::OddEvenFill);
     }
+
+    bool fits(int side, const QRect &rect) const { return inside(side, rect) && free(rect); }
 
     int addPart(Part part)
     {
@@ -188,6 +214,7 @@ private:
         pad.value1 = rect.width();
         pad.value2 = rect.height();
         pad.value3 = std::min(rect.width(), rect.height());
+        const int side = m_board.parts[part].side;
         if (net == QLatin1String("GND")) {
             pad.net = GroundNet;
             (round ? m_board.file.groundRoundPads : m_board.file.groundRectPads).append(pad);
@@ -197,11 +224,25 @@ private:
         } else {
             pad.net = netIndex(net);
             (round ? m_board.file.roundPads : m_board.file.rectPads).append(pad);
-            m_netPads[pad.net].append(rect.center());
-            m_netSides[pad.net].append(m_board.parts[part].side);
+        }
+        // Ground pads reach the planes and the pour; the other nets are routed.
+        if (pad.net != UnconnectedNet) {
+            const Access access = round ? fanOut(rect.center(), side) : Access {rect.center(), side, false};
+            if (pad.net != GroundNet)
+                m_access[pad.net].append(access);
         }
         m_board.parts[part].pins.append(pin);
         m_board.parts[part].nets.append(net);
+    }
+
+    // A ball leaves through a short stub to a via in the middle of its square of four balls; the inner layers
+    // take it from there. Ground balls drop straight into the ground planes.
+    Access fanOut(QPoint ball, int side)
+    {
+        const QPoint via = ball + QPoint(BallPitch / 2, BallPitch / 2);
+        m_stubs.append({outerLayer(side), QPolygon({ball, via})});
+        m_fanoutVias[side].append(via);
+        return {via, side, true};
     }
 
     QString ballNet(int row, int column, int grid)
@@ -230,9 +271,14 @@ private:
         part.side = side;
         part.function = function;
         part.bounds = QRect(at, QSize(extent, extent));
-        if (!inside(side, part.bounds) || !free(part.bounds))
+        // The shield and the capacitors along the edges need their room as well.
+        const QRect shield = part.bounds.adjusted(-ShieldMargin, -ShieldMargin, ShieldMargin, ShieldMargin);
+        const bool clear = std::none_of(m_shields.cbegin(), m_shields.cend(),
+            [&](const QPair<int, QRect> &other) { return other.first == side && other.second.intersects(shield); });
+        if (!clear || !fits(side, shield))
             return;
         const int index = addPart(part);
+        m_chips.append(index);
         for (int row = 0; row < grid; ++row) {
             for (int column = 0; column < grid; ++column) {
                 const QPoint centre = at + QPoint(50 + column * BallPitch, 50 + row * BallPitch);
@@ -241,8 +287,8 @@ private:
             }
         }
         m_board.file.pin1Marks.append(QLine(at + QPoint(-20, -20), at + QPoint(30, -20)));
-        // A shield can over the chip.
-        m_board.file.shields.append(QPolygon(part.bounds.adjusted(-120, -120, 120, 120)));
+        m_board.file.shields.append(QPolygon(shield));
+        m_shields.append({side, shield});
     }
 
     void chips()
@@ -255,11 +301,11 @@ private:
             const QString name
                 = i < int(std::size(Chips)) ? QString::fromLatin1(spec.prefix) : QStringLiteral("U%1").arg(8000 + i);
             const int grid = i < int(std::size(Chips)) ? int(spec.grid * std::min(m_scale, 1.4)) : 26;
-            for (int attempt = 0; attempt < 40; ++attempt) {
+            for (int attempt = 0; attempt < 60; ++attempt) {
                 const int side = (placed + attempt) % 2;
                 const QPoint at(
-                    int(m_random.bounded(std::max(1, m_width - grid * BallPitch - 200))) + 100 + xOffset(side),
-                    int(m_random.bounded(std::max(1, m_height - grid * BallPitch - 1600))) + 1300);
+                    int(m_random.bounded(std::max(1, m_width - grid * BallPitch - 400))) + 200 + xOffset(side),
+                    int(m_random.bounded(std::max(1, m_height - grid * BallPitch - 1800))) + 1400);
                 const qsizetype before = m_board.parts.size();
                 chip(name, grid, QString::fromUtf8(spec.function), side, at);
                 if (m_board.parts.size() > before) {
@@ -280,7 +326,7 @@ private:
         part.side = side;
         part.function = function;
         part.bounds = QRect(at, extent);
-        if (!inside(side, part.bounds) || !free(part.bounds))
+        if (!fits(side, part.bounds))
             return;
         const int index = addPart(part);
         for (int i = 0; i < pins; ++i) {
@@ -308,9 +354,12 @@ private:
         for (const Spec &spec : specs) {
             const int side = i % 2;
             const bool vertical = i % 3 == 0;
-            for (int attempt = 0; attempt < 60; ++attempt) {
-                const QPoint at(int(m_random.bounded(std::max(1, m_width - 1800))) + 200 + xOffset(side),
-                    int(m_random.bounded(std::max(1, m_height - 1600))) + 1300);
+            // Board-to-board connectors sit near the long edges, where the flex cables come in.
+            const int band = std::max(1, m_width / 5);
+            for (int attempt = 0; attempt < 80; ++attempt) {
+                const int edge = attempt % 2 ? m_width - band - (vertical ? 200 : spec.pins / 2 * 40 + 80) : 100;
+                const QPoint at(xOffset(side) + edge + int(m_random.bounded(band)),
+                    int(m_random.bounded(std::max(1, m_height - 1800))) + 1400);
                 const qsizetype before = m_board.parts.size();
                 connector(
                     QString::fromLatin1(spec.name), QString::fromUtf8(spec.function), side, at, spec.pins, vertical);
@@ -321,158 +370,264 @@ private:
         }
     }
 
-    void passive(const QString &name, int side, QPoint at, bool vertical, const QString &net1, const QString &net2)
+    bool full() const { return int(m_board.parts.size()) >= m_partTarget; }
+
+    // A two-pad passive; the name's letter says what it is.
+    bool passive(QChar letter, int side, QPoint at, bool vertical, const QString &net1, const QString &net2)
     {
         const QSize padSize = vertical ? QSize(30, 24) : QSize(24, 30);
-        const QSize extent = vertical ? QSize(44, 90) : QSize(90, 44);
+        const QSize extent = vertical ? QSize(PassiveDepth, PassiveLength) : QSize(PassiveLength, PassiveDepth);
         Part part;
-        part.name = name;
+        part.name = QStringLiteral("%1%2").arg(letter).arg(1000 + m_passiveNumber);
         part.side = side;
-        part.function = name.startsWith(u'C') ? QStringLiteral("去耦电容 / Decoupling")
-            : name.startsWith(u'L')           ? QStringLiteral("电感 / Inductor")
-                                              : QStringLiteral("电阻 / Resistor");
+        part.function = letter == u'C' ? QStringLiteral("去耦电容 / Decoupling")
+            : letter == u'L'           ? QStringLiteral("电感 / Inductor")
+                                       : QStringLiteral("电阻 / Resistor");
         part.bounds = QRect(at, extent);
-        if (!free(part.bounds))
-            return;
+        if (full() || !fits(side, part.bounds))
+            return false;
+        ++m_passiveNumber;
         const int index = addPart(part);
         const QPoint second = vertical ? QPoint(7, 58) : QPoint(58, 7);
         addPad(index, QRect(at + QPoint(7, 7), padSize), QStringLiteral("1"), net1, false);
         addPad(index, QRect(at + second, padSize), QStringLiteral("2"), net2, false);
+        return true;
     }
 
-    void passives()
+    // The rails a chip's balls carry, in ball order, each once.
+    QStringList railsOf(const Part &chip) const
     {
-        // Rows of passives spread over the space left around the chips, on both sides.
-        QList<QPair<int, QPoint>> places;
-        for (int y = 200; y < m_height - 200; y += 130) {
-            for (int side = 0; side < 2; ++side) {
-                for (int x = 150; x < m_width - 200; x += 120) {
+        QStringList rails;
+        for (const QString &net : chip.nets) {
+            if (m_board.rails.contains(net) && !rails.contains(net))
+                rails.append(net);
+        }
+        return rails.isEmpty() ? m_board.rails.mid(0, 1) : rails;
+    }
+
+    // Decoupling capacitors in a row along each edge of each chip, between the chip and its shield.
+    void decouplingRows()
+    {
+        const int step = PassiveLength + 34;
+        for (const int index : std::as_const(m_chips)) {
+            const Part chip = m_board.parts[index];
+            const QStringList rails = railsOf(chip);
+            const QRect b = chip.bounds;
+            int k = 0;
+            const auto cap = [&](QPoint at, bool vertical) {
+                if (passive(u'C', chip.side, at, vertical, rails[k % rails.size()], QStringLiteral("GND")))
+                    ++k;
+            };
+            for (int x = b.left(); x + PassiveLength <= b.right(); x += step) {
+                cap(QPoint(x, b.top() - 34 - PassiveDepth), false);
+                cap(QPoint(x, b.bottom() + 35), false);
+            }
+            for (int y = b.top(); y + PassiveLength <= b.bottom(); y += step) {
+                cap(QPoint(b.left() - 34 - PassiveDepth, y), true);
+                cap(QPoint(b.right() + 35, y), true);
+            }
+        }
+    }
+
+    // The other passives in tight rows, the places nearest a chip first, so that they gather around the chips
+    // as the support parts of a real board do.
+    void passiveRows()
+    {
+        struct Place
+        {
+            int distance;
+            int side;
+            QPoint at;
+        };
+        QList<Place> places;
+        const int rowPitch = PassiveDepth + 34;
+        const int columnPitch = PassiveLength + 34;
+        for (int side = 0; side < 2; ++side) {
+            for (int y = 200; y + PassiveDepth < m_height - 200; y += rowPitch) {
+                for (int x = 150; x + PassiveLength < m_width - 150; x += columnPitch) {
                     const QPoint at(x + xOffset(side), y);
-                    if (inside(side, QRect(at, QSize(90, 90))) && free(QRect(at, QSize(90, 90))))
-                        places.append({side, at});
+                    if (!fits(side, QRect(at, QSize(PassiveLength, PassiveDepth))))
+                        continue;
+                    int best = std::numeric_limits<int>::max() / 2;
+                    for (const int chip : std::as_const(m_chips)) {
+                        const Part &part = m_board.parts[chip];
+                        if (part.side == side)
+                            best = std::min(best, (part.bounds.center() - at).manhattanLength());
+                    }
+                    places.append({best + int(m_random.bounded(120)), side, at});
                 }
             }
         }
-        // Most passives sit close to the chips they decouple: the places nearest a chip come first.
-        const auto distance = [this](const QPair<int, QPoint> &place) {
-            int best = std::numeric_limits<int>::max() / 2;
-            for (const Part &part : std::as_const(m_board.parts)) {
-                if (part.kind == PartKind::BallGrid && part.side == place.first)
-                    best = std::min(best, (part.bounds.center() - place.second).manhattanLength());
-            }
-            return best + int(m_random.bounded(900));
-        };
-        QList<QPair<int, QPair<int, QPoint>>> ranked;
-        for (const auto &place : std::as_const(places))
-            ranked.append({distance(place), place});
-        std::sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-        places.clear();
-        for (const auto &entry : std::as_const(ranked))
-            places.append(entry.second);
-        const double stride = 1.0;
-        const char prefixes[] = {'C', 'R', 'L'};
+        std::stable_sort(
+            places.begin(), places.end(), [](const Place &a, const Place &b) { return a.distance < b.distance; });
         int number = 0;
-        for (double at = 0; at < places.size() && int(m_board.parts.size()) < m_partTarget; at += stride) {
-            const auto &[side, corner] = places[qsizetype(at)];
-            const char prefix = prefixes[number % 7 == 6 ? 2 : number % 3 == 2 ? 1 : 0];
-            const QString name = QStringLiteral("%1%2").arg(QLatin1Char(prefix)).arg(1000 + number);
+        for (const Place &place : std::as_const(places)) {
+            if (full())
+                break;
+            const char letter = number % 7 == 6 ? 'L' : number % 3 == 2 ? 'R' : 'C';
             const QString rail = m_board.rails[number % m_board.rails.size()];
-            const QString other = prefix == 'C' ? QStringLiteral("GND")
-                : prefix == 'L'                 ? rail + QStringLiteral("_SW")
+            const QString other = letter == 'C' ? QStringLiteral("GND")
+                : letter == 'L'                 ? rail + QStringLiteral("_SW")
                 : m_board.signalNames.isEmpty() || number % 2 == 0
                 ? nextSignal()
                 : m_board.signalNames[number % m_board.signalNames.size()];
-            passive(name, side, corner, (number / 5) % 2 == 1, rail, other);
-            ++number;
+            if (passive(QLatin1Char(letter), place.side, place.at, false, rail, other))
+                ++number;
         }
     }
 
-    // Each pad of a net is joined to the previous one: an L-shaped run on one layer down to a via, and on to the
-    // pad on a second layer.
+    // Each pad of a net joins the nearest pad of the net placed before it on the same side: short joins run on
+    // the outer layer, the others go down a via and along an inner layer of the net. Balls start at their
+    // fan-out vias, so their joins run on the inner layers.
     void route()
     {
         const qint32 layers[] = {BoardFile::SideALayer, BoardFile::SideBLayer, 40, 41, 42, 43, 44, 45, 46, 47};
-        QHash<qint32, BoardFile::TrackLayer *> byLayer;
+        QMap<qint32, qsizetype> trackOf;
         for (const qint32 layer : layers) {
             BoardFile::TrackLayer track;
             track.layer = layer;
             track.width = layer < 40 ? 12 : 8;
+            trackOf.insert(layer, m_board.file.tracks.size());
             m_board.file.tracks.append(track);
         }
-        for (qsizetype i = 0; i < m_board.file.tracks.size(); ++i)
-            byLayer.insert(m_board.file.tracks[i].layer, &m_board.file.tracks[i]);
-        BoardFile::Vias throughVias;
-        throughVias.firstLayer = BoardFile::SideALayer;
-        throughVias.secondLayer = BoardFile::SideBLayer;
-        QHash<qint32, BoardFile::Vias> buried;
-        for (auto it = m_netPads.cbegin(); it != m_netPads.cend(); ++it) {
-            const QList<QPoint> &pads = it.value();
-            const QList<int> &sides = m_netSides[it.key()];
+        const auto add = [&](qint32 layer, QPolygon polyline) {
+            m_board.file.tracks[trackOf.value(layer)].polylines.append(polyline);
+        };
+        // Along x, then along y, the corner cut at 45 degrees as routers do.
+        const auto join = [&](qint32 layer, QPoint a, QPoint b) {
+            const int dx = b.x() - a.x();
+            const int dy = b.y() - a.y();
+            const int cut = std::min({20, std::abs(dx) / 2, std::abs(dy) / 2});
+            if (cut == 0) {
+                add(layer, QPolygon({a, b}));
+                return;
+            }
+            const QPoint before(b.x() - (dx > 0 ? cut : -cut), a.y());
+            const QPoint after(b.x(), a.y() + (dy > 0 ? cut : -cut));
+            add(layer, QPolygon({a, before}));
+            add(layer, QPolygon({before, after}));
+            add(layer, QPolygon({after, b}));
+        };
+        for (const auto &[layer, stub] : std::as_const(m_stubs))
+            add(layer, stub);
+        QMap<QPair<qint32, qint32>, QList<QPoint>> vias;
+        const int shortJoin = 700;
+        for (auto it = m_access.cbegin(); it != m_access.cend(); ++it) {
+            const QList<Access> &pads = it.value();
             const qint32 inner = layers[2 + it.key() % 8];
             for (qsizetype p = 1; p < pads.size(); ++p) {
-                if (sides[p] != sides[p - 1])
+                const Access &b = pads[p];
+                qsizetype nearest = -1;
+                for (qsizetype q = 0; q < p; ++q) {
+                    if (pads[q].side == b.side
+                        && (nearest < 0
+                            || (pads[q].at - b.at).manhattanLength() < (pads[nearest].at - b.at).manhattanLength()))
+                        nearest = q;
+                }
+                if (nearest < 0)
                     continue; // the two sides are drawn apart; their nets meet through the flex and test points
-                // Out of the first pad on the outer layer, down to an inner layer, and up again next to the second.
-                const QPoint a = pads[p - 1];
-                const QPoint b = pads[p];
-                const QPoint down = a + QPoint(a.x() < b.x() ? 30 : -30, 30);
-                const QPoint up = b + QPoint(a.x() < b.x() ? -30 : 30, -30);
-                const QPoint bend(up.x(), down.y());
-                const qint32 outer = sides[p] == 0 ? BoardFile::SideALayer : BoardFile::SideBLayer;
-                byLayer[outer]->polylines.append(QPolygon({a, down}));
-                byLayer[inner]->polylines.append(QPolygon({down, bend}));
-                byLayer[inner]->polylines.append(QPolygon({bend, up}));
-                byLayer[outer]->polylines.append(QPolygon({up, b}));
-                BoardFile::Vias &vias = buried[inner];
-                vias.firstLayer = outer;
-                vias.secondLayer = inner;
-                vias.centres << down << up;
-                if (p % 3 == 0)
-                    throughVias.centres.append(b + QPoint(0, 20));
+                const Access &a = pads[nearest];
+                const qint32 outer = outerLayer(b.side);
+                if (!a.via && !b.via && (a.at - b.at).manhattanLength() < shortJoin) {
+                    join(outer, a.at, b.at);
+                    continue;
+                }
+                // Down from a surface pad through a via of its own; a ball is already at one.
+                QPoint from = a.at;
+                QPoint to = b.at;
+                for (const auto &[end, access] : {std::pair(&from, &a), std::pair(&to, &b)}) {
+                    if (access->via)
+                        continue;
+                    const QPoint via = access->at + QPoint(0, access == &a ? -40 : 40);
+                    add(outer, QPolygon({access->at, via}));
+                    vias[{outer, inner}].append(via);
+                    *end = via;
+                }
+                join(inner, from, to);
             }
         }
-        for (auto it = buried.cbegin(); it != buried.cend(); ++it)
-            m_board.file.vias.append(it.value());
-        m_board.file.vias.append(throughVias);
-        // Breakout stubs of the balls, and the single-pin marks of the test points.
-        for (const QList<BoardFile::Pad> *balls : {&m_board.file.groundRoundPads, &m_board.file.roundPads,
-                 &m_board.file.groundRectPads, &m_board.file.rectPads}) {
-            for (const BoardFile::Pad &pad : *balls) {
-                const QPoint c = pad.rect.center();
-                const bool sideA = m_board.parts[pad.part].side == 0;
-                byLayer[sideA ? BoardFile::SideALayer : BoardFile::SideBLayer]->polylines.append(
-                    QPolygon({c, c + QPoint(14, 14)}));
-            }
+        for (int side = 0; side < 2; ++side) {
+            BoardFile::Vias fanout;
+            fanout.firstLayer = outerLayer(side);
+            fanout.secondLayer = 40;
+            fanout.centres = m_fanoutVias[side];
+            m_board.file.vias.append(fanout);
         }
+        for (auto it = vias.cbegin(); it != vias.cend(); ++it)
+            m_board.file.vias.append({it.key().first, it.key().second, it.value()});
         for (qsizetype i = 0; i < m_board.file.rectPads.size(); i += 97) {
             const QPoint c = m_board.file.rectPads[i].rect.center();
             m_board.file.singlePinMarks.append(QLine(c, c + QPoint(40, -40)));
         }
     }
 
+    // Ground copper on both outer layers wherever the board is free: a grid of cells, those clear of parts,
+    // holes and outer tracks joined into strips along each row; stitching vias through every few cells.
     void copper()
     {
+        const int cell = int(60 * m_scale);
         for (int side = 0; side < 2; ++side) {
-            BoardFile::CopperArea ground;
-            ground.layerType = side == 0 ? BoardFile::SideALayer : BoardFile::SideBLayer;
-            ground.valueA = GroundNet;
-            const int x = xOffset(side);
-            ground.polygons.append(QPolygon(QRect(x + 120, m_height - 1600, m_width - 240, 1400)));
-            ground.polygons.append(QPolygon(QRect(x + 2000, 150, m_width - 2200, 600)));
-            (side == 0 ? m_board.file.copperFront : m_board.file.copperBack).append(ground);
-        }
-        // Ground stitching through the pours, as phone boards have along their edges.
-        BoardFile::Vias stitching;
-        for (const QList<BoardFile::CopperArea> *areas : {&m_board.file.copperFront, &m_board.file.copperBack}) {
-            for (const QPolygon &pour : areas->first().polygons) {
-                const QRect box = pour.boundingRect();
-                for (int y = box.top() + 60; y < box.bottom(); y += 140) {
-                    for (int x = box.left() + 60; x < box.right(); x += 140)
-                        stitching.centres.append(QPoint(x, y));
+            const int columns = m_width / cell;
+            const int rows = m_height / cell;
+            std::vector<char> blocked(size_t(columns * rows), 0);
+            const auto block = [&](QRect r) {
+                r.translate(-xOffset(side), 0);
+                r.adjust(-30, -30, 30, 30);
+                for (int y = std::max(0, r.top() / cell); y <= std::min(rows - 1, r.bottom() / cell); ++y) {
+                    for (int x = std::max(0, r.left() / cell); x <= std::min(columns - 1, r.right() / cell); ++x)
+                        blocked[size_t(y * columns + x)] = 1;
                 }
+            };
+            for (const Part &part : std::as_const(m_board.parts)) {
+                if (part.side == side)
+                    block(part.bounds);
             }
+            for (const auto &[shieldSide, shield] : std::as_const(m_shields)) {
+                if (shieldSide == side)
+                    block(shield.adjusted(-20, -20, 20, 20));
+            }
+            for (const QPolygon &hole : std::as_const(m_board.file.holes))
+                block(hole.boundingRect());
+            for (const QPolygon &polyline : m_board.file.tracks[side].polylines)
+                block(polyline.boundingRect());
+            const QPolygon shape = outline(side);
+            BoardFile::CopperArea ground;
+            ground.layerType = outerLayer(side);
+            ground.valueA = GroundNet;
+            BoardFile::Vias stitching;
+            stitching.firstLayer = outerLayer(side);
+            stitching.secondLayer = outerLayer(1 - side);
+            // Runs of open cells along each row; a run that the row below repeats grows down instead of starting
+            // a rectangle of its own.
+            QMap<QPair<int, int>, QRect> growing;
+            for (int y = 0; y <= rows; ++y) {
+                QMap<QPair<int, int>, QRect> next;
+                int start = -1;
+                for (int x = 0; x <= columns && y < rows; ++x) {
+                    const QRect r(xOffset(side) + x * cell, y * cell, cell, cell);
+                    const bool open = x < columns && !blocked[size_t(y * columns + x)]
+                        && shape.containsPoint(r.topLeft() + QPoint(-20, -20), Qt::OddEvenFill)
+                        && shape.containsPoint(r.bottomRight() + QPoint(20, 20), Qt::OddEvenFill)
+                        && shape.containsPoint(r.topRight() + QPoint(20, -20), Qt::OddEvenFill)
+                        && shape.containsPoint(r.bottomLeft() + QPoint(-20, 20), Qt::OddEvenFill);
+                    if (open && start < 0)
+                        start = x;
+                    if (open && x % 4 == 0 && y % 4 == 0)
+                        stitching.centres.append(r.center());
+                    if (!open && start >= 0) {
+                        const QPair<int, int> run(start, x);
+                        const QRect strip(xOffset(side) + start * cell, y * cell, (x - start) * cell, cell);
+                        next.insert(run, growing.contains(run) ? growing.take(run).united(strip) : strip);
+                        start = -1;
+                    }
+                }
+                for (const QRect &finished : std::as_const(growing))
+                    ground.polygons.append(QPolygon(finished));
+                growing = next;
+            }
+            (side == 0 ? m_board.file.copperFront : m_board.file.copperBack).append(ground);
+            m_board.file.vias.append(stitching);
         }
-        m_board.file.vias.append(stitching);
     }
 
     QRandomGenerator m_random;
@@ -481,12 +636,17 @@ private:
     int m_height;
     int m_partTarget;
     int m_signalCount = 0;
+    int m_passiveNumber = 0;
     Board m_board;
     QList<QRect> m_taken;
+    QList<int> m_chips;
+    QList<QPair<int, QRect>> m_shields;
     QHash<QString, int> m_netIndexes;
     QHash<QString, int> m_pinIndexes;
-    QHash<int, QList<QPoint>> m_netPads;
-    QHash<int, QList<int>> m_netSides;
+    // Ordered by net, so that the board comes out the same in every run.
+    QMap<int, QList<Access>> m_access;
+    QList<QPair<qint32, QPolygon>> m_stubs;
+    QList<QPoint> m_fanoutVias[2];
 };
 
 } // namespace
@@ -494,6 +654,16 @@ private:
 Board generate(const Size &size, const QString &name)
 {
     return Builder(size, name).build();
+}
+
+quint32 stableHash(const QString &text)
+{
+    quint32 hash = 2166136261u; // FNV-1a over the UTF-8 bytes
+    for (const char byte : text.toUtf8()) {
+        hash ^= uchar(byte);
+        hash *= 16777619u;
+    }
+    return hash;
 }
 
 } // namespace SampleBoard

@@ -8,8 +8,10 @@
 #include <QString>
 #include <QStringList>
 
-// A phone-like two-sided board: shaped outline, ball-grid chips under shields, connectors, rows of passives,
-// named rails and signals, tracks routed on several layers with vias, and ground copper.
+// A phone-like two-sided board: shaped outline, ball-grid chips under shields with their decoupling capacitors
+// in rows along their edges, connectors near the edges, further passives in rows around the chips, named rails
+// and signals, the balls fanned out to vias, tracks routed on the outer and several inner layers, and ground
+// copper poured around the parts and tracks.
 namespace SampleBoard {
 
 enum class PartKind { BallGrid, Connector, Passive };
@@ -35,9 +37,13 @@ struct Board
 
 struct Size
 {
-    int parts = 320; // about six pads, a little over one net and twelve track polylines per part
+    int parts = 800; // about six pads, a little over one net and eight track polylines per part
 };
 
+// The same board for the same size and name, in every run and on every platform.
 Board generate(const Size &size, const QString &name);
+
+// A hash of a text that is the same in every run (Qt's seeded hashes are not), for choices the sample makes.
+quint32 stableHash(const QString &text);
 
 } // namespace SampleBoard

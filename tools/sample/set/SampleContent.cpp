@@ -2,9 +2,6 @@
 
 #include "core/TextUtils.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QPainter>
 #include <QtMath>
 
 namespace SampleContent {
@@ -214,9 +211,11 @@ ReferenceData referenceData(const SampleBoard::Board &board)
                 for (int pin = 0; pin < part.pins.size(); ++pin) {
                     const bool ground = part.nets[pin] == QLatin1String("GND");
                     out.pins.append({part.name, part.pins[pin],
-                        ground ? QStringLiteral("0") : QStringLiteral("%1").arg(300 + qHash(part.name) % 500),
-                        ground ? QStringLiteral("0.000") : QStringLiteral("0.%1").arg(400 + qHash(part.name) % 400), 0,
-                        0, nullptr});
+                        ground ? QStringLiteral("0")
+                               : QStringLiteral("%1").arg(300 + SampleBoard::stableHash(part.name) % 500),
+                        ground ? QStringLiteral("0.000")
+                               : QStringLiteral("0.%1").arg(400 + SampleBoard::stableHash(part.name) % 400),
+                        0, 0, nullptr});
                 }
             }
             continue;
@@ -230,44 +229,6 @@ ReferenceData referenceData(const SampleBoard::Board &board)
     return out;
 }
 
-QByteArray boardPhoto(const SampleBoard::Board &board, int width)
-{
-    const QRect extent = board.file.rect;
-    const double scale = double(width) / extent.width();
-    QImage image(width, int(extent.height() * scale) + 1, QImage::Format_RGB32);
-    image.fill(QColor(24, 24, 28));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale, scale);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(22, 70, 48));
-    for (const QPolygon &outline : board.file.outlines)
-        painter.drawPolygon(outline);
-    painter.setBrush(QColor(150, 150, 155));
-    for (const QPolygon &shield : board.file.shields)
-        painter.drawPolygon(shield);
-    for (const SampleBoard::Part &part : board.parts) {
-        const bool passive = part.kind == SampleBoard::PartKind::Passive;
-        painter.setBrush(passive                                ? QColor(196, 150, 90)
-                : part.kind == SampleBoard::PartKind::Connector ? QColor(230, 225, 210)
-                                                                : QColor(35, 35, 38));
-        painter.drawRect(passive ? part.bounds.adjusted(20, 20, -20, -20) : part.bounds);
-    }
-    painter.setBrush(QColor(210, 180, 90));
-    for (const QList<BoardFile::Pad> *pads : {&board.file.rectPads, &board.file.groundRectPads}) {
-        for (const BoardFile::Pad &pad : *pads) {
-            if (board.parts[pad.part].kind == SampleBoard::PartKind::Passive)
-                painter.drawRect(pad.rect);
-        }
-    }
-    painter.end();
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 85);
-    return jpeg;
-}
-
 QStringList layoutSections(const SampleBoard::Board &board)
 {
     QStringList chips;
@@ -279,13 +240,6 @@ QStringList layoutSections(const SampleBoard::Board &board)
     }
     return {QStringLiteral("主要器件位置 Main parts\n") + chips.join(u'\n'),
         QStringLiteral("供电 Power rails\n") + board.rails.join(QStringLiteral(", "))};
-}
-
-QStringList wiringSections()
-{
-    return {QStringLiteral("前舱线束 Front harness\nX050 车身控制器 Body controller\nX051 前照灯 Headlamps\nX052 雨刮 "
-                           "Wipers"),
-        QStringLiteral("仪表线束 Instrument harness\nX100 显示屏 Display\nX101 CAN 网关 CAN gateway")};
 }
 
 QList<SampleWriters::ModelMesh> harnessModel()
@@ -451,7 +405,7 @@ QByteArray modelPartTable()
     return "iPhone 12|U3000;iPhone 13 Pro|U3000;Mate 40 Pro|U3000;Mi 11|U3000";
 }
 
-PartSpecs partSpecs(const QHash<QString, QList<SampleBoard::Part>> &parts, int deviceType)
+PartSpecs partSpecs(const QMap<QString, QList<SampleBoard::Part>> &parts, int deviceType)
 {
     PartSpecs out;
     out.texts = {QStringLiteral("08000002")};
@@ -469,11 +423,11 @@ PartSpecs partSpecs(const QHash<QString, QList<SampleBoard::Part>> &parts, int d
             spec.modelIndex = modelIndex;
             spec.schematicNumber = 2;
             spec.specs = deviceType == 3 ? QStringLiteral("BTB-%1P").arg(part.pins.size()) : QStringLiteral("0201");
-            spec.resistance = QStringLiteral("%1").arg(10 + qHash(part.name) % 90);
+            spec.resistance = QStringLiteral("%1").arg(10 + SampleBoard::stableHash(part.name) % 90);
             spec.resistanceType = 1;
             spec.errorValue = QStringLiteral("±1%");
             spec.power = QStringLiteral("1/20W");
-            spec.capacityValue = QStringLiteral("%1").arg(1 + qHash(part.name) % 22);
+            spec.capacityValue = QStringLiteral("%1").arg(1 + SampleBoard::stableHash(part.name) % 22);
             spec.withstandVoltage = QStringLiteral("6.3V");
             spec.senseValue = QStringLiteral("0.47");
             spec.current = QStringLiteral("2.5A");
@@ -486,7 +440,7 @@ PartSpecs partSpecs(const QHash<QString, QList<SampleBoard::Part>> &parts, int d
     return out;
 }
 
-QList<PinValueRecord> pinValues(const QHash<QString, QList<SampleBoard::Part>> &parts)
+QList<PinValueRecord> pinValues(const QMap<QString, QList<SampleBoard::Part>> &parts)
 {
     QList<PinValueRecord> records;
     for (auto it = parts.cbegin(); it != parts.cend(); ++it) {

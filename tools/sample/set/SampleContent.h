@@ -11,8 +11,8 @@
 #include "sample/writers/FileWriters.h"
 #include "sample/writers/PackageWriters.h"
 
-#include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <vector>
@@ -72,10 +72,7 @@ struct ReferenceData
 };
 ReferenceData referenceData(const SampleBoard::Board &board);
 
-// A photo-like picture of the board, as JPEG.
-QByteArray boardPhoto(const SampleBoard::Board &board, int width);
 QStringList layoutSections(const SampleBoard::Board &board);
-QStringList wiringSections();
 QList<SampleWriters::ModelMesh> harnessModel();
 
 QList<MotherboardCode> motherboardCodes(const QList<Model> &models);
@@ -93,8 +90,8 @@ struct PartSpecs
     QList<PartSpecInfo> records;
 };
 // The parts of every board, by model name key.
-PartSpecs partSpecs(const QHash<QString, QList<SampleBoard::Part>> &parts, int deviceType);
-QList<PinValueRecord> pinValues(const QHash<QString, QList<SampleBoard::Part>> &parts);
+PartSpecs partSpecs(const QMap<QString, QList<SampleBoard::Part>> &parts, int deviceType);
+QList<PinValueRecord> pinValues(const QMap<QString, QList<SampleBoard::Part>> &parts);
 
 QString updateLog(QLatin1String language);
 QStringList softwareNotes();

@@ -9,16 +9,15 @@
 #include "datafiles/VersionIndexes.h"
 #include "platform/AppFolder.h"
 #include "sample/set/BoardGenerator.h"
+#include "sample/set/BoardPhoto.h"
 #include "sample/set/SampleContent.h"
 #include "sample/set/SchematicPdf.h"
+#include "sample/set/WiringPdf.h"
 #include "sample/writers/FileWriters.h"
 #include "sample/writers/PackageWriters.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
-#include <QPainter>
 
 using namespace SampleWriters;
 
@@ -80,7 +79,7 @@ private:
     void drawings(const SampleContent::Model &model, bool vehicle)
     {
         SampleBoard::Size size;
-        size.parts = model.first ? m_options.boardParts : 160;
+        size.parts = model.first ? m_options.boardParts : 500;
         const SampleBoard::Board board = SampleBoard::generate(size, model.boardKey);
         m_parts.insert(model.nameKey, board.parts);
         const QString boardFile = model.boardKey + QStringLiteral(".jmff");
@@ -101,24 +100,23 @@ private:
         check(writeReferenceData(
                   path(boardModel + QStringLiteral(".xlsr")), true, reference.pins, reference.nets, reference.parts),
             boardModel + QStringLiteral(".xlsr"));
-        const QByteArray photo = SampleContent::boardPhoto(board, 1600);
+        const QByteArray photo = SampleBoard::photo(board, 1600);
         check(writeBoardPhoto(path(boardModel + QStringLiteral("Full.arj")), 1, photo),
             boardModel + QStringLiteral("Full.arj"));
         if (!vehicle) {
-            const QByteArray layout = drawTextDocument(
-                model.englishName + QStringLiteral(" 位置图 Layout"), SampleContent::layoutSections(board));
+            const QByteArray layout = drawLayout(
+                board, model.englishName + QStringLiteral(" 位置图 Layout"), SampleContent::layoutSections(board));
             check(writeDocument(
                       m_dir.path(), model.layoutKey, QStringLiteral("jmpf"), layout, DocumentContainer::PdfOrPng),
                 model.layoutKey + QStringLiteral(".jmpf"));
-            check(writeDocument(m_dir.path(), model.pictureKey, QStringLiteral("jmpp"),
-                      SampleContent::boardPhoto(board, 1200), DocumentContainer::Jpeg),
+            check(writeDocument(m_dir.path(), model.pictureKey, QStringLiteral("jmpp"), SampleBoard::photo(board, 1200),
+                      DocumentContainer::Jpeg),
                 model.pictureKey + QStringLiteral(".jmpp"));
         } else {
             check(writeModelFile(path(model.nameKey + QStringLiteral(".jm3d")), SampleContent::harnessModel()),
                 model.nameKey + QStringLiteral(".jm3d"));
             check(writeDocument(m_dir.path(), model.wiringKey, QStringLiteral("jmpf"),
-                      drawTextDocument(model.englishName + QStringLiteral(" 线束图 Wiring diagram"),
-                          SampleContent::wiringSections()),
+                      drawWiringDiagram(model.englishName + QStringLiteral(" 线束图 Wiring diagram")),
                       DocumentContainer::PdfOrPng),
                 model.wiringKey + QStringLiteral(".jmpf"));
         }
@@ -214,7 +212,7 @@ private:
     QStringList m_written;
     QStringList m_failed;
     QList<SampleContent::Model> m_models;
-    QHash<QString, QList<SampleBoard::Part>> m_parts;
+    QMap<QString, QList<SampleBoard::Part>> m_parts;
 };
 
 } // namespace

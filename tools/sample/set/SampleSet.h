@@ -12,7 +12,7 @@ struct SampleOptions
     QString applicationFolder; // the data goes into its "kolf" folder
     bool phone = true;
     bool vehicle = true;
-    int boardParts = 320; // the size of the first phone board; the others are smaller
+    int boardParts = 800; // the size of the first phone board; the others are smaller
     QString userId = QStringLiteral("13800000000sample@example.com"); // stamped into the packages that need one
 };
 

@@ -1,5 +1,6 @@
 #include "sample/set/SchematicPdf.h"
 
+#include "sample/set/PdfPages.h"
 #include "sample/writers/PdfOutline.h"
 
 #include <QBuffer>
@@ -12,10 +13,13 @@ namespace {
 
 using SampleBoard::Part;
 using SampleBoard::PartKind;
+using SamplePdf::font;
+using SamplePdf::setUpWriter;
 
 constexpr double PageWidth = 1190.55; // A3 landscape, in points
 constexpr double PageHeight = 841.89;
 constexpr int MaxPinsShown = 48;
+constexpr double FrameLeft = 30; // where drawing starts inside the frame
 
 struct Circuit
 {
@@ -24,20 +28,49 @@ struct Circuit
     const char *railPrefix; // passives on rails with this prefix go here too
 };
 
-const QFont &font(double size, bool bold = false)
+constexpr double SymbolWidth = 150;
+constexpr double PinLength = 40;
+constexpr double LabelGap = 4;
+constexpr double NetFontSize = 6;
+
+// The pins a symbol shows: signals and rails first, ground pins in what room is left, in pin order.
+QList<int> shownPins(const Part &part)
 {
-    static QHash<QPair<int, bool>, QFont> fonts;
-    const QPair<int, bool> key(int(size * 10), bold);
-    auto it = fonts.find(key);
-    if (it == fonts.end()) {
-        // Latin text from a font whose digits keep their text in the PDF; Chinese from the CJK font.
-        QFont f;
-        f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")});
-        f.setPointSizeF(size);
-        f.setBold(bold);
-        it = fonts.insert(key, f);
+    QList<int> pins;
+    for (const bool ground : {false, true}) {
+        for (int i = 0; i < part.pins.size() && pins.size() < MaxPinsShown; ++i) {
+            if (part.nets[i] != QLatin1String("NC") && (part.nets[i] == QLatin1String("GND")) == ground)
+                pins.append(i);
+        }
     }
-    return *it;
+    std::sort(pins.begin(), pins.end());
+    return pins;
+}
+
+double symbolHeight(const QList<int> &pins)
+{
+    return std::max(60.0, (pins.size() + 1) / 2 * 12.0 + 20);
+}
+
+// How far a symbol reaches left and right of its box with its pins and net names, and how tall its box is.
+struct SymbolExtent
+{
+    double left = 0;
+    double right = 0;
+    double height = 0;
+};
+
+SymbolExtent symbolExtent(const Part &part)
+{
+    const QList<int> pins = shownPins(part);
+    const qsizetype perSide = (pins.size() + 1) / 2;
+    const QFontMetricsF metrics(font(NetFontSize));
+    SymbolExtent extent {PinLength + LabelGap, PinLength + LabelGap, symbolHeight(pins)};
+    for (qsizetype k = 0; k < pins.size(); ++k) {
+        double &side = k < perSide ? extent.left : extent.right;
+        side = std::max(side, PinLength + LabelGap + metrics.horizontalAdvance(part.nets[pins[k]]));
+    }
+    return extent;
 }
 
 class Sheet
@@ -70,18 +103,10 @@ public:
     // A chip or connector: a box with its pins on both sides, the net written at each pin.
     double symbol(Part part, QPointF at)
     {
-        // Signals and rails first; ground pins fill what room is left.
-        QList<int> pins;
-        for (const bool ground : {false, true}) {
-            for (int i = 0; i < part.pins.size() && pins.size() < MaxPinsShown; ++i) {
-                if (part.nets[i] != QLatin1String("NC") && (part.nets[i] == QLatin1String("GND")) == ground)
-                    pins.append(i);
-            }
-        }
-        std::sort(pins.begin(), pins.end());
+        const QList<int> pins = shownPins(part);
         const int perSide = int((pins.size() + 1) / 2);
-        const double height = std::max(60.0, perSide * 12.0 + 20);
-        const QRectF box(at, QSizeF(150, height));
+        const double height = symbolHeight(pins);
+        const QRectF box(at, QSizeF(SymbolWidth, height));
         m_painter.setPen(QPen(QColor(150, 20, 20), 1.4));
         m_painter.setBrush(QColor(255, 250, 225));
         m_painter.drawRect(box);
@@ -94,16 +119,17 @@ public:
             const int pin = pins[k];
             const bool left = k < perSide;
             const double y = at.y() + 16 + (left ? k : k - perSide) * 12;
-            const double x0 = left ? box.left() - 40 : box.right();
-            m_painter.drawLine(QLineF(x0, y, x0 + 40, y));
-            m_painter.setFont(font(6));
+            const double x0 = left ? box.left() - PinLength : box.right();
+            m_painter.drawLine(QLineF(x0, y, x0 + PinLength, y));
+            m_painter.setFont(font(NetFontSize));
             const QString &pinName = part.pins[pin];
             m_painter.drawText(QPointF(left ? box.left() + 3 : box.right() - 22, y + 2), pinName);
-            addSite(part.name, pinName, QRectF(x0, y - 5, 40, 10));
+            addSite(part.name, pinName, QRectF(x0, y - 5, PinLength, 10));
             const QString &net = part.nets[pin];
-            const QFontMetricsF metrics(font(6));
-            const QPointF netAt(left ? x0 - metrics.horizontalAdvance(net) - 4 : x0 + 44, y + 2);
-            addNet(net, text(net, netAt, 6));
+            const QFontMetricsF metrics(font(NetFontSize));
+            const QPointF netAt(
+                left ? x0 - metrics.horizontalAdvance(net) - LabelGap : x0 + PinLength + LabelGap, y + 2);
+            addNet(net, text(net, netAt, NetFontSize));
         }
         return height;
     }
@@ -164,29 +190,23 @@ private:
     int m_page;
 };
 
-void setUpWriter(QPdfWriter &writer, const QString &title)
-{
-    writer.setPageSize(QPageSize(QPageSize::A3));
-    writer.setPageOrientation(QPageLayout::Landscape);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(72); // painter units are page points
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("KLV Drawing"));
-}
-
 } // namespace
 
 Schematic drawSchematic(const SampleBoard::Board &board, const QString &title)
 {
-    const QList<Circuit> circuits = {{"电源管理 Power", {QStringLiteral("U2000"), QStringLiteral("J4300")}, "PP_"},
-        {"处理器 Processor", {QStringLiteral("U1000")}, nullptr}, {"存储 Memory", {QStringLiteral("U3000")}, nullptr},
-        {"基带与射频 Baseband and RF", {QStringLiteral("U4000"), QStringLiteral("U6000"), QStringLiteral("U7000")},
-            nullptr},
-        {"充电与尾插 Charging and dock", {QStringLiteral("U3300"), QStringLiteral("J5600")}, "VBUS"},
-        {"音频与接口 Audio and connectors",
-            {QStringLiteral("U5000"), QStringLiteral("J1200"), QStringLiteral("J6400"), QStringLiteral("J4000"),
-                QStringLiteral("J3200")},
-            nullptr}};
+    const auto names = [](std::initializer_list<const char *> list) {
+        QStringList out;
+        for (const char *name : list)
+            out.append(QString::fromLatin1(name));
+        return out;
+    };
+    const QList<Circuit> circuits = {{"电源管理 Power", names({"U2000", "U2100", "U2200", "U8100", "J4300"}), "PP_"},
+        {"处理器 Processor", names({"U1000", "U3100"}), nullptr}, {"存储 Memory", names({"U3000"}), nullptr},
+        {"基带与射频 Baseband and RF", names({"U4000", "U4100", "U4200", "U6000"}), nullptr},
+        {"无线连接 Wireless", names({"U7000", "U7100"}), nullptr},
+        {"充电与尾插 Charging and dock", names({"U3300", "J5600"}), "VBUS"},
+        {"音频与传感器 Audio and sensors", names({"U5000", "U5100", "U5200", "U6100", "U6200", "U7200"}), nullptr},
+        {"接口 Connectors", names({"J1200", "J6400", "J4000", "J3200"}), nullptr}};
     Schematic out;
     QBuffer buffer(&out.pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -215,25 +235,35 @@ Schematic drawSchematic(const SampleBoard::Board &board, const QString &title)
         const QString circuitTitle = QString::fromUtf8(circuits[c].title);
         sheet.frame(circuitTitle, title);
         PdfBookmark bookmark {circuitTitle, page, PageHeight, {}};
-        double x = 170;
-        double tallest = 0;
+        // The symbols in rows, each as wide as its net names reach, so that no two overlap.
+        double cursor = FrameLeft;
+        double rowTop = 70;
+        double rowHeight = 0;
         for (const QString &name : circuits[c].chips) {
             const Part *part = byName.value(name);
             if (!part)
                 continue;
-            const double height = sheet.symbol(*part, QPointF(x, 70));
-            tallest = std::max(tallest, height);
-            bookmark.children.append({name + u' ' + part->function, page, PageHeight - 50, {}});
-            x += 330;
+            const SymbolExtent extent = symbolExtent(*part);
+            if (cursor > FrameLeft && cursor + extent.left + SymbolWidth + extent.right > PageWidth - FrameLeft) {
+                cursor = FrameLeft;
+                rowTop += rowHeight + 40;
+                rowHeight = 0;
+            }
+            const QPointF at(cursor + extent.left, rowTop);
+            sheet.symbol(*part, at);
+            rowHeight = std::max(rowHeight, extent.height);
+            cursor = at.x() + SymbolWidth + extent.right + 16;
+            bookmark.children.append({name + u' ' + part->function, page, PageHeight - at.y() + 20, {}});
         }
-        // The passives of this circuit's rails in rows below the chips.
+        // The passives of this circuit's rails in rows below the chips, as far as the page has room.
         double px = 60;
-        double py = std::min(PageHeight - 170, 110 + tallest);
+        double py = rowTop + rowHeight + 40;
         for (const Part &part : board.parts) {
             if (part.kind != PartKind::Passive || part.nets.isEmpty())
                 continue;
-            const bool here = circuits[c].railPrefix ? part.nets[0].startsWith(QLatin1String(circuits[c].railPrefix))
-                                                     : qHash(part.name) % circuits.size() == uint(c);
+            const bool here = circuits[c].railPrefix
+                ? part.nets[0].startsWith(QLatin1String(circuits[c].railPrefix))
+                : SampleBoard::stableHash(part.name) % uint(circuits.size()) == uint(c);
             if (!here || py > PageHeight - 150)
                 continue;
             sheet.passive(part, QPointF(px, py));
@@ -273,6 +303,91 @@ QByteArray drawTextDocument(const QString &title, const QStringList &sections)
         painter.setFont(font(11));
         painter.drawText(QRectF(50, 100, 495, 650), Qt::TextWordWrap, sections[i]);
         bookmarks.append({sections[i].section(u'\n', 0, 0), i, height, {}});
+    }
+    painter.end();
+    buffer.close();
+    const QByteArray marked = addPdfBookmarks(pdf, bookmarks);
+    return marked.isEmpty() ? pdf : marked;
+}
+
+namespace {
+
+// One side of the board scaled into the frame of an A3 portrait page.
+void drawSide(QPainter &painter, const SampleBoard::Board &board, int side, const QRectF &area)
+{
+    const QPolygon &outline = board.file.outlines[side];
+    const QRectF extent = outline.boundingRect();
+    const double scale = std::min(area.width() / extent.width(), area.height() / extent.height());
+    painter.save();
+    painter.translate(area.center());
+    painter.scale(scale, scale);
+    painter.translate(-extent.center());
+    const double hairline = 0.6 / scale;
+    painter.setPen(QPen(QColor(30, 30, 30), 2 * hairline));
+    painter.setBrush(QColor(246, 248, 244));
+    painter.drawPolygon(outline);
+    painter.setBrush(Qt::NoBrush);
+    for (const QPolygon &hole : board.file.holes) {
+        if (outline.boundingRect().contains(hole.boundingRect()))
+            painter.drawPolygon(hole);
+    }
+    painter.setPen(QPen(QColor(120, 120, 120), hairline, Qt::DashLine));
+    for (const QPolygon &shield : board.file.shields) {
+        if (outline.boundingRect().contains(shield.boundingRect()))
+            painter.drawPolygon(shield);
+    }
+    for (const Part &part : board.parts) {
+        if (part.side != side)
+            continue;
+        const QRectF bounds(part.bounds);
+        const bool passive = part.kind == PartKind::Passive;
+        painter.setPen(QPen(passive ? QColor(20, 60, 140) : QColor(150, 20, 20), hairline));
+        painter.setBrush(passive ? QColor(225, 233, 250) : QColor(255, 246, 220));
+        painter.drawRect(bounds);
+        // The text is sized in board units, so that it scales with the drawing and stays real text.
+        QFont label = font(8, !passive);
+        label.setPointSizeF(passive ? 22 : std::max(40.0, bounds.height() / 9));
+        painter.setFont(label);
+        painter.setPen(Qt::black);
+        const QString text
+            = passive ? part.name : part.name + u'\n' + part.function.section(QStringLiteral(" / "), 0, 0);
+        painter.drawText(bounds, Qt::AlignCenter | Qt::TextDontClip, text);
+    }
+    painter.restore();
+}
+
+} // namespace
+
+QByteArray drawLayout(const SampleBoard::Board &board, const QString &title, const QStringList &listSections)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    setUpWriter(writer, title);
+    writer.setPageOrientation(QPageLayout::Portrait);
+    QPainter painter(&writer);
+    QList<PdfBookmark> bookmarks;
+    const QRectF page = writer.pageLayout().fullRectPoints();
+    const QString sides[] = {QStringLiteral("A 面 Side A"), QStringLiteral("B 面 Side B")};
+    for (int side = 0; side < 2 && side < board.file.outlines.size(); ++side) {
+        if (side > 0)
+            writer.newPage();
+        painter.setPen(QPen(QColor(40, 40, 40), 1.2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(page.adjusted(20, 20, -20, -20));
+        painter.setFont(font(16, true));
+        painter.drawText(QPointF(40, 56), title + QStringLiteral("  ") + sides[side]);
+        drawSide(painter, board, side, page.adjusted(60, 80, -60, -50));
+        bookmarks.append({sides[side], side, page.height(), {}});
+    }
+    for (const QString &section : listSections) {
+        writer.newPage();
+        painter.setFont(font(16, true));
+        painter.drawText(QPointF(50, 70), title);
+        painter.setFont(font(10));
+        painter.drawText(page.adjusted(50, 100, -50, -50), Qt::TextWordWrap, section);
+        bookmarks.append({section.section(u'\n', 0, 0), int(bookmarks.size()), page.height(), {}});
     }
     painter.end();
     buffer.close();

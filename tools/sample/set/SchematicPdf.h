@@ -19,5 +19,9 @@ struct Schematic
 
 Schematic drawSchematic(const SampleBoard::Board &board, const QString &title);
 
-// A short manual or layout document of a few pages of text, with bookmarks.
+// A short manual of a few pages of text, with bookmarks.
 QByteArray drawTextDocument(const QString &title, const QStringList &sections);
+
+// The board's layout drawing: each side's outline with its parts drawn where they sit and named, as text that a
+// search finds, then the list of the main parts; bookmarks name the pages.
+QByteArray drawLayout(const SampleBoard::Board &board, const QString &title, const QStringList &listSections);

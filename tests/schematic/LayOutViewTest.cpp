@@ -117,7 +117,7 @@ TEST(LayOutView, ZoomStepsByATenthOfWhatIsShownUpToTen)
     EXPECT_NEAR(view.shownZoomFactor(), fitted * 1.1, 0.01);
     for (int i = 0; i < 10; ++i)
         view.zoomReduce();
-    EXPECT_NEAR(view.shownZoomFactor(), fitted * 1.1 * std::pow(1 / 1.1, 10), 0.01);
+    EXPECT_NEAR(view.shownZoomFactor(), fitted * 1.1 * std::pow(0.9, 10), 0.01);
 
     view.zoomAt(9.5, QPointF(10, 10));
     view.zoomEnlarge(); // 10.45 is past the limit
@@ -125,7 +125,7 @@ TEST(LayOutView, ZoomStepsByATenthOfWhatIsShownUpToTen)
     QWheelEvent wheel(
         QPointF(100, 100), QPointF(100, 100), {}, QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view.viewport(), &wheel);
-    EXPECT_NEAR(view.shownZoomFactor(), 9.5 / 1.1, 0.01);
+    EXPECT_NEAR(view.shownZoomFactor(), 9.5 * 0.9, 0.01);
 }
 
 TEST(LayOutView, SearchSlotKeepsLineBreaksInTheContext)

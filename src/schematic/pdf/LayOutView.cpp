@@ -217,19 +217,19 @@ void LayOutView::wheelEvent(QWheelEvent *event)
         return;
     FunctionTrace trace(QStringLiteral("LayOutView::wheelEvent"));
     qDebug() << shownZoomFactor();
-    stepZoom(event->angleDelta().y() > 0 ? ZoomStep : 1 / ZoomStep, event->position());
+    stepZoom(event->angleDelta().y() > 0 ? EnlargeStep : ReduceStep, event->position());
 }
 
 void LayOutView::zoomEnlarge()
 {
     qDebug() << shownZoomFactor();
-    stepZoom(ZoomStep, QRectF(viewport()->rect()).center());
+    stepZoom(EnlargeStep, QRectF(viewport()->rect()).center());
 }
 
 void LayOutView::zoomReduce()
 {
     qDebug() << shownZoomFactor();
-    stepZoom(1 / ZoomStep, QRectF(viewport()->rect()).center());
+    stepZoom(ReduceStep, QRectF(viewport()->rect()).center());
 }
 
 void LayOutView::pdfSearchText(const QString &text, bool fuzzy)

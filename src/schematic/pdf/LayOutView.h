@@ -14,7 +14,9 @@ class LayOutView : public PdfDocumentView
     Q_OBJECT
 
 public:
-    static constexpr double ZoomStep = 1.1;
+    // A step in is a tenth more, a step out a tenth less.
+    static constexpr double EnlargeStep = 1.1;
+    static constexpr double ReduceStep = 0.9;
 
     explicit LayOutView(QWidget *parent = nullptr);
     ~LayOutView() override;

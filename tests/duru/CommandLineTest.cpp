@@ -17,11 +17,12 @@ QString argumentOf(const QByteArray &json)
     return QString::fromLatin1(json.toBase64());
 }
 
-// The program copied into a folder of the test's own, so that its "history" lands there.
+// The program copied into a folder of the test's own, so that its "history" lands there, and under a name of
+// its own: the one-per-mode key is the program's name and mode, and the display tests run a "Duru" meanwhile.
 QString installedDuru(const QString &folder)
 {
     QDir().mkpath(folder);
-    const QString target = folder + "/Duru";
+    const QString target = folder + "/DuruCommandLine";
     if (!QFile::exists(target))
         QFile::copy(TestEnvironment::binaryFolder() + "/bin/Duru", target);
     return target;

@@ -56,7 +56,11 @@ int topCategoryPosition(const QString &nameKey)
 } // namespace
 
 CatalogueIndex::CatalogueIndex(const DrawingList &nodes)
-    : m_size(nodes.size()), m_nodes(&nodes), m_nextByName(nodes.size(), -1), m_nextChild(nodes.size(), -1)
+    : m_size(nodes.size())
+    , m_removals(nodes.removals())
+    , m_nodes(&nodes)
+    , m_nextByName(nodes.size(), -1)
+    , m_nextChild(nodes.size(), -1)
 {
     m_firstByCode.reserve(qsizetype(nodes.size()));
     m_firstByName.reserve(qsizetype(nodes.size()));
@@ -103,7 +107,7 @@ const CatalogueIndex &catalogueIndex()
     static QMutex mutex;
     static std::unique_ptr<CatalogueIndex> index;
     QMutexLocker lock(&mutex);
-    if (!index || index->size() != CKolFunction::nodeInfos.size())
+    if (!index || !index->describes(CKolFunction::nodeInfos))
         index = std::make_unique<CatalogueIndex>(CKolFunction::nodeInfos);
     return *index;
 }

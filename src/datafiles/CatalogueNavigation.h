@@ -40,9 +40,12 @@ public:
     int parentOfName(const QString &nameKey) const;
 
     size_t size() const { return m_size; }
+    // Whether the index still describes the list: nothing removed since it was built and nothing appended.
+    bool describes(const DrawingList &nodes) const { return m_size == nodes.size() && m_removals == nodes.removals(); }
 
 private:
     size_t m_size = 0;
+    size_t m_removals = 0;
     const DrawingList *m_nodes = nullptr;
     // Heads of chains through the list: one hash entry per key and one link per node, nothing more.
     QHash<QString, int> m_firstByCode;
@@ -52,7 +55,7 @@ private:
     std::vector<int> m_nextChild;
 };
 
-// The index of CKolFunction::nodeInfos, rebuilt when the list has grown. The catalogue is read at start-up on
+// The index of CKolFunction::nodeInfos, rebuilt when the list has changed. The catalogue is read at start-up on
 // the GUI thread before any worker runs; after that the list and its index are only read.
 const CatalogueIndex &catalogueIndex();
 

@@ -27,6 +27,11 @@ bool writeWhole(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
+bool CKolFunction::compareRecordsByFirstString(const CurrentAnalysisRecord &a, const CurrentAnalysisRecord &b)
+{
+    return a.errorName < b.errorName;
+}
+
 namespace CKolFileRW {
 
 bool writeCurrentDataFile(const QList<double> &samples, CurrentAnalysisRecord &record)

@@ -35,6 +35,11 @@ constexpr quint32 Trailer = 0x119C91B7;
 constexpr qint32 Offset = 17;
 } // namespace CurrentRecording
 
+namespace CKolFunction {
+// The order of the curves of the current-analysis query: by error name.
+bool compareRecordsByFirstString(const CurrentAnalysisRecord &a, const CurrentAnalysisRecord &b);
+} // namespace CKolFunction
+
 namespace CKolFileRW {
 
 bool writeCurrentDataFile(const QList<double> &samples, CurrentAnalysisRecord &record);

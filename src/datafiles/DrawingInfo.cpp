@@ -1,5 +1,6 @@
 #include "datafiles/DrawingInfo.h"
 
+#include "core/TextUtils.h"
 #include "datafiles/SignalChain.h"
 
 QString DrawingInfo::netName(int netIndex) const
@@ -31,3 +32,15 @@ void DrawingInfo::deleteSignalChain()
     signalClasses.clear();
     signalNodes.clear();
 }
+
+namespace CKolFunction {
+
+bool isGroundPin(int drawingIndex, int netNumber)
+{
+    if (netNumber < 1 || drawingIndex < 0 || size_t(drawingIndex) >= nodeInfos.size())
+        return false;
+    const QStringList &names = nodeInfos[size_t(drawingIndex)].netNames;
+    return netNumber < names.size() && isGroundNet(names.at(netNumber));
+}
+
+} // namespace CKolFunction

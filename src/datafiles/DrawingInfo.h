@@ -163,6 +163,10 @@ using DrawingList = StableList<DrawingInfo>;
 
 namespace CKolFunction {
 extern DrawingList nodeInfos;
+
+// Whether net netNumber of drawing drawingIndex is a ground net ("GND", "GND1" to "GND9"); false for net numbers
+// below 1 (net 0 joins the nets of the reader) and for a drawing or net that does not exist.
+bool isGroundPin(int drawingIndex, int netNumber);
 } // namespace CKolFunction
 
 // The vehicle edition's help and manual catalogue.

@@ -134,6 +134,9 @@ LoadedPackage loadPackage(Package package, const QString &path)
     if (result.failure != LoadFailure::None)
         return result;
     if (bytes.isEmpty()) {
+        // Nothing to inflate: the plain readers report it as a failed inflation, the robust way stays silent.
+        if (spec.inflation == Inflation::Plain)
+            CKolFunction::sendErrorLog(path + QStringLiteral("解压失败"));
         result.failure = LoadFailure::Empty;
         return result;
     }

@@ -120,10 +120,12 @@ bool readOsLansSoft(QStringList &entries)
         if (in.ok())
             read.append(QString::fromUtf8(text));
     }
-    entries.append(read);
+    // A damaged file gives no entries at all rather than the ones before the damage.
     if (!in.ok())
         renameBadFile(path, QStringLiteral("异常"));
-    else if (entries.isEmpty())
+    else
+        entries.append(read);
+    if (in.ok() && entries.isEmpty())
         renameBadFile(path, QStringLiteral("长度"));
     return true;
 }

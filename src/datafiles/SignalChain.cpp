@@ -1,6 +1,7 @@
 #include "datafiles/SignalChain.h"
 
 #include "core/LoginInfo.h"
+#include "core/ReferenceTables.h"
 #include "core/TextUtils.h"
 #include "core/base/DataPath.h"
 #include "core/base/Log.h"
@@ -73,6 +74,43 @@ bool SignalNode::setNode(const QString &name, const QString &secondName, const Q
         valueText1 = id;
     return true;
 }
+
+QList<SignalNode *> g_circuitCategoryNodes;
+
+namespace CKolFunction {
+
+void fillCircuitCategoryNodes()
+{
+    if (!g_circuitCategoryNodes.isEmpty())
+        return;
+    for (const CircuitCategory &category : std::as_const(g_circuitCategories)) {
+        auto *node = new SignalNode;
+        node->nodeGroup = 1100;
+        node->setNode(category.nameZh, category.nameEn, QString(), QString(), 0, 0, QString(), false);
+        g_circuitCategoryNodes.append(node);
+    }
+}
+
+bool compareFunctionEntries(const SignalNode *a, const SignalNode *b)
+{
+    if (a->valueB != b->valueB)
+        return a->valueB < b->valueB;
+    if (a->valueText1 == b->valueText1)
+        return a->valueA < b->valueA;
+    return a->chineseName < b->chineseName;
+}
+
+bool compareFunctionEntriesByOrder(const SignalNode *a, const SignalNode *b)
+{
+    return a->valueA < b->valueA;
+}
+
+bool compareFunctionEntriesBySecondOrder(const SignalNode *a, const SignalNode *b)
+{
+    return a->nodeGroup < b->nodeGroup;
+}
+
+} // namespace CKolFunction
 
 namespace {
 

@@ -82,6 +82,25 @@ public:
     qint64 counter2 = 0;
 };
 
+// The built-in roots of the signal-chain trees, one node per row of g_circuitCategories in its order; they live
+// until the process ends.
+extern QList<SignalNode *> g_circuitCategoryNodes;
+
+namespace CKolFunction {
+
+// Makes the nodes of g_circuitCategoryNodes from the circuit categories, once.
+void fillCircuitCategoryNodes();
+
+// Orders of function entries, for sorting the nodes of a chain's tree. By level; at one level the entries of one
+// group by order number and those of different groups by Chinese name. Across groups this is no strict weak
+// order (a group's entries can stand both before and after another group's), so sort with std::stable_sort,
+// which stays within the list whatever the order says.
+bool compareFunctionEntries(const SignalNode *a, const SignalNode *b);
+bool compareFunctionEntriesByOrder(const SignalNode *a, const SignalNode *b);
+bool compareFunctionEntriesBySecondOrder(const SignalNode *a, const SignalNode *b);
+
+} // namespace CKolFunction
+
 namespace CKolFileRW {
 
 // Reads the drawing's chain into its three lists: the empty text on success, else the reason.

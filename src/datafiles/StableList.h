@@ -63,6 +63,9 @@ public:
 
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
+    // Counts the removals, so that whoever keeps an index of the entries sees when the list was emptied and
+    // filled again to the same size.
+    std::size_t removals() const { return m_removals; }
 
     T &operator[](std::size_t i) { return block(i)[i % BlockSize]; }
     const T &operator[](std::size_t i) const { return block(i)[i % BlockSize]; }
@@ -91,6 +94,8 @@ public:
     // Removes the entries from the end down to the given size.
     void truncate(std::size_t size)
     {
+        if (m_size > size)
+            ++m_removals;
         while (m_size > size)
             (*this)[--m_size].~T();
     }
@@ -120,4 +125,5 @@ private:
 
     std::vector<std::unique_ptr<Storage[]>> m_blocks;
     std::size_t m_size = 0;
+    std::size_t m_removals = 0;
 };

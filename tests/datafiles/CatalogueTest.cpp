@@ -161,3 +161,37 @@ TEST_F(CatalogueTest, ClimbsEndOnCyclesAndChargingCircuitKeepsItsGroupInOrder)
     CKolFunction::GetChargingCircuit(circuit, drawing);
     EXPECT_TRUE(circuit.isEmpty());
 }
+
+TEST_F(CatalogueTest, LookUpsFollowACatalogueReadAgain)
+{
+    writeCatalogue(path(QStringLiteral("lang2MM4.jar")), {}, sampleNodes(), false);
+    ASSERT_TRUE(CKolFileRW::uncompressKolLan(CKolFunction::lanInfos, CKolFunction::nodeInfos));
+    EXPECT_EQ(CKolFunction::getTopCategoryCode(QStringLiteral("Tool")), QStringLiteral("08000938"));
+    // Emptied and read again from a catalogue of as many nodes whose codes differ.
+    std::vector<DrawingInfo> renamed = sampleNodes();
+    renamed[2].code = QStringLiteral("08000939");
+    renamed.back().parentCode = QStringLiteral("08000939");
+    writeCatalogue(path(QStringLiteral("lang2MM4.jar")), {}, renamed, false);
+    CKolFunction::nodeInfos.clear();
+    ASSERT_TRUE(CKolFileRW::uncompressKolLan(CKolFunction::lanInfos, CKolFunction::nodeInfos));
+    ASSERT_EQ(CKolFunction::nodeInfos.size(), renamed.size());
+    EXPECT_EQ(CKolFunction::getTopCategoryCode(QStringLiteral("Tool")), QStringLiteral("08000939"));
+    EXPECT_EQ(CKolFunction::nodeInfos.back().parentIndex, 2);
+}
+
+TEST_F(CatalogueTest, GroundPinsAreGroundNetsFromNetOne)
+{
+    DrawingInfo drawing;
+    drawing.netNames = {QStringLiteral("GND"), QStringLiteral("GND"), QStringLiteral("GND7"), QStringLiteral("GND10"),
+        QStringLiteral("PP_VDD_MAIN")};
+    CKolFunction::nodeInfos.push_back(drawing);
+    struct Case
+    {
+        int drawing;
+        int net;
+        bool ground;
+    } cases[] = {{0, 0, false}, {0, -1, false}, {0, 1, true}, {0, 2, true}, {0, 3, false}, {0, 4, false}, {0, 5, false},
+        {1, 1, false}, {-1, 1, false}};
+    for (const Case &c : cases)
+        EXPECT_EQ(CKolFunction::isGroundPin(c.drawing, c.net), c.ground) << c.drawing << " " << c.net;
+}

@@ -61,13 +61,13 @@ TEST_F(PlainFilesTest, DamagedNotesAreSetAside)
     EXPECT_TRUE(CKolFileRW::readOsLansSoft(entries));
     EXPECT_EQ(entries, text);
     EXPECT_TRUE(QFile::exists(path(notes)));
-    // An entry longer than the data: what was read stays, the file is set aside.
+    // An entry longer than the data: nothing is taken from the file, which is set aside.
     QByteArray damaged = readBytes(notes);
     damaged.replace(4 + 4 + text[0].toUtf8().size(), 4, le32(100000));
     writeBytes(notes, damaged);
     entries.clear();
     EXPECT_TRUE(CKolFileRW::readOsLansSoft(entries));
-    EXPECT_EQ(entries, QStringList {text[0]});
+    EXPECT_TRUE(entries.isEmpty());
     EXPECT_FALSE(QFile::exists(path(notes)));
 }
 

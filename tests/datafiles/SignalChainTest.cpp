@@ -1,10 +1,13 @@
 #include "DataFolder.h"
 
+#include "core/ReferenceTables.h"
 #include "core/TextUtils.h"
 #include "datafiles/PackageFormat.h"
 #include "datafiles/Scrambling.h"
 #include "datafiles/SignalChain.h"
 #include "sample/writers/PackageWriters.h"
+
+#include <memory>
 
 using namespace SampleWriters;
 
@@ -110,4 +113,57 @@ TEST_F(SignalChainTest, NodeIdsFollowTheAccountType)
         untouched.setNode(QStringLiteral("   "), QStringLiteral("N"), {}, {}, 1, 1, QStringLiteral("M"), true));
     EXPECT_TRUE(untouched.id.isEmpty());
     EXPECT_EQ(untouched.recordType, 3);
+}
+
+TEST_F(SignalChainTest, FunctionEntryOrders)
+{
+    const auto entry = [](int level, const char *group, int order, int secondOrder, const char *name) {
+        auto node = std::make_unique<SignalNode>();
+        node->valueB = level;
+        node->valueText1 = QString::fromLatin1(group);
+        node->valueA = order;
+        node->nodeGroup = secondOrder;
+        node->chineseName = QString::fromUtf8(name);
+        return node;
+    };
+    const auto low = entry(0, "g", 9, 5, "z");
+    const auto early = entry(1, "g", 1, 3, "y");
+    const auto late = entry(1, "g", 2, 1, "a");
+    const auto other = entry(1, "h", 0, 2, "b");
+    struct Case
+    {
+        const SignalNode *a;
+        const SignalNode *b;
+        bool byEntry, byOrder, bySecondOrder;
+    } cases[] = {
+        {low.get(), early.get(), true, false, false}, // the level first
+        {early.get(), late.get(), true, true, false}, // one group: by order number, not by name
+        {late.get(), early.get(), false, false, true},
+        {late.get(), other.get(), true, false, true}, // two groups: by name
+        {other.get(), late.get(), false, true, false},
+        {early.get(), early.get(), false, false, false},
+    };
+    for (const Case &c : cases) {
+        const QString row = c.a->chineseName + u' ' + c.b->chineseName;
+        EXPECT_EQ(CKolFunction::compareFunctionEntries(c.a, c.b), c.byEntry) << qPrintable(row);
+        EXPECT_EQ(CKolFunction::compareFunctionEntriesByOrder(c.a, c.b), c.byOrder) << qPrintable(row);
+        EXPECT_EQ(CKolFunction::compareFunctionEntriesBySecondOrder(c.a, c.b), c.bySecondOrder) << qPrintable(row);
+    }
+}
+
+TEST_F(SignalChainTest, CircuitCategoriesBecomeChainRoots)
+{
+    CKolFunction::fillReferenceTables();
+    CKolFunction::fillCircuitCategoryNodes();
+    CKolFunction::fillCircuitCategoryNodes(); // once only
+    ASSERT_EQ(g_circuitCategoryNodes.size(), g_circuitCategories.size());
+    const SignalNode *charging = g_circuitCategoryNodes[4];
+    EXPECT_EQ(charging->chineseName, QStringLiteral("充电电路*"));
+    EXPECT_EQ(charging->englishName, QStringLiteral("Charging circuit"));
+    EXPECT_EQ(charging->nodeGroup, 1100);
+    EXPECT_EQ(charging->recordType, 3);
+    // Made without values: the group key is the node's own id.
+    EXPECT_FALSE(charging->id.isEmpty());
+    EXPECT_EQ(charging->valueText1, charging->id);
+    EXPECT_NE(charging->id, g_circuitCategoryNodes[5]->id);
 }

@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkReply>
 #include <QSignalSpy>
 
 namespace {
@@ -42,15 +43,28 @@ struct AIClientTest : StandinFixture
 
 TEST_F(AIClientTest, AnAnswerSplitInsideACharacterArrivesWhole)
 {
+    // The service holds its answer after "data: " and the first byte of the first character until the
+    // client has read what came before, so that the character reaches the client in two reads.
+    const QString path = QStringLiteral("/api/ai/rag/chat/stream");
+    server->setFault(path, Standin::Fault::stall(7));
     AIClient client(0, QStringLiteral("FunAreaAIQuestionAnswerPage"));
     QSignalSpy finished(&client, &AIClient::finished);
-    QStringList pieces
-        = answerOf(client, [&] { client.sendMessage(QStringLiteral("不开机"), QStringLiteral("qwen")); });
+    QStringList pieces;
+    QObject::connect(&client, &AIClient::receivedChunk, [&](const QString &piece) { pieces.append(piece); });
+    client.sendMessage(QStringLiteral("不开机"), QStringLiteral("qwen"));
+    auto *reply = client.findChild<QNetworkReply *>();
+    ASSERT_TRUE(reply);
+    int reads = 0;
+    QObject::connect(reply, &QNetworkReply::readyRead, [&] { ++reads; });
+    ASSERT_EVENTUALLY(reads > 0);
+    EXPECT_TRUE(pieces.isEmpty());
+    server->release();
+    ASSERT_EVENTUALLY(pieces.contains(QStringLiteral("[DONE]")));
     ASSERT_EQ(pieces.takeLast(), "[DONE]");
     EXPECT_EQ(pieces.join(QString()), Answer);
     EXPECT_FALSE(pieces.contains(QStringLiteral("[DONE]")));
     EXPECT_EQ(finished.size(), 1);
-    const auto requests = server->requests(QStringLiteral("/api/ai/rag/chat/stream"));
+    const auto requests = server->requests(path);
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests.first().json().object().value("model_type"), "qwen");
 }

@@ -1,3 +1,4 @@
+#include "Socks5Proxy.h"
 #include "StandinFixture.h"
 
 #include "core/AppIdentity.h"
@@ -87,21 +88,26 @@ TEST_F(DataFileDownloadTest, AFailedDownloadLeavesTheOldFileUsable)
     CKolDlgUpdateFile::setStallTimeout(300);
     writeContent(QStringLiteral("small.jmst"), QByteArray(150, 's'));
     writeContent(QStringLiteral("board.jmff"), Drawing);
+    const QString plainHttp = server->baseUrl(Standin::Role::Forum).toString() + QStringLiteral("/board.jmff");
     const struct
     {
         const char *name;
         const char *file;
         Standin::Fault fault;
+        bool trusted;
     } cases[] = {
-        {"not found", "board.jmff", Standin::Fault::httpStatus(404)},
-        {"a body under 200 bytes", "small.jmst", {}},
-        {"a transfer cut short", "board.jmff", Standin::Fault::cut(1000)},
-        {"a transfer that stalls", "board.jmff", Standin::Fault::stall(1000)},
+        {"not found", "board.jmff", Standin::Fault::httpStatus(404), true},
+        {"a body under 200 bytes", "small.jmst", {}, true},
+        {"a transfer cut short", "board.jmff", Standin::Fault::cut(1000), true},
+        {"a transfer that stalls", "board.jmff", Standin::Fault::stall(1000), true},
+        {"a redirect down to HTTP", "board.jmff", Standin::Fault::redirect(plainHttp), true},
+        {"an untrusted certificate", "board.jmff", {}, false},
     };
     for (const auto &c : cases) {
         server->clearFaults();
         if (c.fault.kind != Standin::Fault::Kind::Status || c.fault.status != 0)
             server->setFault(Cdn, c.fault);
+        writeDeployment({}, c.trusted);
         writeOld(QLatin1String(c.file));
         const QList<ZebUpgradeFile> files {record(QLatin1String(c.file))};
         CKolDlgUpdateFile dialog(&files, QStringLiteral("true"), false, false, {}, false);
@@ -132,6 +138,8 @@ TEST_F(DataFileDownloadTest, ClosingTheDialogEndsTheTransferAtOnce)
     closer.start(10);
     const QList<ZebUpgradeFile> files {record(QStringLiteral("board.jmff")), record(QStringLiteral("second.jmpf"))};
     CKolDlgUpdateFile dialog(&files, QStringLiteral("true"), false, true, {}, false);
+    // The service still holds the transfer: the dialog did not wait for it.
+    EXPECT_EQ(server->heldReplies(), 1);
     EXPECT_TRUE(dialog.isCancelled());
     EXPECT_EQ(dialog.downloadedCount(), 0);
     EXPECT_FALSE(dialog.isVisible());
@@ -160,4 +168,22 @@ TEST_F(DataFileDownloadTest, ANameThatLeavesTheFolderIsRefused)
     CKolDlgUpdateFile dialog(&files, QStringLiteral("false"), false, false, {}, false);
     EXPECT_FALSE(dialog.isSuccess());
     EXPECT_TRUE(server->requests().isEmpty());
+}
+
+TEST_F(DataFileDownloadTest, TheCommonFileAddressIsReachedThroughTheServerProxy)
+{
+    Standin::Socks5Proxy proxy;
+    QString error;
+    ASSERT_TRUE(proxy.start(&error)) << error.toStdString();
+    g_serverProxyInfo = {true, QStringLiteral("127.0.0.1"), proxy.port(), {}, {}};
+    writeContent(QStringLiteral("board.jmff"), Drawing);
+    const QList<ZebUpgradeFile> files {record(QStringLiteral("board.jmff"))};
+    for (const char *useCdn : {"false", "true"}) {
+        QFile::remove(target(QStringLiteral("board.jmff")));
+        CKolDlgUpdateFile dialog(&files, QLatin1String(useCdn), true, false, {}, false);
+        EXPECT_TRUE(dialog.isSuccess()) << useCdn;
+    }
+    // The content-delivery service is always reached directly.
+    EXPECT_EQ(proxy.targets(), QStringList {server->baseUrl(Standin::Role::Accounts).authority()});
+    proxy.stop();
 }

@@ -87,3 +87,18 @@ TEST_F(DownFileDlgTest, ProgressOfAnUnknownTotalLeavesTheBar)
     dialog.Deal_updateProgressbar(700, 0);
     EXPECT_EQ(dialog.progressBar()->value(), 50);
 }
+
+TEST_F(DownFileDlgTest, ClosingDuringTheSuccessPauseLeavesTheDialogRejected)
+{
+    DownFileDlg::setSuccessPause(0);
+    DownFileDlg dialog(QStringLiteral("x"), 0);
+    QSignalSpy closed(&dialog, &DownFileDlg::sg_close);
+    dialog.show();
+    dialog.Deal_downCompleted(0, 0);
+    dialog.closeButton()->click();
+    // The pause has run out: nothing accepts the dialog any more, now or at its next run.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    ASSERT_EQ(closed.size(), 1);
+    EXPECT_EQ(closed.first().first(), 0);
+}

@@ -9,6 +9,7 @@
 #include "instruments/link/TransmitSignals.h"
 #include "platform/AppFolder.h"
 #include "server/instrument/FileUpdateMgr.h"
+#include "server/instrument/HttpClient.h"
 #include "server/instrument/HttpClientModule.h"
 
 #include <JlCompress.h>
@@ -197,6 +198,36 @@ TEST_F(InstrumentConfigTest, AFirmwareFileIsInPlaceWhenItsSuccessIsReported)
         ASSERT_EVENTUALLY(ends.size() == 1) << c.name;
         EXPECT_EQ(ends.first(), std::pair(1, c.code)) << c.name;
         EXPECT_EQ(QFileInfo(path).size(), 5000) << c.name;
+    }
+    // A file that cannot be written is no success either: its folder is a file here.
+    ends.clear();
+    server->clearFaults();
+    answerTo(
+        {DownloadFile, {url, QStringLiteral("KOLV_FENNIK_10.bin"), path + QStringLiteral("/inside.bin")}, nullptr});
+    ASSERT_EVENTUALLY(ends.size() == 1);
+    EXPECT_EQ(ends.first().first, 1);
+    EXPECT_NE(ends.first().second, 0);
+}
+
+TEST_F(InstrumentConfigTest, AQueryFollowsARedirectOnceButNeverDownToPlainHttp)
+{
+    useFixture(ModelFixture);
+    const QString options = QStringLiteral("/api/v1/orvell_option_controller/query");
+    const struct
+    {
+        const char *name;
+        Standin::Role target;
+        bool followed;
+    } cases[] = {{"to HTTPS", Standin::Role::Business, true}, {"down to HTTP", Standin::Role::Forum, false}};
+    for (const auto &c : cases) {
+        server->clearRequests();
+        server->setFault(options, Standin::Fault::redirect(server->baseUrl(c.target).toString() + options).once());
+        HttpClient client;
+        QList<Device_info> models;
+        QString error;
+        EXPECT_EQ(client.queryDeviceOptions(models, error), c.followed) << c.name;
+        EXPECT_EQ(models.isEmpty(), !c.followed) << c.name;
+        EXPECT_EQ(server->requests(options).size(), c.followed ? 2 : 1) << c.name;
     }
 }
 

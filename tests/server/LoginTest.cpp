@@ -5,6 +5,7 @@
 #include "core/LoginInfo.h"
 #include "core/Preferences.h"
 #include "core/config/ServerProxy.h"
+#include "datafiles/VersionIndexes.h"
 #include "server/rest/CKolServer.h"
 
 #include <QJsonDocument>
@@ -148,7 +149,23 @@ TEST_F(LoginTest, ANewerProgramPreparesTheUpgrade)
     EXPECT_TRUE(parameter.contains("KLVDrawingExe"));
     EXPECT_FALSE(parameter.contains("KLVCAR"));
     EXPECT_EQ(parameter.value("X-Authorization"), CKolFunction::loginInfo.authorization);
+    // The programs' versions are asked for aside: the update task still asks for the data files'.
+    EXPECT_TRUE(g_serverFileNames.isEmpty());
+    EXPECT_TRUE(g_serverFileVersions.isEmpty());
     expectNoSecretIn({CKolFunction::loginInfo.authorization, QString::fromLatin1(CKolFunction::loginInfo.token)});
+}
+
+TEST_F(LoginTest, AnUpgradeStopsAskingForVersionsThatDoNotCome)
+{
+    Standin::Config config;
+    config.programVersion = QStringLiteral("V3.990101");
+    startServer(config);
+    CKolFunction::ManualStartFlag.clear();
+    const QString versions = QStringLiteral("/api/v1/file/version/list");
+    server->setFault(versions, Standin::Fault::envelope(QStringLiteral("1001")));
+    ASSERT_TRUE(logIn());
+    EXPECT_EQ(server->requests(versions).size(), 3);
+    EXPECT_TRUE(g_upgradePending);
 }
 
 TEST_F(LoginTest, AnUpdatedProgramDoesNotUpgradeAgain)

@@ -174,6 +174,12 @@ TEST_F(ServiceCallsTest, UsageRecordsAndRepairData)
     record.tjNameM = QStringLiteral("func_statistics_partquery");
     EXPECT_EQ(CKolServer::CZebDataStatisticsAdd(record), 0);
     EXPECT_TRUE(record.sent);
+    // An answer without a code is no success.
+    server->setFault(
+        QStringLiteral("/api/v1/drawing_usage_log_controller/add"), Standin::Fault::envelope(QString()).once());
+    UsageStatRecord unanswered;
+    EXPECT_NE(CKolServer::CZebDataStatisticsAdd(unanswered), 0);
+    EXPECT_FALSE(unanswered.sent);
 
     Standin::Config config;
     config.fixture = QJsonObject {{"helpMenu", QJsonObject {{"车身\\门&窗", QJsonArray {"门锁.pdfx", "车窗.pdfx"}}}}};

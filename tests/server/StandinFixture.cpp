@@ -35,6 +35,8 @@ QStringList LogLines::lines()
     return m_lines;
 }
 
+const QString StandinFixture::SamplePassword = QStringLiteral("s&mple=p+ss%2 w");
+
 void StandinFixture::SetUp()
 {
     ASSERT_TRUE(content.isValid());
@@ -45,6 +47,19 @@ void StandinFixture::SetUp()
 
 void StandinFixture::TearDown()
 {
+    if (log && debug) {
+        const LoginInfo &info = CKolFunction::loginInfo;
+        QStringList secrets;
+        for (const QString &password : {SamplePassword, info.password}) {
+            if (!password.isEmpty())
+                secrets << password << QString::fromLatin1(password.toLatin1().toPercentEncoding());
+        }
+        for (const QString &session : {info.authorization, QString::fromLatin1(info.token)}) {
+            if (!session.isEmpty())
+                secrets << session;
+        }
+        expectNoSecretIn(secrets);
+    }
     if (server)
         server->stop();
     debug.reset();
@@ -56,6 +71,7 @@ void StandinFixture::startServer(Standin::Config config)
     if (server)
         server->stop();
     config.contentFolder = content.path();
+    config.sampleAccount.password = SamplePassword.toLatin1();
     server = std::make_unique<Standin::Server>(config);
     QString error;
     ASSERT_TRUE(server->start(&error)) << error.toStdString();
@@ -97,7 +113,7 @@ bool StandinFixture::logIn()
 {
     QString message;
     CKolServer server;
-    return server.onlyLoginAccount(QStringLiteral("13800138000"), QStringLiteral("standin"), {}, message);
+    return server.onlyLoginAccount(QStringLiteral("13800138000"), SamplePassword, {}, message);
 }
 
 void StandinFixture::expectNoSecretIn(const QStringList &secrets)

@@ -33,6 +33,9 @@ private:
 class StandinFixture : public ::testing::Test
 {
 protected:
+    // The sample account's password: every character that a form, a query or a log line could misread.
+    static const QString SamplePassword;
+
     void SetUp() override;
     void TearDown() override;
 
@@ -44,7 +47,8 @@ protected:
 
     // Logs in with the stand-in's sample account.
     bool logIn();
-    // Texts that must appear in no log line and no debug line.
+    // Texts that must appear in no log line and no debug line. Every test ends with this check for
+    // the sample password and for the password, session and token of the last login.
     void expectNoSecretIn(const QStringList &secrets);
 
     QTemporaryDir content;

@@ -16,7 +16,8 @@ struct TransportTest : StandinFixture
 
     Http::Form form() const
     {
-        return {{"username", "13800138000"}, {"password", "standin"}, {"platform", "KLVDrawing(Windows)"}};
+        return {
+            {"username", "13800138000"}, {"password", SamplePassword.toLatin1()}, {"platform", "KLVDrawing(Windows)"}};
     }
 };
 

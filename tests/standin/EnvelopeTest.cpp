@@ -45,6 +45,68 @@ TEST_F(StandinTest, EachHostAnswersInItsOwnEnvelope)
     }
 }
 
+// Every endpoint that the program calls has a route: an unknown one would answer 404. The answer
+// carries its host's envelope whether or not the request holds what the endpoint needs.
+TEST_F(StandinTest, EveryEndpointOfTheProgramAnswersInItsHostsEnvelope)
+{
+    const QString authorization = login(Account, "standin");
+    ASSERT_FALSE(authorization.isEmpty());
+    const Headers headers = session(authorization) + token(Account);
+    const struct
+    {
+        Role role;
+        const char *method;
+        const char *path;
+    } endpoints[] = {
+        {Role::Accounts, "POST", "/api/v1/auth/login"},
+        {Role::Accounts, "GET", "/api/v1/file/version?fileName=KOLV.exe"},
+        {Role::Accounts, "GET", "/api/v1/user/profile"},
+        {Role::Accounts, "POST", "/api/v1/user/agreement/modify"},
+        {Role::Accounts, "POST", "/api/v1/file/version/list"},
+        {Role::Accounts, "POST", "/api/v1/auth/register/verify/code"},
+        {Role::Accounts, "POST", "/api/v1/auth/resetpwd/verify/code"},
+        {Role::Accounts, "POST", "/api/v1/auth/signup"},
+        {Role::Accounts, "POST", "/api/v1/auth/password/reset"},
+        {Role::Accounts, "POST", "/api/v1/user/password/modify"},
+        {Role::Accounts, "POST", "/api/v1/user/nickname/modify"},
+        {Role::Accounts, "POST", "/api/v1/user/feedback/submit"},
+        {Role::Accounts, "GET", "/api/v1/user/feedback/solved/list?keyword=&page=1&size=10&platform=0"},
+        {Role::Accounts, "GET", "/api/v1/user/feedback/list?status=0&platform=0"},
+        {Role::Accounts, "POST", "/api/v1/word/bank/query"},
+        {Role::Accounts, "POST", "/api/v1/word/bank/list"},
+        {Role::Accounts, "POST", "/api/v1/user/pin/createPinRBatch"},
+        {Role::Accounts, "POST", "/api/v1/user/pin/createPinVBatch"},
+        {Role::Accounts, "POST", "/api/v1/icar/menu?path=root"},
+        {Role::Business, "POST", "/api/v1/drawing_fault_remark_controller/add"},
+        {Role::Business, "POST", "/api/v1/drawing_fault_remark_controller/modify"},
+        {Role::Business, "POST", "/api/v1/drawing_fault_remark_controller/delete"},
+        {Role::Business, "POST", "/api/v1/drawing_fault_remark_controller/feedback_add"},
+        {Role::Business, "POST", "/api/v1/drawing_fault_remark_controller/query_list"},
+        {Role::Business, "POST", "/api/v1/anti_counterfeit_controller/query"},
+        {Role::Business, "POST", "/api/v1/drawing_usage_log_controller/add"},
+        {Role::Business, "POST", "/api/v1/drawing_current_analysis_controller/query_list"},
+        {Role::Business, "POST", "/api/v1/drawing_current_analysis_controller/add"},
+        {Role::Business, "POST", "/api/v1/drawing_function_note_controller/add"},
+        {Role::Business, "POST", "/api/v1/drawing_device_specs_controller/query_specs_list"},
+        {Role::Business, "POST", "/api/v1/orvell_option_controller/query"},
+        {Role::Business, "POST", "/api/v1/orvell_config_file_new_controller/query"},
+    };
+    for (const auto &e : endpoints) {
+        SCOPED_TRACE(e.path);
+        const QString path = QLatin1String(e.path);
+        const Answer answer = qstrcmp(e.method, "GET") == 0
+            ? fetch(e.role, path, headers)
+            : finish(post(e.role, path, "{}", "application/json", headers));
+        ASSERT_EQ(answer.status, 200);
+        const QJsonObject reply = answer.json();
+        if (e.role == Role::Accounts)
+            EXPECT_TRUE(reply.value("errorCode").isString());
+        else
+            EXPECT_TRUE(reply.value("code").isDouble());
+        EXPECT_TRUE(reply.contains("data"));
+    }
+}
+
 TEST_F(StandinTest, RefusalEnvelopeFollowsTheRoutesHost)
 {
     server->setFault(Login, Standin::Fault::envelope(QStringLiteral("1008"), QStringLiteral("elsewhere")));

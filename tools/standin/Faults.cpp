@@ -35,6 +35,15 @@ Fault Fault::cut(qint64 afterBytes)
     return fault;
 }
 
+Fault Fault::redirect(const QString &location, int status)
+{
+    Fault fault;
+    fault.kind = Kind::Redirect;
+    fault.status = status;
+    fault.location = location;
+    return fault;
+}
+
 Fault Fault::once() const
 {
     Fault fault = *this;

@@ -227,6 +227,11 @@ struct Server::Impl
             res.status = fault->status;
             return;
         }
+        if (fault && fault->kind == Fault::Kind::Redirect) {
+            res.status = fault->status;
+            res.set_header("Location", fault->location.toStdString());
+            return;
+        }
         if (fault && fault->kind == Fault::Kind::Envelope) {
             const Envelope envelope = route ? route->envelope : Envelope::None;
             send(ctx, res, Reply::json(refusal(envelope, fault->code, fault->message)), std::nullopt);

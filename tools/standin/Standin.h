@@ -81,18 +81,20 @@ struct RecordedRequest
 // What a route does instead of its normal answer. One per path; set with Server::setFault.
 struct Fault
 {
-    enum class Kind { Status, Envelope, Stall, Cut };
+    enum class Kind { Status, Envelope, Stall, Cut, Redirect };
     Kind kind = Kind::Status;
-    int status = 0; // Status: the HTTP status, with an empty body
+    int status = 0; // Status: the HTTP status, with an empty body; Redirect: 301 or 302
     QString code; // Envelope: "errorCode" on the accounts host, "code" (a number) on the business host
     QString message;
     qint64 afterBytes = -1; // Stall: -1 holds the whole reply, N holds after N body bytes. Cut: bytes sent
+    QString location; // Redirect: the address the reply sends the client to
     int times = -1; // how many requests it strikes; -1 every one
 
     static Fault httpStatus(int status);
     static Fault envelope(const QString &code, const QString &message = {});
     static Fault stall(qint64 afterBytes = -1);
     static Fault cut(qint64 afterBytes);
+    static Fault redirect(const QString &location, int status = 302);
     Fault once() const;
 };
 

@@ -35,6 +35,9 @@ DownFileDlg::DownFileDlg(const QString &text, int /*unused*/, QWidget *parent)
     m_tip->setGeometry(30, 20, 161, 21);
     m_tip->setStyleSheet(QStringLiteral("QLabel { font-size: 13px; color: white; }"));
     setTitle(tr("云端导入"));
+    m_successPause = new QTimer(this);
+    m_successPause->setSingleShot(true);
+    connect(m_successPause, &QTimer::timeout, this, &DownFileDlg::accept);
 }
 
 void DownFileDlg::setSuccessPause(int ms)
@@ -52,6 +55,7 @@ void DownFileDlg::setDownloadInfo(const QString &url, const QString &fileName, c
 
 int DownFileDlg::exec()
 {
+    m_successPause->stop();
     // Its answer finds no handler here: the end of the transfer comes through the signal hub.
     HttpClientModule::instance()->post({DownloadFile, {m_url, m_fileName, m_savePath}, nullptr});
     return QDialog::exec();
@@ -76,7 +80,7 @@ void DownFileDlg::Deal_downCompleted(int iStatus, int iErrCode)
     m_tip->setText(tr("下载成功"));
     m_tip->repaint();
     // The dialog stays responsive while the text is seen.
-    QTimer::singleShot(g_successPauseMs.load(), this, &DownFileDlg::accept);
+    m_successPause->start(g_successPauseMs.load());
 }
 
 void DownFileDlg::accept()
@@ -87,6 +91,7 @@ void DownFileDlg::accept()
 
 void DownFileDlg::reject()
 {
+    m_successPause->stop();
     emit sg_close(0);
     QDialog::reject();
 }

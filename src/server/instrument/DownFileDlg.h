@@ -4,6 +4,7 @@
 
 class QLabel;
 class QProgressBar;
+class QTimer;
 
 // The modal dialog in which the station's device page downloads one firmware file before an
 // upgrade: it hands the download to the asynchronous HTTP module, shows the progress that the
@@ -41,6 +42,8 @@ protected:
 private:
     QLabel *m_tip;
     QProgressBar *m_progress;
+    // Accepts the dialog once the success text has been seen; a close meanwhile stops it.
+    QTimer *m_successPause;
     QString m_url;
     QString m_fileName;
     QString m_savePath;

@@ -370,6 +370,7 @@ Http::~Http()
 bool Http::PostsAesTokenJson(
     const ServerProxyInfo &proxy, const QString &url, const QByteArray &body, QJsonObject &reply, int timeoutMs)
 {
+    ServerLog::debug(QStringLiteral("xxxxx") + url);
     return Exchange {Variants[PostsAesTokenJsonId], proxy, url, body}.json(timeoutMs, reply, nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
@@ -67,6 +68,9 @@ QSet<QString> knownResources()
         const QString relative = QDir(TestEnvironment::sourceFolder()).relativeFilePath(files.next());
         if (const auto match = committed.match(relative); match.hasMatch())
             known.insert(QStringLiteral(":/") + match.captured(1));
+        // Translations are compiled at build time and embedded at the resource root under their own name.
+        if (relative.endsWith(QLatin1String(".ts")))
+            known.insert(QStringLiteral(":/") + QFileInfo(relative).completeBaseName() + QStringLiteral(".qm"));
     }
     return known;
 }

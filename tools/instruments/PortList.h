@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Makes the program list simulated serial ports: writes them, with the serial numbers they stand for, into
+// the deployment settings of the application folder and has the settings read again. Other settings in
+// the file stay as they are.
+namespace PortList {
+
+struct Entry
+{
+    QString path;
+    QString serialNumber;
+};
+
+void write(const QList<Entry> &ports);
+
+// A link name for a simulated port that no other process uses: the serial line's lock file is named
+// after it.
+QString uniqueLinkPath(const QString &folder, const QString &tag);
+
+} // namespace PortList

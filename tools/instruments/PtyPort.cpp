@@ -1,0 +1,81 @@
+#include "PtyPort.h"
+
+#include <QFile>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+PtyPort::PtyPort(const QString &linkPath, QObject *parent) : QObject(parent), m_linkPath(linkPath)
+{
+    plug();
+}
+
+PtyPort::~PtyPort()
+{
+    unplug();
+}
+
+bool PtyPort::plug()
+{
+    if (isPlugged())
+        return true;
+    char name[256] = {};
+    termios raw {};
+    cfmakeraw(&raw);
+    if (::openpty(&m_master, &m_slave, name, &raw, nullptr) != 0)
+        return false;
+    ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
+    QFile::remove(m_linkPath);
+    if (!QFile::link(QString::fromLocal8Bit(name), m_linkPath)) {
+        unplug();
+        return false;
+    }
+    m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &PtyPort::readAvailable);
+    emit plugged();
+    return true;
+}
+
+void PtyPort::unplug()
+{
+    if (!isPlugged())
+        return;
+    delete m_notifier;
+    m_notifier = nullptr;
+    ::close(m_slave);
+    ::close(m_master);
+    m_slave = m_master = -1;
+    QFile::remove(m_linkPath);
+    emit unplugged();
+}
+
+void PtyPort::write(const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (isPlugged() && done < bytes.size()) {
+        const ssize_t n = ::write(m_master, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n < 0 && errno != EAGAIN && errno != EINTR)
+            return;
+        else if (n < 0 && errno == EAGAIN)
+            ::usleep(1000); // the program reads slower than the instrument writes
+    }
+}
+
+void PtyPort::readAvailable()
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+        if (n > 0) {
+            emit received(QByteArray(buffer, n));
+            continue;
+        }
+        return;
+    }
+}

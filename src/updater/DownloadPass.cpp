@@ -10,10 +10,29 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkReply>
+#include <QStringList>
 #include <QThread>
 #include <QTimer>
 
+#include <iterator>
+
 namespace Updater {
+
+Timings timingsFrom(const QString &text)
+{
+    Timings timings;
+    int *const fields[] = {&timings.prepareMs, &timings.attemptMs, &timings.stalledMs, &timings.retryPauseMs};
+    const QStringList parts = text.split(u',');
+    if (parts.size() != int(std::size(fields)))
+        return {};
+    for (int i = 0; i < parts.size(); ++i) {
+        bool ok = false;
+        *fields[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok || *fields[i] < 0)
+            return {};
+    }
+    return timings;
+}
 
 DownloadPass::DownloadPass(QList<UpdateFile> files, QString programFolder, Timings timings, QObject *parent)
     : QObject(parent), m_files(std::move(files)), m_programFolder(std::move(programFolder)), m_timings(timings)
@@ -61,7 +80,9 @@ DownloadPass::Outcome DownloadPass::fetch(const UpdateFile &file, int index)
         if (outcome == Outcome::Cancelled)
             return outcome;
         if (number < Attempts) {
-            qDebug().noquote() << "Retrying download:" << url.toDisplayString() << "attempt" << number + 1;
+            // The retry line tells of a request sent again; an attempt whose copy could not be opened sent none.
+            if (outcome != Outcome::NotOpened)
+                qDebug().noquote() << "Retrying download:" << url.toDisplayString() << "attempt" << number + 1;
             QThread::msleep(m_timings.retryPauseMs);
         }
     }
@@ -87,7 +108,7 @@ DownloadPass::Outcome DownloadPass::attempt(const UpdateFile &file, int index, c
     QFile out(copy);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qDebug().noquote() << "Cannot open file for writing:" << copy;
-        return Outcome::Failed;
+        return Outcome::NotOpened;
     }
     QNetworkReply *reply = m_manager.get(request(url));
     QString writeError;

@@ -20,6 +20,11 @@ struct Timings
     int retryPauseMs = 1000; // between the attempts of one file
 };
 
+// Tests shorten the waits of the program itself through this environment variable: four numbers of
+// milliseconds, comma-separated, in the order of the fields above. Anything else leaves every wait as it is.
+inline constexpr char TimingsVariable[] = "KLV_UPDATER_WAITS";
+Timings timingsFrom(const QString &text);
+
 // One pass over the download list: each file into a copy beside its target (its path and ".new"), up to three
 // attempts each, stopping at the first file that fails. A file has arrived when it came over verified TLS with a
 // 2xx status, completely, and was written and closed without error; the main program must be 1 MiB or more.
@@ -46,7 +51,7 @@ signals:
     void progress(const QString &fileName, int index, int count, qint64 received, qint64 total);
 
 private:
-    enum class Outcome { Arrived, Failed, Cancelled };
+    enum class Outcome { Arrived, Failed, NotOpened, Cancelled };
 
     void makeFolders() const;
     Outcome fetch(const UpdateFile &file, int index);

@@ -1,6 +1,5 @@
 #include "updater/Replacement.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSaveFile>
@@ -69,10 +68,10 @@ QString shellScript(const ReplacementPlan &plan)
         QStringLiteral("#!/bin/sh"),
         QStringLiteral("cd %1 || exit 1").arg(shellQuoted(folder)),
         QStringLiteral("program=%1").arg(shellQuoted(folder + u'/' + plan.mainProgram)),
+        // The same file as the program, compared by the shell itself: a command per process would take seconds.
         QStringLiteral("running() {"),
         QStringLiteral("    for process in /proc/[0-9]*; do"),
-        QStringLiteral("        [ \"$(readlink \"$process/exe\" 2>/dev/null)\" = \"$program\" ] && echo "
-                       "\"${process#/proc/}\""),
+        QStringLiteral("        [ \"$process/exe\" -ef \"$program\" ] && echo \"${process#/proc/}\""),
         QStringLiteral("    done"),
         QStringLiteral("}"),
         // The main program is asked to end and given two seconds before it is forced.
@@ -110,8 +109,10 @@ bool startReplacement(const ReplacementPlan &plan)
     if (!script.open(QIODevice::WriteOnly) || script.write(text) != text.size() || !script.commit())
         return false;
 #ifdef Q_OS_WIN
-    const bool started
-        = QProcess::startDetached(QStringLiteral("cmd.exe"), {QStringLiteral("/c"), QDir::toNativeSeparators(path)});
+    // cmd expands "%" on its own command line and drops the quotes around a path holding "(" or "&", as in
+    // "Program Files (x86)": the folder goes in as the working folder, the script by its name in it.
+    const bool started = QProcess::startDetached(
+        QStringLiteral("cmd.exe"), {QStringLiteral("/c"), QStringLiteral(".\\") + plan.scriptName}, plan.programFolder);
 #else
     const bool started = QProcess::startDetached(QStringLiteral("/bin/sh"), {path});
 #endif

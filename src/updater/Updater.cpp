@@ -15,7 +15,7 @@ int updaterMain(int argc, char **argv)
 
     QApplication app(argc, argv);
     QList<Updater::UpdateFile> files = Updater::downloadList(Platform::applicationFolder());
-    Updater::MainWindow window(&files);
+    Updater::MainWindow window(&files, nullptr, Updater::timingsFrom(qEnvironmentVariable(Updater::TimingsVariable)));
     window.setStartArgument(QStringLiteral("V3version"));
     QObject::connect(&window, &Updater::MainWindow::passFinished, &app, [] { QCoreApplication::exit(0); });
     window.show();

@@ -162,6 +162,16 @@ TEST_F(DataFileDownloadTest, AfterTheFirstFailureTheRestOfTheListIsLeftAlone)
     EXPECT_EQ(contentOf(QStringLiteral("third.jmsg")), OldCopy);
 }
 
+TEST_F(DataFileDownloadTest, ATargetThatCannotBeWrittenIsAFailure)
+{
+    writeContent(QStringLiteral("blocked.jmff"), Drawing);
+    ASSERT_TRUE(QDir().mkpath(target(QStringLiteral("blocked.jmff"))));
+    const QList<ZebUpgradeFile> files {record(QStringLiteral("blocked.jmff"))};
+    CKolDlgUpdateFile dialog(&files, QStringLiteral("true"), false, false, {}, false);
+    EXPECT_FALSE(dialog.isSuccess());
+    EXPECT_EQ(dialog.downloadedCount(), 0);
+}
+
 TEST_F(DataFileDownloadTest, ANameThatLeavesTheFolderIsRefused)
 {
     const QList<ZebUpgradeFile> files {record(QStringLiteral("../deployment.ini"))};

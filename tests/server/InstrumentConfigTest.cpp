@@ -1,5 +1,6 @@
 #include "Requester.h"
 #include "StandinFixture.h"
+#include "support/ChildProcess.h"
 #include "support/Eventually.h"
 
 #include "core/config/DeviceConfig.h"
@@ -20,6 +21,17 @@
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QThread>
+
+// Starts a firmware download that the service holds, then ends the program while it runs.
+KLV_CHILD_ROLE(downloadAtExit)
+{
+    g_serverAddrList = {ST_SERVER_ADDR_INFO {QStringLiteral("server_hk"), 1, {}, {}, {}, 0, -1, 0}};
+    HttpCurl::setStallTimeouts(600000, 600000);
+    HttpClientModule::instance()->post({DownloadFile, {arguments.value(0), QString(), arguments.value(1)}, nullptr});
+    ChildProcess::tell(QStringLiteral("posted"));
+    ChildProcess::waitForTest();
+    return 0;
+}
 
 namespace {
 
@@ -258,4 +270,23 @@ TEST(Packages, EntriesThatLeaveTheFolderAreRefused)
     EXPECT_FALSE(packageLeavesFolder({"img/Dev_HASKOR.png", "voiceEntries/a.bin", "a..b.png"}));
     for (const char *entry : {"../user.xml", "img/../../x", "/etc/x", "C:/x", "..\\x"})
         EXPECT_TRUE(packageLeavesFolder({"ok.png", entry})) << entry;
+}
+
+TEST_F(InstrumentConfigTest, TheProgramEndsAtOnceWhileADownloadRuns)
+{
+    Standin::Config config;
+    config.stallBound = std::chrono::minutes(5);
+    startServer(config);
+    const QString path = QStringLiteral("/held.bin");
+    server->setFault(path, Standin::Fault::stall());
+    auto child = ChildProcess::start(QStringLiteral("downloadAtExit"),
+        {server->baseUrl(Standin::Role::Forum).toString() + path, Platform::applicationFolder() + path});
+    ASSERT_EQ(ChildProcess::readLine(*child), "posted");
+    ASSERT_EVENTUALLY(server->heldReplies() == 1);
+    child->closeWriteChannel();
+    ASSERT_TRUE(child->waitForFinished(60000));
+    EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child->exitCode(), 0);
+    // The program did not wait for the service to let the transfer go.
+    EXPECT_EQ(server->heldReplies(), 1);
 }

@@ -216,6 +216,14 @@ TEST_F(ServiceCallsTest, SignUpAndFeedback)
     EXPECT_EQ(this->server->requests(QStringLiteral("/api/v1/auth/signup")).first().form().size(), 7);
 
     ASSERT_TRUE(server.submitProblemFeedback(QStringLiteral("屏幕不亮"), {picture("picture")}, message));
+    QList<ProblemFeedback> solved;
+    const QString keyword = QStringLiteral("不亮&page=9#");
+    ASSERT_TRUE(server.getProblemFeedbackByAll(keyword.toUtf8(), 1, 10, solved, message));
+    EXPECT_EQ(this->server->requests(QStringLiteral("/api/v1/user/feedback/solved/list"))
+                  .last()
+                  .query()
+                  .queryItemValue("keyword", QUrl::FullyDecoded),
+        keyword);
     QList<ProblemFeedback> mine;
     ASSERT_TRUE(server.getProblemFeedbackByMe(0, mine, message));
     ASSERT_EQ(mine.size(), 1);

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace Updater;
 using Standin::Fault;
@@ -162,6 +163,20 @@ TEST_F(DownloadPassTest, AFileThatFailsEndsThePassAndLeavesNoCopy)
     }
 }
 
+// Nothing is asked of the server for a copy that cannot be written.
+TEST_F(DownloadPassTest, ACopyThatCannotBeOpenedFailsWithoutARequest)
+{
+    writeContent("lang2MM4.jar", sample(100));
+    ASSERT_TRUE(QDir(folder).mkdir("lang2MM4.jar.new"));
+    const DebugOutput debug;
+    DownloadPass pass({{"lang2MM4.jar", {}, {}}}, folder, {0, 60000, 60000, 10});
+
+    EXPECT_FALSE(pass.run());
+    EXPECT_TRUE(server->requests().isEmpty());
+    EXPECT_EQ(debug.lines().filter("Cannot open file for writing: " + folder + "/lang2MM4.jar.new").size(), 3);
+    EXPECT_TRUE(debug.lines().filter("Retrying download:").isEmpty());
+}
+
 // Closing the window quits the application, which ends every local event loop: the pass stops there.
 TEST_F(DownloadPassTest, StopsAtOnceWhenTheApplicationQuits)
 {
@@ -169,10 +184,38 @@ TEST_F(DownloadPassTest, StopsAtOnceWhenTheApplicationQuits)
     server->setFault(QStringLiteral("/api/v1/universal/file/common/lang2MM4.jar"), Fault::stall());
     const DebugOutput debug;
     DownloadPass pass({{"lang2MM4.jar", {}, {}}, {"KLV Drawing.exe", {}, {}}}, folder, {0, 60000, 60000, 10});
-    QTimer::singleShot(100, qApp, [] { QCoreApplication::exit(0); });
+    // The application quits while the server holds the reply.
+    QTimer quitWhenHeld;
+    QObject::connect(&quitWhenHeld, &QTimer::timeout, [&] {
+        if (server->heldReplies() == 1)
+            QCoreApplication::exit(0);
+    });
+    quitWhenHeld.start(10);
 
     EXPECT_FALSE(pass.run());
     EXPECT_EQ(server->requests().size(), 1);
     EXPECT_TRUE(debug.lines().filter("Retrying download:").isEmpty());
     EXPECT_EQ(copiesLeft(), QStringList());
+}
+
+TEST(UpdaterTimings, AreReadWholeOrNotAtAll)
+{
+    const struct
+    {
+        const char *text;
+        Timings timings;
+    } cases[] = {
+        {"0, 200,300,4", {0, 200, 300, 4}},
+        {"", {}},
+        {"0,200,300", {}},
+        {"0,200,300,4,5", {}},
+        {"0,200,-300,4", {}},
+        {"0,2e2,300,4", {}},
+    };
+    for (const auto &c : cases) {
+        const Timings timings = timingsFrom(c.text);
+        EXPECT_EQ(std::tuple(timings.prepareMs, timings.attemptMs, timings.stalledMs, timings.retryPauseMs),
+            std::tuple(c.timings.prepareMs, c.timings.attemptMs, c.timings.stalledMs, c.timings.retryPauseMs))
+            << c.text;
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,14 @@ TEST(Replacement, ShellScriptReplacesWhatArrivedAndStartsTheProgramInItsFolder)
     ASSERT_TRUE(write(folder + "/lang2MM4.jar.new", "new texts"));
     ASSERT_TRUE(write(folder + "/serverFile2MM4.kolvf", "old index"));
     qputenv("KLV_STUB_RECORD", record.toUtf8());
+    // A program of the same name from another folder is none of the script's business.
+    const QString elsewhere = TestEnvironment::homeFolder() + QStringLiteral("/elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(StubProgram::install(elsewhere + "/KLV Drawing", StubProgram::bytes()));
+    QProcess other;
+    other.setProcessEnvironment(StubProgram::recording(TestEnvironment::homeFolder() + "/other.txt", true));
+    other.start(elsewhere + "/KLV Drawing", QStringList());
+    ASSERT_TRUE(other.waitForStarted());
 
     const ReplacementPlan plan {folder, QStringLiteral("KLV Drawing"),
         {{QStringLiteral("lang2MM4.jar"), false}, {QStringLiteral("serverFile2MM4.kolvf"), false},
@@ -78,4 +87,5 @@ TEST(Replacement, ShellScriptReplacesWhatArrivedAndStartsTheProgramInItsFolder)
     EXPECT_EQ(contents(folder + "/serverFile2MM4.kolvf"), "old index");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
         (QStringList {"KLV Drawing", "lang2MM4.jar", "serverFile2MM4.kolvf"}));
+    EXPECT_EQ(other.state(), QProcess::Running);
 }

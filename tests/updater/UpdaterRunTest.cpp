@@ -4,6 +4,8 @@
 #include "StubProgram.h"
 #include "support/Eventually.h"
 #include "support/TestEnvironment.h"
+#include "updater/DownloadPass.h"
+#include "updater/UpdateFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,11 +24,13 @@
 #include <thread>
 
 using Standin::Fault;
+using Updater::MainProgramFloor;
 
 namespace {
 
 const QString FolderName = QStringLiteral("KLV 绘图 100% it's $HOME");
 const QString CdnPath = QStringLiteral("/api/v1/drawing_updates_cdn_controller/download");
+const QString CommonPath = QStringLiteral("/api/v1/universal/file/common/");
 const QString Script = QStringLiteral("upgrade_rename.sh");
 constexpr qint64 NewProgramSize = 3 * 1024 * 1024 / 2;
 // What the main program hands over: the session, in Base64.
@@ -98,7 +102,10 @@ protected:
     int runUpdater()
     {
         QProcess updater;
-        updater.setProcessEnvironment(StubProgram::recording(record));
+        QProcessEnvironment environment = StubProgram::recording(record);
+        // No preparing time and no pause between attempts; the time-outs are never reached.
+        environment.insert(Updater::TimingsVariable, QStringLiteral("0,30000,30000,0"));
+        updater.setProcessEnvironment(environment);
         updater.setProcessChannelMode(QProcess::ForwardedChannels);
         if (const rlim_t limit = GetParam().fileSizeLimit) {
             // Writes past the limit fail as on a full disk, instead of ending the process.
@@ -205,14 +212,18 @@ TEST_P(UpdaterKeeps, TheOldFilesAndStartsTheOldProgram)
 }
 
 INSTANTIATE_TEST_SUITE_P(Updater, UpdaterKeeps,
-    ::testing::Values(UpdateCase {.name = "NotFound",
-                          .fault = [](Standin::Server &server) { server.setFault(CdnPath, Fault::httpStatus(404)); },
-                          .programRequests = 3},
+    ::testing::Values(
+        // The error page would otherwise take the place of the texts, and the program is not asked for.
+        UpdateCase {.name = "NotFound",
+            .fault
+            = [](Standin::Server &server) { server.setFault(CommonPath + "lang2MM4.jar", Fault::httpStatus(404)); },
+            .programRequests = 0},
+        // Cut past the size floor, so that only the missing end tells.
         UpdateCase {.name = "CutTransfer",
-            .fault = [](Standin::Server &server) { server.setFault(CdnPath, Fault::cut(100000)); },
+            .fault = [](Standin::Server &server) { server.setFault(CdnPath, Fault::cut(MainProgramFloor + 4096)); },
             .programRequests = 3},
         UpdateCase {.name = "ProgramUnderOneMebibyte", .newProgramSize = 0},
-        UpdateCase {.name = "FailedWrite", .fileSizeLimit = 1024 * 1024, .programRequests = 3},
+        UpdateCase {.name = "FailedWrite", .fileSizeLimit = MainProgramFloor, .programRequests = 3},
         UpdateCase {.name = "UntrustedCertificate", .trusted = false, .programRequests = 0},
         // Everything arrived, but the script cannot take its place: the copies wait for the next update.
         UpdateCase {.name = "ScriptCannotBeWritten",

@@ -105,15 +105,26 @@ void FramelessDialog::timerEvent(QTimerEvent *event)
 
 void FramelessDialog::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         m_pressPosition = event->position().toPoint();
+        m_pressedHere = true;
+    }
     QDialog::mousePressEvent(event);
 }
 
 void FramelessDialog::mouseMoveEvent(QMouseEvent *event)
 {
+    // Only a press of the dialog's own starts a drag: a button that took the press passes on the moves it does not
+    // want, and those must not move the dialog from an old press position.
     const bool inBand = QRect(0, 0, width(), TitleBandHeight).contains(m_pressPosition);
-    if ((event->buttons() & Qt::LeftButton) && (m_drag == Drag::WholeWindow || inBand))
+    if (m_pressedHere && (event->buttons() & Qt::LeftButton) && (m_drag == Drag::WholeWindow || inBand))
         move(event->globalPosition().toPoint() - m_pressPosition);
     QDialog::mouseMoveEvent(event);
+}
+
+void FramelessDialog::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressedHere = false;
+    QDialog::mouseReleaseEvent(event);
 }

@@ -34,6 +34,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -45,6 +46,7 @@ private:
     QPixmap m_background;
     Drag m_drag;
     QPoint m_pressPosition;
+    bool m_pressedHere = false;
     PushButton *m_closeButton;
     Label *m_titleLabel;
     QList<QPointer<QWidget>> m_disabledWhileBusy;

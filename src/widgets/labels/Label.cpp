@@ -6,6 +6,9 @@
 
 namespace {
 
+// The links are measured as bare text, so they are drawn as bare text whatever the window's sheet says.
+const QString flatLink = QStringLiteral("border:none;background:transparent;padding:0px;");
+
 int textWidth(const QFont &font, const QString &text)
 {
     return QFontMetrics(font).boundingRect(text).width();
@@ -81,7 +84,8 @@ void Label::buildRegisterPrompt()
     const QString link = tr("立即注册");
     promptLayout(this);
     addPromptText(prompt, QStringLiteral("QLabel{font-size:13px;color:white;}"));
-    auto *button = promptLink(this, link, QStringLiteral("PushButton{font-size:13px;color:rgb(0,150,251);}"));
+    auto *button
+        = promptLink(this, link, QStringLiteral("PushButton{font-size:13px;color:rgb(0,150,251);%1}").arg(flatLink));
     connect(button, &QPushButton::clicked, this, &Label::gotoRegister);
     resize(textWidth(measure, prompt) + textWidth(measure, link) + 6, height());
     move((window()->width() - width()) / 2, y());
@@ -94,7 +98,8 @@ void Label::buildLoginPrompt()
     const QString link = tr("登录");
     promptLayout(this);
     addPromptText(prompt, QStringLiteral("QLabel{color:white;font-size:12px;}"));
-    auto *button = promptLink(this, link, QStringLiteral("PushButton{color:rgb(0,150,251);font-size:12px;}"));
+    auto *button
+        = promptLink(this, link, QStringLiteral("PushButton{color:rgb(0,150,251);font-size:12px;%1}").arg(flatLink));
     connect(button, &QPushButton::clicked, this, &Label::gotoLogin);
     resize(textWidth(measure, prompt) + textWidth(measure, link) + 8, height());
 }

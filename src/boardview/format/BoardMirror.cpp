@@ -1,0 +1,117 @@
+#include "boardview/format/BoardMirror.h"
+
+#include <algorithm>
+
+namespace {
+
+// The one mirror: a coordinate about an axis, or a span [value, value + length] about it.
+qint32 mirrored(qint32 value, int axis, qint32 length = 0)
+{
+    return 2 * axis - value - length;
+}
+
+int centreX(const QRectF &r)
+{
+    return int(r.center().x());
+}
+
+int centreY(const QRectF &r)
+{
+    return int(r.center().y());
+}
+
+int halfAxis(qint32 value, double splitX, double axisLeft, double axisRight)
+{
+    return int(value < int(splitX) ? axisLeft : axisRight);
+}
+
+template<typename Change> void eachPoint(AngledOvalRecord &record, Change change)
+{
+    for (int i = 0; i < AngledOvalRecord::PointCount; ++i)
+        change(record.values[8 + 2 * i], record.values[9 + 2 * i]);
+}
+
+} // namespace
+
+namespace CKolFunction {
+
+void flipRectHorizontally(PadRecord &record, const QRectF &about)
+{
+    record.x = mirrored(record.x, centreX(about), record.width);
+}
+
+void flipRectVertically(PadRecord &record, const QRectF &about)
+{
+    record.y = mirrored(record.y, centreY(about), record.height);
+}
+
+void flipRectInHalves(PadRecord &record, double splitX, double axisLeft, double axisRight)
+{
+    const qint32 right = record.x + record.width;
+    record.x = mirrored(right, halfAxis(right, splitX, axisLeft, axisRight));
+}
+
+void flipOutlineHorizontally(AngledOvalRecord &record, const QRectF &about)
+{
+    const int axis = centreX(about);
+    eachPoint(record, [axis](qint32 &x, qint32 &) { x = mirrored(x, axis); });
+}
+
+void flipOutlineVertically(AngledOvalRecord &record, const QRectF &about)
+{
+    const int axis = centreY(about);
+    eachPoint(record, [axis](qint32 &, qint32 &y) { y = mirrored(y, axis); });
+}
+
+void flipOutlineInHalves(AngledOvalRecord &record, double splitX, double axisLeft, double axisRight)
+{
+    const int axis = halfAxis(record.point(0).x(), splitX, axisLeft, axisRight);
+    eachPoint(record, [axis](qint32 &x, qint32 &) { x = mirrored(x, axis); });
+}
+
+QRectF mirrorRectF(const QRectF &rect, double x)
+{
+    const double left = 2 * x - rect.right();
+    const double right = 2 * x - rect.left();
+    return QRectF(QPointF(std::min(left, right), rect.top()), QPointF(std::max(left, right), rect.bottom()));
+}
+
+} // namespace CKolFunction
+
+BoardMirror::BoardMirror(SideLayout layout, const QRectF &boardRect, const OpenSplit &split)
+    : m_layout(layout), m_boardRect(boardRect), m_split(split)
+{ }
+
+void BoardMirror::apply(PadRecord &record) const
+{
+    switch (m_layout) {
+    case SideLayout::AB:
+        CKolFunction::flipRectHorizontally(record, m_boardRect);
+        break;
+    case SideLayout::UpDown:
+        CKolFunction::flipRectVertically(record, m_boardRect);
+        break;
+    case SideLayout::Open:
+        CKolFunction::flipRectInHalves(record, m_split.splitX, m_split.axisLeft, m_split.axisRight);
+        break;
+    case SideLayout::None:
+        break;
+    }
+}
+
+void BoardMirror::apply(AngledOvalRecord &record) const
+{
+    switch (m_layout) {
+    case SideLayout::AB:
+        CKolFunction::flipOutlineHorizontally(record, m_boardRect);
+        break;
+    case SideLayout::UpDown:
+        CKolFunction::flipOutlineVertically(record, m_boardRect);
+        break;
+    case SideLayout::Open:
+        CKolFunction::flipOutlineInHalves(record, m_split.splitX, m_split.axisLeft, m_split.axisRight);
+        break;
+    case SideLayout::None:
+        break;
+    }
+}

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "boardview/format/BoardFile.h"
+#include "boardview/items/PadItems.h"
+
+#include <QFont>
+#include <QGraphicsItem>
+#include <QLine>
+#include <QPolygon>
+
+struct AnnotationRecord;
+
+// The board items other than the pads with texts. Each keeps its geometry in board units, answers
+// its bounding rectangle from a stored rectangle and draws with its layer's pen and brush.
+
+class PadRingSlotItem : public QGraphicsItem
+{
+public:
+    explicit PadRingSlotItem(const PadRecord &record);
+    int type() const override { return BoardItemType::RingSlot; }
+    QRectF boundingRect() const override { return m_bounds; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+    const PadRecord *record() const { return &m_record; }
+
+private:
+    PadRecord m_record;
+    QRectF m_bounds;
+};
+
+// A pin-1, single-pin or silkscreen mark.
+class OnefootItem : public QGraphicsItem
+{
+public:
+    explicit OnefootItem(const QLine &line);
+    int type() const override { return BoardItemType::Line; }
+    QRectF boundingRect() const override { return m_bounds; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+    const QLine &line() const { return m_line; }
+
+private:
+    QLine m_line;
+    QRectF m_bounds;
+};
+
+// A part outline, drawn open; highlighted in one of two states.
+class PartItem : public QGraphicsItem
+{
+public:
+    explicit PartItem(const QPolygon &outline);
+    int type() const override { return BoardItemType::Part; }
+    QRectF boundingRect() const override { return m_bounds; }
+    bool contains(const QPointF &point) const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+    const QPolygon &outline() const { return m_outline; }
+
+    int rotation = 0; // 0, 90, -90 or 270
+    int fontSize = 0; // of the part-name label
+    QRect boundRect; // the outline's integer bounding rectangle
+    int partIndex = 0;
+    QString partName;
+    int highlightState = 0; // 0 none, 1 first highlight, 2 second highlight
+    // The part's annotation in the drawing's reference data, set by the labelling; not owned.
+    const AnnotationRecord *referenceEntry = nullptr;
+
+protected:
+    QPolygon m_outline;
+    QRectF m_bounds;
+};
+
+// A part outline given as separate line segments.
+class PartZkItem : public PartItem
+{
+public:
+    PartZkItem(const QPolygon &points, const QList<QLine> &segments);
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+
+private:
+    QList<QLine> m_segments;
+};
+
+// An open polyline: a track, or a silkscreen line of width 0.
+class CopperLineItem : public QGraphicsItem
+{
+public:
+    CopperLineItem(const QPolygon &points, int width);
+    int type() const override { return BoardItemType::Track; }
+    QRectF boundingRect() const override { return m_bounds; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+    // Whether the point lies within the track's width of one of its segments; distance receives
+    // the distance to the last segment tested, width the track's width on a hit.
+    bool hitTest(const QPointF &point, double *distance = nullptr, int *width = nullptr) const;
+    const QPolygon &points() const { return m_points; }
+    int width() const { return m_width; }
+
+    int drawingIndex = -1;
+
+private:
+    QPolygon m_points;
+    QRectF m_bounds;
+    int m_width;
+};
+
+// A via, drawn as a circle around its centre.
+class ViaItem : public QGraphicsItem
+{
+public:
+    ViaItem(int x, int y, int width, int height);
+    int type() const override { return BoardItemType::Via; }
+    QRectF boundingRect() const override { return m_bounds; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+
+private:
+    QRectF m_bounds;
+};
+
+// A closed polygon: board outlines, holes and copper areas.
+class PolygonItem : public QGraphicsItem
+{
+public:
+    explicit PolygonItem(const QPolygon &points);
+    int type() const override { return BoardItemType::Polygon; }
+    QRectF boundingRect() const override { return m_bounds; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+    const QPolygon &points() const { return m_points; }
+
+private:
+    QPolygon m_points;
+    QRectF m_bounds;
+};
+
+// A part's name, centred on the part and turned with it, in white at 0.9 opacity (the last part
+// group fully opaque). Laid out like a plain-text item: the text sits inside a margin of 4.
+class PartLabelItem : public QGraphicsItem
+{
+public:
+    static constexpr int Margin = 4;
+
+    PartLabelItem(const QString &text, int pointSize);
+    int type() const override { return QGraphicsSimpleTextItem::Type; }
+    QRectF boundingRect() const override { return m_bounds; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+
+    // The label's size before turning: text and margins.
+    QSizeF size() const { return m_size; }
+    // Places the label's top-left corner at position and turns it about that corner.
+    void place(const QPointF &position, qreal degrees);
+    void setLabelOpacity(qreal opacity) { m_opacity = opacity; }
+    const QString &text() const { return m_text; }
+    QPointF position() const { return m_position; }
+    qreal angle() const { return m_angle; }
+
+private:
+    QString m_text;
+    QFont m_font;
+    QSizeF m_size;
+    QPointF m_position;
+    QRectF m_bounds;
+    qreal m_angle = 0;
+    qreal m_opacity = 1;
+    qreal m_ascent = 0;
+};

@@ -1,0 +1,58 @@
+#include "boardview/items/BoardLook.h"
+
+#include "core/ColorScheme.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+bool g_padFocus = false;
+
+namespace {
+
+const QFont &entry(const QList<QFont> &table, int index)
+{
+    static const QFont fallback(QStringLiteral("Tahoma"));
+    if (table.isEmpty())
+        return fallback;
+    return table[std::clamp(index, 0, int(table.size()) - 1)];
+}
+
+} // namespace
+
+namespace BoardLook {
+
+QColor color(int index)
+{
+    if (index < 0 || index >= g_layerColors.size())
+        return QColor(Qt::black);
+    return g_layerColors[index];
+}
+
+QColor highlight()
+{
+    return color(g_padFocus ? FocusHighlightColor : HighlightColor);
+}
+
+const QFont &valueFont(int size)
+{
+    return entry(g_boardFonts, (size - 20) / 15);
+}
+
+const QFont &nameFont(int number)
+{
+    return entry(g_boardFontsSmall, number);
+}
+
+QFont tahoma(int pointSize)
+{
+    // Only the GUI thread paints, but the labelling measures texts on its own thread.
+    thread_local QHash<int, QFont> fonts;
+    const int size = std::clamp(pointSize, 1, 4096);
+    auto it = fonts.find(size);
+    if (it == fonts.end())
+        it = fonts.insert(size, QFont(QStringLiteral("Tahoma"), size));
+    return *it;
+}
+
+} // namespace BoardLook

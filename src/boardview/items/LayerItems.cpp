@@ -1,0 +1,213 @@
+#include "boardview/items/LayerItems.h"
+
+#include <QGraphicsItem>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Items this few are looked through one by one.
+constexpr size_t GridThreshold = 32;
+// An item that covers more cells than this is kept aside and tested on every query.
+constexpr int LargeCells = 16;
+constexpr int MaxSide = 1024;
+
+// Edges count: a vertical line has a width of 0 and still meets what crosses it.
+bool touches(const QRectF &a, const QRectF &b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+QRectF unite(const QRectF &a, const QRectF &b)
+{
+    return QRectF(QPointF(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+        QPointF(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
+QRectF sceneBounds(const QGraphicsItem *item)
+{
+    return item->boundingRect().normalized().translated(item->pos());
+}
+
+} // namespace
+
+LayerItems::~LayerItems()
+{
+    for (QGraphicsItem *item : m_items)
+        delete item;
+}
+
+void LayerItems::add(QGraphicsItem *item)
+{
+    m_items.push_back(item);
+    m_indexed = false;
+}
+
+void LayerItems::invalidate()
+{
+    m_indexed = false;
+}
+
+QRectF LayerItems::bounds() const
+{
+    index();
+    return m_united;
+}
+
+void LayerItems::index() const
+{
+    if (m_indexed)
+        return;
+    m_indexed = true;
+    const size_t n = m_items.size();
+    m_bounds.resize(n);
+    m_united = QRectF();
+    for (size_t i = 0; i < n; ++i) {
+        m_bounds[i] = sceneBounds(m_items[i]);
+        m_united = i == 0 ? m_bounds[i] : unite(m_united, m_bounds[i]);
+    }
+    m_columns = m_rows = 0;
+    m_cellStart.clear();
+    m_cellItems.clear();
+    m_large.clear();
+    m_seen.assign(n, 0);
+    m_stamp = 0;
+    if (n < GridThreshold)
+        return;
+
+    const double width = std::max(m_united.width(), 1.0);
+    const double height = std::max(m_united.height(), 1.0);
+    const double side = std::sqrt(width * height / double(n));
+    m_columns = std::clamp(int(width / side), 1, MaxSide);
+    m_rows = std::clamp(int(height / side), 1, MaxSide);
+    m_cellWidth = width / m_columns;
+    m_cellHeight = height / m_rows;
+
+    const auto span = [this](const QRectF &r, int &c0, int &c1, int &r0, int &r1) {
+        c0 = std::clamp(int((r.left() - m_united.left()) / m_cellWidth), 0, m_columns - 1);
+        c1 = std::clamp(int((r.right() - m_united.left()) / m_cellWidth), 0, m_columns - 1);
+        r0 = std::clamp(int((r.top() - m_united.top()) / m_cellHeight), 0, m_rows - 1);
+        r1 = std::clamp(int((r.bottom() - m_united.top()) / m_cellHeight), 0, m_rows - 1);
+    };
+    m_cellStart.assign(size_t(m_columns) * m_rows + 1, 0);
+    std::vector<char> large(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        int c0, c1, r0, r1;
+        span(m_bounds[i], c0, c1, r0, r1);
+        if ((c1 - c0 + 1) * (r1 - r0 + 1) > LargeCells) {
+            large[i] = 1;
+            m_large.push_back(int(i));
+            continue;
+        }
+        for (int r = r0; r <= r1; ++r) {
+            for (int c = c0; c <= c1; ++c)
+                ++m_cellStart[size_t(r) * m_columns + c + 1];
+        }
+    }
+    for (size_t c = 1; c < m_cellStart.size(); ++c)
+        m_cellStart[c] += m_cellStart[c - 1];
+    m_cellItems.resize(m_cellStart.back());
+    std::vector<int> fill(m_cellStart.begin(), m_cellStart.end() - 1);
+    for (size_t i = 0; i < n; ++i) {
+        if (large[i])
+            continue;
+        int c0, c1, r0, r1;
+        span(m_bounds[i], c0, c1, r0, r1);
+        for (int r = r0; r <= r1; ++r) {
+            for (int c = c0; c <= c1; ++c)
+                m_cellItems[fill[size_t(r) * m_columns + c]++] = int(i);
+        }
+    }
+}
+
+void LayerItems::candidates(const QRectF &area, std::vector<int> &out) const
+{
+    index();
+    out.clear();
+    if (m_items.empty() || !touches(area, m_united))
+        return;
+    const int n = int(m_items.size());
+    if (m_columns == 0 || area.contains(m_united)) {
+        for (int i = 0; i < n; ++i) {
+            if (touches(area, m_bounds[i]))
+                out.push_back(i);
+        }
+        return;
+    }
+    if (++m_stamp == 0) {
+        std::fill(m_seen.begin(), m_seen.end(), 0);
+        m_stamp = 1;
+    }
+    const int c0 = std::clamp(int((area.left() - m_united.left()) / m_cellWidth), 0, m_columns - 1);
+    const int c1 = std::clamp(int((area.right() - m_united.left()) / m_cellWidth), 0, m_columns - 1);
+    const int r0 = std::clamp(int((area.top() - m_united.top()) / m_cellHeight), 0, m_rows - 1);
+    const int r1 = std::clamp(int((area.bottom() - m_united.top()) / m_cellHeight), 0, m_rows - 1);
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            const size_t cell = size_t(r) * m_columns + c;
+            for (int k = m_cellStart[cell]; k < m_cellStart[cell + 1]; ++k) {
+                const int i = m_cellItems[k];
+                if (m_seen[i] != m_stamp && touches(area, m_bounds[i])) {
+                    m_seen[i] = m_stamp;
+                    out.push_back(i);
+                }
+            }
+        }
+    }
+    for (const int i : m_large) {
+        if (touches(area, m_bounds[i]))
+            out.push_back(i);
+    }
+    std::sort(out.begin(), out.end());
+}
+
+void LayerItems::visit(const QRectF &area, const std::function<void(QGraphicsItem *)> &visitor) const
+{
+    std::vector<int> found;
+    candidates(area.normalized(), found);
+    for (const int i : found)
+        visitor(m_items[i]);
+}
+
+QGraphicsItem *LayerItems::topmostAt(const QPointF &point) const
+{
+    std::vector<int> found;
+    candidates(QRectF(point, point), found);
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        QGraphicsItem *item = m_items[*it];
+        if (item->contains(point - item->pos()))
+            return item;
+    }
+    return nullptr;
+}
+
+std::vector<QGraphicsItem *> LayerItems::boundsAt(const QPointF &point) const
+{
+    std::vector<int> found;
+    candidates(QRectF(point, point), found);
+    std::vector<QGraphicsItem *> items;
+    items.reserve(found.size());
+    for (auto it = found.rbegin(); it != found.rend(); ++it)
+        items.push_back(m_items[*it]);
+    return items;
+}
+
+void LayerItems::paint(
+    QPainter *painter, const QRectF &area, qreal margin, const QStyleOptionGraphicsItem *option, QWidget *widget) const
+{
+    thread_local std::vector<int> found;
+    candidates(area.normalized().adjusted(-margin, -margin, margin, margin), found);
+    for (const int i : found) {
+        QGraphicsItem *item = m_items[i];
+        const QPointF pos = item->pos();
+        if (pos.isNull()) {
+            item->paint(painter, option, widget);
+        } else {
+            painter->translate(pos);
+            item->paint(painter, option, widget);
+            painter->translate(-pos);
+        }
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QRectF>
+
+#include <functional>
+#include <vector>
+
+class QGraphicsItem;
+class QPainter;
+class QStyleOptionGraphicsItem;
+class QWidget;
+
+// The items of one layer, owned, with their bounds kept and a grid over them, so that painting and
+// picking look only at what lies in the area asked for. Items are visited in the order they were
+// added: later items lie on top.
+class LayerItems
+{
+public:
+    LayerItems() = default;
+    ~LayerItems();
+    LayerItems(const LayerItems &) = delete;
+    LayerItems &operator=(const LayerItems &) = delete;
+
+    void add(QGraphicsItem *item);
+    const std::vector<QGraphicsItem *> &items() const { return m_items; }
+    bool isEmpty() const { return m_items.empty(); }
+    // The united bounds of the items on the board (an empty rectangle without items).
+    QRectF bounds() const;
+    // Items moved: bounds and grid are taken again.
+    void invalidate();
+
+    // Every item whose bounds meet the area, in order.
+    void visit(const QRectF &area, const std::function<void(QGraphicsItem *)> &visitor) const;
+    // The topmost item that contains the point, by its own shape test.
+    QGraphicsItem *topmostAt(const QPointF &point) const;
+    // The items whose bounds hold the point, topmost first.
+    std::vector<QGraphicsItem *> boundsAt(const QPointF &point) const;
+    // Paints the items that meet the area (grown by margin, the layer pen's reach).
+    void paint(QPainter *painter, const QRectF &area, qreal margin, const QStyleOptionGraphicsItem *option,
+        QWidget *widget) const;
+
+private:
+    void index() const;
+    void candidates(const QRectF &area, std::vector<int> &out) const;
+
+    std::vector<QGraphicsItem *> m_items;
+    mutable std::vector<QRectF> m_bounds; // on the board, position included
+    mutable QRectF m_united;
+    mutable bool m_indexed = false;
+    // The grid: cell c holds the items m_cellItems[m_cellStart[c] .. m_cellStart[c + 1]).
+    mutable int m_columns = 0;
+    mutable int m_rows = 0;
+    mutable double m_cellWidth = 0;
+    mutable double m_cellHeight = 0;
+    mutable std::vector<int> m_cellStart;
+    mutable std::vector<int> m_cellItems;
+    mutable std::vector<int> m_large; // items that cover too many cells to list in each
+    mutable std::vector<unsigned> m_seen;
+    mutable unsigned m_stamp = 0;
+};

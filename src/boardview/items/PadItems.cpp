@@ -1,0 +1,224 @@
+#include "boardview/items/PadItems.h"
+
+#include "boardview/items/BoardLook.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace BoardItemType {
+
+bool isPad(int type)
+{
+    return type == RectPad || type == HolePad || type == RoundPad || type == OvalPad || type == AngledOvalPad;
+}
+
+bool isPlainPad(int type)
+{
+    return type == RectPad || type == HolePad || type == RoundPad;
+}
+
+} // namespace BoardItemType
+
+namespace {
+
+QRectF padRect(const PadRecord &r)
+{
+    return QRectF(r.x, r.y, r.width, r.height).normalized();
+}
+
+QPen thinPen(const QColor &color)
+{
+    return QPen(QBrush(color), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+} // namespace
+
+TextPadItem *TextPadItem::from(QGraphicsItem *item)
+{
+    return item && BoardItemType::isPad(item->type()) ? dynamic_cast<TextPadItem *>(item) : nullptr;
+}
+
+TextPadItem::TextPadItem(const PadRecord &record, const QRectF &rect, const int *zoomLevel)
+    : m_record(record), m_rect(rect), m_zoom(zoomLevel)
+{
+    placeLabels(rect);
+}
+
+void TextPadItem::placeLabels(const QRectF &reference, bool angled)
+{
+    const int m = std::min(int(reference.width()), int(reference.height()));
+    const int r = m / 2;
+    const QPointF c = reference.center();
+    m_valueRect = reference;
+    m_nameRect = QRectF(c.x() - r, c.y() - r + (angled ? r / 10 : -(r / 10)), 2 * r, 2 * r);
+    m_netRect = QRectF(c.x() - r - r / 4, c.y() - r - (angled ? r / 3 : r / 4), 2 * r + r / 2, 2 * r);
+}
+
+void TextPadItem::setColorIndex(int n)
+{
+    m_fillColor = BoardLook::color(n);
+}
+
+void TextPadItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    if (highlighted && !ownColors()) {
+        painter->save();
+        const QColor h = BoardLook::highlight();
+        painter->setPen(thinPen(h));
+        painter->setBrush(h);
+        drawShape(painter);
+        painter->restore();
+    } else {
+        drawShape(painter);
+    }
+    const int zoom = m_zoom ? *m_zoom : 0;
+    if (valueMinZoom < zoom || nameMinZoom < zoom || netMinZoom < zoom)
+        drawTexts(painter, zoom);
+}
+
+void TextPadItem::drawTexts(QPainter *painter, int zoom) const
+{
+    painter->save();
+    const QString &value = measuredText.isEmpty() ? valueText : measuredText;
+    if (valueMinZoom < zoom && !value.isEmpty()) {
+        const bool green = measuredInGreen() && !measuredText.isEmpty();
+        painter->setPen(green ? QColor(0, 100, 0) : BoardLook::color(BoardLook::ValueColor));
+        painter->setFont(BoardLook::valueFont(m_record.valueSize));
+        painter->drawText(m_valueRect, Qt::AlignCenter, value);
+    }
+    if (nameMinZoom < zoom) {
+        painter->setPen(BoardLook::color(BoardLook::PadNameColor));
+        painter->setFont(BoardLook::nameFont(m_record.nameSize));
+        painter->drawText(m_nameRect, Qt::AlignHCenter | Qt::AlignTop, padName);
+    }
+    if (netMinZoom < zoom) {
+        painter->setPen(BoardLook::color(BoardLook::NetNameColor));
+        painter->setFont(BoardLook::nameFont(m_record.netSize));
+        painter->drawText(m_netRect, Qt::AlignHCenter | Qt::AlignBottom, netName);
+    }
+    painter->restore();
+}
+
+PadRectItem::PadRectItem(const PadRecord &record, const int *zoomLevel)
+    : PadRectItem(record, padRect(record), zoomLevel)
+{ }
+
+PadRectItem::PadRectItem(const PadRecord &record, const QRectF &rect, const int *zoomLevel)
+    : TextPadItem(record, rect, zoomLevel)
+{ }
+
+void PadRectItem::drawShape(QPainter *painter) const
+{
+    painter->drawRect(boundingRect());
+}
+
+PadRectAngleItem::PadRectAngleItem(const PadRecord &record, const QPolygon &corners, const int *zoomLevel)
+    : PadRectItem(record, QRectF(corners.boundingRect()), zoomLevel), m_outline(corners)
+{
+    placeLabels(boundingRect(), true);
+}
+
+void PadRectAngleItem::drawShape(QPainter *painter) const
+{
+    painter->drawPolygon(m_outline, Qt::OddEvenFill);
+}
+
+PadRectItemHole::PadRectItemHole(const PadRecord &record, int holeSize, const int *zoomLevel)
+    : TextPadItem(record, padRect(record), zoomLevel), m_holeSize(holeSize)
+{
+    const QPointF c = boundingRect().center();
+    m_holeRect = QRectF(c.x() - holeSize / 2.0, c.y() - holeSize / 2.0, holeSize, holeSize);
+}
+
+void PadRectItemHole::drawShape(QPainter *painter) const
+{
+    painter->drawRect(boundingRect());
+    const QBrush brush = painter->brush();
+    painter->setBrush(Qt::white);
+    painter->drawEllipse(m_holeRect);
+    painter->setBrush(brush);
+}
+
+PadCircleItem::PadCircleItem(const PadRecord &record, const int *zoomLevel)
+    : TextPadItem(record, padRect(record), zoomLevel)
+{ }
+
+bool PadCircleItem::contains(const QPointF &point) const
+{
+    const QRectF r = boundingRect();
+    if (r.width() <= 0 || r.height() <= 0)
+        return false;
+    const double dx = (point.x() - r.center().x()) / (r.width() / 2);
+    const double dy = (point.y() - r.center().y()) / (r.height() / 2);
+    return dx * dx + dy * dy <= 1;
+}
+
+void PadCircleItem::drawShape(QPainter *painter) const
+{
+    painter->drawEllipse(boundingRect());
+}
+
+PadOvalItem::PadOvalItem(const PadRecord &record, int cornerRadius, int outlineWidth, const int *zoomLevel)
+    : TextPadItem(record, padRect(record), zoomLevel), m_cornerRadius(cornerRadius)
+{
+    const QRectF r = boundingRect();
+    const int quarter = std::min(int(r.width()), int(r.height())) / 4;
+    m_outlineWidth = std::clamp(outlineWidth, 0, quarter);
+    const int half = m_outlineWidth / 2;
+    m_innerRect = QRectF(r.left() + half, r.top() + half, r.width() - m_outlineWidth, r.height() - m_outlineWidth);
+    placeLabels(m_innerRect);
+}
+
+void PadOvalItem::drawShape(QPainter *painter) const
+{
+    const QColor color = highlighted ? BoardLook::highlight() : m_fillColor;
+    painter->save();
+    if (m_outlineWidth > 0) {
+        painter->setPen(QPen(QBrush(color), m_outlineWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    } else {
+        painter->setBrush(color);
+        painter->setPen(highlighted ? thinPen(color) : QPen(color));
+    }
+    const QRect drawn(int(m_innerRect.x()), int(m_innerRect.y()), int(m_innerRect.width()), int(m_innerRect.height()));
+    painter->drawRoundedRect(drawn, m_cornerRadius / 2, m_cornerRadius / 2, Qt::AbsoluteSize);
+    painter->restore();
+}
+
+PadOvalItemAngle::PadOvalItemAngle(
+    const PadRecord &record, const QPolygon &corners, const AngledOvalRecord &shape, const int *zoomLevel)
+    : TextPadItem(record, QRectF(corners.boundingRect()), zoomLevel)
+    , m_corners(corners)
+    , m_outerBand({shape.point(2), shape.point(3), shape.point(4), shape.point(5)})
+    , m_innerBand({shape.point(8), shape.point(9), shape.point(10), shape.point(11)})
+    , m_outerEnds {shape.point(0), shape.point(1)}
+    , m_innerEnds {shape.point(6), shape.point(7)}
+    , m_outerRadius(shape.padSize())
+    , m_innerRadius(shape.innerRadius())
+{
+    placeLabels(QRectF(m_outerBand.boundingRect()));
+}
+
+bool PadOvalItemAngle::contains(const QPointF &point) const
+{
+    return m_corners.containsPoint(point.toPoint(), Qt::OddEvenFill);
+}
+
+void PadOvalItemAngle::drawShape(QPainter *painter) const
+{
+    const QColor color = highlighted ? BoardLook::highlight() : m_fillColor;
+    painter->save();
+    painter->setPen(QPen(color));
+    painter->setBrush(color);
+    painter->drawPolygon(m_outerBand);
+    for (const QPoint &end : m_outerEnds)
+        painter->drawEllipse(end, m_outerRadius, m_outerRadius);
+    const QColor drill = BoardLook::color(BoardLook::DrillColor);
+    painter->setPen(QPen(drill));
+    painter->setBrush(drill);
+    painter->drawPolygon(m_innerBand);
+    for (const QPoint &end : m_innerEnds)
+        painter->drawEllipse(end, m_innerRadius, m_innerRadius);
+    painter->restore();
+}

@@ -1,0 +1,159 @@
+#include "BoardTestSetup.h"
+#include "PaintRecorder.h"
+
+#include "boardview/items/BoardItems.h"
+#include "boardview/items/BoardLook.h"
+#include "boardview/items/FaultRemarkItem.h"
+#include "core/Preferences.h"
+
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+PadRecord pad(qint32 x, qint32 y, qint32 w, qint32 h)
+{
+    return PadRecord {x, y, w, h, 0, 0, 0, 5, 50, 5};
+}
+
+Recording paintItem(QGraphicsItem &item)
+{
+    return PaintRecorder::record([&item](QPainter &painter) {
+        QStyleOptionGraphicsItem option;
+        item.paint(&painter, &option, nullptr);
+    });
+}
+
+} // namespace
+
+TEST(BoardItems, PadsNormaliseTheirRectangles)
+{
+    int zoom = 0;
+    PadRectItem rect(pad(10, 20, -4, -6), &zoom);
+    EXPECT_EQ(rect.boundingRect(), QRectF(6, 14, 4, 6));
+    PadCircleItem circle(pad(0, 0, 10, 10), &zoom);
+    EXPECT_TRUE(circle.contains({5, 5}));
+    EXPECT_FALSE(circle.contains({0.5, 0.5})) << "a round pad is hit inside its circle only";
+
+    PadOvalItem oval(pad(0, 0, 40, 40), 6, 25, &zoom);
+    EXPECT_EQ(oval.outlineWidth(), 10) << "limited to a quarter of the smaller side";
+    EXPECT_EQ(oval.innerRect(), QRectF(5, 5, 30, 30));
+}
+
+TEST(BoardItems, LabelRectanglesAreTakenOnceFromThePad)
+{
+    int zoom = 0;
+    PadRectItem plain(pad(0, 0, 100, 60), &zoom);
+    EXPECT_EQ(plain.valueRect(), QRectF(0, 0, 100, 60));
+    EXPECT_EQ(plain.nameRect(), QRectF(20, -3, 60, 60));
+    EXPECT_EQ(plain.netRect(), QRectF(13, -7, 75, 60));
+
+    // The corners' integer bounding rectangle is (0, 0, 101, 61), centred on (50.5, 30.5).
+    PadRectAngleItem angled(pad(0, 0, 101, 61), QPolygon({{0, 0}, {100, 0}, {100, 60}, {0, 60}}), &zoom);
+    EXPECT_EQ(angled.boundingRect(), QRectF(0, 0, 101, 61));
+    EXPECT_EQ(angled.nameRect(), QRectF(20.5, 3.5, 60, 60));
+    EXPECT_EQ(angled.netRect(), QRectF(13.5, -9.5, 75, 60));
+}
+
+TEST(BoardItems, PadTextsShowAboveTheirZoomLevel)
+{
+    fillBoardTables();
+    int zoom = 2;
+    PadRectItem item(pad(0, 0, 100, 100), &zoom);
+    item.padName = "7";
+    item.netName = "VBAT";
+    item.valueText = "10K";
+    item.nameMinZoom = 2;
+    item.netMinZoom = 1;
+    item.valueMinZoom = 5;
+    EXPECT_EQ(paintItem(item).texts(), QStringList {"VBAT"}) << "at equal level a text stays hidden";
+    zoom = 6;
+    EXPECT_EQ(paintItem(item).texts(), QStringList({"10K", "7", "VBAT"}));
+
+    item.measuredText = "3.3";
+    const Recording measured = paintItem(item);
+    ASSERT_EQ(measured.texts().value(0), "3.3");
+    EXPECT_EQ(measured.ofKind("text")[0].pen, QColor(0, 100, 0));
+
+    PadRectItemHole hole(pad(0, 0, 100, 100), 20, &zoom);
+    hole.measuredText = "3.3";
+    hole.valueMinZoom = 0;
+    EXPECT_EQ(paintItem(hole).ofKind("text")[0].pen, g_layerColors[BoardLook::ValueColor]);
+}
+
+TEST(BoardItems, HighlightsTakeTheHighlightColour)
+{
+    fillBoardTables();
+    int zoom = 0;
+    PadCircleItem round(pad(0, 0, 10, 10), &zoom);
+    round.highlighted = true;
+    for (const bool focus : {false, true}) {
+        g_padFocus = focus;
+        const auto shapes = paintItem(round).ofKind("ellipse");
+        ASSERT_EQ(shapes.size(), 1);
+        EXPECT_EQ(shapes[0].brush, g_layerColors[focus ? 86 : 3]);
+    }
+    g_padFocus = false;
+
+    PartItem part(QPolygon({{0, 0}, {10, 0}, {10, 10}}));
+    EXPECT_EQ(paintItem(part).ofKind("polyline").size(), 1) << "an open outline when not highlighted";
+    struct Case
+    {
+        int state;
+        bool partFill;
+        QColor brush;
+    } cases[] = {
+        {1, true, g_layerColors[88]},
+        {1, false, QColor()},
+        {2, false, g_layerColors[3]},
+    };
+    for (const Case &c : cases) {
+        part.highlightState = c.state;
+        g_partBgHighLight = c.partFill;
+        const auto shapes = paintItem(part).ofKind("polygon");
+        ASSERT_EQ(shapes.size(), 1) << c.state;
+        EXPECT_EQ(shapes[0].brush, c.brush) << c.state << c.partFill;
+        EXPECT_EQ(shapes[0].pen, g_layerColors[3]);
+    }
+    g_partBgHighLight = true;
+}
+
+TEST(BoardItems, GeometryOfTheOtherItems)
+{
+    EXPECT_EQ(ViaItem(100, 50, 20, 20).boundingRect(), QRectF(90, 40, 20, 20));
+    EXPECT_EQ(OnefootItem(QLine(5, 10, 5, 2)).boundingRect(), QRectF(5, 2, 0, 8));
+    const CopperLineItem track(QPolygon({{0, 0}, {100, 0}, {100, 100}}), 11);
+    EXPECT_EQ(track.boundingRect(), QRectF(-5, -5, 110, 110));
+    EXPECT_TRUE(track.hitTest({50, 11}));
+    EXPECT_TRUE(track.hitTest({89, 60}));
+    EXPECT_FALSE(track.hitTest({50, 50})) << "inside the bounds but away from every segment";
+    EXPECT_FALSE(CopperLineItem(QPolygon({{0, 0}}), 100).hitTest({0, 0}));
+
+    int zoom = 0;
+    ViaItem via(0, 0, 10, 10);
+    PadCircleItem round(pad(0, 0, 10, 10), &zoom);
+    EXPECT_EQ(via.type(), round.type());
+    EXPECT_EQ(TextPadItem::from(&via), nullptr);
+    EXPECT_EQ(TextPadItem::from(&round), &round);
+}
+
+TEST(BoardItems, FaultNotesMoveWhileTheirAnchorsStay)
+{
+    const QList<QPointF> anchors {{100, 100}, {300, 100}};
+    FaultRemarkItem note(QRect(0, 0, 50, 20), "note", anchors, 30, -10, 2, 12);
+    EXPECT_EQ(note.pos(), QPointF(30, -10));
+    EXPECT_EQ(note.type(), 17);
+    note.dragBy(5, 5);
+    for (qsizetype i = 0; i < anchors.size(); ++i) {
+        const QPointF onBoard = note.anchors()[i] + QPointF(note.dragOffsetX(), note.dragOffsetY());
+        EXPECT_EQ(onBoard, anchors[i]);
+    }
+    EXPECT_EQ(note.pos(), QPointF(35, -5));
+
+    const QPointF centre(1000, 2000);
+    const QRect box = FaultRemarkItem::noteBox("张三 备注\r\n电源短路，先量主供电对地阻值", centre);
+    EXPECT_TRUE(box.contains(centre.toPoint()));
+    EXPECT_GT(box.width(), 0);
+}

@@ -1,0 +1,126 @@
+#include "DataFolder.h"
+
+#include "core/Edition.h"
+#include "core/TextUtils.h"
+#include "datafiles/BusData.h"
+#include "datafiles/CatalogueFiles.h"
+#include "datafiles/CatalogueNavigation.h"
+#include "datafiles/Documents.h"
+#include "datafiles/FaultFiles.h"
+#include "datafiles/LocatingFile.h"
+#include "datafiles/PartSpecs.h"
+#include "datafiles/PlainFiles.h"
+#include "datafiles/ReferenceData.h"
+#include "datafiles/SignalChain.h"
+#include "datafiles/VersionIndexes.h"
+#include "sample/set/SampleSet.h"
+
+#include <QPdfBookmarkModel>
+#include <QPdfDocument>
+
+// The sample set is the first thing a user sees: every file of it must read with its reader, and its parts
+// must agree with each other.
+class SampleSetTest : public DataFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        DataFolderTest::SetUp();
+        SampleOptions options;
+        options.applicationFolder = Platform::applicationFolder();
+        options.boardParts = 120;
+        options.userId = CKolFunction::loginInfo.userId;
+        QString error;
+        written = writeSampleSet(options, &error);
+        ASSERT_FALSE(written.isEmpty()) << qPrintable(error);
+    }
+
+    QStringList written;
+};
+
+TEST_F(SampleSetTest, CatalogueNamesTheFilesThatWereWritten)
+{
+    ASSERT_TRUE(CKolFileRW::uncompressKolLan(CKolFunction::lanInfos, CKolFunction::nodeInfos));
+    EXPECT_GE(g_brandNodeIndexes.size(), 3);
+    const int board = catalogueIndex().withNameKey(QStringLiteral("IDS_IPHONE_12_motherboard_PCB")).front();
+    const DrawingInfo &drawing = CKolFunction::nodeInfos[size_t(board)];
+    EXPECT_EQ(drawing.parentNameKey, QStringLiteral("IDS_IPHONE_12"));
+    EXPECT_TRUE(drawing.boardCodeText.startsWith(QStringLiteral("820-02020@")));
+    EXPECT_EQ(CKolFunction::getCategoryType(drawing.nameKey), 1001);
+    for (const QString &name :
+        {drawing.nameKey + QStringLiteral(".jmff"), drawing.parentNameKey + QStringLiteral(".jmpf"),
+            drawing.parentNameKey + QStringLiteral(".jmsg"), drawing.parentNameKey + QStringLiteral(".jmst")})
+        EXPECT_TRUE(written.contains(name)) << qPrintable(name);
+    CKolFunction::loginInfo.md5_serverFilekolvf2MM4
+        = CKolFunction::md5OfFile(path(QStringLiteral("serverFile2MM4.kolvf")));
+    ASSERT_TRUE(CKolFileRW::uncompressServerFileVersion(g_serverFileVersionIndex));
+    ASSERT_TRUE(CKolFileRW::uncompressLocalFileVersion());
+    EXPECT_EQ(g_localFileVersions.size(), g_serverFileVersionIndex.size());
+}
+
+TEST_F(SampleSetTest, DrawingFilesAgreeWithTheBoard)
+{
+    DrawingInfo drawing;
+    drawing.signalChainName = QStringLiteral("IDS_IPHONE_12");
+    EXPECT_EQ(CKolFileRW::uncompressJmsg(drawing), QString());
+    EXPECT_TRUE(drawing.usbDataPositive2);
+    QList<SignalNode *> circuit;
+    CKolFunction::GetChargingCircuit(circuit, drawing);
+    EXPECT_EQ(circuit.size(), 3);
+    drawing.deleteSignalChain();
+
+    ASSERT_TRUE(CKolFileRW::uncompressSearchItemKolSite(
+        QStringLiteral("IDS_IPHONE_12.jmst"), drawing.partRects, drawing.netRects, drawing.sites));
+    const auto located = [&](const char *part) {
+        return std::any_of(drawing.partRects.cbegin(), drawing.partRects.cend(),
+            [&](const SearchItem &item) { return item.text == QLatin1String(part); });
+    };
+    EXPECT_TRUE(located("U1000"));
+    EXPECT_TRUE(located("U2000"));
+    EXPECT_FALSE(drawing.sites.isEmpty());
+
+    int length = 0;
+    QString error;
+    std::unique_ptr<QByteArray> pdf(CKolFileRW::openJmpf(QStringLiteral("IDS_IPHONE_12"), &length, &error));
+    ASSERT_TRUE(pdf);
+    QBuffer buffer(pdf.get());
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument document;
+    document.load(&buffer);
+    EXPECT_EQ(document.pageCount(), 7);
+    EXPECT_TRUE(document.getAllText(1).text().contains(QStringLiteral("U2000")));
+    QPdfBookmarkModel bookmarks;
+    bookmarks.setDocument(&document);
+    ASSERT_EQ(bookmarks.rowCount(), 7);
+    EXPECT_EQ(
+        bookmarks.index(1, 0).data(int(QPdfBookmarkModel::Role::Title)).toString(), QStringLiteral("电源管理 Power"));
+    EXPECT_EQ(bookmarks.index(1, 0).data(int(QPdfBookmarkModel::Role::Page)).toInt(), 1);
+    EXPECT_GT(bookmarks.rowCount(bookmarks.index(1, 0)), 0);
+
+    QList<PinReferenceRecord> pins;
+    QList<AnnotationRecord> nets, parts;
+    EXPECT_TRUE(CKolFileRW::readExcelRVData(QStringLiteral("IDS_IPHONE_12_motherboard.xlsr"), pins, nets, parts));
+    QImage photo;
+    EXPECT_EQ(CKolFileRW::readSwtFull(QStringLiteral("IDS_IPHONE_12_motherboardFull.arj"), &photo), 1);
+    EXPECT_TRUE(CKolFileRW::openJmpp(QStringLiteral("IDS_IPHONE_12_maintenance_materials"), &photo));
+}
+
+TEST_F(SampleSetTest, SharedPackagesRead)
+{
+    EXPECT_FALSE(CKolFileRW::uncompressBus());
+    EXPECT_FALSE(g_busOther.contributor.isEmpty());
+    EXPECT_FALSE(CKolFileRW::uncompressFaultTickets());
+    EXPECT_FALSE(g_faultTickets.isEmpty());
+    EXPECT_TRUE(CKolFileRW::uncompressKolBreakDownCode());
+    for (int type = 0; type < PartDeviceTypeCount; ++type)
+        EXPECT_TRUE(CKolFileRW::uncompressKolPartSpecs(g_partSpecTables[size_t(type)], type)) << type;
+    EXPECT_FALSE(g_partSpecTables[Resistor].records.isEmpty());
+    QStringList notes;
+    EXPECT_TRUE(CKolFileRW::readOsLansSoft(notes));
+    EXPECT_EQ(notes.size(), 3);
+    EXPECT_TRUE(CKolFileRW::readPinDataRVs());
+    EXPECT_FALSE(g_pinResistances.isEmpty());
+    g_appName = QStringLiteral("KLV CAR");
+    ASSERT_TRUE(CKolFileRW::uncompressCarHelp(CKolFunction::lanInfos, nodeInfosHelp));
+    EXPECT_EQ(nodeInfosHelp.size(), 4u);
+}

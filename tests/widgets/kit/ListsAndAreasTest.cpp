@@ -1,0 +1,220 @@
+#include "KitTest.h"
+
+#include "widgets/CustomContextMenu.h"
+#include "widgets/LineEdits.h"
+#include "widgets/Lists.h"
+#include "widgets/ScrollArea.h"
+#include "widgets/SearchBox.h"
+
+#include <QApplication>
+#include <QCommonStyle>
+#include <QLabel>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A scroll area 200 wide over content of the given width.
+struct Area
+{
+    ScrollArea area;
+    QLabel *content = new QLabel;
+
+    explicit Area(int contentWidth, int type = ScrollArea::Horizontal)
+    {
+        content->setFixedSize(contentWidth, 40);
+        area.setWidget(content);
+        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area.setFrameShape(QFrame::NoFrame);
+        area.resize(200, 40);
+        area.setType(type);
+        area.show();
+    }
+
+    void enter()
+    {
+        QEnterEvent event(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(&area, &event);
+    }
+    void leave()
+    {
+        QEvent event(QEvent::Leave);
+        QApplication::sendEvent(&area, &event);
+    }
+};
+
+} // namespace
+
+TEST(ScrollArea, OverlayShowsOnHoverOnlyWhenThereIsSomethingToScroll)
+{
+    const struct
+    {
+        int contentWidth;
+        bool shows;
+    } cases[] = {{150, false}, {200, false}, {299, true}, {320, true}};
+    for (const auto &c : cases) {
+        Area area(c.contentWidth);
+        ASSERT_NE(area.area.overlay(), nullptr);
+        EXPECT_FALSE(area.area.overlay()->isVisible());
+        area.enter();
+        EXPECT_EQ(area.area.overlay()->isVisible(), c.shows) << c.contentWidth;
+        area.leave();
+        EXPECT_FALSE(area.area.overlay()->isVisible());
+    }
+}
+
+TEST(ScrollArea, OverlayAndAreaScrollTogether)
+{
+    Area area(500);
+    QSignalSpy scrolled(&area.area, &ScrollArea::hValueChanged);
+    EXPECT_EQ(area.area.overlay()->geometry(), QRect(0, 35, 200, 4));
+    area.area.overlay()->setValue(120);
+    EXPECT_EQ(area.area.horizontalScrollBar()->value(), 120);
+    area.area.horizontalScrollBar()->setValue(60);
+    EXPECT_EQ(area.area.overlay()->value(), 60);
+    EXPECT_EQ(scrolled.count(), 2);
+    EXPECT_EQ(scrolled.last()[0].toInt(), 60);
+
+    // A vertical wheel over the horizontal area scrolls it sideways.
+    QWheelEvent wheel(QPointF(5, 5), QPointF(area.area.mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, -120),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(area.area.viewport(), &wheel);
+    EXPECT_GT(area.area.horizontalScrollBar()->value(), 60);
+}
+
+TEST(ScrollArea, VerticalOverlayAndAreasWithoutOne)
+{
+    ScrollArea vertical;
+    vertical.resize(60, 300);
+    vertical.setType(ScrollArea::Vertical);
+    EXPECT_EQ(vertical.overlay()->orientation(), Qt::Vertical);
+    EXPECT_EQ(vertical.overlay()->geometry(), QRect(55, 0, 4, 300));
+
+    // Never given a type, an area scrolls by wheel as any scroll area does.
+    ScrollArea plain;
+    auto *content = new QLabel;
+    content->setFixedSize(100, 1000);
+    plain.setWidget(content);
+    plain.resize(120, 100);
+    plain.show();
+    EXPECT_EQ(plain.overlay(), nullptr);
+    QWheelEvent wheel(QPointF(5, 5), QPointF(plain.mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, -120), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(plain.viewport(), &wheel);
+    EXPECT_GT(plain.verticalScrollBar()->value(), 0);
+}
+
+TEST(SearchBox, PaintsItsBracketFrame)
+{
+    SearchBox box;
+    box.resize(200, 30);
+    box.setType(0);
+    ASSERT_NE(box.lineEdit(), nullptr);
+    box.lineEdit()->hide(); // only the frame
+    const QImage picture = box.grab().toImage();
+    const QColor frame(0, 150, 251);
+    for (const QPoint on :
+        {QPoint(16, 3), QPoint(183, 3), QPoint(0, 3), QPoint(199, 26), QPoint(1, 15), QPoint(198, 15)})
+        EXPECT_EQ(picture.pixelColor(on), frame) << on.x() << "," << on.y();
+    for (const QPoint gap : {QPoint(13, 3), QPoint(186, 3), QPoint(100, 4), QPoint(3, 15)})
+        EXPECT_NE(picture.pixelColor(gap), frame) << gap.x() << "," << gap.y();
+    EXPECT_EQ(picture.pixelColor(1, 5), QColor(14, 89, 141));
+
+    QSignalSpy changed(&box, &SearchBox::textChanged);
+    box.lineEdit()->setText("iPhone");
+    box.clear();
+    EXPECT_EQ(changed.count(), 2);
+}
+
+namespace {
+
+QImage paintItem(const QString &display, bool selected)
+{
+    QListWidget list;
+    list.resize(300, 60);
+    RichTextDelegate delegate;
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(display));
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.widget = &list;
+    option.rect = QRect(0, 0, 60, 24);
+    if (selected)
+        option.state |= QStyle::State_Selected;
+    QImage image(60, 24, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    delegate.paint(&painter, option, model.index(0, 0));
+    return image;
+}
+
+} // namespace
+
+TEST(RichTextDelegate, SelectedItemShowsItsPlainTextAndOthersTheirMarkup)
+{
+    EXPECT_EQ(paintItem("<b>R12</b>5", true), paintItem("R125", true));
+    EXPECT_EQ(paintItem("<b>R12</b>5", true).pixelColor(1, 1), QColor("#0096FB"));
+    EXPECT_NE(paintItem("<b>R12</b>5", false), paintItem("R125", false));
+}
+
+TEST(CustomContextMenu, ClickReportsTheRowAndTheStoredPositionAfterHiding)
+{
+    CustomContextMenu menu({"查看器件资料", "添加故障备注", "复制器件名"});
+    menu.mpp = QPoint(33, 44);
+    menu.show();
+    bool hiddenFirst = false;
+    QObject::connect(&menu, &CustomContextMenu::clickMenuItemSignal, [&] { hiddenFirst = !menu.isVisible(); });
+    QSignalSpy clicked(&menu, &CustomContextMenu::clickMenuItemSignal);
+    const QRect third = menu.list()->visualItemRect(menu.list()->item(2));
+    QTest::mouseClick(menu.list()->viewport(), Qt::LeftButton, {}, third.center());
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked[0][0].toInt(), 2);
+    EXPECT_EQ(clicked[0][1].toPoint(), QPoint(33, 44));
+    EXPECT_TRUE(hiddenFirst);
+}
+
+TEST(FocusLineEdit, ReportsLosingTheFocus)
+{
+    QWidget window;
+    auto *edit = new FocusLineEdit("x", &window);
+    auto *other = new QLineEdit(&window);
+    other->move(0, 40);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy lost(edit, &FocusLineEdit::focusOut);
+    edit->setFocus();
+    other->setFocus();
+    EXPECT_EQ(lost.count(), 1);
+}
+
+namespace {
+
+// Records the flags that reach the base style.
+struct RecordingStyle : QCommonStyle
+{
+    mutable int flags = 0;
+    void drawItemText(
+        QPainter *, const QRect &, int f, const QPalette &, bool, const QString &, QPalette::ColorRole) const override
+    {
+        flags = f;
+    }
+};
+
+} // namespace
+
+TEST(MyJustifyLabelStyle, SpreadsTextOverTheWidth)
+{
+    auto *base = new RecordingStyle;
+    MyJustifyLabelStyle style(base);
+    QImage image(10, 10, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    style.drawItemText(&painter, QRect(0, 0, 10, 10), Qt::AlignVCenter, QPalette(), true, "账号");
+    EXPECT_EQ(base->flags, Qt::AlignVCenter | Qt::AlignJustify | Qt::TextJustificationForced);
+}

@@ -1,0 +1,225 @@
+#include "sample/set/SampleSet.h"
+
+#include "core/LoginInfo.h"
+#include "core/TextUtils.h"
+#include "core/base/DataPath.h"
+#include "core/base/Deployment.h"
+#include "datafiles/CurrentRecordings.h"
+#include "datafiles/Documents.h"
+#include "datafiles/VersionIndexes.h"
+#include "platform/AppFolder.h"
+#include "sample/set/BoardGenerator.h"
+#include "sample/set/SampleContent.h"
+#include "sample/set/SchematicPdf.h"
+#include "sample/writers/FileWriters.h"
+#include "sample/writers/PackageWriters.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+
+using namespace SampleWriters;
+
+namespace {
+
+class SetWriter
+{
+public:
+    explicit SetWriter(const SampleOptions &options)
+        : m_options(options), m_previousFolder(Platform::applicationFolder())
+    {
+        // The readers' own writers (recordings, the local index) write into the data folder of the programs.
+        Platform::setApplicationFolder(options.applicationFolder);
+        m_dir = QDir(dataFolder());
+    }
+    ~SetWriter() { Platform::setApplicationFolder(m_previousFolder); }
+
+    QStringList run(QString *error)
+    {
+        if (!QDir().mkpath(m_dir.path())) {
+            *error = QStringLiteral("cannot create %1").arg(m_dir.path());
+            return {};
+        }
+        if (m_options.phone)
+            edition(SampleContent::phoneCatalogue(), false);
+        if (m_options.vehicle)
+            edition(SampleContent::vehicleCatalogue(), true);
+        shared();
+        indexes();
+        if (!m_failed.isEmpty()) {
+            *error = QStringLiteral("cannot write %1").arg(m_failed.join(QStringLiteral(", ")));
+            return {};
+        }
+        return m_written;
+    }
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    void check(bool ok, const QString &name)
+    {
+        if (ok)
+            m_written.append(name);
+        else
+            m_failed.append(name);
+    }
+
+    void edition(const SampleContent::Catalogue &catalogue, bool vehicle)
+    {
+        const QString name = vehicle ? QStringLiteral("car2MM4.jar") : QStringLiteral("lang2MM4.jar");
+        check(writeCatalogue(path(name), catalogue.categories, catalogue.nodes, false), name);
+        for (const SampleContent::Model &model : catalogue.models)
+            drawings(model, vehicle);
+        if (vehicle)
+            manuals();
+        m_models.append(catalogue.models);
+    }
+
+    void drawings(const SampleContent::Model &model, bool vehicle)
+    {
+        SampleBoard::Size size;
+        size.parts = model.first ? m_options.boardParts : 160;
+        const SampleBoard::Board board = SampleBoard::generate(size, model.boardKey);
+        m_parts.insert(model.nameKey, board.parts);
+        const QString boardFile = model.boardKey + QStringLiteral(".jmff");
+        check(BoardFile::write(path(boardFile), board.file), boardFile);
+
+        const Schematic schematic = drawSchematic(board, model.englishName + QStringLiteral(" 电路图 Schematic"));
+        check(writeDocument(
+                  m_dir.path(), model.nameKey, QStringLiteral("jmpf"), schematic.pdf, DocumentContainer::PdfOrPng),
+            model.nameKey + QStringLiteral(".jmpf"));
+        check(writeLocatingFile(path(model.nameKey + QStringLiteral(".jmst")), schematic.partRects, schematic.netRects,
+                  schematic.sites, m_options.userId),
+            model.nameKey + QStringLiteral(".jmst"));
+        check(writeSignalChain(path(model.nameKey + QStringLiteral(".jmsg")),
+                  SampleContent::signalChain(board, model.nameKey), m_options.userId),
+            model.nameKey + QStringLiteral(".jmsg"));
+        const QString boardModel = SampleContent::modelOfBoard(model.boardKey);
+        const SampleContent::ReferenceData reference = SampleContent::referenceData(board);
+        check(writeReferenceData(
+                  path(boardModel + QStringLiteral(".xlsr")), true, reference.pins, reference.nets, reference.parts),
+            boardModel + QStringLiteral(".xlsr"));
+        const QByteArray photo = SampleContent::boardPhoto(board, 1600);
+        check(writeBoardPhoto(path(boardModel + QStringLiteral("Full.arj")), 1, photo),
+            boardModel + QStringLiteral("Full.arj"));
+        if (!vehicle) {
+            const QByteArray layout = drawTextDocument(
+                model.englishName + QStringLiteral(" 位置图 Layout"), SampleContent::layoutSections(board));
+            check(writeDocument(
+                      m_dir.path(), model.layoutKey, QStringLiteral("jmpf"), layout, DocumentContainer::PdfOrPng),
+                model.layoutKey + QStringLiteral(".jmpf"));
+            check(writeDocument(m_dir.path(), model.pictureKey, QStringLiteral("jmpp"),
+                      SampleContent::boardPhoto(board, 1200), DocumentContainer::Jpeg),
+                model.pictureKey + QStringLiteral(".jmpp"));
+        } else {
+            check(writeModelFile(path(model.nameKey + QStringLiteral(".jm3d")), SampleContent::harnessModel()),
+                model.nameKey + QStringLiteral(".jm3d"));
+            check(writeDocument(m_dir.path(), model.wiringKey, QStringLiteral("jmpf"),
+                      drawTextDocument(model.englishName + QStringLiteral(" 线束图 Wiring diagram"),
+                          SampleContent::wiringSections()),
+                      DocumentContainer::PdfOrPng),
+                model.wiringKey + QStringLiteral(".jmpf"));
+        }
+    }
+
+    void manuals()
+    {
+        const SampleContent::HelpCatalogue help = SampleContent::helpCatalogue();
+        check(writeCatalogue(path(QStringLiteral("carHelp2MM4.jar")), help.categories, help.nodes, true),
+            QStringLiteral("carHelp2MM4.jar"));
+        const QString passphrase = Deployment::text(Deployment::Keys::LayoutDocuments);
+        for (const SampleContent::Manual &manual : help.manuals) {
+            const QString name = manual.fileName + QStringLiteral(".pdfx");
+            check(writeHelpDocument(path(name), drawTextDocument(manual.title, manual.sections), passphrase), name);
+        }
+    }
+
+    void shared()
+    {
+        const QString user = m_options.userId;
+        check(writeMotherboardCodes(path(QStringLiteral("MBC2MM4.jar")), SampleContent::motherboardCodes(m_models)),
+            QStringLiteral("MBC2MM4.jar"));
+        check(
+            writeBusData(path(QStringLiteral("BUS2MM4.jar")), SampleContent::busData(m_models), QStringLiteral("bus")),
+            QStringLiteral("BUS2MM4.jar"));
+        check(writeTesterData(path(QStringLiteral("FENNIK2MM4.jar")), SampleContent::testerData(m_models)),
+            QStringLiteral("FENNIK2MM4.jar"));
+        check(writeFaultTickets(path(QStringLiteral("FaultTickets.jmsg")), SampleContent::faultTickets(),
+                  SampleContent::wordLibrarySeries()),
+            QStringLiteral("FaultTickets.jmsg"));
+        check(writeFaultCodes(path(QStringLiteral("KOLBDC2MM4.jar")), SampleContent::faultCodes(), user),
+            QStringLiteral("KOLBDC2MM4.jar"));
+        check(writeTextTable(path(QStringLiteral("hdmq2MM4.jar")), SampleContent::storageChipTable()),
+            QStringLiteral("hdmq2MM4.jar"));
+        check(writeTextTable(path(QStringLiteral("mp2MM4.jar")), SampleContent::modelPartTable()),
+            QStringLiteral("mp2MM4.jar"));
+        for (int type = 0; type < PartDeviceTypeCount; ++type) {
+            const SampleContent::PartSpecs specs = SampleContent::partSpecs(m_parts, type);
+            const QString name = QStringLiteral("PSpecs%1.jmps").arg(type);
+            check(writePartSpecs(path(name), type, specs.texts, specs.records, user), name);
+        }
+        for (const char *language : {"CN", "EN", "TR"}) {
+            for (const char *edition : {"", "car"}) {
+                const QString name
+                    = QStringLiteral("kolPcb%1%2.log").arg(QLatin1String(language), QLatin1String(edition));
+                check(writeUpdateLog(path(name), SampleContent::updateLog(QLatin1String(language))), name);
+            }
+        }
+        check(writeSoftwareNotes(path(QStringLiteral("Chinese_SimplifiedSoft.log")), SampleContent::softwareNotes()),
+            QStringLiteral("Chinese_SimplifiedSoft.log"));
+        check(writeCsv(path(QStringLiteral("KOLVPCBschedule.csv")), SampleContent::schedule()),
+            QStringLiteral("KOLVPCBschedule.csv"));
+        check(writePinFile(path(QStringLiteral("pinRFile.json")), SampleContent::pinValues(m_parts)),
+            QStringLiteral("pinRFile.json"));
+        check(writeFirmwareImage(path(QStringLiteral("KLV_PowerSupply_V1.2.3.bin")), QStringLiteral("V1.2.3")),
+            QStringLiteral("KLV_PowerSupply_V1.2.3.bin"));
+        check(writeFile(path(QStringLiteral("panic-full-2024-05-06-070809.ips")), SampleContent::panicReport()),
+            QStringLiteral("panic-full-2024-05-06-070809.ips"));
+        recording();
+    }
+
+    // A boot-current recording, written by the reader's own writer so that it lands where the page looks.
+    void recording()
+    {
+        CurrentAnalysisRecord record;
+        record.fileName = CKolFunction::md5OfString(QStringLiteral("sample boot curve"));
+        if (CKolFileRW::writeCurrentDataFile(SampleContent::bootCurve(), record))
+            m_written << record.fileName + QStringLiteral(".kolavt") << record.fileName + QStringLiteral(".kolav");
+    }
+
+    // Every file written is offered by the server index, and the local index says it is current.
+    void indexes()
+    {
+        QList<FileVersionEntry> entries;
+        for (const QString &name : std::as_const(m_written))
+            entries.append({name, QStringLiteral("1")});
+        check(writeServerVersionIndex(path(QStringLiteral("serverFile2MM4.kolvf")), entries),
+            QStringLiteral("serverFile2MM4.kolvf"));
+        const QString user = CKolFunction::loginInfo.userId;
+        const QList<FileVersionEntry> local = g_localFileVersions;
+        CKolFunction::loginInfo.userId = m_options.userId;
+        g_localFileVersions = entries;
+        const bool ok = CKolFileRW::compressLocalFileVersion();
+        CKolFunction::loginInfo.userId = user;
+        g_localFileVersions = local;
+        if (ok)
+            m_written.append(QStringLiteral("localVer2MM4.jar"));
+    }
+
+    const SampleOptions &m_options;
+    const QString m_previousFolder;
+    QDir m_dir;
+    QStringList m_written;
+    QStringList m_failed;
+    QList<SampleContent::Model> m_models;
+    QHash<QString, QList<SampleBoard::Part>> m_parts;
+};
+
+} // namespace
+
+QStringList writeSampleSet(const SampleOptions &options, QString *error)
+{
+    return SetWriter(options).run(error);
+}

@@ -26,11 +26,11 @@ void FENNIKData::initData()
 
 namespace {
 
-// A missing or unopenable table is no error: the page simply shows nothing.
+// A missing table is no error: the page simply shows nothing. One that is there but does not open is.
 std::optional<QByteArray> textTable(Package package, bool &result)
 {
     const LoadedPackage loaded = loadPackage(package, *dataFilePath(packageFileName(package)));
-    result = loaded.failure == LoadFailure::Missing || loaded.failure == LoadFailure::OpenFailed;
+    result = loaded.failure == LoadFailure::Missing;
     if (!loaded)
         return std::nullopt;
     return loaded.body->data;

@@ -37,9 +37,14 @@ void ScrollArea::setType(int type)
     bar->setRange(own->minimum(), own->maximum());
     bar->setValue(own->value());
     const QString direction = horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical");
+    // Behind the handle nothing is drawn: a bar whose sheet styles only its handle would draw the platform's
+    // track and arrows around it.
     bar->setStyleSheet(QStringLiteral("ScrollBar::handle:%1 { background-color: rgba(103, 103, 108, 80); "
                                       "border-radius: 2px; }ScrollBar::handle:%1:hover { background-color: "
-                                      "rgba(103, 103, 108, 160); }")
+                                      "rgba(103, 103, 108, 160); }ScrollBar { background: transparent; border: "
+                                      "none; margin: 0px; }ScrollBar::add-page, ScrollBar::sub-page { background: "
+                                      "transparent; }ScrollBar::add-line, ScrollBar::sub-line { width: 0px; height: "
+                                      "0px; border: none; background: transparent; }")
                            .arg(direction));
     placeOverlay();
     bar->hide();

@@ -107,6 +107,8 @@ QWidget *topBar()
         item->setChecked(type == MenuItem::Volt || type == MenuItem::FlyLine);
         item->setText(QString::fromUtf8(captions[type]));
         item->setType(type);
+        if (type == MenuItem::Mirror)
+            item->updateIcon(true); // as under the mouse
         layout->addWidget(item);
     }
     return bar;
@@ -251,13 +253,32 @@ QWidget *panels()
     progress->setRange(0, 100);
     progress->setValue(64);
     progress->setFixedSize(200, 26);
-    auto *navigation = new NavigationButton;
-    navigation->setText(QStringLiteral("New energy"));
-    navigation->setFixedSize(36, 120);
-    navigation->setCheckable(true);
-    navigation->setChecked(true);
-    navigation->setStyleSheet(QStringLiteral("NavigationButton{background:#0096fb;color:white;border:none;}"));
-    return row({contents, right, progress, navigation});
+    return row({contents, right, progress});
+}
+
+// The side bar's category buttons as they show in a language other than Chinese: captions read upwards.
+QWidget *navigation()
+{
+    auto *bar = new QWidget;
+    auto *layout = new QVBoxLayout(bar);
+    layout->setSpacing(2);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const char *captions[] = {"Phones", "New energy", "Tablets"};
+    for (int i = 0; i < 3; ++i) {
+        auto *button = new NavigationButton;
+        button->setText(QString::fromLatin1(captions[i]));
+        button->setFixedSize(36, 110);
+        button->setCheckable(true);
+        button->setChecked(i == 1);
+        // As the main window styles them.
+        button->setStyleSheet(g_darkTheme
+                ? QStringLiteral("NavigationButton{background:#2a2d35;color:white;border:none;}"
+                                 "NavigationButton:checked{background:#0096fb;}")
+                : QStringLiteral("NavigationButton{background:#d6e8fb;color:#333333;border:none;}"
+                                 "NavigationButton:checked{background:#0096fb;color:white;}"));
+        layout->addWidget(button);
+    }
+    return bar;
 }
 
 QWidget *animated()
@@ -345,6 +366,9 @@ void renderTheme(const QString &folder, bool dark)
     gallery.add(QStringLiteral("labels"), labels(), surface());
     gallery.add(QStringLiteral("lists"), lists(), surface());
     gallery.add(QStringLiteral("panels"), panels(), surface());
+    CKolFunction::loginInfo.language = 0; // read when the buttons paint
+    gallery.add(QStringLiteral("navigation"), navigation(), surface());
+    CKolFunction::loginInfo.language = 1;
     gallery.add(QStringLiteral("animated"), animated(), surface());
     addDialogs(gallery);
     gallery.writeSheet(QStringLiteral("sheet"));

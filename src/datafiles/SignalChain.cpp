@@ -3,6 +3,7 @@
 #include "core/LoginInfo.h"
 #include "core/TextUtils.h"
 #include "core/base/DataPath.h"
+#include "core/base/Log.h"
 #include "datafiles/CatalogueNavigation.h"
 #include "datafiles/DrawingInfo.h"
 #include "datafiles/PackageLoader.h"
@@ -100,6 +101,7 @@ namespace CKolFileRW {
 
 QString uncompressJmsg(DrawingInfo &drawing)
 {
+    FunctionTrace trace(QStringLiteral("CKolFileRW::uncompressJmsg"));
     drawing.usbDataPositive2 = false;
     const auto path = dataFilePath(drawing.signalChainName + QStringLiteral(".jmsg"));
     if (!path)

@@ -5,12 +5,14 @@
 #include "core/config/ServerProxy.h"
 #include "platform/AppFolder.h"
 #include "support/ChildProcess.h"
+#include "support/DebugOutput.h"
 #include "support/HttpsServer.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSaveFile>
 #include <QTcpServer>
 #include <QTest>
 #include <QtConcurrent>
@@ -172,6 +174,20 @@ TEST(FileDownload, OnlyAWholeAnswerReplacesTheOldFile)
     EXPECT_FALSE(CKolFunction::downloadFile(services.url("/missing"), target(), false));
     EXPECT_FALSE(QFile::exists(target()));
     EXPECT_EQ(QDir(QFileInfo(target()).absolutePath()).entryList(QDir::Files), QStringList()); // nothing left over
+}
+
+TEST(FileDownload, TargetThatCannotBeMadeFailsWithTheFilesError)
+{
+    Services services;
+    writeFile(target(), "old content");
+    DebugOutput output;
+    // A folder of that name cannot be made where a file stands.
+    const QString impossible = target() + "/b.jmff";
+    EXPECT_FALSE(CKolFunction::downloadFile(services.url("/ok"), impossible, false));
+    EXPECT_EQ(contentOf(target()), "old content");
+    QSaveFile same(impossible);
+    ASSERT_FALSE(same.open(QIODevice::WriteOnly));
+    EXPECT_EQ(output.lines().filter("文件创建失败:"), QStringList {"文件创建失败: " + same.errorString()});
 }
 
 TEST(FileDownload, TimeOutCancelsTheTransferAndKeepsTheOldFile)

@@ -1,7 +1,17 @@
 #include "DataFolder.h"
 
+#include "core/base/ByteReader.h"
+#include "core/cipher/AesCipher.h"
 #include "datafiles/Inflation.h"
 #include "sample/writers/BoardFileWriter.h"
+#include "sample/writers/FileWriters.h"
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+using namespace SampleWriters;
 
 namespace {
 
@@ -89,4 +99,57 @@ TEST(BoardFileWriter, EveryCompressedFormInflates)
     const QByteArray bytes = BoardFile::bytes(data);
     for (const Compression compression : {Compression::Qt, Compression::LittleEndianSize, Compression::BareStream})
         EXPECT_EQ(CKolFileRW::uncompressRobust(compress(bytes, compression), QStringLiteral("board")), bytes);
+}
+
+TEST(DocumentWriters, HelpDocumentsAreWholeCipherBlocksWithPkcs7Padding)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("manual.pdfx"));
+    for (const QByteArray &pdf : {QByteArray("%PDF-1.4 short"), QByteArray(32, 'x')}) {
+        ASSERT_TRUE(writeHelpDocument(path, pdf, QStringLiteral("TRWK#PLX%HAE*CUY")));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray cipher = file.readAll();
+        EXPECT_EQ(cipher.size(), (pdf.size() / 16 + 1) * 16); // a whole padding block after 32 bytes
+        const QByteArray key = QCryptographicHash::hash("TRWK#PLX%HAE*CUY", QCryptographicHash::Sha256);
+        const QByteArray plain = AesCipher::decryptData(
+            AesCipher::Aes256, AesCipher::Cbc, cipher, key, QByteArray(16, '\0'), AesCipher::Pkcs7Padding);
+        const int padding = plain.isEmpty() ? 0 : uchar(plain.back());
+        ASSERT_GT(padding, 0);
+        EXPECT_EQ(plain.right(padding), QByteArray(padding, char(padding)));
+        EXPECT_EQ(plain.left(plain.size() - padding), pdf);
+    }
+}
+
+TEST(DocumentWriters, ModelFileFrame)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("harness.jm3d"));
+    ModelMesh mesh;
+    mesh.name = QStringLiteral("线束");
+    mesh.points = {QVector3D(0, 0, 0), QVector3D(1, 0, 0), QVector3D(1, 1, 0), QVector3D(0, 1, 0)};
+    mesh.faces = {{0, 1, 2, 3}, {0, 2, 3}};
+    ASSERT_TRUE(writeModelFile(path, {mesh}, 0x11223344));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray data = qUncompress(file.readAll());
+    ByteReader in(data);
+    EXPECT_EQ(in.u32le(), 0x11223344u);
+    in.skip(4);
+    const QByteArray header = in.bytes(in.i32le());
+    const QJsonObject object = QJsonDocument::fromJson(header).object();
+    EXPECT_EQ(object.value(QLatin1String("modelSize")).toInt(), 1);
+    EXPECT_EQ(object.value(QLatin1String("objSize")).toString(), QStringLiteral("3")); // 3 mod 3 = 0: the first rule
+    const int skip = 1 % 10 + 4 % 250 + 2 % 50;
+    in.skip(4 * skip);
+    EXPECT_EQ(QString::fromUtf8(in.bytes(in.i32le())), mesh.name);
+    EXPECT_EQ(in.i32le(), 4);
+    in.skip(4 * 12);
+    EXPECT_EQ(in.i32le(), 2);
+    EXPECT_EQ(in.i32le(), 4);
+    in.skip(16);
+    EXPECT_EQ(in.i32le(), 3);
+    in.skip(12);
+    EXPECT_EQ(in.u32le(), 0x11223344u);
+    EXPECT_TRUE(in.ok() && in.atEnd());
 }

@@ -13,6 +13,7 @@
 #include "datafiles/ReferenceData.h"
 #include "datafiles/SignalChain.h"
 #include "datafiles/VersionIndexes.h"
+#include "sample/set/BoardGenerator.h"
 #include "sample/set/SampleSet.h"
 
 #include <QPdfBookmarkModel>
@@ -128,4 +129,33 @@ TEST_F(SampleSetTest, SharedPackagesRead)
     g_appName = QStringLiteral("KLV CAR");
     ASSERT_TRUE(CKolFileRW::uncompressCarHelp(CKolFunction::lanInfos, nodeInfosHelp));
     EXPECT_EQ(nodeInfosHelp.size(), 4u);
+}
+
+TEST(SampleBoard, LargeBoardsKeepTheProportionsOfAPhoneBoard)
+{
+    const SampleBoard::Board board = SampleBoard::generate({5000}, QStringLiteral("large"));
+    const BoardFile::Data &file = board.file;
+    qsizetype pads = 0;
+    for (const auto *list : {&file.rectPads, &file.roundPads, &file.groundRectPads, &file.groundRoundPads,
+             &file.unconnectedRectPads, &file.unconnectedRoundPads})
+        pads += list->size();
+    qsizetype polylines = 0;
+    for (const BoardFile::TrackLayer &layer : file.tracks)
+        polylines += layer.polylines.size();
+    qsizetype vias = 0;
+    for (const BoardFile::Vias &group : file.vias)
+        vias += group.centres.size();
+    EXPECT_EQ(board.parts.size(), 5000);
+    EXPECT_GT(pads, 27000);
+    EXPECT_GT(file.netNames.size(), 5500);
+    EXPECT_GT(polylines, 50000);
+    EXPECT_GT(vias, 16000);
+    EXPECT_EQ(file.outlines.size(), 2);
+    EXPECT_FALSE(file.shields.isEmpty());
+    // Every pad names a part, a pin and a net (or ground, or nothing) that exist.
+    for (const BoardFile::Pad &pad : file.roundPads) {
+        ASSERT_LT(pad.part, board.parts.size());
+        ASSERT_LT(pad.pin, file.pinNames.size());
+        ASSERT_LT(pad.net, file.netNames.size());
+    }
 }

@@ -1,8 +1,8 @@
 #include "schematic/pdf/LayOutView.h"
 
-#include "SchematicFixture.h"
 #include "core/base/DataPath.h"
 #include "datafiles/DrawingInfo.h"
+#include "schematic/fixture/SchematicFixture.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -74,6 +74,7 @@ TEST(LayOutView, WordsReportThemselvesUnderTheCursorAndOnAClick)
     view.resize(700, 500);
     QSignalSpy finished(&view, &PdfDocumentView::pageTextsFinished);
     ASSERT_TRUE(view.loadData(index, false));
+    view.show(); // the pages are read once the view has been painted
     EXPECT_EQ(CKolFunction::nodeInfos[size_t(index)].documentView, &view);
     ASSERT_TRUE(finished.wait(10000));
 
@@ -178,7 +179,11 @@ TEST(LayOutView, ClosingWhileTheWordIndexIsBuiltWaitsForIt)
     for (int i = 0; i < 5; ++i) {
         auto *view = new LayOutView;
         ASSERT_TRUE(view->loadData(index, false));
-        QTest::qWait(i * 3);
+        // Painted, and the pass started: deleting now stops it part way.
+        view->show();
+        view->viewport()->repaint();
+        for (int turn = 0; turn <= i; ++turn)
+            QCoreApplication::processEvents();
         delete view;
     }
 }

@@ -1,6 +1,6 @@
 #include "schematic/model3d/Model.h"
 
-#include "ModelFixture.h"
+#include "schematic/fixture/ModelFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "schematic/pdf/PdfView.h"
 
-#include "SchematicFixture.h"
 #include "core/base/DataPath.h"
 #include "datafiles/DrawingInfo.h"
+#include "schematic/fixture/SchematicFixture.h"
 
 #include <QMouseEvent>
 #include <QPdfDocument>
@@ -354,11 +354,17 @@ TEST(PdfView, ClosingWhileTextsAreReadWaitsForTheReading)
     for (int i = 0; i < 5; ++i) {
         auto *view = new PdfView;
         ASSERT_TRUE(view->loadData(index, true));
+        // Painted, and the pass started: deleting now stops it part way.
+        view->show();
+        view->viewport()->repaint();
+        for (int turn = 0; turn <= i; ++turn)
+            QCoreApplication::processEvents();
         delete view; // must neither crash nor leave the pass reading a deleted document
     }
     PdfView view;
     ASSERT_TRUE(view.loadData(index, true));
     QSignalSpy finished(&view, &PdfDocumentView::pageTextsFinished);
+    view.show();
     EXPECT_TRUE(finished.wait(20000));
     EXPECT_TRUE(view.pageTextsDone());
     EXPECT_EQ(view.pageTextRecord(59).text, "page 59");

@@ -2,3 +2,4 @@
 target_link_libraries(klv_bench PRIVATE klv_core)
 target_link_libraries(klv_bench PRIVATE klv_logviewer)
 target_link_libraries(klv_bench PRIVATE klv_datafiles klv_sample_writers)
+target_link_libraries(klv_bench PRIVATE klv_schematic)

@@ -159,7 +159,8 @@ Reply Reply::file(const QString &path)
 
 Reply Reply::events(const QByteArray &stream)
 {
-    Reply reply = bytes(stream, "text/event-stream;charset=UTF-8");
+    // Exactly this type: the HTTP library compresses (and so holds back) every other text type.
+    Reply reply = bytes(stream, "text/event-stream");
     reply.paced = true;
     return reply;
 }

@@ -30,7 +30,7 @@ bool downloadFile(const QString &url, const QString &path, bool useProxy, int ti
     transfer.setTimeout(timeoutMs);
     const FileTransfer::Result result = transfer.run(request, path);
     if (result.outcome == FileTransfer::Outcome::WriteFailed)
-        qDebug().noquote() << "文件创建失败:" << path;
+        qDebug().noquote() << "文件创建失败:" << result.errorText;
     sendErrorLog(
         QStringLiteral("%1阻塞下载(成功标记=%2,耗时=%3ms)%4")
             .arg(path, result.ok() ? QStringLiteral("1") : QStringLiteral("0"), QString::number(clock.elapsed()), url));

@@ -46,16 +46,17 @@ FileTransfer::Result FileTransfer::run(const QNetworkRequest &request, const QSt
     m_cancelled = false;
     const std::unique_ptr<QNetworkReply> reply(m_manager.get(request));
     m_reply = reply.get();
+    QSaveFile file(path);
     const auto done = [&](Outcome outcome) {
         m_reply = nullptr;
         reply->disconnect(this);
         if (!reply->isFinished())
             reply->abort();
-        return Result {outcome, reply->error(), reply->errorString()};
+        const QString errorText = outcome == Outcome::WriteFailed ? file.errorString() : reply->errorString();
+        return Result {outcome, reply->error(), errorText};
     };
 
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return done(Outcome::WriteFailed);
 

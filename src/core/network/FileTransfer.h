@@ -31,6 +31,7 @@ public:
     {
         Outcome outcome = Outcome::NetworkError;
         QNetworkReply::NetworkError error = QNetworkReply::NoError;
+        // The file's error when the copy could not be written, else the network's.
         QString errorText;
 
         bool ok() const { return outcome == Outcome::Written; }

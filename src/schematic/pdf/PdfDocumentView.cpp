@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -88,9 +89,23 @@ void PdfDocumentView::startTextPass(std::function<void()> afterTexts)
 {
     if (!m_loaded || m_textPass.isRunning())
         return;
-    m_textPass = QtConcurrent::run(QThreadPool::globalInstance(), [this, afterTexts] {
-        for (int page = 0; page < pageCount() && !m_stop; ++page)
+    m_afterTexts = std::move(afterTexts);
+    m_textPassWanted = true;
+    if (m_painted)
+        QTimer::singleShot(0, this, &PdfDocumentView::runTextPass);
+}
+
+void PdfDocumentView::runTextPass()
+{
+    if (!m_textPassWanted || m_textPass.isRunning())
+        return;
+    m_textPassWanted = false;
+    m_textPass = QtConcurrent::run(QThreadPool::globalInstance(), [this, afterTexts = m_afterTexts] {
+        for (int page = 0; page < pageCount() && !m_stop; ++page) {
             pageTextRecord(page);
+            // The document has one lock for all its users; a pause lets the page renderer take it.
+            QThread::msleep(1);
+        }
         if (afterTexts && !m_stop)
             afterTexts();
         if (!m_stop)
@@ -357,6 +372,11 @@ void PdfDocumentView::paintOverlays(QPainter &painter)
 void PdfDocumentView::paintEvent(QPaintEvent *event)
 {
     QPdfView::paintEvent(event);
+    if (!m_painted) {
+        // The first paint has asked for the pages it shows: their rendering goes first.
+        m_painted = true;
+        QTimer::singleShot(0, this, &PdfDocumentView::runTextPass);
+    }
     if (!m_loaded)
         return;
     QPainter painter(viewport());
@@ -421,6 +441,16 @@ void PdfDocumentView::createOverlayScrollBars()
         return;
     m_horizontalOverlay = new ScrollBar(Qt::Horizontal, this);
     m_verticalOverlay = new ScrollBar(Qt::Vertical, this);
+    // A bare handle over the pages, as thin as the bar.
+    const QString look = QStringLiteral(
+        "ScrollBar { background: transparent; border: none; }"
+        "ScrollBar::handle { background-color: rgba(103, 103, 108, 110); border-radius: 3px; min-width: 18px; "
+        "min-height: 18px; }"
+        "ScrollBar::handle:hover { background-color: rgba(103, 103, 108, 190); }"
+        "ScrollBar::add-line, ScrollBar::sub-line { width: 0px; height: 0px; }"
+        "ScrollBar::add-page, ScrollBar::sub-page { background: transparent; }");
+    m_horizontalOverlay->setStyleSheet(look);
+    m_verticalOverlay->setStyleSheet(look);
     for (auto [own, overlay] :
         {std::pair {horizontalScrollBar(), m_horizontalOverlay}, std::pair {verticalScrollBar(), m_verticalOverlay}}) {
         connect(own, &QScrollBar::valueChanged, overlay, &QScrollBar::setValue);

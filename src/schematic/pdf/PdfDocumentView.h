@@ -9,6 +9,7 @@
 #include <QPdfView>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QPdfDocument;
@@ -78,7 +79,8 @@ signals:
 protected:
     // Opens the document from its bytes, fitted to the width; false when it gives no document.
     bool openDocument(QByteArray bytes);
-    // Reads the page texts on the thread pool, then runs afterTexts there, unless the view is going.
+    // Reads the page texts on the thread pool, then runs afterTexts there, unless the view is going. The pass
+    // starts once the view has first been painted, so that the first pages render without waiting for it.
     void startTextPass(std::function<void()> afterTexts = {});
     bool stopping() const { return m_stop.load(); }
     void storeWords(int page, const QStringList &tokens, const QList<PdfWordRect> &words);
@@ -107,6 +109,7 @@ private:
     void scrollTo(QPointF documentPoint);
     void scrollBy(int dx, int dy);
     QString readPageText(int page) const;
+    void runTextPass();
 
     QByteArray m_bytes;
     QBuffer m_buffer;
@@ -135,5 +138,8 @@ private:
     QList<PdfPageText> m_pageTexts;
     QList<bool> m_textRead;
     std::atomic<bool> m_stop {false};
+    bool m_painted = false;
+    bool m_textPassWanted = false;
+    std::function<void()> m_afterTexts;
     QFuture<void> m_textPass;
 };

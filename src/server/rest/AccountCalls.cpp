@@ -32,12 +32,9 @@ std::optional<AccountsEnvelope> postAccountForm(
             return std::nullopt;
     }
     CKolFunction::sendErrorLog(url);
-    if (logForm) {
-        QString line;
-        for (auto it = form.cbegin(); it != form.cend(); ++it)
-            line += it.key() + QLatin1Char('=') + QString::fromUtf8(it.value()) + QLatin1Char('&');
-        CKolFunction::sendErrorLog(line);
-    }
+    // Encoded, so that no value can end the password's field early and slip past the mask.
+    if (logForm)
+        CKolFunction::sendErrorLog(QString::fromLatin1(HttpEncoding::formBody(form)) + QLatin1Char('&'));
     CKolFunction::sendErrorLog(ServerLog::indented(reply));
     AccountsEnvelope envelope = accounts(reply);
     msg = envelope.message;

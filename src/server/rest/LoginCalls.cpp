@@ -21,13 +21,11 @@ Http::Form loginForm()
         {QStringLiteral("password"), info.password.toLatin1()}, {QStringLiteral("platform"), info.platform.toLatin1()}};
 }
 
-// The form as the log shows it, in key order; the mask hides the password.
+// The form as the log shows it, in key order. Encoded, so that no value can end the password's
+// field early and slip past the mask.
 QString formLine(const Http::Form &form)
 {
-    QString line;
-    for (auto it = form.cbegin(); it != form.cend(); ++it)
-        line += it.key() + QLatin1Char('=') + QString::fromLatin1(it.value()) + QLatin1Char('&');
-    return line;
+    return QString::fromLatin1(HttpEncoding::formBody(form)) + QLatin1Char('&');
 }
 
 // The fallback login puts the form into the query, each value from its Latin-1 bytes.

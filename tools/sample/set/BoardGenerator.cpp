@@ -215,7 +215,7 @@ private:
         if (roll < 60)
             return m_board.rails[int(m_random.bounded(qint64(m_board.rails.size())))];
         // New signals until there are about six for every five parts; half the balls join an existing one.
-        const bool fresh = m_signalCount < m_partTarget * 6 / 5 && roll % 2 == 0;
+        const bool fresh = m_signalCount < m_partTarget * 6 / 5 && roll % 4 != 0;
         return fresh || m_board.signalNames.isEmpty()
             ? nextSignal()
             : m_board.signalNames[int(m_random.bounded(qint64(m_board.signalNames.size())))];
@@ -379,8 +379,9 @@ private:
             const QString rail = m_board.rails[number % m_board.rails.size()];
             const QString other = prefix == 'C' ? QStringLiteral("GND")
                 : prefix == 'L'                 ? rail + QStringLiteral("_SW")
-                : m_board.signalNames.isEmpty() ? nextSignal()
-                                                : m_board.signalNames[number % m_board.signalNames.size()];
+                : m_board.signalNames.isEmpty() || number % 2 == 0
+                ? nextSignal()
+                : m_board.signalNames[number % m_board.signalNames.size()];
             passive(name, side, corner, (number / 5) % 2 == 1, rail, other);
             ++number;
         }
@@ -411,21 +412,21 @@ private:
             for (qsizetype p = 1; p < pads.size(); ++p) {
                 if (sides[p] != sides[p - 1])
                     continue; // the two sides are drawn apart; their nets meet through the flex and test points
+                // Out of the first pad on the outer layer, down to an inner layer, and up again next to the second.
                 const QPoint a = pads[p - 1];
                 const QPoint b = pads[p];
-                const QPoint bend(b.x(), a.y());
-                const QPoint via = (a + bend) / 2;
+                const QPoint down = a + QPoint(a.x() < b.x() ? 30 : -30, 30);
+                const QPoint up = b + QPoint(a.x() < b.x() ? -30 : 30, -30);
+                const QPoint bend(up.x(), down.y());
                 const qint32 outer = sides[p] == 0 ? BoardFile::SideALayer : BoardFile::SideBLayer;
-                QPolygon first;
-                first << a << QPoint(via.x() - 10, a.y()) << via;
-                QPolygon second;
-                second << via << bend << b;
-                byLayer[outer]->polylines.append(first);
-                byLayer[inner]->polylines.append(second);
+                byLayer[outer]->polylines.append(QPolygon({a, down}));
+                byLayer[inner]->polylines.append(QPolygon({down, bend}));
+                byLayer[inner]->polylines.append(QPolygon({bend, up}));
+                byLayer[outer]->polylines.append(QPolygon({up, b}));
                 BoardFile::Vias &vias = buried[inner];
                 vias.firstLayer = outer;
                 vias.secondLayer = inner;
-                vias.centres.append(via);
+                vias.centres << down << up;
                 if (p % 3 == 0)
                     throughVias.centres.append(b + QPoint(0, 20));
             }
@@ -434,7 +435,8 @@ private:
             m_board.file.vias.append(it.value());
         m_board.file.vias.append(throughVias);
         // Breakout stubs of the balls, and the single-pin marks of the test points.
-        for (const QList<BoardFile::Pad> *balls : {&m_board.file.groundRoundPads, &m_board.file.roundPads}) {
+        for (const QList<BoardFile::Pad> *balls : {&m_board.file.groundRoundPads, &m_board.file.roundPads,
+                 &m_board.file.groundRectPads, &m_board.file.rectPads}) {
             for (const BoardFile::Pad &pad : *balls) {
                 const QPoint c = pad.rect.center();
                 const bool sideA = m_board.parts[pad.part].side == 0;
@@ -459,6 +461,18 @@ private:
             ground.polygons.append(QPolygon(QRect(x + 2000, 150, m_width - 2200, 600)));
             (side == 0 ? m_board.file.copperFront : m_board.file.copperBack).append(ground);
         }
+        // Ground stitching through the pours, as phone boards have along their edges.
+        BoardFile::Vias stitching;
+        for (const QList<BoardFile::CopperArea> *areas : {&m_board.file.copperFront, &m_board.file.copperBack}) {
+            for (const QPolygon &pour : areas->first().polygons) {
+                const QRect box = pour.boundingRect();
+                for (int y = box.top() + 60; y < box.bottom(); y += 140) {
+                    for (int x = box.left() + 60; x < box.right(); x += 140)
+                        stitching.centres.append(QPoint(x, y));
+                }
+            }
+        }
+        m_board.file.vias.append(stitching);
     }
 
     QRandomGenerator m_random;

@@ -2,6 +2,7 @@
 
 #include "core/LocalText.h"
 #include "core/TextUtils.h"
+#include "core/cipher/AesCipher.h"
 #include "datafiles/Documents.h"
 #include "datafiles/Scrambling.h"
 #include "sample/writers/PackageWriter.h"
@@ -11,8 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtEndian>
-
-#include <openssl/evp.h>
 
 namespace SampleWriters {
 
@@ -130,21 +129,9 @@ bool writeCsv(const QString &path, const QList<QStringList> &rows)
 bool writeHelpDocument(const QString &path, const QByteArray &pdf, const QString &passphrase)
 {
     const QByteArray key = QCryptographicHash::hash(passphrase.toUtf8(), QCryptographicHash::Sha256);
-    const unsigned char iv[16] = {};
-    EVP_CIPHER_CTX *context = EVP_CIPHER_CTX_new();
-    QByteArray cipher(pdf.size() + 16, '\0');
-    int written = 0;
-    int last = 0;
-    const bool ok = context
-        && EVP_EncryptInit_ex(context, EVP_aes_256_cbc(), nullptr, reinterpret_cast<const uchar *>(key.constData()), iv)
-        && EVP_EncryptUpdate(context, reinterpret_cast<uchar *>(cipher.data()), &written,
-            reinterpret_cast<const uchar *>(pdf.constData()), int(pdf.size()))
-        && EVP_EncryptFinal_ex(context, reinterpret_cast<uchar *>(cipher.data()) + written, &last);
-    EVP_CIPHER_CTX_free(context);
-    if (!ok)
-        return false;
-    cipher.resize(written + last);
-    return writeFile(path, cipher);
+    const QByteArray cipher = AesCipher::encryptData(
+        AesCipher::Aes256, AesCipher::Cbc, pdf, key, QByteArray(AesCipher::BlockSize, '\0'), AesCipher::Pkcs7Padding);
+    return !cipher.isEmpty() && writeFile(path, cipher);
 }
 
 bool writeModelFile(const QString &path, const QList<ModelMesh> &meshes, quint32 checkWord)

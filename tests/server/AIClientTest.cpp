@@ -1,0 +1,101 @@
+#include "StandinFixture.h"
+
+#include "core/LoginInfo.h"
+#include "server/ai/AIClient.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+namespace {
+
+// No line break: the answer views double each one.
+const QString Answer = QStringLiteral("主板不开机：先测电阻，再查PP_VDD_MAIN与English混排12345。");
+
+struct AIClientTest : StandinFixture
+{
+    void SetUp() override
+    {
+        StandinFixture::SetUp();
+        Standin::Config config;
+        config.fixture = QJsonObject {{"aiAnswer", Answer}};
+        // Separate reads that end inside characters and inside "data:".
+        config.streamChunkBytes = 7;
+        config.streamChunkDelay = std::chrono::milliseconds(2);
+        startServer(config);
+        CKolFunction::loginInfo.ai_drawing_url = server->baseUrl(Standin::Role::Ai).toString();
+    }
+
+    // Every piece up to and including "[DONE]".
+    static QStringList answerOf(AIClient &client, const std::function<void()> &send)
+    {
+        QStringList pieces;
+        QObject::connect(&client, &AIClient::receivedChunk, [&](const QString &piece) { pieces.append(piece); });
+        send();
+        EXPECT_TRUE(eventually([&] { return pieces.contains(QStringLiteral("[DONE]")); }));
+        return pieces;
+    }
+};
+
+} // namespace
+
+TEST_F(AIClientTest, AnAnswerSplitInsideACharacterArrivesWhole)
+{
+    AIClient client(0, QStringLiteral("FunAreaAIQuestionAnswerPage"));
+    QSignalSpy finished(&client, &AIClient::finished);
+    QStringList pieces
+        = answerOf(client, [&] { client.sendMessage(QStringLiteral("不开机"), QStringLiteral("qwen")); });
+    ASSERT_EQ(pieces.takeLast(), "[DONE]");
+    EXPECT_EQ(pieces.join(QString()), Answer);
+    EXPECT_FALSE(pieces.contains(QStringLiteral("[DONE]")));
+    EXPECT_EQ(finished.size(), 1);
+    const auto requests = server->requests(QStringLiteral("/api/ai/rag/chat/stream"));
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests.first().json().object().value("model_type"), "qwen");
+}
+
+TEST_F(AIClientTest, TheMakersServiceStreamsJsonObjects)
+{
+    AIClient client(2, QStringLiteral("FunAreaBootDetectionPage"));
+    QStringList pieces = answerOf(client, [&] { client.sendMessage(QStringLiteral("uart log"), {}); });
+    pieces.removeLast();
+    // The boot-up page reads the collected text as a sequence of JSON objects.
+    QString collected = pieces.join(QString());
+    QString content;
+    while (!collected.isEmpty()) {
+        const qsizetype end = collected.indexOf(u'}') + 1;
+        ASSERT_GT(end, 0);
+        content += QJsonDocument::fromJson(collected.first(end).toUtf8()).object().value("content").toString();
+        collected.remove(0, end);
+    }
+    EXPECT_EQ(content, Answer);
+    const QJsonObject body = server->requests(QStringLiteral("/api/ai/uart/chat/stream")).first().json().object();
+    EXPECT_EQ(body.value("uartData"), "uart log");
+    EXPECT_EQ(body.value("maxTokens"), 2000);
+    EXPECT_EQ(body.value("language"), QStringLiteral("中文"));
+}
+
+TEST_F(AIClientTest, ASecondQuestionReplacesTheFirst)
+{
+    AIClient client(0, QStringLiteral("FunAreaAIQuestionAnswerPage"));
+    QStringList pieces = answerOf(client, [&] {
+        client.sendMessage(QStringLiteral("first"), {});
+        client.sendMessage(QStringLiteral("second"), {});
+    });
+    EXPECT_EQ(pieces.count(QStringLiteral("[DONE]")), 1);
+    pieces.removeLast();
+    EXPECT_EQ(pieces.join(QString()), Answer);
+}
+
+TEST_F(AIClientTest, AnUnreachableServiceStillEndsTheAnswer)
+{
+    const QString url = CKolFunction::loginInfo.ai_drawing_url;
+    server->stop();
+    AIClient client(1, QStringLiteral("CrashAnalysisPage"));
+    QSignalSpy finished(&client, &AIClient::finished);
+    const QStringList pieces = answerOf(client, [&] { client.sendMessage(QStringLiteral("log"), {}); });
+    EXPECT_EQ(pieces, QStringList {"[DONE]"});
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_TRUE(eventually([&] { return !log->lines().filter(QStringLiteral("AIClient错误：")).isEmpty(); }));
+    EXPECT_TRUE(client.endpoint().startsWith(url));
+}

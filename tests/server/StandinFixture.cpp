@@ -1,0 +1,127 @@
+#include "StandinFixture.h"
+
+#include "core/LoginInfo.h"
+#include "core/Preferences.h"
+#include "core/base/Deployment.h"
+#include "core/base/Log.h"
+#include "platform/AppFolder.h"
+#include "server/rest/CKolServer.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+LogLines::LogLines()
+{
+    m_viewer.bind(QHostAddress::LocalHost, 0);
+    m_sender = std::make_unique<UdpSender>(nullptr, m_viewer.localPort());
+    g_udpSender = m_sender.get();
+    QObject::connect(&m_viewer, &QUdpSocket::readyRead, [this] { lines(); });
+}
+
+LogLines::~LogLines()
+{
+    g_udpSender = nullptr;
+}
+
+QStringList LogLines::lines()
+{
+    while (m_viewer.hasPendingDatagrams()) {
+        QByteArray datagram(m_viewer.pendingDatagramSize(), '\0');
+        m_viewer.readDatagram(datagram.data(), datagram.size());
+        m_lines.append(QString::fromUtf8(datagram));
+    }
+    return m_lines;
+}
+
+bool eventually(const std::function<bool()> &condition, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+void StandinFixture::SetUp()
+{
+    ASSERT_TRUE(content.isValid());
+    log = std::make_unique<LogLines>();
+    debug = std::make_unique<DebugOutput>();
+    startServer();
+}
+
+void StandinFixture::TearDown()
+{
+    if (server)
+        server->stop();
+    debug.reset();
+    log.reset();
+}
+
+void StandinFixture::startServer(Standin::Config config)
+{
+    if (server)
+        server->stop();
+    config.contentFolder = content.path();
+    server = std::make_unique<Standin::Server>(config);
+    QString error;
+    ASSERT_TRUE(server->start(&error)) << error.toStdString();
+    writeDeployment();
+    g_serverNo = 1; // direct
+}
+
+void StandinFixture::writeDeployment(const QByteArray &further, bool trusted)
+{
+    const QString ca = Platform::applicationFolder() + QStringLiteral("/standin-ca.pem");
+    QFile caFile(ca);
+    ASSERT_TRUE(caFile.open(QIODevice::WriteOnly));
+    caFile.write(server->caCertificatePem());
+    caFile.close();
+    using Standin::Role;
+    const auto url = [&](Role role) { return server->baseUrl(role).toString().toUtf8(); };
+    QByteArray ini = "[hosts]\naccounts=" + url(Role::Accounts) + "\nbusiness=" + url(Role::Business)
+        + "\nfiles=" + url(Role::Files) + "\nupdatesCdn=" + url(Role::Cdn) + "\nobjectStorage=" + url(Role::Storage)
+        + "\nlanAi=" + url(Role::LanAi) + "\noutsideAi=" + url(Role::OutsideAi) + "\n";
+    if (trusted)
+        ini += "[tls]\nextraCaCertificate=" + ca.toUtf8() + "\n";
+    QFile file(Deployment::filePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ini + further);
+    file.close();
+    Deployment::reload();
+}
+
+void StandinFixture::writeContent(const QString &name, const QByteArray &bytes)
+{
+    const QString path = content.filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+bool StandinFixture::logIn()
+{
+    QString message;
+    CKolServer server;
+    return server.onlyLoginAccount(QStringLiteral("13800138000"), QStringLiteral("standin"), {}, message);
+}
+
+void StandinFixture::expectNoSecretIn(const QStringList &secrets)
+{
+    // Datagrams arrive in order: once this one is in, every earlier line is too.
+    const QString marker = QStringLiteral("end of the lines of this test");
+    CKolFunction::sendLog(marker);
+    ASSERT_TRUE(eventually([&] { return log->lines().contains(marker); }));
+    const QStringList lines = log->lines() + debug->lines();
+    ASSERT_FALSE(lines.isEmpty());
+    for (const QString &secret : secrets) {
+        ASSERT_FALSE(secret.isEmpty());
+        for (const QString &line : lines)
+            EXPECT_FALSE(line.contains(secret)) << "\"" << secret.toStdString() << "\" in: " << line.toStdString();
+    }
+}

@@ -1,0 +1,192 @@
+#include "bench/Bench.h"
+
+#include "core/base/DataPath.h"
+#include "datafiles/Documents.h"
+#include "datafiles/DrawingInfo.h"
+#include "sample/writers/FileWriters.h"
+#include "schematic/pdf/PdfView.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPdfWriter>
+#include <QTimer>
+
+#include <limits>
+
+namespace {
+
+constexpr int Pages = 200;
+constexpr QSizeF PageSize(842, 595); // A4 landscape, in points
+const QRectF Probe(40, 40, 120, 80); // a filled box on the first page that shows once the page is drawn
+const QSize ViewSize(1200, 800);
+
+// A schematic of 200 pages, each with a grid of 10 x 10 parts labelled with their names, and its locating data
+// with every part (20,000 rectangles) or only the first of each page (200).
+struct BenchSchematic
+{
+    QString pdfPath;
+    int everyPart = -1;
+    int onePerPage = -1;
+};
+
+QRectF partRect(int row, int column)
+{
+    return QRectF(200 + column * 60, 150 + row * 40, 44, 24);
+}
+
+const BenchSchematic &schematic()
+{
+    static const BenchSchematic made = [] {
+        BenchSchematic result;
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setResolution(72);
+            writer.setPageSize(QPageSize(PageSize, QPageSize::Point));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter painter(&writer);
+            QFont font = painter.font();
+            font.setPixelSize(9);
+            painter.setFont(font);
+            for (int page = 0; page < Pages; ++page) {
+                if (page > 0)
+                    writer.newPage();
+                painter.fillRect(Probe, QColor(200, 20, 20));
+                for (int row = 0; row < 10; ++row) {
+                    for (int column = 0; column < 10; ++column) {
+                        const QRectF rect = partRect(row, column);
+                        painter.drawRect(rect);
+                        painter.drawText(
+                            rect, Qt::AlignCenter, QStringLiteral("R%1").arg(page * 100 + row * 10 + column));
+                    }
+                }
+            }
+        }
+        QDir().mkpath(dataFolder());
+        result.pdfPath = dataFolder() + QStringLiteral("/bench.pdf");
+        QFile plain(result.pdfPath);
+        plain.open(QIODevice::WriteOnly);
+        plain.write(buffer.data());
+        SampleWriters::writeDocument(
+            dataFolder(), QStringLiteral("bench"), QStringLiteral("jmpf"), buffer.data(), DocumentContainer::PdfOrPng);
+        for (const bool all : {true, false}) {
+            if (CKolFunction::nodeInfos.empty())
+                CKolFunction::nodeInfos.emplace_back();
+            DrawingInfo &record = CKolFunction::nodeInfos.emplace_back();
+            record.secondDocumentName = QStringLiteral("bench");
+            for (int page = 0; page < Pages; ++page) {
+                for (int part = 0; part < (all ? 100 : 1); ++part) {
+                    SearchItem item;
+                    item.page = page;
+                    item.text = QStringLiteral("R%1").arg(page * 100 + part);
+                    item.rect = partRect(part / 10, part % 10);
+                    record.partRects.append(item);
+                }
+            }
+            (all ? result.everyPart : result.onePerPage) = int(CKolFunction::nodeInfos.size() - 1);
+        }
+        return result;
+    }();
+    return made;
+}
+
+// Runs the event loop until the probe box of the first page is on the screen.
+void waitUntilDrawn(QPdfView &view)
+{
+    QTimer heartbeat;
+    heartbeat.start(5);
+    const auto drawn = [&view] {
+        const double scale = view.viewport()->width() / PageSize.width();
+        const QPoint centre = (Probe.center() * scale).toPoint();
+        const QColor colour = view.viewport()->grab(QRect(centre, QSize(1, 1))).toImage().pixelColor(0, 0);
+        return colour.red() > 150 && colour.green() < 80;
+    };
+    while (!drawn())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void showBare()
+{
+    QFile file(schematic().pdfPath);
+    file.open(QIODevice::ReadOnly);
+    QByteArray bytes = file.readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument document;
+    document.load(&buffer);
+    QPdfView view;
+    view.setPageMode(QPdfView::PageMode::MultiPage);
+    view.setDocument(&document);
+    view.setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.resize(ViewSize);
+    view.show();
+    waitUntilDrawn(view);
+}
+
+void showSchematic()
+{
+    PdfView view;
+    view.resize(ViewSize);
+    view.loadData(schematic().everyPart, true);
+    view.show();
+    waitUntilDrawn(view);
+}
+
+// The two in turns, so that both meet the same load of the machine; the best time of each.
+double firstPageRatio()
+{
+    qint64 bare = std::numeric_limits<qint64>::max();
+    qint64 ours = bare;
+    for (int round = 0; round < 15; ++round) {
+        bare = std::min(bare, bestOf(1, showBare));
+        ours = std::min(ours, bestOf(1, showSchematic));
+    }
+    return double(ours) / double(bare);
+}
+
+// Moves the mouse over the first page: between the parts, where every rectangle of the page is tried in vain, and
+// now and then onto the first part, which both drawings have. The hovering, and so the painting, is the same
+// for both.
+qint64 mouseMoves(int drawingIndex)
+{
+    PdfView view;
+    view.resize(ViewSize);
+    view.loadData(drawingIndex, true);
+    view.show();
+    waitUntilDrawn(view);
+    const PdfPageGeometry page = view.pageGeometry(0);
+    QList<QPointF> path;
+    for (int cell = 0; cell < 100; ++cell) {
+        path << pdfPageRectToDevice(page, partRect(cell / 10, cell % 10)).bottomRight() + QPointF(4, 4);
+        if (cell % 10 == 9)
+            path << pdfPageRectToDevice(page, partRect(0, 0)).center();
+    }
+    return bestOf(5, [&] {
+        for (int pass = 0; pass < 5; ++pass) {
+            for (const QPointF &point : path) {
+                QMouseEvent move(
+                    QEvent::MouseMove, point, view.viewport()->mapToGlobal(point), Qt::NoButton, Qt::NoButton, {});
+                QCoreApplication::sendEvent(view.viewport(), &move);
+                QCoreApplication::processEvents();
+            }
+        }
+    });
+}
+
+} // namespace
+
+KLV_BENCHMARK("Schematic of 200 pages: first page against a bare PDF view", 1.5, firstPageRatio);
+
+KLV_BENCHMARK("Schematic mouse move with 20000 rectangles against 200", 2.0,
+    [] { return double(mouseMoves(schematic().everyPart)) / double(mouseMoves(schematic().onePerPage)); });

@@ -103,7 +103,7 @@ private:
         const QByteArray photo = SampleBoard::photo(board, 1600);
         check(writeBoardPhoto(path(boardModel + QStringLiteral("Full.arj")), 1, photo),
             boardModel + QStringLiteral("Full.arj"));
-        check(writeBoardPhoto(path(boardModel + QStringLiteral("Full@.arj")), 2, SampleContent::boardPhoto(board, 900)),
+        check(writeBoardPhoto(path(boardModel + QStringLiteral("Full@.arj")), 2, SampleBoard::photo(board, 900)),
             boardModel + QStringLiteral("Full@.arj"));
         if (!vehicle) {
             const QByteArray layout = drawLayout(

@@ -12,8 +12,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-MyJustifyLabelStyle *g_justifyLabelStyle = nullptr;
-
 void AccountDialog::reject()
 {
     if (!isBusy())

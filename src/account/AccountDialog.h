@@ -8,12 +8,8 @@
 #include <initializer_list>
 
 class CKolServer;
-class MyJustifyLabelStyle;
 class QLabel;
 class QWidget;
-
-// Made on first use by justifyLabels.
-extern MyJustifyLabelStyle *g_justifyLabelStyle;
 
 // The frameless dialogs of the account life cycle. Each server call runs with the dialog busy: its controls
 // and its close button are disabled, keys are ignored and the dialog cannot be closed, so that a second

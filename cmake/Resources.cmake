@@ -38,6 +38,8 @@ function(klv_add_resources target name)
     if(EXISTS ${list})
         set(palette ${PROJECT_SOURCE_DIR}/resources/palette.list)
         set(out ${CMAKE_CURRENT_BINARY_DIR}/pictures)
+        # The lines name the outputs: a picture added to a list must reconfigure, not only re-render.
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
         file(STRINGS ${list} lines)
         set(pictures)
         foreach(line IN LISTS lines)

@@ -48,6 +48,9 @@ struct LoginInfo
     QString md5_carjar2MM4;
     QString V3version;
     QString V3versionCar;
+    // The announced updaters' MD5 digests (hexadecimal, any letter case); empty when none is announced.
+    QString md5_KLVDrawingUpdateexe;
+    QString md5_KLVCARUpdateexe;
     QJsonObject sys_info;
 };
 

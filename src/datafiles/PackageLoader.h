@@ -58,7 +58,7 @@ struct LoadedPackage
     explicit operator bool() const { return failure == LoadFailure::None; }
 };
 
-// Reads a package: refreshes it first when the spec says so, descrambles, inflates, checks the frame and the
+// Reads a package: refreshes it first when its table row says so, descrambles, inflates, checks the frame and the
 // required header key. A plain inflation failure is logged here with "解压失败"; the robust one logs itself.
 LoadedPackage loadPackage(Package package, const QString &path);
 

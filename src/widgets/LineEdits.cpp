@@ -5,6 +5,8 @@
 #include <QDebug>
 #include <QToolTip>
 
+MyJustifyLabelStyle *g_justifyLabelStyle = nullptr;
+
 FocusLineEdit::FocusLineEdit(const QString &text, QWidget *parent) : QLineEdit(text, parent)
 { }
 

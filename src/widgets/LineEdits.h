@@ -43,3 +43,6 @@ public:
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
         const QString &text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
 };
+
+// The one instance, made by the start-up initialiser; null before that.
+extern MyJustifyLabelStyle *g_justifyLabelStyle;

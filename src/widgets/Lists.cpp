@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <cmath>
+
 PartsNetsSearchListWidget::PartsNetsSearchListWidget(QWidget *parent) : QListWidget(parent)
 {
     setStyleSheet(QStringLiteral("QListWidget { font-size: 14px; border: 1px solid %2; background-color: %3; "
@@ -49,4 +52,18 @@ void RichTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         document.drawContents(painter);
     }
     painter->restore();
+}
+
+QSize RichTextDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    QTextDocument document;
+    document.setHtml(item.text);
+    item.text = document.toPlainText();
+    const QStyle *style = item.widget ? item.widget->style() : QApplication::style();
+    QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), item.widget);
+    // Unselected items draw the document 4 pixels in, in its own font.
+    size.setWidth(std::max(size.width(), int(std::ceil(document.idealWidth())) + 8));
+    return size;
 }

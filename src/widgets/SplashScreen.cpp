@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+SplashScreen *g_splashScreen = nullptr;
+
 SplashScreen::SplashScreen(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_label(new QLabel)

@@ -22,3 +22,6 @@ private:
     QLabel *m_label;
     CustomProgressBar *m_progressBar;
 };
+
+// The one start-up window, made by the start-up initialiser; null before that.
+extern SplashScreen *g_splashScreen;

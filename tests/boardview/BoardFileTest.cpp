@@ -1,6 +1,7 @@
 #include "BoardBytes.h"
 
 #include "boardview/format/BoardFile.h"
+#include "sample/set/BoardGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ BoardFileData sampleBoard(int version)
 
 } // namespace
 
-TEST(BoardFileData, ReadsAHandMadeVersionOneFile)
+TEST(BoardFile, ReadsAHandMadeVersionOneFile)
 {
     BoardBytes out;
     out.u32(0x0C6445AF).i32(7).text("board").text(R"({"methodAB":"AB","tracksS":1})");
@@ -98,7 +99,7 @@ TEST(BoardFileData, ReadsAHandMadeVersionOneFile)
     EXPECT_EQ(board.singlePinMarks, QList<QLine> {QLine(3, 3, 4, 4)});
 }
 
-TEST(BoardFileData, WhatItReadsIsWhatWasWritten)
+TEST(BoardFile, WhatItReadsIsWhatWasWritten)
 {
     for (int version : {1, 2, 3}) {
         BoardFileData written = sampleBoard(version);
@@ -129,7 +130,7 @@ TEST(BoardFileData, WhatItReadsIsWhatWasWritten)
     }
 }
 
-TEST(BoardFileData, HeaderFlagsDecideTheOptionalSections)
+TEST(BoardFile, HeaderFlagsDecideTheOptionalSections)
 {
     struct Case
     {
@@ -162,7 +163,7 @@ TEST(BoardFileData, HeaderFlagsDecideTheOptionalSections)
     }
 }
 
-TEST(BoardFileData, NetZkBlockIsTakenFromBeforeTheTrailer)
+TEST(BoardFile, NetZkBlockIsTakenFromBeforeTheTrailer)
 {
     const QByteArray block = R"({"netZK":[["A","B"]]})";
     BoardFileData written = sampleBoard(2);
@@ -178,7 +179,7 @@ TEST(BoardFileData, NetZkBlockIsTakenFromBeforeTheTrailer)
     EXPECT_TRUE(read.netZkText.isEmpty());
 }
 
-TEST(BoardFileData, NamesUpToTheirLimitAreReadWhole)
+TEST(BoardFile, NamesUpToTheirLimitAreReadWhole)
 {
     BoardFileData written = sampleBoard(1);
     const QString longest(63, QChar('x'));
@@ -191,7 +192,7 @@ TEST(BoardFileData, NamesUpToTheirLimitAreReadWhole)
     EXPECT_EQ(parse(writeBoardFile(written)), BoardFileError::Malformed);
 }
 
-TEST(BoardFileData, RefusesWhatItCannotRead)
+TEST(BoardFile, RefusesWhatItCannotRead)
 {
     const QByteArray good = writeBoardFile(sampleBoard(3));
     ASSERT_EQ(parse(good), BoardFileError::None);
@@ -232,7 +233,7 @@ TEST(BoardFileData, RefusesWhatItCannotRead)
         EXPECT_EQ(parse(c.bytes), c.error) << c.what;
 }
 
-TEST(BoardFileData, AngledRecordsGiveTheirPadRecords)
+TEST(BoardFile, AngledRecordsGiveTheirPadRecords)
 {
     const AngledPad pad {QPolygon({{0, 0}, {4, 2}, {2, 6}, {-2, 4}}), 1, 2, 3, 4, 5, 6};
     const PadRecord fromPad = pad.padRecord();
@@ -250,4 +251,24 @@ TEST(BoardFileData, AngledRecordsGiveTheirPadRecords)
     const PadRecord fromOval = oval.padRecord();
     const QPoint centre = QPolygon(corners).boundingRect().center();
     EXPECT_EQ(fromOval.rect(), QRect(centre.x() - 5, centre.y() - 5, 10, 10));
+}
+
+TEST(BoardFile, ReadsTheSampleSetsBoardsInEveryVersion)
+{
+    SampleBoard::Board sample = SampleBoard::generate({}, QStringLiteral("CROSS"));
+    for (int version : {1, 2, 3}) {
+        sample.file.version = version;
+        BoardFileData read;
+        ASSERT_EQ(BoardFormat::parse(::BoardFile::bytes(sample.file), read), BoardFileError::None) << version;
+        EXPECT_EQ(read.version, version);
+        EXPECT_EQ(read.netNames, sample.file.netNames);
+        EXPECT_EQ(read.pinNames, sample.file.pinNames);
+        EXPECT_EQ(read.rectPads.size(), sample.file.rectPads.size());
+        EXPECT_EQ(read.tracks.size(), sample.file.tracks.size());
+        EXPECT_EQ(read.vias.size(), sample.file.vias.size());
+        EXPECT_EQ(read.methodAB, sample.file.methodAB);
+        EXPECT_EQ(read.tracksS > 0, sample.file.withSinglePinMarks);
+        EXPECT_EQ(read.holePads.size(), version >= 2 ? sample.file.holePads.size() : 0) << version;
+        EXPECT_EQ(read.angledOvals.size(), version >= 3 ? sample.file.angleOvalPads.size() : 0) << version;
+    }
 }

@@ -1,10 +1,31 @@
 #pragma once
 
 #include "core/ColorScheme.h"
+#include "core/base/Deployment.h"
+
+#include <QFile>
+
+// Every service of this run at a closed port on loopback, so that the server calls of the board view
+// fail at once and nothing leaves the machine.
+inline void useClosedServices()
+{
+    QFile file(Deployment::filePath());
+    if (file.exists() || !file.open(QIODevice::WriteOnly))
+        return;
+    const QByteArray closed = "https://127.0.0.1:9";
+    QByteArray ini = "[hosts]\n";
+    for (const char *role : {"accounts", "business", "files", "updatesCdn", "objectStorage", "linksUploads",
+             "forumPhone", "forumVehicle", "lanAi", "outsideAi", "scriptCdn", "networkProbe"})
+        ini += QByteArray(role) + '=' + closed + '\n';
+    file.write(ini);
+    file.close();
+    Deployment::reload();
+}
 
 // The colour and font tables that start-up fills, for tests that paint.
 inline void fillBoardTables()
 {
+    useClosedServices();
     if (g_boardFonts.isEmpty())
         CKolFunction::buildBoardFonts();
     CKolFunction::SetAllLayersColor();

@@ -1,4 +1,5 @@
 #include "ViewFixture.h"
+#include "support/Eventually.h"
 #include "support/ModalBoxAnswerer.h"
 
 #include "boardview/items/BoardItems.h"
@@ -45,7 +46,7 @@ TEST(InteractiveView, OpensABoardFittedWithItsLayers)
     EXPECT_EQ(g_currentBoardView, f.view.get());
     EXPECT_EQ(f.drawing().padItems.size(), 28);
     EXPECT_EQ(f.drawing().partNames, QStringList({"U1", "R7", "J1"}));
-    QTRY_VERIFY(f.view->lastScale() > 0);
+    ASSERT_EVENTUALLY(f.view->lastScale() > 0);
     const QSize viewport = f.view->viewport()->size();
     EXPECT_FLOAT_EQ(float(f.view->lastScale()), std::min(viewport.width() / 10000.0f, viewport.height() / 8000.0f))
         << "the board fits the smaller of the two ratios";
@@ -104,8 +105,8 @@ TEST(InteractiveView, LabellingRunsOnItsThreadAndLandsOnTheGuiThread)
     ASSERT_NE(f.view->workerThread(), nullptr);
     EXPECT_EQ(f.view->workerThread()->objectName(), "DataTaskForPCB");
     ASSERT_TRUE(waitForLabels(*f.view));
-    QTRY_VERIFY(!f.drawing().netNameLayers.isEmpty() && f.drawing().netNameLayers[0]->scene());
-    QTRY_COMPARE(TextPadItem::from(f.drawing().padItems[0])->netName, QString("VBAT"));
+    ASSERT_EVENTUALLY(!f.drawing().netNameLayers.isEmpty() && f.drawing().netNameLayers[0]->scene());
+    ASSERT_EVENTUALLY(TextPadItem::from(f.drawing().padItems[0])->netName == QString("VBAT"));
     const TextPadItem *ground = TextPadItem::from(f.drawing().padItems[3]);
     EXPECT_EQ(ground->netName, "GND");
     EXPECT_EQ(ground->padName, "1");
@@ -143,7 +144,7 @@ TEST(InteractiveView, ClosingDuringLabellingAndReopeningKeepsOneBoard)
 TEST(InteractiveView, WheelZoomStaysWithinItsLevels)
 {
     ViewFixture f(sampleBoard());
-    QTRY_VERIFY(f.view->lastScale() > 0);
+    ASSERT_EVENTUALLY(f.view->lastScale() > 0);
     for (int i = 0; i < 10; ++i)
         wheel(*f.view, 120);
     EXPECT_EQ(f.drawing().zoomLevel, InteractiveView::MaxZoomLevel);
@@ -165,7 +166,7 @@ TEST(InteractiveView, WheelZoomStaysWithinItsLevels)
 TEST(InteractiveView, FitsARectangleInWholeSteps)
 {
     ViewFixture f(sampleBoard());
-    QTRY_VERIFY(f.view->lastScale() > 0);
+    ASSERT_EVENTUALLY(f.view->lastScale() > 0);
     // As the fit measures it: between the scene points of the viewport's corner pixels.
     const auto visibleSide = [&f] {
         const QRect r = f.view->viewport()->rect();

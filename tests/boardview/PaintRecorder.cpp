@@ -80,7 +80,8 @@ int PaintRecorder::metric(PaintDeviceMetric metric) const
     switch (metric) {
     case PdmWidth:
     case PdmHeight:
-        return 1000;
+        return 1000000; // large enough that nothing a test draws lies beyond it
+
     case PdmDpiX:
     case PdmDpiY:
     case PdmPhysicalDpiX:

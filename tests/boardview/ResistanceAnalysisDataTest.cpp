@@ -86,3 +86,17 @@ TEST(ResistanceAnalysisData, RowsAndColumnsOfStaggeredPads)
     simple.sortPins(ResistanceAnalysisData::ByColumns, sorted, values, nets);
     EXPECT_EQ(sorted, QStringList({"2", "4", "1", "3"}));
 }
+
+TEST(ResistanceAnalysisData, SavedResistancesStayInThePadsWhateverTheServerSays)
+{
+    PartPads part({"1", "2", "3"}, {{0, 0}, {20, 0}, {40, 0}});
+    ResistanceAnalysisData data;
+    data.setData(part.board->index, "U1", part.board->drawing.padItems);
+    QString error;
+    data.savePinR(error, {"1", "2", "3"}, {"10.5", "", "7"});
+    EXPECT_EQ(TextPadItem::from(data.entries[0].item)->measuredText, "10.5");
+    EXPECT_TRUE(TextPadItem::from(data.entries[1].item)->measuredText.isEmpty()) << "an empty value writes nothing";
+    EXPECT_EQ(TextPadItem::from(data.entries[2].item)->measuredText, "7");
+    data.savePinV(error, {"1"}, {"3.3"});
+    EXPECT_EQ(TextPadItem::from(data.entries[0].item)->measuredText, "10.5") << "voltages change no pad";
+}

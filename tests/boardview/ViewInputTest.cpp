@@ -167,3 +167,21 @@ TEST(ViewInput, EveryNetOfAPartFromTheMenu)
     QList<QGraphicsItem *> expected {f.pad(0), f.pad(1), f.pad(2)};
     EXPECT_EQ(f.drawing().highlightedItems, expected);
 }
+
+TEST(ViewInput, DraggingPansAndTheViewTurnsAndMirrors)
+{
+    InputFixture f;
+    const QPointF before = f.view->viewCentre();
+    const QPoint start(400, 300);
+    QTest::mousePress(f.view->viewport(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(f.view->viewport(), start + QPoint(60, 0));
+    QTest::mouseRelease(f.view->viewport(), Qt::LeftButton, {}, start + QPoint(60, 0));
+    const double units = 60 / f.view->transform().m11();
+    EXPECT_NEAR(f.view->viewCentre().x(), before.x() - units, 2 / f.view->transform().m11());
+    EXPECT_TRUE(f.drawing().highlightedItems.isEmpty()) << "a drag picks nothing";
+
+    f.view->mirror();
+    EXPECT_LT(f.view->transform().m11(), 0);
+    f.view->rotateView(90);
+    EXPECT_NEAR(f.view->transform().m11(), 0, 1e-9);
+}

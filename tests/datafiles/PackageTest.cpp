@@ -152,3 +152,24 @@ TEST_F(PackageTest, FaultTicketsAndCodesRoundTrip)
     EXPECT_TRUE(g_faultCodes[0].chipNames.isEmpty());
     EXPECT_EQ(g_faultCodes[0].list3, QStringList {QStringLiteral("PP_VDD_MAIN")});
 }
+
+TEST(PackageReader, StringsUpTo2047BytesAndToTheirFirstNul)
+{
+    struct Case
+    {
+        QByteArray field;
+        bool ok;
+        QString text;
+    } cases[] = {
+        {le16(2047) + QByteArray(2047, 'a'), true, QString(2047, u'a')},
+        {le16(2048) + QByteArray(2048, 'a'), false, {}},
+        {le16(5) + QByteArray("ab\0cd", 5), true, QStringLiteral("ab")},
+        {le16(-3), true, {}},
+        {le16(9) + "short", false, {}},
+    };
+    for (const Case &c : cases) {
+        PackageReader in(c.field);
+        EXPECT_EQ(in.s16(), c.text);
+        EXPECT_EQ(in.ok(), c.ok) << c.field.size();
+    }
+}

@@ -92,6 +92,12 @@ TEST_F(TablesTest, TextTablesSkipIncompleteLinesAndItems)
         g_hardDiskModels[0].phoneModels, (QStringList {QStringLiteral("iPhone 12"), QStringLiteral("iPhone 12 Pro")}));
     EXPECT_EQ(g_modelParts.size(), 2);
     EXPECT_EQ(g_modelParts.value(QStringLiteral("iPhone 12")), QStringLiteral("U2"));
+    // A table that is there but cannot be opened is a failure, not an empty table.
+    QFile::setPermissions(path(QStringLiteral("mp2MM4.jar")), QFileDevice::Permissions());
+    if (!QFile(path(QStringLiteral("mp2MM4.jar"))).open(QIODevice::ReadOnly)) {
+        EXPECT_FALSE(CKolFileRW::uncompressModelPartFile());
+    }
+    QFile::setPermissions(path(QStringLiteral("mp2MM4.jar")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // A table scrambled for another name does not read.
     QFile::remove(path(QStringLiteral("hdmq2MM4.jar")));
     ASSERT_TRUE(QFile::rename(path(QStringLiteral("mp2MM4.jar")), path(QStringLiteral("hdmq2MM4.jar"))));

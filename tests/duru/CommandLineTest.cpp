@@ -2,6 +2,7 @@
 
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -17,11 +18,12 @@ QString argumentOf(const QByteArray &json)
     return QString::fromLatin1(json.toBase64());
 }
 
-// The program copied into a folder of the test's own, so that its "history" lands there.
+// The program copied into a folder of the test's own, so that its "history" lands there. Its name is the test's
+// own too: one Duru per mode is decided by the program's name, and other tests run theirs meanwhile.
 QString installedDuru(const QString &folder)
 {
     QDir().mkpath(folder);
-    const QString target = folder + "/Duru";
+    const QString target = folder + "/DuruCommandLine" + QString::number(QCoreApplication::applicationPid());
     if (!QFile::exists(target))
         QFile::copy(TestEnvironment::binaryFolder() + "/bin/Duru", target);
     return target;

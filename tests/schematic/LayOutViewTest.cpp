@@ -65,9 +65,9 @@ TEST(LayOutView, WordsAreWholeTokensOfPartAndNetNames)
 
 TEST(LayOutView, WordsReportThemselvesUnderTheCursorAndOnAClick)
 {
-    SchematicSpec spec;
-    spec.lines = {{"R12 C1 VBAT and more text"}, {"second page C1"}};
-    const int index = addDrawing(makePdf(spec), {}, {}, {});
+    TestSchematic sheets;
+    sheets.lines = {{"R12 C1 VBAT and more text"}, {"second page C1"}};
+    const int index = addDrawing(makePdf(sheets), {}, {}, {});
     CKolFunction::nodeInfos[size_t(index)].partNames = {"R12", "C1"};
     CKolFunction::nodeInfos[size_t(index)].netNames = {"VBAT"};
     LayOutView view;
@@ -106,8 +106,8 @@ TEST(LayOutView, WordsReportThemselvesUnderTheCursorAndOnAClick)
 
 TEST(LayOutView, ZoomStepsByATenthOfWhatIsShownUpToTen)
 {
-    SchematicSpec spec;
-    const int index = addDrawing(makePdf(spec), {}, {}, {});
+    TestSchematic sheets;
+    const int index = addDrawing(makePdf(sheets), {}, {}, {});
     LayOutView view;
     view.resize(700, 500);
     ASSERT_TRUE(view.loadData(index, false));
@@ -117,7 +117,7 @@ TEST(LayOutView, ZoomStepsByATenthOfWhatIsShownUpToTen)
     EXPECT_NEAR(view.shownZoomFactor(), fitted * 1.1, 0.01);
     for (int i = 0; i < 10; ++i)
         view.zoomReduce();
-    EXPECT_NEAR(view.shownZoomFactor(), fitted * 1.1 * std::pow(1 / 1.1, 10), 0.01);
+    EXPECT_NEAR(view.shownZoomFactor(), fitted * 1.1 * std::pow(0.9, 10), 0.01);
 
     view.zoomAt(9.5, QPointF(10, 10));
     view.zoomEnlarge(); // 10.45 is past the limit
@@ -125,14 +125,14 @@ TEST(LayOutView, ZoomStepsByATenthOfWhatIsShownUpToTen)
     QWheelEvent wheel(
         QPointF(100, 100), QPointF(100, 100), {}, QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view.viewport(), &wheel);
-    EXPECT_NEAR(view.shownZoomFactor(), 9.5 / 1.1, 0.01);
+    EXPECT_NEAR(view.shownZoomFactor(), 9.5 * 0.9, 0.01);
 }
 
 TEST(LayOutView, SearchSlotKeepsLineBreaksInTheContext)
 {
-    SchematicSpec spec;
-    spec.lines = {{"R12 C1 VBAT", "r12 lower"}};
-    const int index = addDrawing(makePdf(spec), {locateItem("R12", 0, {1, 2, 3, 4})}, {}, {});
+    TestSchematic sheets;
+    sheets.lines = {{"R12 C1 VBAT", "r12 lower"}};
+    const int index = addDrawing(makePdf(sheets), {locateItem("R12", 0, {1, 2, 3, 4})}, {}, {});
     LayOutView view;
     ASSERT_TRUE(view.loadData(index, false));
     view.pdfSearchSlots("VBAT");
@@ -168,21 +168,21 @@ TEST(LayOutView, PicturesShowOrReportThatNothingLoaded)
 
 TEST(LayOutView, ClosingWhileTheWordIndexIsBuiltWaitsForIt)
 {
-    SchematicSpec spec;
-    spec.pages = 80;
-    for (int page = 0; page < spec.pages; ++page)
-        spec.lines.append({QStringLiteral("R%1 C%1 GND VBAT R%1").arg(page)});
-    const int index = addDrawing(makePdf(spec), {}, {}, {});
-    for (int page = 0; page < spec.pages; ++page)
+    TestSchematic sheets;
+    sheets.pages = 80;
+    for (int page = 0; page < sheets.pages; ++page)
+        sheets.lines.append({QStringLiteral("R%1 C%1 GND VBAT R%1").arg(page)});
+    const int index = addDrawing(makePdf(sheets), {}, {}, {});
+    for (int page = 0; page < sheets.pages; ++page)
         CKolFunction::nodeInfos[size_t(index)].partNames << QStringLiteral("R%1").arg(page);
     CKolFunction::nodeInfos[size_t(index)].netNames = {"GND"};
     for (int i = 0; i < 5; ++i) {
         auto *view = new LayOutView;
         ASSERT_TRUE(view->loadData(index, false));
-        // Painted, and the pass started: deleting now stops it part way.
+        // Shown, its first pages drawn and the pass started: deleting now stops it part way.
         view->show();
-        view->viewport()->repaint();
-        for (int turn = 0; turn <= i; ++turn)
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->pageTextsBeingRead() || view->pageTextsDone(); }, 10000));
+        for (int turn = 0; turn < i; ++turn)
             QCoreApplication::processEvents();
         delete view;
     }

@@ -36,7 +36,7 @@ const QColor SiteFill(60, 60, 200);
 // Three pages of 400 x 300 points: parts, nets and pins on each, and text that names them.
 struct Sample
 {
-    SchematicSpec spec;
+    TestSchematic sheets;
     QList<SearchItem> parts {locateItem("R12", 0, {40, 60, 60, 30}), locateItem("C7", 1, {330, 250, 50, 30}),
         locateItem("U2", 2, {150, 100, 40, 40})};
     QList<SearchItem> nets {locateItem("VBAT", 0, {200, 150, 100, 20}), locateItem("GND", 2, {10, 200, 40, 40}),
@@ -54,12 +54,12 @@ struct Sample
         site.rect = QRect(300, 220, 20, 20);
         sites.append(site);
         for (const SearchItem &item : parts)
-            spec.boxes.append({item.page, item.rect, PartFill});
+            sheets.boxes.append({item.page, item.rect, PartFill});
         for (const SearchItem &item : nets.first(2))
-            spec.boxes.append({item.page, item.rect, NetFill});
-        spec.boxes.append({0, QRectF(site.rect), SiteFill});
-        spec.lines = {{"R12 C1 VBAT", "r12 lower"}, {"C7 R12 GND"}, {"GND R12 R12 U2"}};
-        index = addDrawing(makePdf(spec), parts, nets, sites);
+            sheets.boxes.append({item.page, item.rect, NetFill});
+        sheets.boxes.append({0, QRectF(site.rect), SiteFill});
+        sheets.lines = {{"R12 C1 VBAT", "r12 lower"}, {"C7 R12 GND"}, {"GND R12 R12 U2"}};
+        index = addDrawing(makePdf(sheets), parts, nets, sites);
     }
 };
 
@@ -356,16 +356,16 @@ TEST(PdfView, BadDocumentsLeaveAnEmptyUsableView)
 
 TEST(PdfView, ClosingWhileTextsAreReadWaitsForTheReading)
 {
-    SchematicSpec spec;
-    spec.pages = 60;
-    const int index = addDrawing(makePdf(spec), {}, {}, {});
+    TestSchematic sheets;
+    sheets.pages = 60;
+    const int index = addDrawing(makePdf(sheets), {}, {}, {});
     for (int i = 0; i < 5; ++i) {
         auto *view = new PdfView;
         ASSERT_TRUE(view->loadData(index, true));
-        // Painted, and the pass started: deleting now stops it part way.
+        // Shown, its first pages drawn and the pass started: deleting now stops it part way.
         view->show();
-        view->viewport()->repaint();
-        for (int turn = 0; turn <= i; ++turn)
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->pageTextsBeingRead() || view->pageTextsDone(); }, 10000));
+        for (int turn = 0; turn < i; ++turn)
             QCoreApplication::processEvents();
         delete view; // must neither crash nor leave the pass reading a deleted document
     }
@@ -409,20 +409,73 @@ TEST(PdfView, SearchesAreCountedWithoutWaitingForTheService)
         std::lock_guard lock(mutex);
         return bodies.size();
     };
-    EXPECT_EVENTUALLY(received() == 2);
+    EXPECT_EVENTUALLY(received() >= 1);
     {
         std::lock_guard lock(mutex);
-        QList<std::pair<int, QString>> kinds;
-        for (const QJsonObject &body : bodies) {
-            kinds.append({body.value("tjType").toInt(), body.value("tjNameM").toString()});
-            EXPECT_EQ(body.value("model").toString(), "IPHONE_12");
-            EXPECT_EQ(body.value("pcbName").toString(), "sample");
-        }
-        std::sort(kinds.begin(), kinds.end());
-        EXPECT_EQ(kinds,
-            (QList<std::pair<int, QString>> {{10, "func_statistics_pcbToYlt"}, {11, "func_statistics_pcbToYltIndex"}}));
         answer = true;
     }
     released.notify_all();
-    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EVENTUALLY(received() == 2);
+    std::lock_guard lock(mutex);
+    QList<std::pair<int, QString>> kinds;
+    for (const QJsonObject &body : bodies) {
+        kinds.append({body.value("tjType").toInt(), body.value("tjNameM").toString()});
+        EXPECT_EQ(body.value("model").toString(), "IPHONE_12");
+        EXPECT_EQ(body.value("pcbName").toString(), "sample");
+    }
+    std::sort(kinds.begin(), kinds.end()); // the reports go side by side
+    EXPECT_EQ(kinds,
+        (QList<std::pair<int, QString>> {{10, "func_statistics_pcbToYlt"}, {11, "func_statistics_pcbToYltIndex"}}));
+}
+
+TEST(PdfView, ResizingKeepsThePlaceInTheDocument)
+{
+    Sample sample;
+    PdfView view;
+    view.resize(700, 500);
+    ASSERT_TRUE(view.loadData(sample.index, true));
+    view.show();
+    struct Row
+    {
+        const char *what;
+        std::function<void()> zoom;
+    };
+    const Row rows[] = {
+        {"at zoom 2", [&] { view.zoomAt(2.0, QPointF(0, 0)); }},
+        {"fitted to the width", [&] { view.setZoomMode(QPdfView::ZoomMode::FitToWidth); }},
+    };
+    for (const Row &row : rows) {
+        view.resize(700, 500);
+        row.zoom();
+        view.verticalScrollBar()->setValue(view.pageGeometry(1).documentRect.top() + 150);
+        const int page = view.pageAt(QPoint(0, 0));
+        const QPointF point = pdfDeviceToPage(view.pageGeometry(page), QPointF(0, 0));
+        for (const QSize size : {QSize(900, 400), QSize(520, 380)}) {
+            view.resize(size);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(view.pageAt(QPoint(0, 0)), page) << row.what;
+            const QPointF back = pdfPageToDevice(view.pageGeometry(page), point);
+            EXPECT_LT(back.manhattanLength(), 2.0) << row.what << " " << size.width();
+        }
+    }
+}
+
+TEST(PdfView, TheDocumentsOwnSearchLocatesItsLastResult)
+{
+    Sample sample;
+    PdfView view;
+    view.resize(700, 500);
+    ASSERT_TRUE(view.loadData(sample.index, true));
+    view.show();
+    view.searchText(QString()); // nothing
+    EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+    // The last result is on the last page: the view scrolls it into the band between two and three fifths of its
+    // height, its zoom kept.
+    view.searchText("R12");
+    const auto inBand = [&view] {
+        const double y = pdfPageToDevice(view.pageGeometry(2), QPointF(75, 16)).y();
+        return y >= view.viewport()->height() * 2 / 5 - 2 && y <= view.viewport()->height() * 3 / 5 + 2;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(inBand, 10000));
+    EXPECT_EQ(view.zoomMode(), QPdfView::ZoomMode::FitToWidth);
 }

@@ -90,7 +90,8 @@ void StandinFixture::writeDeployment(const QByteArray &further, bool trusted)
     const auto url = [&](Role role) { return server->baseUrl(role).toString().toUtf8(); };
     QByteArray ini = "[hosts]\naccounts=" + url(Role::Accounts) + "\nbusiness=" + url(Role::Business)
         + "\nfiles=" + url(Role::Files) + "\nupdatesCdn=" + url(Role::Cdn) + "\nobjectStorage=" + url(Role::Storage)
-        + "\nlanAi=" + url(Role::LanAi) + "\noutsideAi=" + url(Role::OutsideAi) + "\n";
+        + "\nlanAi=" + url(Role::LanAi) + "\noutsideAi=" + url(Role::OutsideAi) + "\nforumPhone=" + url(Role::Forum)
+        + "\nforumVehicle=" + url(Role::Forum) + "\n";
     if (trusted)
         ini += "[tls]\nextraCaCertificate=" + ca.toUtf8() + "\n";
     QFile file(Deployment::filePath());

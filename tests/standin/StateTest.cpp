@@ -183,7 +183,7 @@ TEST_F(StandinTest, FeedbackWithPicturesComesBackAndIsAnswered)
     EXPECT_EQ(fetch(Role::Accounts, files[0].toString(), session(authorization)).body, "first");
     EXPECT_EQ(fetch(Role::Accounts, files[1].toString(), session(authorization)).body, "second");
 
-    const QString solved = QStringLiteral("/api/v1/user/feedback/solved/list?keyword=Test&page=1&size=10&platform=0");
+    const QString solved = QStringLiteral("/api/v1/user/feedback/solved/list?keyword=Test&page=0&size=10&platform=0");
     EXPECT_TRUE(
         fetch(Role::Accounts, solved, session(authorization)).json().value("data")["contents"].toArray().isEmpty());
     ASSERT_TRUE(server->answerFeedback(mine[0]["id"].toString(), QStringLiteral("请更换背光")));

@@ -73,25 +73,31 @@ ModalBoxAnswerer::~ModalBoxAnswerer()
 
 ModalBoxAnswerer &ModalBoxAnswerer::clickButton(const QString &text)
 {
-    m_answers.append({Kind::Button, withoutMnemonics(text)});
+    m_answers.append({Kind::Button, withoutMnemonics(text), {}});
     return *this;
 }
 
 ModalBoxAnswerer &ModalBoxAnswerer::accept()
 {
-    m_answers.append({Kind::Accept, {}});
+    m_answers.append({Kind::Accept, {}, {}});
     return *this;
 }
 
 ModalBoxAnswerer &ModalBoxAnswerer::reject()
 {
-    m_answers.append({Kind::Reject, {}});
+    m_answers.append({Kind::Reject, {}, {}});
     return *this;
 }
 
 ModalBoxAnswerer &ModalBoxAnswerer::closeBox()
 {
-    m_answers.append({Kind::Close, {}});
+    m_answers.append({Kind::Close, {}, {}});
+    return *this;
+}
+
+ModalBoxAnswerer &ModalBoxAnswerer::act(std::function<void(QWidget *)> action)
+{
+    m_answers.append({Kind::Act, {}, std::move(action)});
     return *this;
 }
 
@@ -141,6 +147,11 @@ void ModalBoxAnswerer::answer(QPointer<QWidget> box)
             close->click();
         else
             finish(box, false);
+        return;
+    case Kind::Act:
+        seen.answer = QStringLiteral("act");
+        m_boxes.append(seen);
+        next.action(box);
         return;
     case Kind::Accept:
     case Kind::Reject:

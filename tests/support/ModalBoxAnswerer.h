@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 // Answers the modal boxes that the code under test opens, with one queued answer per box in the order the boxes
 // appear, and keeps what each box showed. A box with no answer left fails the test and is rejected, so no test
 // hangs in a nested event loop; answers still queued when the answerer goes fail the test too.
@@ -35,6 +37,8 @@ public:
     ModalBoxAnswerer &reject();
     // Clicks the box's own close button, as a user closes a frameless dialog; a box without one is rejected.
     ModalBoxAnswerer &closeBox();
+    // Hands the box to the function, which works it as a user would (types, clicks) and may leave it open.
+    ModalBoxAnswerer &act(std::function<void(QWidget *box)> action);
 
     const QList<Box> &boxes() const { return m_boxes; }
     qsizetype pendingAnswers() const { return m_answers.size(); }
@@ -43,11 +47,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class Kind { Button, Accept, Reject, Close };
+    enum class Kind { Button, Accept, Reject, Close, Act };
     struct Answer
     {
         Kind kind;
         QString buttonText;
+        std::function<void(QWidget *)> action;
     };
 
     void answer(QPointer<QWidget> box);

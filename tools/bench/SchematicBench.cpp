@@ -19,10 +19,10 @@
 #include <QPdfWriter>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -159,16 +159,24 @@ double firstPageRatio()
     return double(ours) / double(bare);
 }
 
+// A view of the schematic with the locating data of one of the drawings, drawn, its page texts read.
+std::unique_ptr<PdfView> shownSchematic(int drawingIndex)
+{
+    auto view = std::make_unique<PdfView>();
+    view->resize(ViewSize);
+    view->loadData(drawingIndex, true);
+    view->show();
+    waitUntilDrawn(*view);
+    while (!view->pageTextsDone())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    return view;
+}
+
 // Moves the mouse over the first page: between the parts, where every rectangle of the page is tried in vain, and
 // now and then onto the first part, which both drawings have. The hovering, and so the painting, is the same
 // for both.
-qint64 mouseMoves(int drawingIndex)
+qint64 mouseMoves(PdfView &view)
 {
-    PdfView view;
-    view.resize(ViewSize);
-    view.loadData(drawingIndex, true);
-    view.show();
-    waitUntilDrawn(view);
     const PdfPageGeometry page = view.pageGeometry(0);
     QList<QPointF> path;
     for (int cell = 0; cell < 100; ++cell) {
@@ -176,7 +184,7 @@ qint64 mouseMoves(int drawingIndex)
         if (cell % 10 == 9)
             path << pdfPageRectToDevice(page, partRect(0, 0)).center();
     }
-    return bestOf(5, [&] {
+    return bestOf(1, [&] {
         for (int pass = 0; pass < 5; ++pass) {
             for (const QPointF &point : path) {
                 QMouseEvent move(
@@ -186,6 +194,20 @@ qint64 mouseMoves(int drawingIndex)
             }
         }
     });
+}
+
+// In turns, the best of each.
+double mouseMoveRatio()
+{
+    const std::unique_ptr<PdfView> many = shownSchematic(schematic().everyPart);
+    const std::unique_ptr<PdfView> few = shownSchematic(schematic().onePerPage);
+    qint64 manyBest = std::numeric_limits<qint64>::max();
+    qint64 fewBest = manyBest;
+    for (int round = 0; round < 7; ++round) {
+        manyBest = std::min(manyBest, mouseMoves(*many));
+        fewBest = std::min(fewBest, mouseMoves(*few));
+    }
+    return double(manyBest) / double(fewBest);
 }
 
 // A fuzzy search with hits, which counts itself with the usage-log service, against finding the same hits without
@@ -214,7 +236,6 @@ double searchAgainstSilentService()
     // Closing the connections lets the waiting reports fail at once.
     silent.close();
     qDeleteAll(held);
-    QThreadPool::globalInstance()->waitForDone();
     return double(searched) / double(found);
 }
 
@@ -224,5 +245,4 @@ KLV_BENCHMARK("Schematic search with a silent service against the bare search", 
 
 KLV_BENCHMARK("Schematic of 200 pages: first page against a bare PDF view", 1.5, firstPageRatio);
 
-KLV_BENCHMARK("Schematic mouse move with 20000 rectangles against 200", 2.0,
-    [] { return double(mouseMoves(schematic().everyPart)) / double(mouseMoves(schematic().onePerPage)); });
+KLV_BENCHMARK("Schematic mouse move with 20000 rectangles against 200", 2.0, mouseMoveRatio);

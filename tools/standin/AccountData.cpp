@@ -55,11 +55,11 @@ Reply submitFeedback(Call &call)
     });
 }
 
-int pageValue(Call &call, const char *name, int fallback, int most)
+int pageValue(Call &call, const char *name, int fallback, int least, int most)
 {
     bool ok = false;
     const int value = call.text(name).toInt(&ok);
-    return ok && value > 0 ? qMin(value, most) : fallback;
+    return ok && value >= least ? qMin(value, most) : fallback;
 }
 
 // Solved reports of every user; the keyword is looked for in the title and the content.
@@ -67,8 +67,9 @@ Reply solvedFeedback(Call &call)
 {
     const QString keyword = call.text("keyword");
     const QString platform = call.text("platform");
-    const int page = pageValue(call, "page", 1, INT_MAX);
-    const int size = pageValue(call, "size", DefaultPageSize, MaxPageSize);
+    // Pages are numbered from 0.
+    const int page = pageValue(call, "page", 0, 0, INT_MAX);
+    const int size = pageValue(call, "size", DefaultPageSize, 1, MaxPageSize);
     return withSessionUser(call, [&](User &) {
         QList<QJsonObject> matching;
         for (const Feedback &report : std::as_const(call.ctx.state.feedback)) {
@@ -78,7 +79,7 @@ Reply solvedFeedback(Call &call)
                     || report.content.contains(keyword, Qt::CaseInsensitive)))
                 matching.append(report.entry);
         }
-        const qsizetype first = qsizetype(page - 1) * size;
+        const qsizetype first = qsizetype(page) * size;
         return accountsOk(call,
             QJsonObject {{"contents", toArray(matching.mid(first, size))}, {"total", int(matching.size())},
                 {"page", page}, {"size", size}});

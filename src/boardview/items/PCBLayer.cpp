@@ -86,7 +86,12 @@ void PCBLayer::paintItems(QPainter *painter, const QStyleOptionGraphicsItem *opt
 {
     // How far the layer's pen reaches beyond the items' own bounds.
     const qreal reach = std::max<qreal>(painter->pen().widthF() / 2, 0);
-    const QRectF area = option->exposedRect.isValid() ? option->exposedRect : visibleRect;
+    QRectF area = option->exposedRect.isValid() ? option->exposedRect : visibleRect;
+    // What the device shows of the layer: a render of the whole view exposes the whole layer.
+    bool invertible = false;
+    const QTransform toItem = painter->deviceTransform().inverted(&invertible);
+    if (invertible && painter->device())
+        area &= toItem.mapRect(QRectF(0, 0, painter->device()->width(), painter->device()->height()));
     m_items.paint(painter, area, reach, option, widget);
 }
 

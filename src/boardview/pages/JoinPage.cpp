@@ -17,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QThreadPool>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 

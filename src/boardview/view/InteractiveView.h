@@ -68,6 +68,8 @@ public:
     void showVoltage();
     void switchRealPhoto();
     bool swtImageAvailable(QString &message) const;
+    // Counts the use of a feature of this drawing in the background.
+    void sendUsage(int type, const QString &name) const;
 
     // Selection.
     void selectItem(int netIndex, QGraphicsItem *item, bool add);
@@ -150,7 +152,6 @@ private:
     void altChoose(QGraphicsItem *item);
     void releaseNote();
     void reportResistance(const QString &part, int partIndex);
-    void sendUsage(int type, const QString &name) const;
     void allConnectedNets(const QPoint &menuPoint);
     void problemFeedback();
     void stepFit(const QRectF &rect);
@@ -185,5 +186,3 @@ extern QPointer<InteractiveView> g_currentBoardView;
 extern FaultRemarkItem *g_draggedFaultRemark;
 // The rectangle of the part under the mouse; empty when there is none.
 extern QRectF g_hoverPartRect;
-
-Q_DECLARE_METATYPE(KolSite)

@@ -18,7 +18,6 @@
 #include <QDebug>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QThreadPool>
 
 #include <cstdlib>
 

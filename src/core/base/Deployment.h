@@ -47,6 +47,7 @@ inline constexpr Setting Address {"proxies/address", ":8080"};
 
 // Cipher keys and key texts, used as their bytes. The peers and the stored files expect these values.
 namespace Keys {
+// The remembered password; the login also makes it the user record's token key.
 inline constexpr Setting LocalStrings {"keys/localStrings", "KRWTHPLEXAQMUC48"};
 inline constexpr Setting InstrumentConfig {"keys/instrumentConfig", "qwrotenvh58kdamu"};
 // The six-character text whose MD5 digest keys the introduction documents.

@@ -49,19 +49,18 @@ const QRegularExpression &keyValue()
 {
     // key, an optional closing quote, ":" or "=", then a quoted string with its escapes, an
     // authorisation scheme with its credentials, or a bare value up to the next delimiter.
-    static const QRegularExpression expression(QStringLiteral(
-        R"re(([A-Za-z0-9_\-]+)"?[ \t]*[:=][ \t]*("(?:[^"\\]|\\.)*"|(?:Bearer|Basic)[ \t]+[^\s&,;"'}\]]+|[^\s&,;"'}\]]+))re"));
+    // Every thread logs; each has its own copy of the compiled expression.
+    thread_local const QRegularExpression expression(QStringLiteral(
+        R"re(([A-Za-z0-9_\-]+)"?[ \t]*[:=][ \t]*("(?:[^"\\]|\\.)*"|((?:Bearer|Basic)[ \t]+)[^\s&,;"'}\]]+|[^\s&,;"'}\]]+))re"));
     return expression;
 }
 
-QString maskedValue(QStringView value)
+// A quoted value stays quoted; an authorisation scheme keeps its name.
+QString maskedValue(const QRegularExpressionMatch &match)
 {
-    if (value.startsWith(u'"'))
+    if (match.capturedView(2).startsWith(u'"'))
         return QLatin1Char('"') + Mask + QLatin1Char('"');
-    const qsizetype space = value.indexOf(u' ') >= 0 ? value.indexOf(u' ') : value.indexOf(u'\t');
-    if (space > 0 && (value.startsWith(u"Bearer") || value.startsWith(u"Basic")))
-        return value.first(space + 1).toString() + Mask;
-    return Mask;
+    return match.captured(3) + Mask;
 }
 
 } // namespace
@@ -80,7 +79,7 @@ QString maskSecrets(QStringView text)
             continue;
         const qsizetype start = match.capturedStart(2);
         out += text.sliced(done, start - done);
-        out += maskedValue(match.capturedView(2));
+        out += maskedValue(match);
         done = match.capturedEnd(2);
     }
     out += text.sliced(done);

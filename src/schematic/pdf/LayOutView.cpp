@@ -1,8 +1,10 @@
 #include "schematic/pdf/LayOutView.h"
 
+#include "core/base/DataPath.h"
 #include "core/base/Log.h"
 #include "datafiles/Documents.h"
 #include "datafiles/DrawingInfo.h"
+#include "schematic/pdf/AesFileDecryptor.h"
 
 #include <QDebug>
 #include <QPainter>
@@ -25,6 +27,24 @@ QString wordMessage(const PdfWordRect &word, bool located)
 {
     const QString kind = word.isNet ? QStringLiteral("原理图图中 网络 %1") : QStringLiteral("原理图图中 器件 %1");
     return kind.arg(word.name) + (located ? QStringLiteral(" 发起定位") : QString());
+}
+
+// The plain bytes of the manual at a position of the manual list, recording the view in its entry; null when
+// there is no such entry or no key.
+std::optional<QByteArray> readManual(int position, QObject *view)
+{
+    if (position < 0 || size_t(position) >= g_manualDocuments.size())
+        return std::nullopt;
+    DrawingInfo &entry = g_manualDocuments[size_t(position)];
+    entry.documentView = view;
+    const auto path = dataFilePath(entry.displayName + QStringLiteral(".pdfx"));
+    if (!path)
+        return std::nullopt;
+    qDebug().noquote() << *path;
+    const QByteArray key = AesFileDecryptor::documentKey();
+    if (key.isEmpty())
+        return std::nullopt;
+    return AesFileDecryptor::decryptFile(*path, key);
 }
 
 } // namespace
@@ -59,7 +79,10 @@ bool LayOutView::loadData(int index, bool schematic)
         }
         bytes = std::move(*read);
     } else {
-        return false;
+        const std::optional<QByteArray> manual = readManual(-index, this);
+        if (!manual)
+            return false;
+        bytes = *manual;
     }
     bool opened = false;
     {
@@ -194,19 +217,19 @@ void LayOutView::wheelEvent(QWheelEvent *event)
         return;
     FunctionTrace trace(QStringLiteral("LayOutView::wheelEvent"));
     qDebug() << shownZoomFactor();
-    stepZoom(event->angleDelta().y() > 0 ? ZoomStep : 1 / ZoomStep, event->position());
+    stepZoom(event->angleDelta().y() > 0 ? EnlargeStep : ReduceStep, event->position());
 }
 
 void LayOutView::zoomEnlarge()
 {
     qDebug() << shownZoomFactor();
-    stepZoom(ZoomStep, QRectF(viewport()->rect()).center());
+    stepZoom(EnlargeStep, QRectF(viewport()->rect()).center());
 }
 
 void LayOutView::zoomReduce()
 {
     qDebug() << shownZoomFactor();
-    stepZoom(1 / ZoomStep, QRectF(viewport()->rect()).center());
+    stepZoom(ReduceStep, QRectF(viewport()->rect()).center());
 }
 
 void LayOutView::pdfSearchText(const QString &text, bool fuzzy)

@@ -14,7 +14,9 @@ class LayOutView : public PdfDocumentView
     Q_OBJECT
 
 public:
-    static constexpr double ZoomStep = 1.1;
+    // A step in is a tenth more, a step out a tenth less.
+    static constexpr double EnlargeStep = 1.1;
+    static constexpr double ReduceStep = 0.9;
 
     explicit LayOutView(QWidget *parent = nullptr);
     ~LayOutView() override;
@@ -25,11 +27,11 @@ public:
     // A PNG or JPEG file of the data folder, shown over the whole view; false when it could not be read.
     bool loadPicture(const QString &fileName);
 
-    void pdfSearchText(const QString &text, bool fuzzy);
+    void pdfSearchText(const QString &text, bool fuzzy) override;
 
     // Steps of a tenth from the zoom shown, about the middle of the view.
-    void zoomEnlarge();
-    void zoomReduce();
+    void zoomEnlarge() override;
+    void zoomReduce() override;
 
     bool isPicture() const { return m_pictureShown; }
     const std::optional<PdfWordRect> &hoveredWord() const { return m_hoveredWord; }

@@ -51,6 +51,13 @@ public:
     void zoomAt(double factor, const QPointF &anchor);
     void zoomActualSize();
     void zoomFitWidth();
+    // One step of the zoom buttons; each view has its own.
+    virtual void zoomEnlarge() = 0;
+    virtual void zoomReduce() = 0;
+
+    // Fills searchItems: with fuzzy, every occurrence in the page texts; otherwise the drawing's part and
+    // net rectangles of that name.
+    virtual void pdfSearchText(const QString &text, bool fuzzy) = 0;
 
     // Scrolls a page rectangle into the band between two and three fifths of the height; the zoom stays.
     void locateByRectFixZoom(int page, const QRectF &rect);
@@ -64,6 +71,8 @@ public:
     QList<PdfWordRect> pageWords(int page) const;
     // True once every page's text is read.
     bool pageTextsDone() const;
+    // True while the background pass reads the texts.
+    bool pageTextsBeingRead() const { return m_textPass.isRunning(); }
 
     // Every occurrence of text in the page texts, in page order (case-sensitive), located by index.
     QList<SearchItem> findInPageTexts(const QString &text, bool lineBreaksAsSpaces);
@@ -109,6 +118,7 @@ private:
     void scrollTo(QPointF documentPoint);
     void scrollBy(int dx, int dy);
     QString readPageText(int page) const;
+    void startAfterFirstPages();
     void runTextPass();
 
     QByteArray m_bytes;

@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfSearchModel>
-#include <QThreadPool>
 #include <QWheelEvent>
 
 #include <memory>

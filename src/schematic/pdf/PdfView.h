@@ -26,10 +26,10 @@ public:
     bool loadData(int drawingIndex, bool schematic);
 
     // Exact: the part and net rectangles named text. Fuzzy: every occurrence in the page texts.
-    void pdfSearchText(const QString &text, bool fuzzy);
+    void pdfSearchText(const QString &text, bool fuzzy) override;
 
-    void zoomEnlarge();
-    void zoomReduce();
+    void zoomEnlarge() override;
+    void zoomReduce() override;
 
     // What lies under the cursor now; at most one of the three.
     const std::optional<SearchItem> &hoveredPart() const { return m_hoveredPart; }

@@ -208,7 +208,7 @@ int CKolServer::securityCheckQuery(const QString &code, QString &queryTime, QStr
         return http.postAesTokenJson(proxy, url, indented(body), answer, msg, TimeoutMs);
     });
     if (!reply)
-        return -1;
+        return NoAnswer;
     const BusinessEnvelope envelope = business(*reply);
     msg = envelope.message;
     if (!envelope.success())

@@ -68,7 +68,9 @@ public:
     // One picture per sub path (each beginning with "/"); stops at the first that fails.
     bool getImgsByUrlSubPaths(const QStringList &subPaths, QList<QByteArray> &pictures, QString &msg);
     bool submitProblemFeedback(const QString &title, const QStringList &picturePaths, QString &msg);
-    // How often the code has been queried; -1 on failure.
+    // How often the code has been queried, this query included; -1 when the service refused the code, and
+    // NoAnswer when no answer came (msg then holds the transport's text).
+    static constexpr int NoAnswer = -2;
     int securityCheckQuery(const QString &code, QString &queryTime, QString &msg);
 
     // Repair data.

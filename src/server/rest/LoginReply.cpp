@@ -176,6 +176,8 @@ bool CKolServer::loginParser(const QJsonObject &reply, QString &errorMsg)
     QJsonObject upgrade = clientInfo.value(QLatin1String("V3upgrade")).toObject();
     info.V3version = text(upgrade, "V3version");
     info.V3versionCar = text(upgrade, "V3versionCar");
+    info.md5_KLVDrawingUpdateexe = text(upgrade, "md5_KLVDrawingUpdateexe");
+    info.md5_KLVCARUpdateexe = text(upgrade, "md5_KLVCARUpdateexe");
     upgrade.insert(QStringLiteral("token"), QString::fromLatin1(info.token));
     upgrade.insert(QStringLiteral("X-Authorization"), info.authorization);
     upgrade.insert(QStringLiteral("lang2MM4"), info.lang2MM4Url);

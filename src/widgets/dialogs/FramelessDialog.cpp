@@ -3,6 +3,7 @@
 #include "widgets/buttons/PushButton.h"
 #include "widgets/labels/Label.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimerEvent>
@@ -76,14 +77,25 @@ void FramelessDialog::setBusy(bool busy)
             if (child != m_closeButton && child != m_titleLabel && child->isEnabled()) {
                 child->setEnabled(false);
                 m_disabledWhileBusy << child;
+                // The dialogs' sheets style their buttons without a disabled look; faded, they show that
+                // they wait.
+                if (!child->graphicsEffect()) {
+                    auto *fade = new QGraphicsOpacityEffect(child);
+                    fade->setObjectName(QStringLiteral("busyFade"));
+                    fade->setOpacity(0.45);
+                    child->setGraphicsEffect(fade);
+                }
             }
         }
         setCursor(Qt::BusyCursor);
         m_busyTimer = startTimer(60);
     } else {
         for (const QPointer<QWidget> &child : std::as_const(m_disabledWhileBusy)) {
-            if (child)
-                child->setEnabled(true);
+            if (!child)
+                continue;
+            child->setEnabled(true);
+            if (child->graphicsEffect() && child->graphicsEffect()->objectName() == QLatin1String("busyFade"))
+                child->setGraphicsEffect(nullptr);
         }
         m_disabledWhileBusy.clear();
         unsetCursor();

@@ -1,5 +1,6 @@
 #include "schematic/pdf/PdfView.h"
 
+#include "boardview/view/InteractiveView.h"
 #include "datafiles/DrawingInfo.h"
 #include "sample/set/BoardGenerator.h"
 #include "sample/set/SchematicPdf.h"
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPdfPageNavigator>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -149,4 +151,27 @@ TEST_F(SampleSchematic, PinsSentByTheBoardAreCentred)
             screenshot("pin-located", &view);
         }
     }
+}
+
+TEST_F(SampleSchematic, BoardViewAndSchematicSpeakThroughTheirSignals)
+{
+    InteractiveView board;
+    QObject::connect(
+        &board, &InteractiveView::pdfAccuratePositioningPinSignals, &view, &PdfView::pdfAccuratePositioningPinSlots);
+    QSignalSpy picked(&view, &PdfView::locatePartPinNetPdfViewToPcbViewSignals);
+    QObject::connect(&view, &PdfView::locatePartPinNetPdfViewToPcbViewSignals, &board,
+        &InteractiveView::locatePartPinNetPdfViewToPcbViewSlots);
+
+    view.zoomAt(2.0, QPointF(0, 0));
+    const KolSite site = schematic.sites[schematic.sites.size() / 3];
+    emit board.pdfAccuratePositioningPinSignals(site, site.pinName);
+    const QRectF shown = pdfPageRectToDevice(view.pageGeometry(site.page), QRectF(site.rect));
+    EXPECT_TRUE(QRectF(view.viewport()->rect()).contains(shown));
+    EXPECT_EQ(view.locatedPage(), site.page);
+
+    // A click on the located pin goes back to the board view.
+    moveTo(view, shown.center());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, shown.center().toPoint());
+    ASSERT_FALSE(picked.isEmpty());
+    EXPECT_FALSE(picked.last().first().toString().isEmpty());
 }

@@ -50,6 +50,7 @@ TEST(ModalBoxAnswerer, AnswersDialogsInTurnAndRecordsWhatTheyShowed)
         {"other button", [](auto &a) { a.clickButton("丢弃"); }, QDialog::Rejected, "丢弃"},
         {"accept", [](auto &a) { a.accept(); }, QDialog::Accepted, "accept"},
         {"reject", [](auto &a) { a.reject(); }, QDialog::Rejected, "reject"},
+        {"act", [](auto &a) { a.act([](QWidget *box) { static_cast<QDialog *>(box)->done(7); }); }, 7, "act"},
     };
     for (const Case &c : cases) {
         ModalBoxAnswerer answerer;

@@ -13,6 +13,7 @@
 #include "widgets/labels/Label.h"
 
 #include <QBuffer>
+#include <QGraphicsEffect>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -89,8 +90,10 @@ TEST(FramelessDialog, BusyDialogDisablesItsContentButNotItsCloseButton)
     EXPECT_FALSE(field->isEnabled());
     EXPECT_TRUE(dialog.closeButton()->isEnabled());
     EXPECT_EQ(dialog.cursor().shape(), Qt::BusyCursor);
+    EXPECT_NE(field->graphicsEffect(), nullptr); // faded, as the sheets give no disabled look
     dialog.setBusy(false);
     EXPECT_TRUE(field->isEnabled());
+    EXPECT_EQ(field->graphicsEffect(), nullptr);
     EXPECT_FALSE(alreadyOff->isEnabled());
     EXPECT_NE(dialog.cursor().shape(), Qt::BusyCursor);
 }

@@ -163,6 +163,22 @@ TEST(RichTextDelegate, SelectedItemShowsItsPlainTextAndOthersTheirMarkup)
     EXPECT_NE(paintItem("<b>R12</b>5", false), paintItem("R125", false));
 }
 
+TEST(RichTextDelegate, ItemsAreAsWideAsTheirTextNotTheirMarkup)
+{
+    QListWidget list;
+    RichTextDelegate delegate;
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem("<font color='red'>U27</font><font color='white'>00</font>"));
+    model.appendRow(new QStandardItem("U2700"));
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.widget = &list;
+    const QSize marked = delegate.sizeHint(option, model.index(0, 0));
+    const QSize plain = delegate.sizeHint(option, model.index(1, 0));
+    EXPECT_EQ(marked, plain);
+    EXPECT_LT(marked.width(), list.fontMetrics().horizontalAdvance("U2700") + 30);
+}
+
 TEST(CustomContextMenu, ClickReportsTheRowAndTheStoredPositionAfterHiding)
 {
     CustomContextMenu menu({"查看器件资料", "添加故障备注", "复制器件名"});

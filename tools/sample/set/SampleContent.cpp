@@ -153,7 +153,7 @@ QString modelOfBoard(const QString &boardKey)
     return model;
 }
 
-SampleWriters::SignalChainData signalChain(const SampleBoard::Board &board, const QString &model)
+SampleWriters::SignalChainData signalChain(const QString &model)
 {
     SampleWriters::SignalChainData chain;
     chain.model = model;
@@ -198,7 +198,6 @@ SampleWriters::SignalChainData signalChain(const SampleBoard::Board &board, cons
     addNode(2, "尾插 VBUS", "Dock VBUS", 1, charge);
     addNode(3, "主供电", "Main supply", 2, main);
     addNode(4, "电源芯片", "Power chip", 3, pmu);
-    Q_UNUSED(board);
     return chain;
 }
 

@@ -62,7 +62,8 @@ HelpCatalogue helpCatalogue();
 // The model part of a board drawing's name key, which names its photo and reference values.
 QString modelOfBoard(const QString &boardKey);
 
-SampleWriters::SignalChainData signalChain(const SampleBoard::Board &board, const QString &model);
+// The model's signal lines, their classes and a charging circuit of measuring nodes.
+SampleWriters::SignalChainData signalChain(const QString &model);
 
 struct ReferenceData
 {

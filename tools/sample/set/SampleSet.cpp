@@ -92,8 +92,8 @@ private:
         check(writeLocatingFile(path(model.nameKey + QStringLiteral(".jmst")), schematic.partRects, schematic.netRects,
                   schematic.sites, m_options.userId),
             model.nameKey + QStringLiteral(".jmst"));
-        check(writeSignalChain(path(model.nameKey + QStringLiteral(".jmsg")),
-                  SampleContent::signalChain(board, model.nameKey), m_options.userId),
+        check(writeSignalChain(path(model.nameKey + QStringLiteral(".jmsg")), SampleContent::signalChain(model.nameKey),
+                  m_options.userId),
             model.nameKey + QStringLiteral(".jmsg"));
         const QString boardModel = SampleContent::modelOfBoard(model.boardKey);
         const SampleContent::ReferenceData reference = SampleContent::referenceData(board);
@@ -103,6 +103,8 @@ private:
         const QByteArray photo = SampleBoard::photo(board, 1600);
         check(writeBoardPhoto(path(boardModel + QStringLiteral("Full.arj")), 1, photo),
             boardModel + QStringLiteral("Full.arj"));
+        check(writeBoardPhoto(path(boardModel + QStringLiteral("Full@.arj")), 2, SampleBoard::photo(board, 900)),
+            boardModel + QStringLiteral("Full@.arj"));
         if (!vehicle) {
             const QByteArray layout = drawLayout(
                 board, model.englishName + QStringLiteral(" 位置图 Layout"), SampleContent::layoutSections(board));

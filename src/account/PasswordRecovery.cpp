@@ -1,0 +1,245 @@
+#include "account/PasswordRecovery.h"
+
+#include "account/CodeCountdown.h"
+#include "core/LoginInfo.h"
+#include "server/rest/CKolServer.h"
+#include "widgets/buttons/PushButton.h"
+#include "widgets/labels/Label.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const nextButtonRules = "QPushButton#nextPageBtn { padding: 3px 6px; font-size: 15px; border-radius: 15px; "
+                                    "background-color: rgb(0, 150, 251); color: white; }\n";
+
+PushButton *backLink(QWidget *parent)
+{
+    auto *back = new PushButton(parent);
+    back->setObjectName(QStringLiteral("goBackBtn"));
+    back->setGeometry(20, 20, 40, 20);
+    back->setType(PushButton::BackLink);
+    back->setCursor(Qt::PointingHandCursor);
+    back->setFocusPolicy(Qt::NoFocus);
+    return back;
+}
+
+PushButton *nextButton(QWidget *parent, const QString &text)
+{
+    auto *next = new PushButton(parent);
+    next->setObjectName(QStringLiteral("nextPageBtn"));
+    next->setText(text);
+    next->setCursor(Qt::PointingHandCursor);
+    next->setFocusPolicy(Qt::NoFocus);
+    next->setDefault(true);
+    return next;
+}
+
+QLabel *gridLabel(QWidget *parent, const char *name, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setMinimumSize(55, 24);
+    label->setMaximumHeight(24);
+    return label;
+}
+
+QLineEdit *passwordField(QWidget *parent, const char *name, const QString &placeholder)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setMinimumSize(226, 24);
+    edit->setMaximumHeight(24);
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setPlaceholderText(placeholder);
+    return edit;
+}
+
+void makeRoundedDialog(AccountDialog *dialog, const char *name)
+{
+    dialog->setObjectName(QLatin1String(name));
+    dialog->titleLabel()->hide();
+    dialog->closeButton()->hide();
+    dialog->resize(360, 390);
+}
+
+} // namespace
+
+GetBackPwdDlg::GetBackPwdDlg(QWidget *parent) : AccountDialog(QString(), Drag::WholeWindow, parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    makeRoundedDialog(this, "GetBackPwdDlg");
+    setWindowTitle(tr("找回密码"));
+    QWidget *body = addRoundedBody(this, QString::fromLatin1(nextButtonRules));
+
+    backLink(body);
+    auto *title = new QLabel(tr("找回密码"), body);
+    title->setObjectName(QStringLiteral("titleLabel"));
+    title->setGeometry(60, 73, 240, 24);
+    title->setAlignment(Qt::AlignCenter);
+    auto *hint = new QLabel(tr("请输入您的手机号或者邮箱："), body);
+    hint->setObjectName(QStringLiteral("inputHintLabel"));
+    hint->setGeometry(62, 110, 236, 51);
+    hint->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    m_account = new QLineEdit(body);
+    m_account->setObjectName(QStringLiteral("inputLineEdit"));
+    m_account->setGeometry(62, 169, 236, 24);
+    m_account->setPlaceholderText(tr("手机号/邮箱"));
+    nextButton(body, tr("下一步"))->setGeometry(127, 325, 106, 30);
+    QMetaObject::connectSlotsByName(this);
+
+    m_account->setText(CKolFunction::loginInfo.userId);
+    m_account->selectAll();
+}
+
+void GetBackPwdDlg::on_goBackBtn_clicked()
+{
+    reject();
+}
+
+void GetBackPwdDlg::on_nextPageBtn_clicked()
+{
+    const QString account = m_account->text();
+    if (!passesChecks({{account.isEmpty(), tr("请输入手机号或邮箱")}}))
+        return;
+    hide();
+    auto *reset = new ResetPwdDlg(account);
+    const int result = reset->exec();
+    reset->deleteLater();
+    if (result != QDialog::Accepted) {
+        show();
+        return;
+    }
+    SuccessHintDlg hint(tr("您的密码已重置成功，请牢记！"), tr("完成"));
+    hint.exec();
+    accept();
+}
+
+ResetPwdDlg::ResetPwdDlg(const QString &account, QWidget *parent)
+    : AccountDialog(QString(), Drag::WholeWindow, parent), m_account(account)
+{
+    makeRoundedDialog(this, "ResetPwdDlg");
+    setWindowTitle(tr("重置密码"));
+    QWidget *body = addRoundedBody(this, QString::fromLatin1(nextButtonRules));
+
+    auto *outer = new QVBoxLayout(body);
+    outer->setObjectName(QStringLiteral("verticalLayout_2"));
+    outer->setSpacing(40);
+    outer->setContentsMargins(9, 60, 9, 35);
+    auto *form = new QWidget(body);
+    form->setObjectName(QStringLiteral("bodyWidget"));
+    auto *grid = new QGridLayout(form);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(6);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    m_title = new QLabel(tr("重置密码"), form);
+    m_title->setObjectName(QStringLiteral("titleLabel"));
+    m_title->setMinimumHeight(24);
+    m_title->setMaximumHeight(24);
+    grid->addWidget(m_title, 0, 0, 1, 3);
+    QLabel *codeLabel = gridLabel(form, "captchaLabel", tr("验证码"));
+    m_code = new QLineEdit(form);
+    m_code->setObjectName(QStringLiteral("captchaLineEdit"));
+    m_code->setMinimumHeight(24);
+    m_code->setMaximumHeight(24);
+    auto *codeButton = new QPushButton(form);
+    codeButton->setObjectName(QStringLiteral("getCaptchaBtn"));
+    codeButton->setMinimumSize(80, 24);
+    codeButton->setMaximumHeight(24);
+    codeButton->setCursor(Qt::PointingHandCursor);
+    codeButton->setFocusPolicy(Qt::NoFocus);
+    m_countdown = new CodeCountdown(codeButton);
+    grid->addWidget(codeLabel, 1, 0);
+    grid->addWidget(m_code, 1, 1);
+    grid->addWidget(codeButton, 1, 2);
+    QLabel *passwordLabel = gridLabel(form, "pwdLabel", tr("新密码"));
+    m_password = passwordField(form, "pwdLineEdit", tr("请设置新密码"));
+    grid->addWidget(passwordLabel, 2, 0);
+    grid->addWidget(m_password, 2, 1, 1, 2);
+    QLabel *confirmLabel = gridLabel(form, "confirmPwdLabel", tr("确认密码"));
+    m_confirm = passwordField(form, "confirmPwdLineEdit", QString());
+    grid->addWidget(confirmLabel, 3, 0);
+    grid->addWidget(m_confirm, 3, 1, 1, 2);
+
+    PushButton *next = nextButton(body, tr("下一步"));
+    next->setFixedSize(106, 30);
+    outer->addWidget(form, 0, Qt::AlignHCenter);
+    outer->addWidget(next, 0, Qt::AlignHCenter);
+
+    PushButton *back = backLink(body);
+    connect(back, &QPushButton::clicked, this, &QDialog::reject);
+    m_destination = new Label(form);
+    m_destination->setObjectName(QStringLiteral("codeTargetLabel"));
+    m_destination->setGeometry(32, 97, 161, 20);
+    m_destination->setType(Label::CodeDestination, m_account);
+    m_title->installEventFilter(this);
+    justifyLabels({codeLabel, passwordLabel, confirmLabel});
+    QMetaObject::connectSlotsByName(this);
+    if (sizeHint().width() > width())
+        resize(sizeHint().width(), height());
+}
+
+bool ResetPwdDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_title && event->type() == QEvent::Resize)
+        m_destination->move(m_title->x(), m_title->y() + m_title->height());
+    return AccountDialog::eventFilter(watched, event);
+}
+
+void ResetPwdDlg::on_getCaptchaBtn_clicked()
+{
+    m_countdown->ask([&] {
+        return request(
+            [&](CKolServer &server, QString &message) { return server.contactCodeReset(m_account, message); });
+    });
+}
+
+void ResetPwdDlg::on_nextPageBtn_clicked()
+{
+    const QString code = m_code->text();
+    const QString password = m_password->text();
+    const QString confirmation = m_confirm->text();
+    if (!passesChecks({{code.isEmpty(), tr("请输入验证码")}, {password.isEmpty(), tr("请输入新密码")},
+            {confirmation.isEmpty(), tr("请输入确认密码")}, {password != confirmation, tr("密码与确认密码不一致")}}))
+        return;
+    if (request(
+            [&](CKolServer &server, QString &message) { return server.pwdReset(m_account, code, password, message); }))
+        accept();
+}
+
+SuccessHintDlg::SuccessHintDlg(const QString &text, const QString &buttonText, QWidget *parent)
+    : AccountDialog(QString(), Drag::WholeWindow, parent)
+{
+    makeRoundedDialog(this, "SuccessHintDlg");
+    setWindowTitle(text);
+    QWidget *body = addRoundedBody(this,
+        QStringLiteral("QLabel#titleLabel { color: white; font-size: 20px; }\n"
+                       "QPushButton#pushButton { border: none; border-radius: 15px; background-color: rgb(0, 150, "
+                       "251); font-size: 15px; color: white; }\n"));
+    auto *icon = new QLabel(body);
+    icon->setObjectName(QStringLiteral("iconLabel"));
+    icon->setGeometry(142, 72, 76, 76);
+    icon->setPixmap(QPixmap(QStringLiteral(":/imgs/dialog/success_hint_icon.png")));
+    auto *message = new QLabel(text, body);
+    message->setObjectName(QStringLiteral("titleLabel"));
+    message->setGeometry(30, 170, 300, 101);
+    message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    message->setWordWrap(true);
+    auto *button = new QPushButton(buttonText, body);
+    button->setObjectName(QStringLiteral("pushButton"));
+    button->setGeometry(127, 325, 106, 30);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setDefault(true);
+    QMetaObject::connectSlotsByName(this);
+}
+
+void SuccessHintDlg::on_pushButton_clicked()
+{
+    accept();
+}

@@ -1,0 +1,79 @@
+#include "account/ProgramUpdate.h"
+
+#include "core/Edition.h"
+#include "core/LoginInfo.h"
+#include "core/TextUtils.h"
+#include "core/base/Log.h"
+#include "core/network/FileDownload.h"
+#include "platform/AppFolder.h"
+#include "platform/FilePermissions.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+namespace ProgramUpdate {
+
+namespace {
+
+struct Announced
+{
+    QString address;
+    QString md5;
+};
+
+Announced announcedUpdater()
+{
+    const LoginInfo &info = CKolFunction::loginInfo;
+    if (CKolFunction::getEdition() == CKolFunction::VehicleEdition)
+        return {info.KLVCARUpdateExe, info.md5_KLVCARUpdateexe};
+    return {info.KLVDrawingUpdateExe, info.md5_KLVDrawingUpdateexe};
+}
+
+QString updaterPath()
+{
+    if (!g_updaterPath.isEmpty())
+        return g_updaterPath;
+    return Platform::programPath(CKolFunction::getEdition() == CKolFunction::VehicleEdition
+            ? QStringLiteral("KLV CAR Update")
+            : QStringLiteral("KLV Drawing Update"));
+}
+
+} // namespace
+
+bool fetchUpdater()
+{
+    const Announced updater = announcedUpdater();
+    QString address = updater.address;
+    // Code that is about to run comes only over a verified connection.
+    if (!address.isEmpty() && QUrl(address).scheme() != QLatin1String("https")) {
+        CKolFunction::sendErrorLog(QStringLiteral("更新程序地址不是HTTPS，不使用：") + address);
+        address.clear();
+    }
+    const QString path = updaterPath();
+    const QString fileName = QFileInfo(path).fileName();
+    if (!CKolFunction::downloadDataFile(address, QString(), fileName, QString()))
+        return false;
+    if (!updater.md5.isEmpty()) {
+        const QString digest = CKolFunction::md5OfFile(path);
+        if (digest.compare(updater.md5, Qt::CaseInsensitive) != 0) {
+            CKolFunction::sendErrorLog(
+                QStringLiteral("更新程序校验失败（MD5 %1，应为 %2），已删除").arg(digest, updater.md5));
+            QFile::remove(path);
+            return false;
+        }
+    }
+    CKolFunction::removeReadOnly(path);
+    return true;
+}
+
+bool startUpdater()
+{
+    const bool started = QProcess::startDetached(updaterPath(), {g_upgradeParameter}, QString());
+    if (!started)
+        CKolFunction::sendErrorLog(QStringLiteral("更新程序未能启动：") + updaterPath());
+    return started;
+}
+
+} // namespace ProgramUpdate

@@ -1,0 +1,393 @@
+#include "schematic/pages/DocumentPage.h"
+
+#include "core/Preferences.h"
+#include "schematic/pdf/PdfDocumentView.h"
+#include "widgets/Lists.h"
+#include "widgets/ScrollArea.h"
+#include "widgets/buttons/PushButton.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPdfDocument>
+#include <QPdfPageNavigator>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTreeWidget>
+
+namespace {
+
+// The result panel's width when it first shows, in pixels.
+constexpr int ResultPanelWidth = 260;
+
+QString textColour()
+{
+    return g_darkTheme ? QStringLiteral("white") : QStringLiteral("black");
+}
+
+QPushButton *toolButton(const char *name, const char *icon, QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFixedSize(20, 20);
+    button->setIcon(QIcon(QLatin1String(icon)));
+    button->setIconSize(QSize(17, 17));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+} // namespace
+
+QString highlightKeyword(const QString &keyword, const QString &text)
+{
+    QString html;
+    if (text.isEmpty())
+        return html;
+    const QString plain = QStringLiteral("<font color='%1'>%2</font>");
+    qsizetype position = 0;
+    while (position < text.size()) {
+        const qsizetype found = keyword.isEmpty() ? -1 : text.indexOf(keyword, position, Qt::CaseInsensitive);
+        if (found < 0) {
+            html += plain.arg(textColour(), text.mid(position).toHtmlEscaped());
+            break;
+        }
+        html += plain.arg(textColour(), text.mid(position, found - position).toHtmlEscaped());
+        html += QStringLiteral("<font color='red'>%1</font>").arg(text.mid(found, keyword.size()).toHtmlEscaped());
+        position = found + keyword.size();
+    }
+    return html;
+}
+
+DocumentPage::DocumentPage(Form form, PdfDocumentView *view, QWidget *parent) : QWidget(parent), m_view(view)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    buildToolBar(form);
+    m_splitter = new QSplitter(Qt::Horizontal);
+    m_splitter->setObjectName(QStringLiteral("pdfBoxSplitter"));
+    buildResultPanel(form);
+    m_view->setObjectName(QStringLiteral("pdfView"));
+    m_splitter->addWidget(m_pdfBoxLeftWidget);
+    m_splitter->addWidget(m_view);
+    if (form == Form::Schematic) {
+        auto *box = new QWidget(this);
+        box->setObjectName(QStringLiteral("pdfBoxWidget"));
+        auto *boxLayout = new QHBoxLayout(box);
+        boxLayout->setObjectName(QStringLiteral("horizontalLayout"));
+        boxLayout->setSpacing(0);
+        boxLayout->setContentsMargins(0, 0, 0, 0);
+        m_splitter->setHandleWidth(9);
+        boxLayout->addWidget(m_splitter);
+        layout->addWidget(m_toolBar);
+        layout->addWidget(box);
+    } else {
+        auto *top = new QWidget(this);
+        top->setObjectName(QStringLiteral("widget"));
+        auto *topLayout = new QVBoxLayout(top);
+        topLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+        topLayout->setSpacing(0);
+        topLayout->setContentsMargins(0, 0, 0, 0);
+        topLayout->addWidget(m_toolBar);
+        layout->addWidget(top);
+        layout->addWidget(m_splitter, 1);
+    }
+    QMetaObject::connectSlotsByName(this);
+}
+
+DocumentPage::~DocumentPage() = default;
+
+void DocumentPage::buildToolBar(Form form)
+{
+    m_toolBar = new ScrollArea(this);
+    m_toolBar->setObjectName(QStringLiteral("schematicToolBarScrollArea"));
+    m_toolBar->setFixedHeight(29);
+    m_toolBar->setFrameShape(QFrame::NoFrame);
+    m_toolBar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_toolBar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_toolBar->setWidgetResizable(true);
+    auto *contents = new QWidget;
+    contents->setObjectName(QStringLiteral("schematicToolBarContents"));
+    contents->setFixedHeight(29);
+    auto *row = new QHBoxLayout(contents);
+    row->setObjectName(QStringLiteral("horizontalLayout_2"));
+    row->setSpacing(8);
+    row->setContentsMargins(9, 0, 9, 0);
+    row->addWidget(toolButton("schematicHomeBtn", ":/imgs/fun_area_page/home_icon.png", contents));
+    m_pageButtons.append(toolButton("prevPageBtn", ":/imgs/fun_area_page/prev_page_icon.png", contents));
+    row->addWidget(m_pageButtons.last());
+    m_currentPageLineEdit = new QLineEdit(contents);
+    m_currentPageLineEdit->setObjectName(QStringLiteral("currentPageLineEdit"));
+    m_currentPageLineEdit->setFixedSize(50, 20);
+    row->addWidget(m_currentPageLineEdit);
+    m_pageButtons.append(toolButton("nextPageBtn", ":/imgs/fun_area_page/next_page_icon.png", contents));
+    row->addWidget(m_pageButtons.last());
+    m_totalPageNumLabel = new QLabel(contents);
+    m_totalPageNumLabel->setObjectName(QStringLiteral("totalPageNumLabel"));
+    row->addWidget(m_totalPageNumLabel);
+    row->addWidget(toolButton("adaptWidthBtn", ":/imgs/fun_area_page/adapt_width_icon.png", contents));
+    row->addWidget(toolButton("defaultSizeBtn", ":/imgs/fun_area_page/default_size_icon.png", contents));
+    row->addWidget(toolButton("zoomOutBtn", ":/imgs/fun_area_page/zoom_out_icon.png", contents));
+    row->addWidget(toolButton("zoomInBtn", ":/imgs/fun_area_page/zoom_in_icon.png", contents));
+    m_searchLineEdit = new QLineEdit(contents);
+    m_searchLineEdit->setObjectName(QStringLiteral("searchLineEdit"));
+    m_searchLineEdit->setMinimumSize(60, 20);
+    m_searchLineEdit->setMaximumSize(form == Form::Layout ? 300 : QWIDGETSIZE_MAX, 20);
+    row->addWidget(m_searchLineEdit);
+    m_searchBtn = new PushButton(contents);
+    m_searchBtn->setObjectName(QStringLiteral("searchBtn"));
+    m_searchBtn->setMaximumHeight(20);
+    m_searchBtn->setText(tr("搜索"));
+    row->addWidget(m_searchBtn);
+    row->addSpacerItem(new QSpacerItem(form == Form::Layout ? 80 : 40, 20, QSizePolicy::Expanding));
+    m_toolBar->setWidget(contents);
+}
+
+void DocumentPage::buildResultPanel(Form form)
+{
+    m_pdfBoxLeftWidget = new QWidget;
+    m_pdfBoxLeftWidget->setObjectName(QStringLiteral("pdfBoxLeftWidget"));
+    auto *column = new QVBoxLayout(m_pdfBoxLeftWidget);
+    column->setObjectName(QLatin1String(form == Form::Layout ? "verticalLayout_3" : "verticalLayout_2"));
+    column->setSpacing(0);
+    if (form == Form::Schematic)
+        column->setContentsMargins(6, 0, 0, 10);
+    else
+        column->setContentsMargins(0, 0, 0, 0);
+    auto *title = new QWidget(m_pdfBoxLeftWidget);
+    title->setObjectName(QStringLiteral("titleWidget"));
+    auto *titleRow = new QHBoxLayout(title);
+    titleRow->setObjectName(QStringLiteral("horizontalLayout_3"));
+    titleRow->setSpacing(6);
+    titleRow->setContentsMargins(0, 6, 0, 6);
+    m_searchResultNumLabel = new QLabel(title);
+    m_searchResultNumLabel->setObjectName(QStringLiteral("searchResultNumLabel"));
+    m_closeBtn = new PushButton(title);
+    m_closeBtn->setObjectName(QStringLiteral("closeBtn"));
+    m_closeBtn->setFixedSize(25, 25);
+    m_closeBtn->setCursor(Qt::PointingHandCursor);
+    m_closeBtn->setIconSize(QSize(24, 24));
+    if (form == Form::Schematic) {
+        titleRow->addWidget(m_searchResultNumLabel, 0, Qt::AlignLeft);
+        titleRow->addWidget(m_closeBtn, 0, Qt::AlignRight);
+    } else {
+        titleRow->addWidget(m_searchResultNumLabel);
+        titleRow->addWidget(m_closeBtn);
+    }
+    column->addWidget(title);
+    m_searchResultTreeWidget = new QTreeWidget(m_pdfBoxLeftWidget);
+    m_searchResultTreeWidget->setObjectName(QStringLiteral("searchResultTreeWidget"));
+    m_searchResultTreeWidget->setColumnCount(1);
+    m_searchResultTreeWidget->setHeaderLabel(QStringLiteral("1"));
+    m_searchResultTreeWidget->setHeaderHidden(true);
+    m_searchResultTreeWidget->setFrameShape(QFrame::NoFrame);
+    m_searchResultTreeWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_searchResultTreeWidget->setIndentation(form == Form::Layout ? 20 : 0);
+    m_searchResultTreeWidget->header()->setStretchLastSection(false);
+    column->addWidget(m_searchResultTreeWidget);
+}
+
+void DocumentPage::setUpControls()
+{
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 100);
+    m_toolBar->setType(ScrollArea::Horizontal);
+    m_currentPageLineEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[1-9][0-9]*$")), this));
+    m_searchLineEdit->setClearButtonEnabled(true);
+    m_searchBtn->setType(PushButton::Themed, QString(), QString());
+    m_closeBtn->setIcon(QIcon(g_darkTheme ? QStringLiteral(":/imgs/login_dialog/close_icon.png")
+                                          : QStringLiteral(":/imgs/login_dialog/close_black.png")));
+    m_searchResultTreeWidget->setItemDelegateForColumn(0, new RichTextDelegate(this));
+}
+
+void DocumentPage::showPageCount()
+{
+    const int count = m_view->document() ? m_view->document()->pageCount() : 0;
+    m_currentPageLineEdit->setText(QStringLiteral("1"));
+    m_pageButtons[0]->setEnabled(false);
+    m_pageButtons[1]->setEnabled(count > 1);
+    m_totalPageNumLabel->setText(tr("共%1页").arg(count));
+    connect(m_view->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this, [this, count](int page) {
+        m_currentPageLineEdit->setText(QString::number(page + 1));
+        m_pageButtons[0]->setEnabled(page > 0);
+        m_pageButtons[1]->setEnabled(page < count - 1);
+    });
+}
+
+void DocumentPage::showResultPanel()
+{
+    m_pdfBoxLeftWidget->show();
+    giveResultPanelRoom();
+    // The view takes its new width now, before a hit is scrolled into it.
+    m_splitter->refresh();
+}
+
+void DocumentPage::giveResultPanelRoom()
+{
+    // A panel that was hidden when the page was first laid out has no width of its own yet; before the page is
+    // laid out the splitter shares its width in the proportion given.
+    const QList<int> sizes = m_splitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (sizes.value(0) < ResultPanelWidth)
+        m_splitter->setSizes({ResultPanelWidth, std::max(total - ResultPanelWidth, 3 * ResultPanelWidth)});
+}
+
+bool DocumentPage::isResultRow(const QTreeWidgetItem *item) const
+{
+    return m_resultItems.contains(item);
+}
+
+void DocumentPage::clearResults()
+{
+    m_searchResultTreeWidget->clear();
+    m_resultItems.clear();
+}
+
+void DocumentPage::pdfSearchTextSlots(const QString &strText, bool FuzzyFlag)
+{
+    qDebug().noquote() << QStringLiteral("FuzzyFlag=%1,%2").arg(FuzzyFlag ? 1 : 0).arg(strText);
+    if (strText.compare(m_lastSearchText, Qt::CaseInsensitive) != 0) {
+        pdfSearchTextSlotsQuery(strText, FuzzyFlag);
+        return;
+    }
+    int &index = m_view->currentHitIndex;
+    ++index;
+    if (index >= m_view->searchItems.size())
+        index = 0;
+    if (index >= 0 && !m_view->searchItems.isEmpty() && !m_resultItems.isEmpty()) {
+        m_view->locateSearchItem(m_view->searchItems[index]);
+        m_searchResultTreeWidget->setCurrentItem(m_resultItems.value(index));
+    } else {
+        // One hit or none leaves no rows to step through: search again, in this text's own letter case.
+        pdfSearchTextSlotsQuery(strText, FuzzyFlag);
+    }
+}
+
+void DocumentPage::pdfSearchTextSlotsQuery(const QString &strText, bool FuzzyFlag)
+{
+    qDebug().noquote() << QStringLiteral("FuzzyFlag=%1,%2").arg(FuzzyFlag ? 1 : 0).arg(strText);
+    m_lastSearchText = strText;
+    clearResults();
+    m_view->pdfSearchText(strText, FuzzyFlag);
+    const QList<SearchItem> &hits = m_view->searchItems;
+    if (hits.size() == 1) {
+        m_pdfBoxLeftWidget->hide();
+        m_view->locateSearchItem(hits[0]);
+        return;
+    }
+    m_searchResultTreeWidget->header()->setSectionResizeMode(QHeaderView::Stretch);
+    if (hits.isEmpty()) {
+        m_searchResultNumLabel->setText(QStringLiteral("%1:%2").arg(tr("未找到"), strText));
+        showResultPanel();
+        return;
+    }
+    m_searchResultNumLabel->setText(QStringLiteral("%1(%2)").arg(strText).arg(hits.size()));
+    for (int i = 0; i < hits.size(); ++i) {
+        const SearchItem &hit = hits[i];
+        const QString shown = highlightKeyword(strText, hit.byIndex ? hit.context : hit.text);
+        auto *row = new QTreeWidgetItem(m_searchResultTreeWidget);
+        row->setText(
+            0, QStringLiteral("<font color='%1'>%2:  </font>%3").arg(textColour()).arg(hit.page + 1).arg(shown));
+        row->setData(0, Qt::UserRole, i);
+        m_resultItems.append(row);
+    }
+    showResultPanel();
+    m_view->currentHitIndex = 0;
+    m_view->locateSearchItem(hits[0]);
+    m_searchResultTreeWidget->setCurrentItem(m_resultItems[0]);
+}
+
+void DocumentPage::locatePartPinNetPdfViewToPcbViewSlots(const QString &name1, const QString &name2, int itype)
+{
+    static_cast<void>(name2);
+    static_cast<void>(itype);
+    m_searchLineEdit->setText(name1);
+}
+
+void DocumentPage::jumpToPage(int page)
+{
+    QPdfPageNavigator *navigator = m_view->pageNavigator();
+    navigator->jump(page, QPointF(0, 0), navigator->currentZoom());
+}
+
+void DocumentPage::on_schematicHomeBtn_clicked()
+{
+    m_view->verticalScrollBar()->setValue(0);
+}
+
+void DocumentPage::on_prevPageBtn_clicked()
+{
+    jumpToPage(m_view->pageNavigator()->currentPage() - 1);
+}
+
+void DocumentPage::on_nextPageBtn_clicked()
+{
+    jumpToPage(m_view->pageNavigator()->currentPage() + 1);
+}
+
+void DocumentPage::on_adaptWidthBtn_clicked()
+{
+    m_view->zoomFitWidth();
+}
+
+void DocumentPage::on_defaultSizeBtn_clicked()
+{
+    m_view->zoomActualSize();
+}
+
+void DocumentPage::on_zoomOutBtn_clicked()
+{
+    m_view->zoomEnlarge();
+}
+
+void DocumentPage::on_zoomInBtn_clicked()
+{
+    m_view->zoomReduce();
+}
+
+void DocumentPage::on_currentPageLineEdit_editingFinished()
+{
+    const int count = m_view->document() ? m_view->document()->pageCount() : 0;
+    int page = m_currentPageLineEdit->text().toInt();
+    if (count == 0 || page < 1)
+        return;
+    if (page > count) {
+        page = count;
+        m_currentPageLineEdit->setText(QString::number(page));
+    }
+    jumpToPage(page - 1);
+}
+
+void DocumentPage::on_closeBtn_clicked()
+{
+    m_pdfBoxLeftWidget->hide();
+}
+
+void DocumentPage::on_searchResultTreeWidget_itemClicked(QTreeWidgetItem *item, int column)
+{
+    const QVariant data = item->data(column, Qt::UserRole);
+    const int i = data.toInt();
+    // Bookmark rows hold pages, not hits; they answer their own click.
+    if (isResultRow(item) && i >= 0 && i < m_view->searchItems.size())
+        m_view->locateSearchItem(m_view->searchItems[i]);
+}
+
+void DocumentPage::on_searchLineEdit_textChanged(const QString &text)
+{
+    if (text.isEmpty())
+        m_pdfBoxLeftWidget->hide();
+}
+
+void DocumentPage::on_searchBtn_clicked()
+{
+    const QString text = m_searchLineEdit->text();
+    if (text.isEmpty())
+        return;
+    showResultPanel();
+    pdfSearchTextSlots(text, true);
+}

@@ -1,0 +1,65 @@
+#include "AccountFixture.h"
+
+#include "account/CodeCountdown.h"
+#include "core/AppIdentity.h"
+#include "core/LoginInfo.h"
+#include "core/Preferences.h"
+#include "server/updates/UpdateTask.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QThreadPool>
+
+void AccountFixture::SetUp()
+{
+    StandinFixture::SetUp();
+    CKolFunction::loginInfo = LoginInfo();
+    CKolFunction::loginInfo.language = 1;
+    g_appName = QStringLiteral("KLV Drawing");
+    g_platformName = QStringLiteral("KLVDrawing(Windows)");
+    g_darkTheme = true;
+    // The data-file refresh after each log-in asks for versions once and goes on.
+    CKolFunction::setVersionRequestPacing(1, 0);
+    CodeCountdown::setTickInterval(1000);
+}
+
+void AccountFixture::TearDown()
+{
+    // The data-file refresh of a log-in must end while its server still answers.
+    QThreadPool::globalInstance()->waitForDone();
+    StandinFixture::TearDown();
+}
+
+void AccountFixture::useVehicleEdition()
+{
+    g_appName = QStringLiteral("KLV CAR");
+    g_platformName = QStringLiteral("KLVCAR(Windows)");
+}
+
+QStringList AccountFixture::shownTexts() const
+{
+    QStringList texts;
+    for (const ModalBoxAnswerer::Box &box : boxes.boxes()) {
+        if (box.className != QLatin1String("MsgBox"))
+            continue;
+        QStringList message = box.texts;
+        message.removeAll(box.title);
+        texts << message.join(u'\n');
+    }
+    return texts;
+}
+
+int AccountFixture::runShown(QDialog *dialog)
+{
+    QSignalSpy finished(dialog, &QDialog::finished);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 30000)) << "the dialog never closed";
+    return finished.isEmpty() ? -1 : finished.first().first().toInt();
+}
+
+void AccountFixture::stopServer()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    server->stop();
+}

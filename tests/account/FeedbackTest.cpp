@@ -1,0 +1,286 @@
+#include "AccountFixture.h"
+#include "support/Eventually.h"
+
+#include "account/RewardFeedbackPage.h"
+#include "account/SubmitFeedbackDialog.h"
+#include "core/LoginInfo.h"
+#include "datafiles/FaultRemark.h"
+#include "platform/AppFolder.h"
+#include "server/rest/CKolServer.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+namespace {
+
+const QString SolvedPath = QStringLiteral("/api/v1/user/feedback/solved/list");
+
+struct FeedbackTest : AccountFixture
+{
+    void SetUp() override
+    {
+        AccountFixture::SetUp();
+        ASSERT_TRUE(logIn());
+    }
+
+    static QString picture(const char *name, Qt::GlobalColor color)
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(color);
+        const QString path = Platform::applicationFolder() + u'/' + QLatin1String(name);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+
+    // A report through the service, as another program would send it; answered ones are solved.
+    QString submit(const QString &title, const QStringList &pictures = {})
+    {
+        QString message;
+        CKolServer client;
+        EXPECT_TRUE(client.submitProblemFeedback(title, pictures, message)) << message.toStdString();
+        QList<ProblemFeedback> mine;
+        client.getProblemFeedbackByMe(2, mine, message);
+        return mine.isEmpty() ? QString() : mine.last().id;
+    }
+
+    static QListWidget *list(const RewardFeedbackPage &page, const char *name)
+    {
+        return child<QListWidget>(&page, name);
+    }
+    static FBListWidgetItem *row(QListWidget *list, int index)
+    {
+        return qobject_cast<FBListWidgetItem *>(list->itemWidget(list->item(index)));
+    }
+    static QString rowText(QListWidget *list, int index, const char *label) { return text(row(list, index), label); }
+
+    static void sendReport(QWidget *dialog, const QString &text, const QStringList &pictures)
+    {
+        child<QPlainTextEdit>(dialog, "titlePlainTextEdit")->setPlainText(text);
+        for (const QString &path : pictures)
+            static_cast<SubmitFeedbackDialog *>(dialog)->addImage(path);
+        click(dialog, "confirmBtn");
+    }
+};
+
+} // namespace
+
+TEST_F(FeedbackTest, AReportWithAPictureIsFoundUnderOnlyMine)
+{
+    RewardFeedbackPage page;
+    const QString shot = picture("board.png", Qt::red);
+    boxes.act([&](QWidget *dialog) { sendReport(dialog, QStringLiteral("主板不开机"), {shot}); });
+    boxes.accept();
+    click(&page, "toSubmitBtn");
+    ASSERT_EQ(shownTexts(), QStringList {"操作成功"});
+    EXPECT_EQ(boxes.boxes().at(1).title, "提示");
+
+    child<QCheckBox>(&page, "onlyShowMeBtn")->click();
+    QListWidget *mine = list(page, "showByOnlyMeListWidget");
+    ASSERT_EQ(mine->count(), 1);
+    EXPECT_EQ(rowText(mine, 0, "nicknameLabel"), "我:");
+    EXPECT_EQ(rowText(mine, 0, "titleLabel"), "主板不开机");
+    EXPECT_EQ(rowText(mine, 0, "replyText"), "感谢您的反馈，等待中…");
+    EXPECT_FALSE(child<QWidget>(&page, "bottomWidget")->isVisibleTo(&page));
+
+    // The pictures come once and are kept.
+    for (int view = 0; view < 2; ++view) {
+        boxes.accept();
+        click(row(mine, 0), "filesPushBtn");
+        EXPECT_EQ(boxes.boxes().last().className, "ImagesPreviewDialog");
+    }
+    int downloads = 0;
+    for (const auto &request : server->requests())
+        downloads += request.path.startsWith("/uploads/feedback/");
+    EXPECT_EQ(downloads, 1);
+}
+
+TEST_F(FeedbackTest, AReportNeedsADescriptionAndAGeneralOneAPicture)
+{
+    SubmitFeedbackDialog dialog(-1, QString());
+    boxes.accept().accept();
+    click(&dialog, "confirmBtn");
+    sendReport(&dialog, QStringLiteral(" "), {});
+    EXPECT_EQ(shownTexts(), (QStringList {"请输入反馈内容", "请添加相关图片"}));
+
+    // An unreadable picture is refused; deleting the second of three keeps the other two in order.
+    boxes.accept();
+    dialog.addImage(Platform::applicationFolder() + "/gone.png");
+    EXPECT_EQ(shownTexts().last(), "添加图片 " + Platform::applicationFolder() + "/gone.png 失败");
+    const QStringList shots {picture("a.png", Qt::red), picture("b.png", Qt::green), picture("c.jpg", Qt::blue)};
+    for (const QString &shot : shots)
+        dialog.addImage(shot);
+    const auto deleteButtons = dialog.findChildren<QPushButton *>(QStringLiteral("deleteImgBtn"));
+    ASSERT_EQ(deleteButtons.size(), 3);
+    deleteButtons.at(1)->click();
+    EXPECT_EQ(dialog.pictures(), (QStringList {shots.at(0), shots.at(2)}));
+    EXPECT_EVENTUALLY(dialog.findChildren<QLabel *>(QStringLiteral("thumbnailLabel")).size() == 2);
+}
+
+TEST_F(FeedbackTest, AFaultNoteReportCarriesNoPictures)
+{
+    FaultRemark note;
+    note.model = QStringLiteral("A2337");
+    note.remarkType = FaultRemark::PartNote;
+    note.remarkObj = {QStringLiteral("U1")};
+    QString message;
+    {
+        CKolServer client;
+        ASSERT_EQ(client.FaultRemarkToServer(note, message), CKolServer::RemarkAdded::Stored);
+    }
+    SubmitFeedbackDialog dialog(note.remarkId, QStringLiteral("备注有误"));
+    EXPECT_EQ(dialog.titleLabel()->text(), "故障备注问题反馈");
+    for (const char *name : {"hintWidget", "scrollArea", "screenshotBtn"})
+        EXPECT_FALSE(child<QWidget>(&dialog, name)->isVisibleTo(&dialog)) << name;
+    boxes.act([](QWidget *box) { click(box, "confirmBtn"); });
+    boxes.accept();
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(shownTexts(), QStringList {"反馈成功"});
+}
+
+TEST_F(FeedbackTest, ASendThatFailsKeepsTheReport)
+{
+    const QString shot = picture("board.png", Qt::red);
+    SubmitFeedbackDialog dialog(-1, QStringLiteral("U1-VCC : "));
+    dialog.addImage(shot);
+    stopServer();
+    boxes.act([](QWidget *box) {
+        click(box, "confirmBtn");
+        EXPECT_TRUE(child<QWidget>(box, "confirmBtn")->isEnabled());
+        static_cast<QDialog *>(box)->reject();
+    });
+    boxes.accept();
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    ASSERT_EQ(shownTexts().size(), 1);
+    EXPECT_FALSE(shownTexts().first().isEmpty());
+    EXPECT_EQ(child<QPlainTextEdit>(&dialog, "titlePlainTextEdit")->toPlainText(), "U1-VCC : ");
+    EXPECT_EQ(dialog.pictures(), QStringList {shot});
+}
+
+TEST_F(FeedbackTest, SolvedReportsComePageByPageWithoutGapsOrRepeats)
+{
+    for (int i = 0; i < 25; ++i)
+        ASSERT_TRUE(server->answerFeedback(submit(QStringLiteral("报告%1").arg(i)), QStringLiteral("已处理")));
+    RewardFeedbackPage page;
+    QListWidget *all = list(page, "showByAllListWidget");
+    page.loadIfEmpty();
+    EXPECT_EQ(all->count(), 10);
+    EXPECT_EQ(page.pagesLoaded(), 1);
+
+    // A page that does not come adds nothing and is asked for again.
+    server->setFault(SolvedPath, Standin::Fault::httpStatus(500).once());
+    click(&page, "loadMoreBtn");
+    EXPECT_EQ(all->count(), 10);
+    click(&page, "loadMoreBtn");
+    click(&page, "loadMoreBtn");
+    EXPECT_EQ(all->count(), 25);
+    EXPECT_EQ(page.pagesLoaded(), 3);
+    for (int i = 0; i < 25; ++i)
+        EXPECT_EQ(rowText(all, i, "titleLabel"), QStringLiteral("报告%1").arg(i));
+    EXPECT_EQ(rowText(all, 0, "replyText"), "已处理");
+
+    server->clearRequests();
+    click(&page, "refreshBtn");
+    ASSERT_EQ(server->requests(SolvedPath).size(), 1);
+    const QUrlQuery query = server->requests(SolvedPath).first().query();
+    EXPECT_EQ(query.queryItemValue("page"), "0");
+    EXPECT_EQ(query.queryItemValue("size"), "30");
+    EXPECT_EQ(query.queryItemValue("keyword"), "Test");
+    EXPECT_EQ(all->count(), 25);
+    EXPECT_TRUE(shownTexts().isEmpty()) << "list failures are silent";
+}
+
+TEST_F(FeedbackTest, AnEmptyListIsLoadedWhenItsViewIsChosen)
+{
+    RewardFeedbackPage page;
+    EXPECT_TRUE(server->requests(SolvedPath).isEmpty()) << "nothing before the page is chosen";
+    page.loadIfEmpty();
+    // A refresh of an empty list still asks for a page.
+    server->clearRequests();
+    click(&page, "refreshBtn");
+    ASSERT_EQ(server->requests(SolvedPath).size(), 1);
+    EXPECT_EQ(server->requests(SolvedPath).first().query().queryItemValue("size"), "10");
+
+    submit(QStringLiteral("第一"));
+    submit(QStringLiteral("第二"));
+    child<QCheckBox>(&page, "onlyShowMeBtn")->click();
+    QListWidget *mine = list(page, "showByOnlyMeListWidget");
+    ASSERT_EQ(mine->count(), 2);
+    EXPECT_EQ(rowText(mine, 0, "titleLabel"), "第二") << "the last received stands at the top";
+    EXPECT_FALSE(child<QWidget>(row(mine, 0), "filesPushBtn")->isEnabled());
+    submit(QStringLiteral("第三"));
+    child<QCheckBox>(&page, "showAllBtn")->click();
+    child<QCheckBox>(&page, "onlyShowMeBtn")->click();
+    EXPECT_EQ(mine->count(), 2) << "a list is loaded only while empty";
+    click(&page, "refreshBtn");
+    EXPECT_EQ(mine->count(), 3);
+}
+
+TEST_F(FeedbackTest, TheOwnListIsTheLoggedInAccounts)
+{
+    submit(QStringLiteral("第一个账号的报告"));
+    RewardFeedbackPage page;
+    child<QCheckBox>(&page, "onlyShowMeBtn")->click();
+    QListWidget *mine = list(page, "showByOnlyMeListWidget");
+    ASSERT_EQ(mine->count(), 1);
+
+    server->addAccount({QStringLiteral("13911112222"), "second1", 2});
+    QString message;
+    CKolServer client;
+    ASSERT_TRUE(client.onlyLoginAccount(QStringLiteral("13911112222"), QStringLiteral("second1"), {}, message));
+    page.accountChanged();
+    EXPECT_EQ(mine->count(), 0);
+    page.loadIfEmpty();
+    EXPECT_EQ(mine->count(), 0) << "the second account has sent nothing";
+}
+
+TEST_F(FeedbackTest, OtherPeoplesTextShowsAsItIs)
+{
+    const QString title = QStringLiteral("<b>粗体</b> & <img src=x>");
+    server->answerFeedback(submit(title), QStringLiteral("<i>回复</i>"));
+    RewardFeedbackPage page;
+    page.loadIfEmpty();
+    QListWidget *all = list(page, "showByAllListWidget");
+    ASSERT_EQ(all->count(), 1);
+    auto *label = child<QLabel>(row(all, 0), "titleLabel");
+    EXPECT_EQ(label->text(), title);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    QTextDocument tip;
+    tip.setHtml(label->toolTip());
+    EXPECT_EQ(tip.toPlainText(), title);
+    EXPECT_EQ(child<QLabel>(row(all, 0), "replyText")->textFormat(), Qt::PlainText);
+}
+
+TEST_F(FeedbackTest, AccountNamesAreMasked)
+{
+    const struct
+    {
+        const char *name;
+        const char *masked;
+    } cases[] = {
+        {"13800138000", "138****8000"},
+        {"repair@example.com", "rep***@example.com"},
+        {"abcd@x.cn", "a***@x.cn"},
+        {"ab@x.cn", "**@x.cn"},
+        {"@x.cn", "@x.cn"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RewardFeedbackPage::maskAccountName(QString::fromUtf8(c.name)), QString::fromUtf8(c.masked))
+            << c.name;
+}
+
+TEST_F(FeedbackTest, WithTheServerDownTheListsStayEmptyAndSilent)
+{
+    stopServer();
+    RewardFeedbackPage page;
+    page.loadIfEmpty();
+    click(&page, "loadMoreBtn");
+    click(&page, "refreshBtn");
+    child<QCheckBox>(&page, "onlyShowMeBtn")->click();
+    EXPECT_EQ(list(page, "showByAllListWidget")->count(), 0);
+    EXPECT_EQ(list(page, "showByOnlyMeListWidget")->count(), 0);
+    EXPECT_EQ(page.pagesLoaded(), 0);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}

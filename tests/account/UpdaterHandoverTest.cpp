@@ -1,0 +1,141 @@
+#include "AccountFixture.h"
+#include "support/Eventually.h"
+
+#include "account/PersonalCenterPage.h"
+#include "core/LoginInfo.h"
+#include "core/cipher/CipherServices.h"
+#include "platform/AppFolder.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QThreadPool>
+
+namespace {
+
+const QString ServedName = QStringLiteral("KLV Drawing Update.exe");
+
+// Writes the argument it was started with beside itself.
+const QByteArray StubUpdater = "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/updater-started\"\n";
+
+struct UpdaterHandoverTest : AccountFixture
+{
+    void SetUp() override
+    {
+        AccountFixture::SetUp();
+        Standin::Config config;
+        config.programVersion = QStringLiteral("V3.999999"); // newer than this program
+        startServer(config);
+        QSettings store;
+        store.setValue("loginAccount", Account);
+        store.setValue("loginPwd", CKolFunction::encryptLocalString(SamplePassword));
+        store.setValue("autoLogin", true);
+    }
+
+    static QString installed() { return Platform::programPath(QStringLiteral("KLV Drawing Update")); }
+    static QString startedMarker() { return Platform::applicationFolder() + QStringLiteral("/updater-started"); }
+
+    // The announced address and digest, in place of those of the served updater.
+    void announce(const QString &address, const QString &md5)
+    {
+        server->setFixture({{"sysInfo", QJsonObject {{"KLVDrawingUpdateExe", address}}},
+            {"clientInfo",
+                QJsonObject {{"V3upgrade",
+                    QJsonObject {{"V3version", "V3.999999"}, {"V3versionCar", "V1.260514"},
+                        {"md5_KLVDrawingUpdateexe", md5}}}}}});
+    }
+
+    // The page after its automatic log-in: it has either handed over or shown the account.
+    struct Outcome
+    {
+        bool exited = false;
+        bool showsAccount = false;
+        QList<int> splash;
+    };
+    Outcome start()
+    {
+        PersonalCenterPage page;
+        QSignalSpy exits(&page, &PersonalCenterPage::exitRequested);
+        QSignalSpy splash(&page, &PersonalCenterPage::splashProgress);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !exits.isEmpty() || text(&page, "accountValueLabel") == Account; }));
+        Outcome outcome;
+        outcome.exited = !exits.isEmpty();
+        EXPECT_TRUE(exits.isEmpty() || exits.first().first().toInt() == 0);
+        outcome.showsAccount = text(&page, "accountValueLabel") == Account;
+        for (const QList<QVariant> &value : splash)
+            outcome.splash << value.first().toInt();
+        QThreadPool::globalInstance()->waitForDone();
+        return outcome;
+    }
+};
+
+} // namespace
+
+TEST_F(UpdaterHandoverTest, TheAnnouncedUpdaterIsFetchedMadeExecutableAndStarted)
+{
+    writeContent(ServedName, StubUpdater);
+    const Outcome outcome = start();
+    EXPECT_TRUE(outcome.exited);
+    EXPECT_FALSE(outcome.showsAccount) << "the page does nothing more";
+    EXPECT_EQ(outcome.splash, QList<int> {100});
+    EXPECT_EQ(g_updaterPath, installed());
+    EXPECT_TRUE(QFileInfo(installed()).permissions() & QFile::ExeOwner);
+    ASSERT_EVENTUALLY(QFile::exists(startedMarker()));
+    const auto argument = [] {
+        QFile marker(startedMarker());
+        return marker.open(QIODevice::ReadOnly) ? marker.readAll() : QByteArray();
+    };
+    EXPECT_EVENTUALLY(argument() == g_upgradeParameter.toLatin1());
+    EXPECT_FALSE(g_upgradeParameter.isEmpty());
+}
+
+TEST_F(UpdaterHandoverTest, AnAddressWithoutVerifiedTransportIsPassedOver)
+{
+    const QString plain = server->baseUrl(Standin::Role::Forum).toString() + QStringLiteral("/KLV%20Drawing%20Update");
+    announce(plain, QString());
+    writeContent(QStringLiteral("KLV Drawing Update"), StubUpdater); // the common-file address serves it
+    EXPECT_TRUE(start().exited);
+    for (const Standin::RecordedRequest &request : server->requests())
+        EXPECT_NE(request.role, Standin::Role::Forum) << request.path.toStdString();
+    EXPECT_EQ(server->requests(QStringLiteral("/api/v1/universal/file/common/KLV Drawing Update")).size(), 1);
+    EXPECT_EVENTUALLY(QFile::exists(startedMarker()));
+}
+
+TEST_F(UpdaterHandoverTest, AnUpdaterThatCannotBeHadOrRunLeavesTheProgramGoingOn)
+{
+    const QByteArray digest = QCryptographicHash::hash(StubUpdater, QCryptographicHash::Md5).toHex();
+    const struct
+    {
+        const char *name;
+        QByteArray served; // empty: none
+        QByteArray md5;
+        bool starts;
+        bool staysInstalled;
+    } cases[] = {
+        {"no updater to fetch", {}, {}, false, false},
+        {"another file than announced", StubUpdater + "# changed\n", digest, false, false},
+        {"a file that does not start", "not a program\n", {}, false, true},
+        {"the announced file, its digest in other letter case", StubUpdater, digest.toUpper(), true, true},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(installed());
+        for (const char *name : {"KLV Drawing Update.exe", "KLV Drawing Update"}) {
+            if (c.served.isEmpty())
+                QFile::remove(content.filePath(QLatin1String(name)));
+            else
+                writeContent(QLatin1String(name), c.served);
+        }
+        announce(server->baseUrl(Standin::Role::Storage).toString() + QStringLiteral("/KLV%20Drawing%20Update.exe"),
+            QString::fromLatin1(c.md5));
+        CKolFunction::loginInfo = LoginInfo();
+        CKolFunction::loginInfo.language = 1;
+        const Outcome outcome = start();
+        EXPECT_EQ(outcome.exited, c.starts) << c.name;
+        EXPECT_EQ(outcome.showsAccount, !c.starts) << c.name << ": on as after a log-in";
+        EXPECT_EQ(QFile::exists(installed()), c.staysInstalled) << c.name;
+    }
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << "silent";
+}

@@ -1,0 +1,189 @@
+#include "ViewFixture.h"
+
+#include "boardview/items/BoardItems.h"
+#include "boardview/items/PCBLayer.h"
+#include "boardview/pages/FunArealDeviceMirroringPage.h"
+#include "boardview/pages/JoinPage.h"
+#include "boardview/pages/PcbPage.h"
+#include "boardview/scene/DrawScene.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A board with tracks on the middle layers 40 and 41 only, beside sampleBoard's parts.
+int middleLayerDrawing()
+{
+    BoardFileData b = sampleBoard();
+    b.tracks = {TrackLayer {40, 5, 1, {QPolygon({{0, 0}, {100, 0}})}}, TrackLayer {41, 5, 2, {}}};
+    ViewFixture::writeFile("middle.bin", qCompress(writeBoardFile(b)));
+    return ViewFixture::addDrawing("middle.bin");
+}
+
+QPushButton *button(QWidget &page, const char *name)
+{
+    return page.findChild<QPushButton *>(QLatin1String(name));
+}
+
+QStringList texts(QTreeWidgetItem *item)
+{
+    QStringList list;
+    for (int i = 0; i < item->childCount(); ++i)
+        list.append(item->child(i)->text(0));
+    return list;
+}
+
+} // namespace
+
+TEST(PcbPage, ShowsTheButtonsOfTheLayersTheBoardHas)
+{
+    fillBoardTables();
+    g_closeGPU = true;
+    PcbPage page(middleLayerDrawing(), {});
+    EXPECT_FALSE(button(page, "mid1Btn")->isHidden());
+    EXPECT_FALSE(button(page, "mid2Btn")->isHidden());
+    EXPECT_TRUE(button(page, "mid3Btn")->isHidden());
+    EXPECT_TRUE(button(page, "mid14Btn")->isHidden());
+    EXPECT_EQ(page.visibleLayerButtons(), 4);
+
+    auto *all = page.findChild<QCheckBox *>("allCheckBox");
+    for (const char *name : {"topBtn", "mid1Btn", "mid2Btn", "bottomBtn"})
+        button(page, name)->setChecked(true);
+    EXPECT_TRUE(all->isChecked());
+    EXPECT_EQ(page.graphicsView()->drawing()->checkedMiddleLayers, 2);
+
+    button(page, "topBtn")->setChecked(false);
+    EXPECT_FALSE(all->isChecked());
+    EXPECT_TRUE(button(page, "topBtn")->styleSheet().contains("transparent"));
+
+    all->click();
+    EXPECT_TRUE(button(page, "topBtn")->isChecked());
+    EXPECT_FALSE(button(page, "mid3Btn")->isChecked()) << "hidden buttons stay as they are";
+    EXPECT_TRUE(button(page, "aBtn")->isChecked());
+
+    PCBLayer *middle = nullptr;
+    for (PCBLayer *layer : page.graphicsView()->drawScene()->layers()) {
+        if (layer->key().kind == 40)
+            middle = layer;
+    }
+    ASSERT_NE(middle, nullptr);
+    EXPECT_TRUE(middle->shown);
+    button(page, "mid1Btn")->setChecked(false);
+    EXPECT_FALSE(middle->shown);
+}
+
+TEST(PcbPage, TheTrackSwitchIsRemembered)
+{
+    fillBoardTables();
+    g_closeGPU = true;
+    g_copperLineShow = true;
+    PcbPage page(middleLayerDrawing(), {});
+    auto *copper = page.findChild<QCheckBox *>("copperCheckBox");
+    EXPECT_TRUE(copper->isChecked());
+    copper->click();
+    EXPECT_FALSE(page.graphicsView()->drawing()->copperLinesShown);
+    EXPECT_EQ(QSettings().value("copperLineShowFlag").toBool(), false);
+    EXPECT_FALSE(g_copperLineShow);
+}
+
+TEST(PcbPage, ALayerButtonClearsTheSelection)
+{
+    fillBoardTables();
+    g_closeGPU = true;
+    const int index = middleLayerDrawing();
+    PcbPage page(index, {});
+    JoinPage panel(index);
+    InteractiveView *view = page.graphicsView();
+    view->selectItem(-1, view->drawing()->partItems[0], false);
+    EXPECT_EQ(view->drawing()->selection.kind, 1);
+    EXPECT_EQ(panel.tree()->topLevelItemCount(), 1);
+    button(page, "topBtn")->setChecked(true);
+    EXPECT_EQ(view->drawing()->selection.kind, 0);
+    EXPECT_EQ(panel.tree()->topLevelItemCount(), 0);
+}
+
+TEST(JoinPage, DescribesAPartOrANet)
+{
+    fillBoardTables();
+    ViewFixture f(sampleBoard());
+    JoinPage panel(f.index);
+    EXPECT_EQ(f.drawing().connectionsPanel, &panel);
+
+    f.view->selectItem(-1, f.drawing().partItems[0], false);
+    ASSERT_EQ(panel.tree()->topLevelItemCount(), 1);
+    QTreeWidgetItem *part = panel.tree()->topLevelItem(0);
+    EXPECT_EQ(part->text(0), "U1");
+    ASSERT_EQ(part->childCount(), 1);
+    EXPECT_EQ(texts(part->child(0)), QStringList({"VBAT", "SDA"}));
+    EXPECT_TRUE(panel.findChild<QLabel *>("partOrNetworkLabel")->isHidden()) << "no annotation, no labels";
+
+    f.view->selectItem(-1, TextPadItem::from(f.drawing().padItems[0]), false);
+    QTreeWidgetItem *net = panel.tree()->topLevelItem(0);
+    EXPECT_EQ(net->text(0), "VBAT");
+    ASSERT_EQ(net->childCount(), 2);
+    EXPECT_EQ(net->child(0)->text(0), "相通器件(1)");
+    EXPECT_EQ(net->child(1)->text(0), "相通焊盘(2)");
+    EXPECT_EQ(texts(net->child(1)), QStringList({"U1.2", "U1.1"})) << "in descending order";
+    EXPECT_EQ(net->child(1)->child(0)->data(0, Qt::UserRole).toInt(), JoinPage::PadEntry);
+}
+
+TEST(JoinPage, ShowsAnnotationsAndTheFirstNote)
+{
+    fillBoardTables();
+    ViewFixture f(sampleBoard());
+    JoinPage panel(f.index);
+    f.drawing().referenceList2 = {AnnotationRecord {"VBAT", "电池供电", "battery supply", {}, {}}};
+    FaultRemark note;
+    note.remarkId = 3;
+    note.model = f.drawing().parentNameKey;
+    note.remarkType = FaultRemark::NetNote;
+    note.remarkObj = {"VBAT"};
+    note.descCn = "测量对地阻值";
+    note.descEn = "measure to ground";
+    f.drawing().faultRemarks = {note};
+    f.view->selectItem(-1, TextPadItem::from(f.drawing().padItems[1]), false);
+    EXPECT_FALSE(panel.findChild<QLabel *>("commentLabel")->isHidden());
+    EXPECT_TRUE(panel.findChild<QLabel *>("commentLabel")->text().contains("battery supply"));
+    EXPECT_FALSE(panel.findChild<QLabel *>("faultRemarkText")->isHidden());
+    EXPECT_EQ(panel.findChild<QLabel *>("faultRemarkText")->text(), "measure to ground");
+}
+
+TEST(JoinPage, ClickingAPadLocatesIt)
+{
+    fillBoardTables();
+    ViewFixture f(sampleBoard());
+    JoinPage panel(f.index);
+    f.view->selectItem(-1, TextPadItem::from(f.drawing().padItems[0]), false);
+    QTreeWidgetItem *pads = panel.tree()->topLevelItem(0)->child(1);
+    const int level = f.drawing().zoomLevel;
+    panel.on_joinTreeWidget_itemClicked(pads, 0);
+    EXPECT_EQ(f.drawing().zoomLevel, level) << "a group item does nothing";
+    panel.on_joinTreeWidget_itemClicked(pads->child(0), 0);
+    EXPECT_GT(f.drawing().zoomLevel, level);
+    EXPECT_EQ(f.drawing().highlightedItems.size(), 2) << "the selection stays";
+
+    QSignalSpy flyLines(&panel, &JoinPage::flylineVisibilityRequested);
+    panel.setFlylineCheckState(false);
+    EXPECT_EQ(flyLines.size(), 0);
+    panel.findChild<QCheckBox *>("showCheckBox")->click();
+    ASSERT_EQ(flyLines.size(), 1);
+    EXPECT_TRUE(flyLines[0][0].toBool());
+}
+
+TEST(FunArealDeviceMirroringPage, HasSixButtonsThatDoNothing)
+{
+    FunArealDeviceMirroringPage page;
+    EXPECT_EQ(page.objectName(), "FunArealDeviceMirroringPage");
+    const auto buttons = page.findChildren<QPushButton *>();
+    EXPECT_EQ(buttons.size(), 6);
+    for (QPushButton *b : buttons)
+        b->click();
+    EXPECT_EQ(button(page, "rightRotateBtn")->text(), "向右选择");
+}

@@ -1,0 +1,340 @@
+#include "schematic/pages/FunAreaSchematicPage.h"
+#include "schematic/pages/LayoutPage.h"
+
+#include "core/Preferences.h"
+#include "core/base/DataPath.h"
+#include "datafiles/DrawingInfo.h"
+#include "sample/writers/FileWriters.h"
+#include "sample/writers/PdfOutline.h"
+#include "schematic/fixture/SchematicFixture.h"
+#include "schematic/pdf/LayOutView.h"
+#include "schematic/pdf/PdfView.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPdfPageNavigator>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Pages whose texts hold R12 four times (pages 1, 1, 2, 3), C7 once and U2 on every page.
+int textDrawing(int pages = 3)
+{
+    TestSchematic sheets;
+    sheets.pages = pages;
+    sheets.lines = {{"R12 U2 R12 C7 U2"}, {"U2 R12 and more"}, {"R12 U2 after"}};
+    return addDrawing(makePdf(sheets), {}, {}, {});
+}
+
+QPushButton *button(QWidget &page, const char *name)
+{
+    return page.findChild<QPushButton *>(QLatin1String(name));
+}
+
+QStringList rows(QTreeWidget *tree)
+{
+    QStringList texts;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        texts.append(tree->topLevelItem(i)->text(0));
+    return texts;
+}
+
+} // namespace
+
+TEST(HighlightKeyword, MarksEveryOccurrenceInRedAndEscapesTheRest)
+{
+    struct Row
+    {
+        bool dark;
+        const char *keyword;
+        const char *text;
+        const char *html;
+    };
+    const Row rows[] = {
+        {false, "ab", "xABy", "<font color='black'>x</font><font color='red'>AB</font><font color='black'>y</font>"},
+        {false, "b", "a<b", "<font color='black'>a&lt;</font><font color='red'>b</font>"},
+        {true, "r1", "R1 r1",
+            "<font color='white'></font><font color='red'>R1</font><font color='white'> </font>"
+            "<font color='red'>r1</font>"},
+        {false, "x", "", ""},
+        {false, "", "a&b", "<font color='black'>a&amp;b</font>"},
+    };
+    for (const Row &row : rows) {
+        g_darkTheme = row.dark;
+        EXPECT_EQ(highlightKeyword(row.keyword, row.text), row.html) << row.text;
+    }
+}
+
+TEST(SchematicPage, SearchListsHitsAndStepsThroughThem)
+{
+    g_darkTheme = false;
+    FunAreaSchematicPage page;
+    page.resize(900, 600);
+    page.setIndex(textDrawing());
+    page.loadData(page.drawingIndex());
+    page.show();
+    PdfView *view = page.pdfView();
+
+    page.pdfSearchTextSlots("R12", true);
+    EXPECT_EQ(page.resultLabel()->text(), "R12(4)");
+    EXPECT_TRUE(page.resultPanel()->isVisible());
+    ASSERT_EQ(page.resultTree()->topLevelItemCount(), 4);
+    EXPECT_TRUE(rows(page.resultTree())[2].startsWith("<font color='black'>2:  </font>"));
+    EXPECT_TRUE(rows(page.resultTree())[2].contains("<font color='red'>R12</font>"));
+    EXPECT_EQ(view->currentHitIndex, 0);
+    EXPECT_EQ(page.resultTree()->currentItem(), page.resultTree()->topLevelItem(0));
+
+    // The same text in another case steps; past the last hit the first comes again.
+    for (const int expected : {1, 2, 3, 0, 1}) {
+        page.pdfSearchTextSlots("r12", true);
+        EXPECT_EQ(view->currentHitIndex, expected);
+        EXPECT_EQ(page.resultTree()->currentItem(), page.resultTree()->topLevelItem(expected));
+        EXPECT_EQ(view->locatedPage(), view->searchItems[expected].page);
+    }
+    EXPECT_EQ(page.resultLabel()->text(), "R12(4)");
+
+    // A clicked row shows its hit; stepping goes on from where the steps had got to.
+    emit page.resultTree()->itemClicked(page.resultTree()->topLevelItem(3), 0);
+    EXPECT_EQ(view->locatedPage(), 2);
+    page.pdfSearchTextSlots("R12", true);
+    EXPECT_EQ(view->currentHitIndex, 2);
+}
+
+TEST(SchematicPage, OneHitOrNoneLeavesNoRowsAndSearchesAgain)
+{
+    FunAreaSchematicPage page;
+    page.loadData(textDrawing());
+    page.show();
+    PdfView *view = page.pdfView();
+
+    page.pdfSearchTextSlots("C7", true);
+    EXPECT_FALSE(page.resultPanel()->isVisible());
+    EXPECT_EQ(page.resultTree()->topLevelItemCount(), 0);
+    EXPECT_EQ(view->locatedPage(), 0);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    page.pdfSearchTextSlots("C7", true); // searched again, and shown again
+    EXPECT_EQ(view->searchItems.size(), 1);
+    EXPECT_LT(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
+
+    page.pdfSearchTextSlots("r12", true);
+    EXPECT_EQ(page.resultLabel()->text(), "未找到:r12");
+    EXPECT_TRUE(page.resultPanel()->isVisible());
+    EXPECT_EQ(page.resultTree()->topLevelItemCount(), 0);
+    page.pdfSearchTextSlots("R12", true); // the last search found nothing: this one searches
+    EXPECT_EQ(page.resultLabel()->text(), "R12(4)");
+}
+
+TEST(SchematicPage, PageControlsFollowTheDocument)
+{
+    struct Row
+    {
+        int pages;
+        const char *typed;
+        QString shown;
+        int current;
+    };
+    const Row rows[] = {
+        {12, "999", "12", 11},
+        {12, "3", "3", 2},
+        {12, "0", "1", 0}, // refused by the validator
+        {12, "ab", "1", 0},
+    };
+    for (const Row &row : rows) {
+        FunAreaSchematicPage page;
+        page.loadData(textDrawing(row.pages));
+        page.show();
+        EXPECT_EQ(page.pageCountLabel()->text(), "共12页");
+        page.pageLine()->clear();
+        QTest::keyClicks(page.pageLine(), row.typed);
+        if (page.pageLine()->text().isEmpty())
+            page.pageLine()->setText("1");
+        QTest::keyClick(page.pageLine(), Qt::Key_Return);
+        EXPECT_EQ(page.pageLine()->text(), row.shown) << row.typed;
+        EXPECT_EQ(page.pdfView()->pageNavigator()->currentPage(), row.current) << row.typed;
+        EXPECT_EQ(button(page, "prevPageBtn")->isEnabled(), row.current > 0);
+        EXPECT_EQ(button(page, "nextPageBtn")->isEnabled(), row.current < 11);
+    }
+
+    FunAreaSchematicPage single;
+    single.loadData(textDrawing(1));
+    EXPECT_EQ(single.pageLine()->text(), "1");
+    EXPECT_FALSE(button(single, "prevPageBtn")->isEnabled());
+    EXPECT_FALSE(button(single, "nextPageBtn")->isEnabled());
+
+    FunAreaSchematicPage none;
+    none.loadData(-1); // a manual's tab has no drawing
+    EXPECT_TRUE(none.pageLine()->text().isEmpty());
+    none.pdfSearchTextSlots("R12", true);
+    EXPECT_EQ(none.resultLabel()->text(), "未找到:R12");
+}
+
+TEST(SchematicPage, SearchLineTakesPickedNamesAndDrivesThePanel)
+{
+    FunAreaSchematicPage page;
+    page.loadData(textDrawing());
+    page.show();
+    page.locatePartPinNetPdfViewToPcbViewSlots("U2", "3", PdfView::LocatePin);
+    EXPECT_EQ(page.searchLine()->text(), "U2");
+    EXPECT_FALSE(page.resultPanel()->isVisible());
+
+    button(page, "searchBtn")->click();
+    EXPECT_TRUE(page.resultPanel()->isVisible());
+    EXPECT_EQ(page.resultLabel()->text(), "U2(4)");
+    page.searchLine()->clear();
+    EXPECT_FALSE(page.resultPanel()->isVisible());
+    button(page, "searchBtn")->click(); // an empty line searches nothing
+    EXPECT_FALSE(page.resultPanel()->isVisible());
+    EXPECT_EQ(page.resultLabel()->text(), "U2(4)");
+
+    // The zoom buttons: the plus icon enlarges.
+    const double before = page.pdfView()->viewZoomFactor();
+    button(page, "zoomOutBtn")->click();
+    EXPECT_DOUBLE_EQ(page.pdfView()->viewZoomFactor(), before * 1.5);
+    button(page, "zoomInBtn")->click();
+    EXPECT_DOUBLE_EQ(page.pdfView()->viewZoomFactor(), before);
+}
+
+namespace {
+
+int bookmarkedDrawing()
+{
+    TestSchematic sheets;
+    sheets.pages = 4;
+    sheets.lines = {{"Power R12 overview"}, {"Power rails R12"}, {"Audio path"}, {"Audio amplifier C7"}};
+    const QByteArray pdf = addPdfBookmarks(makePdf(sheets),
+        {{"Power", 0, 300, {{"Rails", 1, 300, {}}}}, {"Audio", 2, 300, {{"Amplifier", 3, 300, {}}}},
+            {"End", 3, 100, {}}});
+    EXPECT_FALSE(pdf.isEmpty());
+    return addDrawing(pdf, {}, {}, {});
+}
+
+} // namespace
+
+TEST(LayoutPage, BookmarksShowUntilTheFirstSearch)
+{
+    LayoutPage page(bookmarkedDrawing());
+    page.show();
+    QTreeWidget *tree = page.resultTree();
+    ASSERT_EQ(rows(tree), (QStringList {"Power", "Audio", "End"}));
+    EXPECT_TRUE(page.resultPanel()->isVisible());
+    EXPECT_FALSE(tree->topLevelItem(0)->icon(0).isNull());
+    ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
+    EXPECT_TRUE(tree->topLevelItem(0)->child(0)->icon(0).isNull());
+
+    const auto click = [tree](QTreeWidgetItem *item) { emit tree->itemClicked(item, 0); };
+    click(tree->topLevelItem(1));
+    EXPECT_TRUE(tree->topLevelItem(1)->isExpanded());
+    click(tree->topLevelItem(1)->child(0));
+    EXPECT_EQ(page.layOutView()->pageNavigator()->currentPage(), 3);
+    click(tree->topLevelItem(1));
+    EXPECT_FALSE(tree->topLevelItem(1)->isExpanded());
+
+    page.pdfSearchTextSlots("R12", true);
+    EXPECT_EQ(rows(tree).size(), 2);
+    page.searchLine()->setText("x");
+    page.searchLine()->clear();
+    EXPECT_FALSE(page.resultPanel()->isVisible());
+    for (const QString &row : rows(tree))
+        EXPECT_TRUE(row.contains("R12"));
+
+    // A result row only shows its hit.
+    click(tree->topLevelItem(1));
+    EXPECT_EQ(page.layOutView()->locatedPage(), 1);
+}
+
+TEST(LayoutPage, ARepeatedSearchThatFoundNothingSearchesAgain)
+{
+    LayoutPage page(bookmarkedDrawing());
+    page.pdfSearchTextSlots("r12", true);
+    EXPECT_EQ(page.resultLabel()->text(), "未找到:r12");
+    page.pdfSearchTextSlots("R12", true);
+    EXPECT_EQ(page.resultLabel()->text(), "R12(2)");
+}
+
+TEST(LayoutPage, PicturesGetAnEmptyPanelAndNoPageCount)
+{
+    QDir().mkpath(dataFolder());
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    picture.save(dataFolder() + "/CurrentReference11.png");
+    LayoutPage page(QStringLiteral("CurrentReference11.png"));
+    page.show();
+    EXPECT_TRUE(page.layOutView()->isPicture());
+    EXPECT_TRUE(page.resultPanel()->isVisible());
+    EXPECT_EQ(page.resultTree()->topLevelItemCount(), 0);
+    EXPECT_TRUE(page.pageLine()->text().isEmpty());
+    EXPECT_TRUE(page.pageCountLabel()->text().isEmpty());
+}
+
+TEST(LayoutPage, ClosesWhileItsTextIsRead)
+{
+    TestSchematic sheets;
+    sheets.pages = 80;
+    const int index = bookmarkedDrawing();
+    CKolFunction::nodeInfos[size_t(index)].partNames = {"R12", "C7"};
+    const int big = addDrawing(addPdfBookmarks(makePdf(sheets), {{"Start", 0, 300, {}}}), {}, {}, {}, "big");
+    for (const int drawing : {index, big}) {
+        auto *page = new LayoutPage(drawing);
+        page->show();
+        LayOutView *view = page->layOutView(); // its text pass starts once the first pages are drawn
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->pageTextsBeingRead() || view->pageTextsDone(); }, 10000));
+        EXPECT_GE(page->resultTree()->topLevelItemCount(), 1);
+        delete page;
+    }
+}
+
+namespace {
+
+// A manual of the help tree, enciphered as the shipped ones are, at the next position of the manual list.
+int addManual(const QString &name, const QByteArray &pdf, const QString &passphrase = "TRWK#PLX%HAE*CUY")
+{
+    QDir().mkpath(dataFolder());
+    EXPECT_TRUE(SampleWriters::writeHelpDocument(dataFolder() + "/" + name + ".pdfx", pdf, passphrase));
+    DrawingInfo &entry = g_manualDocuments.emplace_back();
+    entry.displayName = name;
+    entry.index = int(g_manualDocuments.size() - 1);
+    return entry.index;
+}
+
+} // namespace
+
+TEST(LayoutPage, EncipheredManualsOpenByTheirPositionInTheManualList)
+{
+    TestSchematic sheets;
+    sheets.lines = {{"车身控制器 manual R12"}};
+    const QByteArray pdf = addPdfBookmarks(makePdf(sheets), {{"车身控制器", 0, 300, {}}, {"低压电源", 2, 300, {}}});
+    const int first = addManual("Model 3 车身控制器维修手册", pdf);
+    const int second = addManual("Model 3 低压电源系统", pdf);
+    for (const int position : {first, second}) {
+        LayoutPage page(-position);
+        EXPECT_EQ(page.pageCountLabel()->text(), "共3页") << position;
+        EXPECT_EQ(rows(page.resultTree()), (QStringList {"车身控制器", "低压电源"}));
+        EXPECT_EQ(g_manualDocuments[size_t(position)].documentView, page.layOutView());
+        page.pdfSearchTextSlots("R12", true);
+        EXPECT_EQ(page.layOutView()->searchItems.size(), 1);
+        page.pdfSearchTextSlots("manual", false); // a manual has no drawing, so no names
+        EXPECT_TRUE(page.layOutView()->searchItems.isEmpty());
+    }
+
+    // A wrong key, a damaged file, a missing one, a name that leaves the data folder: an empty, usable page.
+    const int wrongKey = addManual("other key", pdf, "another passphrase");
+    const int damaged = addManual("damaged", pdf);
+    QFile::resize(dataFolder() + "/damaged.pdfx", 100);
+    const int missing = addManual("missing", pdf);
+    QFile::remove(dataFolder() + "/missing.pdfx");
+    g_manualDocuments.emplace_back().displayName = "../outside";
+    for (const int position : {wrongKey, damaged, missing, int(g_manualDocuments.size() - 1), 99}) {
+        LayoutPage page(-position);
+        EXPECT_FALSE(page.layOutView()->isLoaded()) << position;
+        EXPECT_TRUE(page.pageCountLabel()->text().isEmpty());
+        EXPECT_EQ(page.resultTree()->topLevelItemCount(), 0);
+        page.pdfSearchTextSlots("R12", true);
+        EXPECT_EQ(page.resultLabel()->text(), "未找到:R12");
+    }
+}

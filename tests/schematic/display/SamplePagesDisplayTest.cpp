@@ -1,0 +1,149 @@
+#include "schematic/pages/FunAreaSchematicPage.h"
+#include "schematic/pages/LayoutImagePage.h"
+#include "schematic/pages/LayoutPage.h"
+
+#include "boardview/view/InteractiveView.h"
+#include "core/Preferences.h"
+#include "core/base/DataPath.h"
+#include "datafiles/Documents.h"
+#include "datafiles/DrawingInfo.h"
+#include "sample/set/BoardGenerator.h"
+#include "sample/set/BoardPhoto.h"
+#include "sample/set/SampleContent.h"
+#include "sample/set/SchematicPdf.h"
+#include "sample/writers/FileWriters.h"
+#include "schematic/fixture/SchematicFixture.h"
+#include "schematic/pdf/LayOutView.h"
+#include "schematic/pdf/PdfView.h"
+#include "schematic/window/PdfOrImgShowWindow.h"
+#include "support/DisplayTest.h"
+
+#include <QLabel>
+#include <QMap>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+using SamplePages = DisplayTest;
+
+SampleBoard::Board sampleBoard()
+{
+    return SampleBoard::generate(SampleBoard::Size {}, QStringLiteral("SAMPLE_PCB"));
+}
+
+} // namespace
+
+TEST_F(SamplePages, SchematicSearchListsAndStepsThroughItsHits)
+{
+    for (const bool dark : {true, false}) {
+        g_darkTheme = dark;
+        const Schematic schematic = drawSchematic(sampleBoard(), QStringLiteral("Sample 电路图 Schematic"));
+        FunAreaSchematicPage page;
+        page.setObjectName(QStringLiteral("schematicPage"));
+        page.setStyleSheet(dark ? QStringLiteral("#schematicPage { background: rgb(27, 27, 32); color: white; }")
+                                : QStringLiteral("#schematicPage { background: white; color: black; }"));
+        page.resize(1200, 800);
+        page.setIndex(addDrawing(schematic.pdf, schematic.partRects, schematic.netRects, schematic.sites));
+        page.loadData(page.drawingIndex());
+        ASSERT_TRUE(showAndWait(&page));
+
+        // A rail that the schematic names at several pins.
+        QMap<QString, int> uses;
+        for (const SearchItem &net : schematic.netRects)
+            ++uses[net.text];
+        uses.remove(QStringLiteral("GND"));
+        const QString part = std::max_element(uses.cbegin(), uses.cend()).key();
+        page.pdfSearchTextSlots(part, true);
+        const int hits = int(page.pdfView()->searchItems.size());
+        ASSERT_GT(hits, 1) << part.toStdString();
+        EXPECT_EQ(page.resultLabel()->text(), QStringLiteral("%1(%2)").arg(part).arg(hits));
+        EXPECT_EQ(page.resultTree()->topLevelItemCount(), hits);
+        EXPECT_GE(page.resultPanel()->width(), 200); // the rows can be read
+        page.pdfSearchTextSlots(part.toLower(), true);
+        EXPECT_EQ(page.pdfView()->currentHitIndex, 1);
+        const SearchItem &shown = page.pdfView()->searchItems[1];
+        EXPECT_EQ(page.pdfView()->locatedPage(), shown.page);
+        const QRectF located
+            = pdfPageRectToDevice(page.pdfView()->pageGeometry(shown.page), page.pdfView()->locatedRect());
+        EXPECT_TRUE(QRectF(page.pdfView()->viewport()->rect()).contains(located));
+        ASSERT_TRUE(waitForInk(*page.pdfView(), page.pdfView()->viewport()->rect()));
+        const QRectF stillShown
+            = pdfPageRectToDevice(page.pdfView()->pageGeometry(shown.page), page.pdfView()->locatedRect());
+        EXPECT_TRUE(QRectF(page.pdfView()->viewport()->rect()).contains(stillShown));
+        screenshot(dark ? "dark" : "light", &page);
+    }
+}
+
+TEST_F(SamplePages, LayoutDrawingOpensWithBookmarksAndClosesWhileItsTextIsRead)
+{
+    const SampleBoard::Board board = sampleBoard();
+    const QByteArray layout
+        = drawTextDocument(QStringLiteral("Sample 位置图 Layout"), SampleContent::layoutSections(board));
+    const int index = addDrawing(layout, {}, {}, {});
+    for (const SampleBoard::Part &part : board.parts)
+        CKolFunction::nodeInfos[size_t(index)].partNames.append(part.name);
+    for (int round = 0; round < 3; ++round) {
+        auto *page = new LayoutPage(index);
+        page->resize(1000, 760);
+        ASSERT_TRUE(showAndWait(page));
+        EXPECT_GT(page->resultTree()->topLevelItemCount(), 1);
+        EXPECT_EQ(
+            page->pageCountLabel()->text(), QStringLiteral("共%1页").arg(SampleContent::layoutSections(board).size()));
+        if (round == 0) {
+            ASSERT_TRUE(waitForInk(*page->layOutView(), page->layOutView()->viewport()->rect()));
+            screenshot("bookmarks", page);
+        }
+        LayOutView *view = page->layOutView();
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->pageTextsBeingRead() || view->pageTextsDone(); }, 10000));
+        delete page; // the page texts are still being read
+    }
+}
+
+TEST_F(SamplePages, PictureBoardsShowInABoardViewOfTheirOwn)
+{
+    const QByteArray photo = SampleBoard::photo(sampleBoard(), 1200);
+    ASSERT_TRUE(SampleWriters::writeDocument(
+        dataFolder(), QStringLiteral("PICTURE_BOARD"), QStringLiteral("jmpp"), photo, DocumentContainer::Jpeg));
+    keepServicesOnLoopback();
+    if (CKolFunction::nodeInfos.empty())
+        CKolFunction::nodeInfos.emplace_back();
+    DrawingInfo &record = CKolFunction::nodeInfos.emplace_back();
+    record.isPictureBoard = true;
+    record.firstDocumentName = QStringLiteral("PICTURE_BOARD");
+    const int index = int(CKolFunction::nodeInfos.size() - 1);
+
+    LayoutImagePage page(index);
+    page.resize(900, 700);
+    ASSERT_TRUE(showAndWait(&page));
+    EXPECT_EQ(page.drawingIndex(), index);
+    EXPECT_EQ(CKolFunction::nodeInfos[size_t(index)].view, page.boardView());
+    EXPECT_FALSE(CKolFunction::nodeInfos[size_t(index)].photo.isNull());
+    screenshot("picture-board", &page);
+
+    LayoutImagePage missing(9999); // no such drawing: an empty board view
+    EXPECT_TRUE(showAndWait(&missing));
+}
+
+TEST_F(SamplePages, DocumentWindowHoldsHelpLogAndDocuments)
+{
+    const int index = addDrawing(
+        drawTextDocument(QStringLiteral("Sample 位置图 Layout"), SampleContent::layoutSections(sampleBoard())), {}, {},
+        {});
+    PdfOrImgShowWindow *window = documentWindow();
+    EXPECT_EQ(window, g_documentWindow);
+    window->showHelp(PdfOrImgShowWindow::SignalDetectionHelp);
+    window->uartDataSlots(QStringLiteral("[boot] iBoot-7459\r\n"), false);
+    window->showHelp(PdfOrImgShowWindow::CurrentAnalysisHelp);
+    window->present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    screenshot("help", window);
+    window->openDrawingTab(index);
+    auto *page = qobject_cast<LayoutPage *>(window->stack()->currentWidget());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitForInk(*page->layOutView(), page->layOutView()->viewport()->rect()));
+    screenshot("document", window);
+    delete window;
+    EXPECT_EQ(g_documentWindow, nullptr);
+}

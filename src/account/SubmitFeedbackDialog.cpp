@@ -265,8 +265,7 @@ QString SubmitFeedbackDialog::keepCapture()
 void SubmitFeedbackDialog::on_confirmBtn_clicked()
 {
     const QString text = m_text->toPlainText();
-    if (text.isEmpty()) {
-        MsgBox::warning(tr("请输入反馈内容"));
+    if (!passesChecks({{text.isEmpty(), tr("请输入反馈内容")}})) {
         m_text->setFocus();
         return;
     }

@@ -151,7 +151,7 @@ void PersonalCenterPage::on_deviceUpdateBtn_clicked()
 void PersonalCenterPage::showEvent(QShowEvent *event)
 {
     if (m_firstShow) {
-        m_schedule->resizeColumnsToContents();
+        fitScheduleColumns();
         m_firstShow = false;
     }
     QWidget::showEvent(event);
@@ -292,8 +292,15 @@ void PersonalCenterPage::showSchedule()
         for (int column = 0; column < m_schedule->columnCount() && column < fields.size(); ++column)
             m_schedule->setItem(row - 1, column, new QTableWidgetItem(fields.at(column)));
     }
-    m_schedule->resizeColumnsToContents();
+    fitScheduleColumns();
     m_schedule->scrollToTop();
+}
+
+// The columns take the width of their contents, except the last, which fills the rest of the table.
+void PersonalCenterPage::fitScheduleColumns()
+{
+    for (int column = 0; column + 1 < m_schedule->columnCount(); ++column)
+        m_schedule->resizeColumnToContents(column);
 }
 
 void PersonalCenterPage::on_gotoLoginBtn_clicked()

@@ -99,6 +99,7 @@ private:
     void showSoftwareUpdateDataCar(const QStringList &oldNotes);
     void showSoftwareUpdateDataDrawing(const QStringList &oldNotes);
     void showSchedule();
+    void fitScheduleColumns();
     void startRelay();
     void showLoggedOut();
 

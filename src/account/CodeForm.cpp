@@ -87,6 +87,15 @@ CodeForm::CodeRow CodeForm::addCodeRow(int row, const QString &caption)
     return {label, field, new CodeCountdown(button)};
 }
 
+CodeForm::PasswordRows CodeForm::addPasswordRows(
+    int row, const QString &caption, const QString &placeholder, const QString &confirmationCaption)
+{
+    QLabel *label = addLabel(row, "pwdLabel", caption);
+    QLineEdit *password = addPasswordField(row, "pwdLineEdit", placeholder);
+    QLabel *confirmationLabel = addLabel(row + 1, "confirmPwdLabel", confirmationCaption);
+    return {label, password, confirmationLabel, addPasswordField(row + 1, "confirmPwdLineEdit", QString())};
+}
+
 void CodeForm::addButton(QPushButton *button)
 {
     button->setParent(m_body);

@@ -27,7 +27,6 @@ public:
     QLabel *addLabel(int row, const char *name, const QString &text);
     // A field over the last two columns, at least 226 x 24.
     QLineEdit *addField(int row, const char *name, const QString &placeholder);
-    QLineEdit *addPasswordField(int row, const char *name, const QString &placeholder);
 
     // The verification-code row: its label, the code field and the button that asks for a code.
     struct CodeRow
@@ -38,10 +37,23 @@ public:
     };
     CodeRow addCodeRow(int row, const QString &caption);
 
+    // A new password and its confirmation, in two rows from the given one; neither shows what was typed.
+    struct PasswordRows
+    {
+        QLabel *label;
+        QLineEdit *password;
+        QLabel *confirmationLabel;
+        QLineEdit *confirmation;
+    };
+    PasswordRows addPasswordRows(
+        int row, const QString &caption, const QString &placeholder, const QString &confirmationCaption);
+
     // The dialog's button below the form: the default button, taking no focus.
     void addButton(QPushButton *button);
 
 private:
+    QLineEdit *addPasswordField(int row, const char *name, const QString &placeholder);
+
     QWidget *m_body;
     QVBoxLayout *m_outer;
     QWidget *m_form;

@@ -99,10 +99,9 @@ ResetPwdDlg::ResetPwdDlg(const QString &account, QWidget *parent)
     const CodeForm::CodeRow code = form.addCodeRow(1, tr("验证码"));
     m_code = code.field;
     m_countdown = code.countdown;
-    QLabel *passwordLabel = form.addLabel(2, "pwdLabel", tr("新密码"));
-    m_password = form.addPasswordField(2, "pwdLineEdit", tr("请设置新密码"));
-    QLabel *confirmLabel = form.addLabel(3, "confirmPwdLabel", tr("确认密码"));
-    m_confirm = form.addPasswordField(3, "confirmPwdLineEdit", QString());
+    const CodeForm::PasswordRows passwords = form.addPasswordRows(2, tr("新密码"), tr("请设置新密码"), tr("确认密码"));
+    m_password = passwords.password;
+    m_confirm = passwords.confirmation;
     PushButton *next = nextButton(body, tr("下一步"));
     next->setFixedSize(106, 30);
     form.addButton(next);
@@ -113,7 +112,7 @@ ResetPwdDlg::ResetPwdDlg(const QString &account, QWidget *parent)
     m_destination->setGeometry(32, 97, 161, 20);
     m_destination->setType(Label::CodeDestination, m_account);
     m_title->installEventFilter(this);
-    justifyLabels({code.label, passwordLabel, confirmLabel});
+    justifyLabels({code.label, passwords.label, passwords.confirmationLabel});
     QMetaObject::connectSlotsByName(this);
     widenToSizeHint(this);
 }

@@ -40,11 +40,9 @@ void RegisterDlg::buildForm()
     const CodeForm::CodeRow code = form.addCodeRow(2, tr("验证码"));
     m_code = code.field;
     m_countdown = code.countdown;
-    QLabel *passwordLabel = form.addLabel(3, "pwdLabel", tr("密码"));
-    m_password = form.addPasswordField(3, "pwdLineEdit", tr("请设置登录密码"));
-    QLabel *confirmLabel = form.addLabel(4, "confirmPwdLabel", tr("确认密码"));
-    // The confirmation is a password too: it never shows what was typed.
-    m_confirm = form.addPasswordField(4, "confirmPwdLineEdit", QString());
+    const CodeForm::PasswordRows passwords = form.addPasswordRows(3, tr("密码"), tr("请设置登录密码"), tr("确认密码"));
+    m_password = passwords.password;
+    m_confirm = passwords.confirmation;
     auto *registerButton = new QPushButton(tr("注册"));
     registerButton->setObjectName(QStringLiteral("registerBtn"));
     registerButton->setMinimumSize(106, 30);
@@ -58,7 +56,7 @@ void RegisterDlg::buildForm()
     connect(m_loginPrompt, &Label::gotoLogin, this, &RegisterDlg::followLoginLink);
     m_title->installEventFilter(this);
 
-    justifyLabels({accountLabel, code.label, passwordLabel, confirmLabel});
+    justifyLabels({accountLabel, code.label, passwords.label, passwords.confirmationLabel});
     setTabOrder(m_account, m_code);
     setTabOrder(m_code, m_password);
     setTabOrder(m_password, m_confirm);

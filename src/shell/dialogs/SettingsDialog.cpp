@@ -270,10 +270,12 @@ QWidget *SettingsDialog::buildMiddleFramePage()
     auto *bonded = new QRadioButton(tr("中框贴合模式"), page);
     bonded->setObjectName(QStringLiteral("adhesiveModeRadioBtn"));
     bonded->setGeometry(30, 170, 161, 20);
+    bonded->setFocusPolicy(Qt::NoFocus);
     bonded->setChecked(true);
     auto *layered = new QRadioButton(tr("中框分层模式"), page);
     layered->setObjectName(QStringLiteral("stratificationRadioBtn"));
     layered->setGeometry(200, 170, 161, 20);
+    layered->setFocusPolicy(Qt::NoFocus);
     auto *notice = new QLabel(
         tr("注意：有些机型主板，已从底层文件实现中框网络互通，无法查看分层情况下的实际网络连接情况"), page);
     notice->setObjectName(QStringLiteral("noticeLabel"));

@@ -4,6 +4,7 @@
 #include "account/CommunityPages.h"
 #include "account/RewardFeedbackPage.h"
 #include "account/TslBatteryPage.h"
+#include "core/AppIdentity.h"
 #include "core/Edition.h"
 #include "core/base/Log.h"
 #include "widgets/ComboBoxes.h"
@@ -23,13 +24,6 @@
 // The widgets of the personal centre and their look.
 
 namespace {
-
-// The interface languages by language number, each in its own language.
-const char *const languageNames[]
-    = {"English", "简体中文", "繁體中文（台灣）", "بالعربية", "Čeština", "Nederlands", "Français", "Deutsch",
-        "Ελληνική γλώσσα", "Magyar nyelv", "Italiano", "日本語", "한국어", "Język polski", "Português", "Русский язык",
-        "Español", "ภาษาไทย", "Tiếng Việt", "Български", "Eesti keel", "Dansk sprog", "Suomen kieli", "Română",
-        "slovenski jezik", "Svenska språket", "Türk", "IndonesiaName", "Українська мова", "فارسی"};
 
 const char *const serverRegions[]
     = {QT_TRANSLATE_NOOP("PersonalCenterPage", "大陆"), QT_TRANSLATE_NOOP("PersonalCenterPage", "香港"),
@@ -173,8 +167,7 @@ QWidget *PersonalCenterPage::buildTopRow()
     m_languages = new LanCombox(loginColumn);
     m_languages->setObjectName(QStringLiteral("lanComboBox"));
     m_languages->setFixedSize(184, 60);
-    for (const char *name : languageNames)
-        m_languages->addItem(QString::fromUtf8(name));
+    m_languages->addItems(g_languageOwnNames);
     loginLayout->addWidget(m_loginButton);
     loginLayout->addWidget(m_languages);
     grid->addWidget(loginColumn, 0, 0, 2, 1);

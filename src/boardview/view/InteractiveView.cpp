@@ -422,22 +422,21 @@ void InteractiveView::setLayersShown(const QList<int> &kinds, bool shown)
 
 void InteractiveView::showResistance()
 {
-    if (DrawingInfo *d = drawing()) {
-        for (PCBLayer *layer : std::as_const(d->valueLayersA))
-            layer->shown = true;
-        for (PCBLayer *layer : std::as_const(d->valueLayersB))
-            layer->shown = false;
-    }
-    viewport()->update();
+    showValueLayers(true);
 }
 
 void InteractiveView::showVoltage()
 {
+    showValueLayers(false);
+}
+
+void InteractiveView::showValueLayers(bool resistance)
+{
     if (DrawingInfo *d = drawing()) {
         for (PCBLayer *layer : std::as_const(d->valueLayersA))
-            layer->shown = false;
+            layer->shown = resistance;
         for (PCBLayer *layer : std::as_const(d->valueLayersB))
-            layer->shown = true;
+            layer->shown = !resistance;
     }
     viewport()->update();
 }

@@ -8,7 +8,9 @@
 #include "boardview/scene/DrawScene.h"
 #include "boardview/scene/FaultNotes.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 #include <QThread>
 #include <QWheelEvent>
@@ -126,7 +128,6 @@ TEST(InteractiveView, ClosingDuringLabellingAndReopeningKeepsOneBoard)
     EXPECT_TRUE(f.drawing().padItems.isEmpty());
     EXPECT_EQ(f.drawing().view, nullptr);
     for (int round = 0; round < 3; ++round) {
-        setPageClosed(f.drawing(), false);
         InteractiveView view;
         view.resize(800, 600);
         ASSERT_TRUE(view.loadData(f.index, {}));
@@ -137,8 +138,30 @@ TEST(InteractiveView, ClosingDuringLabellingAndReopeningKeepsOneBoard)
         view.loadDataTask();
         if (round == 2) {
             ASSERT_TRUE(waitForLabels(view));
+            EXPECT_EVENTUALLY(TextPadItem::from(f.drawing().padItems[0])->netName == QString("VBAT"))
+                << "the last view labels its board whole";
         }
     }
+}
+
+TEST(InteractiveView, ClosingDoesNotWaitForAServerThatNeverAnswers)
+{
+    // It takes the connections and says nothing: every call of the labelling would wait out its time-out,
+    // a minute an attempt.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    useServicesAt("https://127.0.0.1:" + QByteArray::number(silent.serverPort()));
+    {
+        ViewFixture f(sampleBoard());
+        f.view->loadDataTask();
+        ASSERT_EVENTUALLY(silent.hasPendingConnections());
+        QElapsedTimer closing;
+        closing.start();
+        f.view.reset();
+        EXPECT_LT(closing.elapsed(), 10000);
+        EXPECT_TRUE(f.drawing().padItems.isEmpty());
+    }
+    useServicesAt(ClosedServices);
 }
 
 TEST(InteractiveView, WheelZoomStaysWithinItsLevels)

@@ -260,6 +260,8 @@ void InteractiveView::loadDataTask()
     if (!d || m_worker)
         return;
     setWorkerFinished(*d, false);
+    // A view that went before this one ended its labelling through this flag.
+    setPageClosed(*d, false);
     d->usbDataPositive2 = false;
     m_worker = new DataTaskForPCB(m_drawingIndex);
     m_workerThread = new QThread;

@@ -63,6 +63,8 @@ TEST(InteractiveView, DamagedFilesAreSetAsideWithTheirMessage)
     const QByteArray good = writeBoardFile(sampleBoard());
     QByteArray badTrailer = good;
     badTrailer.chop(1);
+    // The sections end early: what the counts announce runs past the bytes.
+    const QByteArray cutShort = good.left(good.size() / 2) + good.right(4);
     struct Case
     {
         const char *what;
@@ -75,6 +77,7 @@ TEST(InteractiveView, DamagedFilesAreSetAsideWithTheirMessage)
         {"empty", {}, true, nullptr, true},
         {"not compressed", "plainly not zlib data at all", true, "PCB文件格式错误", true},
         {"wrong trailer", qCompress(badTrailer), true, "PCB文件格式错误", true},
+        {"cut short", qCompress(cutShort), true, "PCB文件格式错误", true},
     };
     for (const Case &c : cases) {
         const QString name = QStringLiteral("damaged-%1.bin").arg(c.what).replace(' ', '-');
@@ -97,6 +100,7 @@ TEST(InteractiveView, DamagedFilesAreSetAsideWithTheirMessage)
         EXPECT_EQ(renamed, c.setAside) << c.what;
         EXPECT_EQ(CKolFunction::nodeInfos[size_t(index)].netNameLayers.size(), c.write ? 0 : 6)
             << "a board that cannot be opened still shows an empty board with its label layers";
+        EXPECT_TRUE(CKolFunction::nodeInfos[size_t(index)].padItems.isEmpty()) << "nothing of a damaged board";
     }
 }
 

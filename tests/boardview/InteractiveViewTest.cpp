@@ -9,6 +9,8 @@
 #include "boardview/scene/FaultNotes.h"
 
 #include <QElapsedTimer>
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -56,6 +58,25 @@ TEST(InteractiveView, OpensABoardFittedWithItsLayers)
     const double pixel = 1 / f.view->lastScale();
     EXPECT_NEAR(f.view->viewCentre().x(), 5000, pixel);
     EXPECT_NEAR(f.view->viewCentre().y(), 4000, pixel);
+}
+
+TEST(InteractiveView, PaintsThroughOpenGlWhereThereIsAContext)
+{
+    fillBoardTables();
+    ViewFixture::writeFile("gl.bin", qCompress(writeBoardFile(sampleBoard())));
+    const int index = ViewFixture::addDrawing("gl.bin");
+    for (const bool closeGpu : {true, false}) {
+        g_closeGPU = closeGpu;
+        InteractiveView view;
+        view.resize(400, 300);
+        ASSERT_TRUE(view.loadData(index, {}));
+        view.show();
+        ASSERT_EVENTUALLY(view.lastScale() > 0);
+        QOpenGLContext context;
+        const bool openGl = !closeGpu && context.create();
+        EXPECT_EQ(qobject_cast<QOpenGLWidget *>(view.viewport()) != nullptr, openGl) << closeGpu;
+    }
+    g_closeGPU = true;
 }
 
 TEST(InteractiveView, DamagedFilesAreSetAsideWithTheirMessage)

@@ -94,6 +94,7 @@ void TextDataTransfer::sendNextLine()
     if (m_sent >= m_data.size()) {
         m_transferring = false;
         m_data.clear();
+        CKolFunction::sendLog(QStringLiteral("数据传输完成"));
         emit send("KOL_init_data_end");
         emit progressChanged(100);
         emit progressHidden();

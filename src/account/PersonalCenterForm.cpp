@@ -88,21 +88,26 @@ QLabel *infoLabel(QWidget *parent, const char *name, const QString &text)
     return label;
 }
 
-QWidget *infoRow(QWidget *parent, const char *name, QLabel *caption, QLabel *colon, QWidget *value)
+QWidget *infoRow(
+    QWidget *parent, const char *name, const char *layoutName, QLabel *caption, QLabel *colon, QWidget *value)
 {
     auto *row = new QWidget(parent);
     row->setObjectName(QLatin1String(name));
     auto *layout = new QHBoxLayout(row);
+    layout->setObjectName(QLatin1String(layoutName));
+    // The colon keeps the caption and the value apart; what room is left stays at the end, so that the
+    // captions, colons and values of the rows line up.
+    layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     caption->setParent(row);
-    // Wide enough for a caption in any language; in Chinese the justified caption spans it.
-    caption->setFixedSize(96, 26);
+    caption->setMinimumSize(120, 26);
     colon->setParent(row);
     colon->setFixedSize(12, 26);
     value->setParent(row);
     layout->addWidget(caption);
     layout->addWidget(colon);
     layout->addWidget(value);
+    layout->addStretch();
     return row;
 }
 
@@ -185,8 +190,8 @@ QWidget *PersonalCenterPage::buildTopRow()
     m_accountValue = infoLabel(user, "accountValueLabel", QString());
     m_accountValue->setMinimumSize(210, 26);
     m_accountValue->setMaximumHeight(26);
-    userLayout->addWidget(infoRow(
-        user, "widget_7", accountCaption, infoLabel(user, "accountColon", QStringLiteral(":")), m_accountValue));
+    userLayout->addWidget(infoRow(user, "widget_7", "horizontalLayout_2", accountCaption,
+        infoLabel(user, "accountColon", QStringLiteral(":")), m_accountValue));
 
     auto *nameValue = new QWidget(user);
     nameValue->setObjectName(QStringLiteral("widget"));
@@ -212,8 +217,8 @@ QWidget *PersonalCenterPage::buildTopRow()
     nameLayout->addWidget(m_changeName);
     nameLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     QLabel *nameCaption = infoLabel(user, "usernameLabel", tr("用户名"));
-    userLayout->addWidget(
-        infoRow(user, "widget_6", nameCaption, infoLabel(user, "usernameColon", QStringLiteral(":")), nameValue));
+    userLayout->addWidget(infoRow(user, "widget_6", "horizontalLayout_3", nameCaption,
+        infoLabel(user, "usernameColon", QStringLiteral(":")), nameValue));
     justifyLabels({accountCaption, nameCaption});
     grid->addWidget(user, 0, 1, 2, 1);
 
@@ -268,8 +273,6 @@ QWidget *PersonalCenterPage::buildTabBar()
         button->setCursor(Qt::PointingHandCursor);
         button->setChecked(tab.page == DrawingUpdateTab);
         button->setVisible(tab.shown != hidden);
-        const Page page = tab.page;
-        connect(button, &QPushButton::clicked, this, [this, page] { showTab(page); });
         row->addWidget(button);
     }
     contentsLayout->addWidget(bar);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPdfPageNavigator>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -248,13 +249,23 @@ TEST(LayoutPage, BookmarksShowUntilTheFirstSearch)
     EXPECT_EQ(page.layOutView()->locatedPage(), 1);
 }
 
-TEST(LayoutPage, ARepeatedSearchThatFoundNothingSearchesAgain)
+TEST(LayoutPage, ARepeatedSearchStepsAndSearchesAgainOnlyAfterNoHit)
 {
     LayoutPage page(bookmarkedDrawing());
+    page.show();
     page.pdfSearchTextSlots("r12", true);
     EXPECT_EQ(page.resultLabel()->text(), "未找到:r12");
     page.pdfSearchTextSlots("R12", true);
     EXPECT_EQ(page.resultLabel()->text(), "R12(2)");
+
+    // One hit: asked for again, the hit stays where the user has since scrolled to.
+    LayOutView *view = page.layOutView();
+    page.pdfSearchTextSlots("C7", true);
+    ASSERT_EQ(view->searchItems.size(), 1);
+    view->verticalScrollBar()->setValue(0);
+    page.pdfSearchTextSlots("c7", true);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(view->searchItems.size(), 1);
 }
 
 TEST(LayoutPage, PicturesGetAnEmptyPanelAndNoPageCount)

@@ -228,6 +228,27 @@ TEST(LayoutPage, BookmarksShowUntilTheFirstSearch)
     ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
     EXPECT_TRUE(tree->topLevelItem(0)->child(0)->icon(0).isNull());
 
+    // The folder icon and the title stand side by side: what the title adds lies right of the icon.
+    const QRect firstRow = tree->visualItemRect(tree->topLevelItem(0));
+    const QImage titled = tree->viewport()->grab(firstRow).toImage();
+    tree->topLevelItem(0)->setText(0, QString());
+    const QImage bare = tree->viewport()->grab(firstRow).toImage();
+    tree->topLevelItem(0)->setText(0, "Power");
+    const auto leftmost = [](const QImage &a, const QImage &b) {
+        for (int x = 0; x < a.width(); ++x) {
+            for (int y = 0; y < a.height(); ++y) {
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    return x;
+            }
+        }
+        return -1;
+    };
+    QImage background(bare.size(), bare.format());
+    background.fill(bare.pixel(bare.width() - 1, bare.height() / 2));
+    const int icon = leftmost(bare, background);
+    ASSERT_GE(icon, 0);
+    EXPECT_GE(leftmost(titled, bare), icon + tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree));
+
     const auto click = [tree](QTreeWidgetItem *item) { emit tree->itemClicked(item, 0); };
     click(tree->topLevelItem(1));
     EXPECT_TRUE(tree->topLevelItem(1)->isExpanded());

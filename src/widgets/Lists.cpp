@@ -65,7 +65,10 @@ void RichTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         document.setDefaultTextOption(noWrap);
         painter->translate(
             item.rect.left() + indent + 4, item.rect.top() + int((item.rect.height() - document.size().height()) / 2));
-        document.drawContents(painter);
+        // Text without a colour of its own takes the view's, as a plain row would.
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, item.palette.color(QPalette::Text));
+        document.documentLayout()->draw(painter, context);
     }
     painter->restore();
 }

@@ -248,6 +248,19 @@ TEST(LayoutPage, BookmarksShowUntilTheFirstSearch)
     const int icon = leftmost(bare, background);
     ASSERT_GE(icon, 0);
     EXPECT_GE(leftmost(titled, bare), icon + tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree));
+    // Titles are plain text in the tree's own text colour, white in the dark theme.
+    QPalette palette = tree->palette();
+    palette.setColor(QPalette::Text, QColor(230, 0, 0));
+    tree->setPalette(palette);
+    const QImage coloured = tree->viewport()->grab(firstRow).toImage();
+    bool red = false;
+    for (int x = 0; x < coloured.width() && !red; ++x) {
+        for (int y = 0; y < coloured.height() && !red; ++y) {
+            const QColor c = coloured.pixelColor(x, y);
+            red = c.red() > 180 && c.green() < 80 && c.blue() < 80;
+        }
+    }
+    EXPECT_TRUE(red);
 
     const auto click = [tree](QTreeWidgetItem *item) { emit tree->itemClicked(item, 0); };
     click(tree->topLevelItem(1));

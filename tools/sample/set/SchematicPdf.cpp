@@ -299,7 +299,8 @@ QByteArray drawTextDocument(const QString &title, const QStringList &sections)
         if (i > 0)
             writer.newPage();
         painter.setFont(font(18, true));
-        painter.drawText(QPointF(50, 70), title);
+        // A long title takes a second line rather than running off the page.
+        painter.drawText(QRectF(50, 52, 495, 48), Qt::TextWordWrap, title);
         painter.setFont(font(11));
         painter.drawText(QRectF(50, 100, 495, 650), Qt::TextWordWrap, sections[i]);
         bookmarks.append({sections[i].section(u'\n', 0, 0), i, height, {}});

@@ -153,10 +153,9 @@ PdfPageGeometry PdfDocumentView::geometryOf(int page, bool refresh) const
     if (page < 0 || page >= m_documentRects.size())
         return {};
     PdfPageGeometry geometry;
-    geometry.pageSize = pdfPageSizeOrA4(m_pointSizes[page]);
+    setPdfPageBox(geometry, m_pointSizes[page]);
     geometry.documentRect = m_documentRects[page];
-    geometry.viewportRect
-        = geometry.documentRect.translated(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    updatePdfPageViewport(geometry, QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()));
     return geometry;
 }
 

@@ -22,6 +22,7 @@
 #include "widgets/CustomContextMenu.h"
 #include "widgets/dialogs/MsgBox.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
@@ -412,6 +413,17 @@ void InteractiveView::colorSchemeChanged()
     CKolFunction::SetAllLayersColor();
     m_scene->updateLayerColors();
     updateVisibleRect();
+    // The background and what the switches leave out are not the layers' own repaints.
+    viewport()->update();
+}
+
+void refreshAllBoardViews()
+{
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets) {
+        if (auto *view = qobject_cast<InteractiveView *>(widget))
+            view->colorSchemeChanged();
+    }
 }
 
 void InteractiveView::setLayersShown(const QList<int> &kinds, bool shown)

@@ -182,6 +182,9 @@ private:
 
 // The board view of the selected drawing tab; the main window sets it, loading sets it too.
 extern QPointer<InteractiveView> g_currentBoardView;
+// Every board view of the program, shown or in a hidden tab, takes the colours of the current scheme and
+// repaints with the current display switches.
+void refreshAllBoardViews();
 // The fault note being dragged, null otherwise.
 extern FaultRemarkItem *g_draggedFaultRemark;
 // The rectangle of the part under the mouse; empty when there is none.

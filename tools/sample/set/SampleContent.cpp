@@ -48,7 +48,8 @@ Catalogue catalogue(const QList<BrandRow> &brands, const QList<ModelRow> &rows, 
 {
     Catalogue out;
     const QString root = QString::fromLatin1(CatalogueRootCode);
-    out.nodes.push_back(node(root, QStringLiteral("IDS_ROOT"), QString(), QStringLiteral("图纸"), Folder));
+    // The catalogue tree hangs below the entry whose display name is "root".
+    out.nodes.push_back(node(root, QStringLiteral("IDS_ROOT"), QString(), QStringLiteral("root"), Folder));
     out.categories.append({QStringLiteral("IDS_ROOT"), QStringLiteral("图纸"), QStringLiteral("Drawings"), {}});
     for (const BrandRow &brand : brands) {
         out.nodes.push_back(node(QString::fromLatin1(brand.code), QString::fromLatin1(brand.nameKey), root,
@@ -116,7 +117,7 @@ HelpCatalogue helpCatalogue()
 {
     HelpCatalogue out;
     out.nodes.push_back(
-        node(QStringLiteral("09000001"), QStringLiteral("IDS_MANUALS"), QString(), QStringLiteral("维修手册"), 0));
+        node(QStringLiteral("09000001"), QStringLiteral("IDS_MANUALS"), QString(), QStringLiteral("root"), 0));
     out.nodes.push_back(node(QStringLiteral("09000002"), QStringLiteral("IDS_MANUALS_TESLA"),
         QStringLiteral("09000001"), QStringLiteral("特斯拉"), 0));
     out.categories.append({QStringLiteral("IDS_MANUALS"), QStringLiteral("维修手册"), QStringLiteral("Manuals"), {}});

@@ -1,0 +1,4 @@
+#include "support/DisplayTest.h"
+
+TEST_F(DisplayTest, Placeholder)
+{ }

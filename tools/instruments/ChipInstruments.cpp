@@ -126,13 +126,19 @@ bool ChipProgrammer::takeWord()
     const bool application = m_text.mode() == TextInstrument::Mode::Application;
     if (!application)
         return true;
-    if (word == "KOL_charge_chip_detect" || word == "KOL_chip_detect") {
+    if (word == "KOL_charge_chip_detect") {
         emit send("KOL_OK");
     } else if (word == "KOL_check_charge_chip") {
         emit send(m_settings.chargeChipPresent ? "KOL_find_charge_chip" : "KOL_none_charge_chip");
     } else if (word == "KOL_charge_chip_read_dump") {
-        for (qsizetype at = 0; at < m_chargeChip.size(); at += m_settings.dumpPiece)
+        for (qsizetype at = 0; at < m_chargeChip.size(); at += m_settings.dumpPiece) {
+            if (m_settings.unplugAfter >= 0 && at >= m_settings.unplugAfter) {
+                m_settings.unplugAfter = -1;
+                emit restart(m_settings.unplugMs);
+                return true;
+            }
             emit send(m_chargeChip.mid(at, m_settings.dumpPiece));
+        }
     } else if (word == "KOL_charge_chip_read_verify") {
         const quint16 crc = crc16Modbus(m_chargeChip) + (m_settings.wrongReadCrc ? 1 : 0);
         emit send("KOL_charge_chip_read_verify:" + QByteArray::number(crc));
@@ -185,6 +191,13 @@ void ChipProgrammer::takeData()
         return;
     m_written += m_incoming;
     m_incoming.clear();
+    if (m_settings.unplugAfter >= 0 && m_written.size() >= m_settings.unplugAfter) {
+        m_settings.unplugAfter = -1;
+        m_expect = Expect::Words;
+        m_idle.stop();
+        emit restart(m_settings.unplugMs);
+        return;
+    }
     if (m_written.size() >= ChargeChipSize) {
         finishChargeWrite();
         return;

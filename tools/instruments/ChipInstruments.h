@@ -31,6 +31,10 @@ public:
         bool wrongReadCrc = false; // reports the dump's CRC plus one
         bool failWrite = false;
         int pieceGapMs = 15;
+        // The cable comes out once this many bytes of a charge chip's dump or write have passed (never, when
+        // negative), and goes back in after unplugMs.
+        qint64 unplugAfter = -1;
+        int unplugMs = 300;
     };
 
     explicit ChipProgrammer(Settings settings, QObject *parent = nullptr);

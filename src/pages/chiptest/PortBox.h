@@ -39,6 +39,7 @@ public:
     // Makes the serial link and its thread, once.
     void createLink();
     bool hasLink() const { return m_manager != nullptr; }
+    SerialPortManager *link() const { return m_manager; }
 
     // Closes a connection first (an empty list instead only warns), then lists the ports again.
     void refresh();

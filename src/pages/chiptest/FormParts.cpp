@@ -46,7 +46,8 @@ void setUpHexView(QTableView *view, HexTableModel *model)
     QHeaderView *header = view->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setDefaultSectionSize(24);
-    header->resizeSection(0, 65);
+    // At least the address's eight digits, whatever the font.
+    header->resizeSection(0, std::max(65, view->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 14));
     header->setStretchLastSection(true);
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(24);

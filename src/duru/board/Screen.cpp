@@ -48,6 +48,7 @@ Screen::Screen(int mode, int curLan, const QString &picFilePath, QWidget *parent
     initBoard();
     createShortcuts(mode);
     if (mode == PaintingMode) {
+        QCoreApplication::instance()->installEventFilter(this);
         registerHotkeys();
         bool opened = false;
         const QVariant settings = readVariantFile(historyFolder() + QStringLiteral("/.sp0"), &opened);

@@ -182,6 +182,8 @@ void Label::closeEvent(QCloseEvent *event)
 {
     // While Duru quits, every pin keeps its group and its image for the next start.
     if (screen && screen->isQuitting()) {
+        // The pin only hides: it stays in its group, which the board has saved, until the board goes.
+        setAttribute(Qt::WA_DeleteOnClose, false);
         QWidget::closeEvent(event);
         return;
     }

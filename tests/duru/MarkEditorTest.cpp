@@ -112,6 +112,18 @@ TEST(MarkEditor, DeletionAndEntriesThatNoLongerFit)
     ASSERT_EQ(s.editor.drawRecords.size(), 1);
     EXPECT_EQ(s.editor.selectedIndex, 0);
 
+    // An eraser stroke that an undo puts back leaves nothing selected.
+    s.choose(MarkTool::Eraser);
+    s.drag({{10, 10}, {30, 30}});
+    ASSERT_EQ(s.editor.selectedIndex, 1);
+    EXPECT_TRUE(s.editor.deleteSelected());
+    s.editor.setSelectedIndex(0);
+    s.editor.undo();
+    EXPECT_EQ(s.editor.drawRecords.size(), 2);
+    EXPECT_EQ(s.editor.selectedIndex, -1);
+    s.editor.undo();
+    ASSERT_EQ(s.editor.drawRecords.size(), 1);
+
     // An entry from a damaged file whose target is not in the list changes nothing.
     auto *stray = new OperateRecord;
     stray->operateTyep = OperateType::Move;

@@ -7,6 +7,7 @@
 
 #include "ui_ControlWidget.h"
 
+#include <QShortcut>
 #include <QTextEdit>
 
 namespace {
@@ -114,6 +115,27 @@ void MarkEditor::setTool(int tool)
         selectedIndex = -1;
     }
     m_currentTool = tool;
+}
+
+void MarkEditor::putToolDown()
+{
+    setTool(MarkTool::NoTool);
+    selectedIndex = -1;
+    m_surface->setCursor(Qt::ArrowCursor);
+    m_toolbar->uncheckToolButtons();
+    m_panel->hide();
+    m_surface->update();
+}
+
+void MarkEditor::addUndoShortcuts()
+{
+    for (const auto &[keys, undoing] : {std::pair {"Ctrl+Z", true}, std::pair {"Ctrl+Y", false}}) {
+        auto *shortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys)), m_surface);
+        QObject::connect(shortcut, &QShortcut::activated, m_surface, [this, undoing = undoing] {
+            step(undoing);
+            m_surface->activateWindow();
+        });
+    }
 }
 
 void MarkEditor::pressStep(bool inDrawingArea)

@@ -65,6 +65,12 @@ public:
     bool deleteSelected();
     // Turns the text being typed into a mark, unless it is a blank new text, and hides the editor.
     void finishText();
+    // Escape on the text editor: the text is finished and the panel's font boxes wait for the next text.
+    void endTyping();
+    // Escape with a tool: no tool, no selection, the arrow cursor, no tool button checked, no panel.
+    void putToolDown();
+    // Ctrl+Z and Ctrl+Y on the surface's window; each activates the window after its step.
+    void addUndoShortcuts();
     // Hides the text editor; the keyboard goes back to the surface, so that its shortcuts work again.
     void hideTextEditor();
     // The new size of the current tool for a wheel turn, or -1 without a tool; an eraser takes its new cursor.

@@ -115,17 +115,11 @@ void Label::keyPressEvent(QKeyEvent *event)
 void Label::escape()
 {
     if (editor.textEdit()->isVisible()) {
-        editor.finishText();
-        panel->setFontBoxesEnabled(false);
+        editor.endTyping();
         if (shadowWidget)
             shadowWidget->setActive(true);
     } else if (toolbar->isVisible() && editor.currentTool() != MarkTool::NoTool) {
-        editor.setTool(MarkTool::NoTool);
-        setCursor(Qt::ArrowCursor);
-        toolbar->uncheckToolButtons();
-        panel->hide();
-        editor.setSelectedIndex(-1);
-        update();
+        editor.putToolDown();
     } else if (toolbar->isVisible()) {
         markEntry->setChecked(false);
         toolbar->hide();

@@ -147,6 +147,20 @@ TEST(Groups, AFailedMoveKeepsThePinWhereItsFileIs)
     EXPECT_TRUE(screen.labelGroups().at(1)->labels.isEmpty());
 }
 
+TEST(Groups, APinWhoseImageCannotBeWrittenIsMadeAndTheUserIsTold)
+{
+    Screen screen(Screen::PaintingMode, 1, {});
+    const QString folder = history() + "/" + screen.labelGroups().front()->folderId;
+    QDir(folder).removeRecursively();
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    ModalBoxAnswerer answers;
+    answers.accept();
+    Duru::Label *pin = pinFromClipboard(screen, Qt::red);
+    EXPECT_EQ(answers.boxes().size(), 1);
+    EXPECT_TRUE(pin->isVisible());
+}
+
 TEST(Groups, DeletingTheActiveGroupActivatesItsNeighbour)
 {
     Screen screen(Screen::PaintingMode, 1, {});

@@ -4,6 +4,9 @@
 #include "duru/pins/LabelGroup.h"
 #include "duru/pins/MarkControls.h"
 
+#include "support/ModalBoxAnswerer.h"
+#include "support/TestEnvironment.h"
+
 #include "ui_ControlWidget.h"
 
 #include <QAction>
@@ -121,4 +124,18 @@ TEST(Label, EachEscapeTakesThePinBackOneLayer)
     EXPECT_TRUE(label.isNull()) << "the plain pin closes";
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(pin.screen.labelGroups().front()->labels.isEmpty());
+}
+
+TEST(Label, ASaveAsThatFailsIsReported)
+{
+    Pin pin;
+    const QString folder = TestEnvironment::applicationFolder();
+    ModalBoxAnswerer answers;
+    answers.act(chooseFile(folder + "/missing/pin.png")).accept();
+    pin.label->doSaveAs();
+    ASSERT_EQ(answers.boxes().size(), 2);
+    EXPECT_TRUE(answers.boxes().at(1).texts.join(' ').contains(folder + "/missing/pin.png"));
+    answers.act(chooseFile(folder + "/pin"));
+    pin.label->doSaveAs();
+    EXPECT_EQ(QImage(folder + "/pin.png").size(), QSize(100, 50));
 }

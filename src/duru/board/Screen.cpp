@@ -499,8 +499,9 @@ void Screen::drawMagnifier(QPainter *painter)
     painter->setPen(QColor(0, 0, 0, 209));
     painter->setBrush(QColor(0, 0, 0, 209));
     painter->drawRect(info);
-    const QImage image = logicalPixmap.toImage();
-    const QColor colour = image.valid(px, py) ? image.pixelColor(px, py) : QColor(0, 0, 0);
+    // Only the pixel under the pointer is read: the whole capture is far too large to convert at every move.
+    const QImage pixel = logicalPixmap.rect().contains(px, py) ? logicalPixmap.copy(px, py, 1, 1).toImage() : QImage();
+    const QColor colour = pixel.isNull() ? QColor(0, 0, 0) : pixel.pixelColor(0, 0);
     QFont font = painter->font();
     font.setPixelSize(11);
     painter->setFont(font);

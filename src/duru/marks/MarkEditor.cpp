@@ -196,8 +196,7 @@ bool MarkEditor::moveStep()
         return false;
     DrawRecord *selected = selectedRecord();
     if (isScalingShape && selected) {
-        modified = true;
-        scaleRecord(selected, scaleOrigin, scaleHandle, toImage(currentPoint) - toImage(pressPoint));
+        scaleSelected();
         m_surface->update();
         return true;
     }
@@ -214,6 +213,12 @@ bool MarkEditor::moveStep()
     if (cursor)
         m_surface->setCursor(*cursor);
     return false;
+}
+
+void MarkEditor::scaleSelected()
+{
+    modified = true;
+    scaleRecord(selectedRecord(), scaleOrigin, scaleHandle, toImage(currentPoint) - toImage(pressPoint));
 }
 
 void MarkEditor::shapeMoveStep()

@@ -151,6 +151,8 @@ private:
     void endScale();
     void endMove();
     bool beginScale(QPoint windowPoint);
+    // One move of a handle drag: the selected mark takes its points from where the drag began.
+    void scaleSelected();
     void commitText();
     void prepareTextEditor();
     void fitTextEditor();
@@ -158,7 +160,7 @@ private:
     void hidePlaceholder();
     void setEditorColor(const QString &colorName);
     QString fontFamilyName(int index) const;
-    void paintArrow(QPainter *painter, QPoint from, QPoint to, const QColor &color, int width, bool fill,
+    void paintArrowRecord(QPainter *painter, QPoint from, QPoint to, const QColor &color, int width, bool fill,
         QPolygon *outline, bool outlineValid, bool recompute);
     void setStrokePen(QPainter *painter, const QColor &color, int width, bool fill, bool eraser, int lineType);
 

@@ -166,6 +166,17 @@ TEST(MarkEditor, TextsAreCommittedAndReopened)
     ASSERT_EQ(s.editor.drawRecords.size(), 1);
     EXPECT_EQ(s.record(0).style, MarkTool::Text);
 
+    // A shape drawn while a text is re-opened under another tool comes after the text, and its undo takes it.
+    s.choose(MarkTool::Rectangle);
+    s.editor.setSelectedIndex(0);
+    ASSERT_TRUE(s.editor.reopenText({55, 65}));
+    s.drag({{200, 200}, {260, 240}});
+    ASSERT_EQ(s.editor.drawRecords.size(), 2);
+    EXPECT_EQ(s.record(0).style, MarkTool::Text);
+    s.editor.undo();
+    ASSERT_EQ(s.editor.drawRecords.size(), 1);
+    EXPECT_EQ(s.record(0).style, MarkTool::Text);
+
     // A blank new text is dropped.
     s.choose(MarkTool::Text);
     s.drag({{300, 300}});

@@ -141,6 +141,10 @@ void MarkEditor::addUndoShortcuts()
 void MarkEditor::pressStep(bool inDrawingArea)
 {
     if (inDrawingArea) {
+        // A text re-opened under another tool goes back to its place before anything else is drawn: the undo
+        // entries count it there.
+        if (isEditingText && m_currentTool != MarkTool::Text)
+            finishText();
         isDrawing = true;
         strokeLastPoint = pressPoint;
         if (m_currentTool == MarkTool::Text) {

@@ -1,4 +1,5 @@
 #include "PaintRecorder.h"
+#include "PartNote.h"
 #include "ViewFixture.h"
 #include "support/ModalBoxAnswerer.h"
 
@@ -49,14 +50,7 @@ struct InputFixture : ViewFixture
     // A note on the part R7, zoomed to.
     FaultRemarkItem *addNote()
     {
-        FaultRemark remark;
-        remark.remarkId = 7;
-        remark.createAccount = QStringLiteral("li");
-        remark.remarkType = FaultRemark::PartNote;
-        remark.remarkObj = {QStringLiteral("R7")};
-        remark.descCn = remark.descEn = QStringLiteral("short to ground");
-        view->updateFaultRemarks({remark});
-        auto *note = dynamic_cast<FaultRemarkItem *>(drawing().faultRemarkItems.value(0));
+        FaultRemarkItem *note = showPartNote(view.get(), 7, QStringLiteral("R7"), QStringLiteral("short to ground"));
         if (note)
             view->zoomAll(note->sceneBoundingRect());
         return note;

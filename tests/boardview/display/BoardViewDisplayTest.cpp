@@ -1,3 +1,4 @@
+#include "../PartNote.h"
 #include "support/DisplayTest.h"
 #include "support/Eventually.h"
 #include "support/TestEnvironment.h"
@@ -170,14 +171,8 @@ TEST_F(BoardViewDisplay, ANoteDraggedAndAShieldWithItsHandles)
     ASSERT_TRUE(showAndWait(&page));
     InteractiveView *view = page.graphicsView();
 
-    FaultRemark remark;
-    remark.remarkId = 11;
-    remark.createAccount = QStringLiteral("li");
-    remark.remarkType = FaultRemark::PartNote;
-    remark.remarkObj = {QStringLiteral("U1000")};
-    remark.descCn = remark.descEn = QStringLiteral("主供电对地短路 / main supply shorted to ground");
-    view->updateFaultRemarks({remark});
-    auto *note = dynamic_cast<FaultRemarkItem *>(view->drawing()->faultRemarkItems.value(0));
+    FaultRemarkItem *note = showPartNote(
+        view, 11, QStringLiteral("U1000"), QStringLiteral("主供电对地短路 / main supply shorted to ground"));
     ASSERT_NE(note, nullptr);
     const QRectF box = note->sceneBoundingRect();
     view->zoomAll(box.adjusted(-box.width(), -box.height(), box.width(), box.height()));

@@ -90,17 +90,28 @@ void FunAreaElectronMicroscopyPage::buildForm()
     row->addWidget(m_connectBtn);
     row->addWidget(FormParts::button(buttons, "helpBtn", tr("使用帮助")));
     row->addStretch();
-    const std::pair<const char *, const char *> iconButtons[]
-        = {{"captureBtn", "camera"}, {"recordBtn", "video"}, {"openPhotoFilesBtn", "photo"}, {"settingBtn", "setting"}};
-    for (const auto &[name, file] : iconButtons) {
+    // The dark theme takes the light drawings.
+    struct IconButton
+    {
+        const char *name, *plain, *light, *pressed;
+    };
+    const IconButton iconButtons[] = {
+        {"captureBtn", ":/imgs/microscopy_widget/camera_icon.png", ":/imgs/microscopy_widget/camera_icon_light.png",
+            ":/imgs/microscopy_widget/camera_icon_pressed.png"},
+        {"recordBtn", ":/imgs/microscopy_widget/video_icon.png", ":/imgs/microscopy_widget/video_icon_light.png",
+            ":/imgs/microscopy_widget/video_icon_pressed.png"},
+        {"openPhotoFilesBtn", ":/imgs/microscopy_widget/photo_icon.png",
+            ":/imgs/microscopy_widget/photo_icon_light.png", ":/imgs/microscopy_widget/photo_icon_pressed.png"},
+        {"settingBtn", ":/imgs/microscopy_widget/setting_icon.png", ":/imgs/microscopy_widget/setting_icon_light.png",
+            ":/imgs/microscopy_widget/setting_icon_pressed.png"},
+    };
+    for (const IconButton &icon : iconButtons) {
         auto *button = new QPushButton(buttons);
-        button->setObjectName(QLatin1String(name));
+        button->setObjectName(QLatin1String(icon.name));
         button->setFixedSize(20, 20);
-        // The dark theme takes the light drawings.
-        button->setStyleSheet(QStringLiteral("QPushButton{border-image: url(:/imgs/microscopy_widget/%1_icon%2.png);}"
-                                             "QPushButton:pressed {border-image: "
-                                             "url(:/imgs/microscopy_widget/%1_icon_pressed.png);}")
-                                  .arg(QLatin1String(file), g_darkTheme ? QStringLiteral("_light") : QString()));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton{border-image: url(%1);}QPushButton:pressed {border-image: url(%2);}")
+                .arg(QLatin1String(g_darkTheme ? icon.light : icon.plain), QLatin1String(icon.pressed)));
         row->addWidget(button);
     }
     topRow->addWidget(buttons);

@@ -14,6 +14,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
 
 using namespace PageFixture;
 
@@ -279,4 +281,28 @@ TEST(BasebandPage, BusEntriesOfTheModelLocateTheirPartsAndStepThroughTheirPoints
     answerer.accept();
     click(&page, "_1_8VBtn");
     EXPECT_TRUE(answerer.boxes().last().texts.contains("该机型V1.8/3.3检测点无需飞线"));
+}
+
+TEST(PortBox, AnEntryOpensThePortItShowsWhateverAnotherPageListedSince)
+{
+    auto westra = plugIn<ChipProgrammer>("a", {});
+    auto yorvent = plugIn<ChipProgrammer>("b", {.text = {.model = "YORVENT"}});
+    PortList::write({{westra->port.linkPath(), "KOLV_WESTRA_A"}, {yorvent->port.linkPath(), "KOLV_YORVENT_B"}});
+    FunAreaChipDetectPage page;
+    page.setIndex(-1);
+    click(&page, "refreshBtn");
+    // The charge-chip tab has a box of the same name.
+    auto *box = page.findChild<QWidget *>("baseBandPage")->findChild<QComboBox *>("deviceComboBox");
+    ASSERT_EQ(box->count(), 2);
+    box->setCurrentIndex(box->itemText(0).startsWith("WESTRA(") ? 0 : 1);
+
+    // Another page lists the ports again and finds only the YORVENT: the entry still names its own port.
+    PortList::write({{yorvent->port.linkPath(), "KOLV_YORVENT_B"}});
+    SerialPortManager::availablePorts(true);
+    QSignalSpy opens(page.portBox(), &PortBox::openSerialPortSignal);
+    click(&page, "connectBtn");
+    ASSERT_EQ(opens.size(), 1);
+    EXPECT_EQ(opens[0][0].toString(), "KOLV_WESTRA_A");
+    EXPECT_EQ(opens[0][1].toString(), QFileInfo(westra->port.linkPath()).fileName());
+    EXPECT_EQ(box->currentText(), "WESTRA(" + opens[0][1].toString() + ")");
 }

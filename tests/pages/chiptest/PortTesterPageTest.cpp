@@ -27,7 +27,12 @@ struct ReferenceTables
 
 struct TesterBench
 {
-    TesterBench() : fixture(sampleBoard()), tester(plugIn<PortTester>("fennik", {.failing = {"CC1_S"}, .reportMs = 20}))
+    explicit TesterBench(const QByteArray &version = "V1.0.3")
+        : fixture(sampleBoard())
+        , tester(plugIn<PortTester>("fennik",
+              {.text = {.model = "FENNIK", .version = version, .bootWord = "KOL_boot"},
+                  .failing = {"CC1_S"},
+                  .reportMs = 20}))
     {
         PortList::write({{tester->port.linkPath(), "KOLV_FENNIK_T01"}});
         DrawingInfo model;
@@ -142,4 +147,17 @@ TEST(PortTesterPage, ADrawingWhoseModelLinkNamesNoEntrySendsNoStandards)
     ASSERT_EVENTUALLY(log->toPlainText().contains("bin version:"));
     EXPECT_TRUE(bench.tester->instrument.standards().isEmpty());
     EXPECT_FALSE(bench.page.standardsSent());
+}
+
+TEST(PortTesterPage, TheTestersWordsAreShownAsTextNeverAsMarkup)
+{
+    TesterBench bench("V1<img src=\"/etc/passwd\"><b>2</b>");
+    ASSERT_TRUE(connectFirst(&bench.page, bench.page.portBox(), "cdRefreshBtn", "cdConnectBtn"));
+    auto *log = bench.page.findChild<QTextEdit *>("textEdit");
+    ASSERT_EVENTUALLY(log->toPlainText().contains("bin version:"));
+    EXPECT_TRUE(log->toPlainText().contains("dev version:KOLV_FENNIK_Version_V1<img src=\"/etc/passwd\"><b>2</b>"));
+    bench.page.showProtocolAnalysis({"5", "1", "5", "0", "0", "0", "0", "<img src=x>", "9V", "3A"});
+    auto *type = bench.page.findChild<QLabel *>("protocolTypeText");
+    EXPECT_EQ(type->textFormat(), Qt::PlainText);
+    EXPECT_EQ(type->text(), "<img src=x>");
 }

@@ -1,32 +1,20 @@
 #include "account/PasswordRecovery.h"
 
 #include "account/CodeCountdown.h"
+#include "account/CodeForm.h"
 #include "core/LoginInfo.h"
 #include "server/rest/CKolServer.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/labels/Label.h"
 
 #include <QEvent>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace {
 
 const char *const nextButtonRules = "QPushButton#nextPageBtn { padding: 3px 6px; font-size: 15px; border-radius: 15px; "
                                     "background-color: rgb(0, 150, 251); color: white; }\n";
-
-PushButton *backLink(QWidget *parent)
-{
-    auto *back = new PushButton(parent);
-    back->setObjectName(QStringLiteral("goBackBtn"));
-    back->setGeometry(20, 20, 40, 20);
-    back->setType(PushButton::BackLink);
-    back->setCursor(Qt::PointingHandCursor);
-    back->setFocusPolicy(Qt::NoFocus);
-    return back;
-}
 
 PushButton *nextButton(QWidget *parent, const QString &text)
 {
@@ -37,26 +25,6 @@ PushButton *nextButton(QWidget *parent, const QString &text)
     next->setFocusPolicy(Qt::NoFocus);
     next->setDefault(true);
     return next;
-}
-
-QLabel *gridLabel(QWidget *parent, const char *name, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setMinimumSize(55, 24);
-    label->setMaximumHeight(24);
-    return label;
-}
-
-QLineEdit *passwordField(QWidget *parent, const char *name, const QString &placeholder)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setMinimumSize(226, 24);
-    edit->setMaximumHeight(24);
-    edit->setEchoMode(QLineEdit::Password);
-    edit->setPlaceholderText(placeholder);
-    return edit;
 }
 
 void makeRoundedDialog(AccountDialog *dialog, const char *name)
@@ -76,7 +44,7 @@ GetBackPwdDlg::GetBackPwdDlg(QWidget *parent) : AccountDialog(QString(), Drag::W
     setWindowTitle(tr("找回密码"));
     QWidget *body = addRoundedBody(this, QString::fromLatin1(nextButtonRules));
 
-    backLink(body);
+    addBackLink(body);
     auto *title = new QLabel(tr("找回密码"), body);
     title->setObjectName(QStringLiteral("titleLabel"));
     title->setGeometry(60, 73, 240, 24);
@@ -126,62 +94,27 @@ ResetPwdDlg::ResetPwdDlg(const QString &account, QWidget *parent)
     setWindowTitle(tr("重置密码"));
     QWidget *body = addRoundedBody(this, QString::fromLatin1(nextButtonRules));
 
-    auto *outer = new QVBoxLayout(body);
-    outer->setObjectName(QStringLiteral("verticalLayout_2"));
-    outer->setSpacing(40);
-    outer->setContentsMargins(9, 60, 9, 35);
-    auto *form = new QWidget(body);
-    form->setObjectName(QStringLiteral("bodyWidget"));
-    auto *grid = new QGridLayout(form);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(6);
-    grid->setContentsMargins(0, 0, 0, 0);
-
-    m_title = new QLabel(tr("重置密码"), form);
-    m_title->setObjectName(QStringLiteral("titleLabel"));
-    m_title->setMinimumHeight(24);
-    m_title->setMaximumHeight(24);
-    grid->addWidget(m_title, 0, 0, 1, 3);
-    QLabel *codeLabel = gridLabel(form, "captchaLabel", tr("验证码"));
-    m_code = new QLineEdit(form);
-    m_code->setObjectName(QStringLiteral("captchaLineEdit"));
-    m_code->setMinimumHeight(24);
-    m_code->setMaximumHeight(24);
-    auto *codeButton = new QPushButton(form);
-    codeButton->setObjectName(QStringLiteral("getCaptchaBtn"));
-    codeButton->setMinimumSize(80, 24);
-    codeButton->setMaximumHeight(24);
-    codeButton->setCursor(Qt::PointingHandCursor);
-    codeButton->setFocusPolicy(Qt::NoFocus);
-    m_countdown = new CodeCountdown(codeButton);
-    grid->addWidget(codeLabel, 1, 0);
-    grid->addWidget(m_code, 1, 1);
-    grid->addWidget(codeButton, 1, 2);
-    QLabel *passwordLabel = gridLabel(form, "pwdLabel", tr("新密码"));
-    m_password = passwordField(form, "pwdLineEdit", tr("请设置新密码"));
-    grid->addWidget(passwordLabel, 2, 0);
-    grid->addWidget(m_password, 2, 1, 1, 2);
-    QLabel *confirmLabel = gridLabel(form, "confirmPwdLabel", tr("确认密码"));
-    m_confirm = passwordField(form, "confirmPwdLineEdit", QString());
-    grid->addWidget(confirmLabel, 3, 0);
-    grid->addWidget(m_confirm, 3, 1, 1, 2);
-
+    CodeForm form(body, tr("重置密码"), 40, 6);
+    m_title = form.title();
+    const CodeForm::CodeRow code = form.addCodeRow(1, tr("验证码"));
+    m_code = code.field;
+    m_countdown = code.countdown;
+    const CodeForm::PasswordRows passwords = form.addPasswordRows(2, tr("新密码"), tr("请设置新密码"), tr("确认密码"));
+    m_password = passwords.password;
+    m_confirm = passwords.confirmation;
     PushButton *next = nextButton(body, tr("下一步"));
     next->setFixedSize(106, 30);
-    outer->addWidget(form, 0, Qt::AlignHCenter);
-    outer->addWidget(next, 0, Qt::AlignHCenter);
+    form.addButton(next);
 
-    PushButton *back = backLink(body);
-    connect(back, &QPushButton::clicked, this, &QDialog::reject);
-    m_destination = new Label(form);
+    connect(addBackLink(body), &QPushButton::clicked, this, &QDialog::reject);
+    m_destination = new Label(form.form());
     m_destination->setObjectName(QStringLiteral("codeTargetLabel"));
     m_destination->setGeometry(32, 97, 161, 20);
     m_destination->setType(Label::CodeDestination, m_account);
     m_title->installEventFilter(this);
-    justifyLabels({codeLabel, passwordLabel, confirmLabel});
+    justifyLabels({code.label, passwords.label, passwords.confirmationLabel});
     QMetaObject::connectSlotsByName(this);
-    if (sizeHint().width() > width())
-        resize(sizeHint().width(), height());
+    widenToSizeHint(this);
 }
 
 bool ResetPwdDlg::eventFilter(QObject *watched, QEvent *event)

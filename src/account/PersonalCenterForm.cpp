@@ -4,6 +4,7 @@
 #include "account/CommunityPages.h"
 #include "account/RewardFeedbackPage.h"
 #include "account/TslBatteryPage.h"
+#include "core/AppIdentity.h"
 #include "core/Edition.h"
 #include "core/base/Log.h"
 #include "widgets/ComboBoxes.h"
@@ -23,13 +24,6 @@
 // The widgets of the personal centre and their look.
 
 namespace {
-
-// The interface languages by language number, each in its own language.
-const char *const languageNames[]
-    = {"English", "简体中文", "繁體中文（台灣）", "بالعربية", "Čeština", "Nederlands", "Français", "Deutsch",
-        "Ελληνική γλώσσα", "Magyar nyelv", "Italiano", "日本語", "한국어", "Język polski", "Português", "Русский язык",
-        "Español", "ภาษาไทย", "Tiếng Việt", "Български", "Eesti keel", "Dansk sprog", "Suomen kieli", "Română",
-        "slovenski jezik", "Svenska språket", "Türk", "IndonesiaName", "Українська мова", "فارسی"};
 
 const char *const serverRegions[]
     = {QT_TRANSLATE_NOOP("PersonalCenterPage", "大陆"), QT_TRANSLATE_NOOP("PersonalCenterPage", "香港"),
@@ -88,21 +82,26 @@ QLabel *infoLabel(QWidget *parent, const char *name, const QString &text)
     return label;
 }
 
-QWidget *infoRow(QWidget *parent, const char *name, QLabel *caption, QLabel *colon, QWidget *value)
+QWidget *infoRow(
+    QWidget *parent, const char *name, const char *layoutName, QLabel *caption, QLabel *colon, QWidget *value)
 {
     auto *row = new QWidget(parent);
     row->setObjectName(QLatin1String(name));
     auto *layout = new QHBoxLayout(row);
+    layout->setObjectName(QLatin1String(layoutName));
+    // The colon keeps the caption and the value apart; what room is left stays at the end, so that the
+    // captions, colons and values of the rows line up.
+    layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     caption->setParent(row);
-    // Wide enough for a caption in any language; in Chinese the justified caption spans it.
-    caption->setFixedSize(96, 26);
+    caption->setMinimumSize(120, 26);
     colon->setParent(row);
     colon->setFixedSize(12, 26);
     value->setParent(row);
     layout->addWidget(caption);
     layout->addWidget(colon);
     layout->addWidget(value);
+    layout->addStretch();
     return row;
 }
 
@@ -168,8 +167,7 @@ QWidget *PersonalCenterPage::buildTopRow()
     m_languages = new LanCombox(loginColumn);
     m_languages->setObjectName(QStringLiteral("lanComboBox"));
     m_languages->setFixedSize(184, 60);
-    for (const char *name : languageNames)
-        m_languages->addItem(QString::fromUtf8(name));
+    m_languages->addItems(g_languageOwnNames);
     loginLayout->addWidget(m_loginButton);
     loginLayout->addWidget(m_languages);
     grid->addWidget(loginColumn, 0, 0, 2, 1);
@@ -185,8 +183,8 @@ QWidget *PersonalCenterPage::buildTopRow()
     m_accountValue = infoLabel(user, "accountValueLabel", QString());
     m_accountValue->setMinimumSize(210, 26);
     m_accountValue->setMaximumHeight(26);
-    userLayout->addWidget(infoRow(
-        user, "widget_7", accountCaption, infoLabel(user, "accountColon", QStringLiteral(":")), m_accountValue));
+    userLayout->addWidget(infoRow(user, "widget_7", "horizontalLayout_2", accountCaption,
+        infoLabel(user, "accountColon", QStringLiteral(":")), m_accountValue));
 
     auto *nameValue = new QWidget(user);
     nameValue->setObjectName(QStringLiteral("widget"));
@@ -212,8 +210,8 @@ QWidget *PersonalCenterPage::buildTopRow()
     nameLayout->addWidget(m_changeName);
     nameLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     QLabel *nameCaption = infoLabel(user, "usernameLabel", tr("用户名"));
-    userLayout->addWidget(
-        infoRow(user, "widget_6", nameCaption, infoLabel(user, "usernameColon", QStringLiteral(":")), nameValue));
+    userLayout->addWidget(infoRow(user, "widget_6", "horizontalLayout_3", nameCaption,
+        infoLabel(user, "usernameColon", QStringLiteral(":")), nameValue));
     justifyLabels({accountCaption, nameCaption});
     grid->addWidget(user, 0, 1, 2, 1);
 
@@ -268,8 +266,6 @@ QWidget *PersonalCenterPage::buildTabBar()
         button->setCursor(Qt::PointingHandCursor);
         button->setChecked(tab.page == DrawingUpdateTab);
         button->setVisible(tab.shown != hidden);
-        const Page page = tab.page;
-        connect(button, &QPushButton::clicked, this, [this, page] { showTab(page); });
         row->addWidget(button);
     }
     contentsLayout->addWidget(bar);

@@ -108,10 +108,50 @@ void PersonalCenterPage::showTab(int page)
     m_pages->setCurrentIndex(page);
 }
 
+void PersonalCenterPage::on_communityTabBtn_clicked()
+{
+    showTab(CommunityTab);
+}
+
+void PersonalCenterPage::on_drawingUpdateTabBtn_clicked()
+{
+    showTab(DrawingUpdateTab);
+}
+
+void PersonalCenterPage::on_softwareUpdateTabBtn_clicked()
+{
+    showTab(SoftwareUpdateTab);
+}
+
+void PersonalCenterPage::on_factoryCodeTabBtn_clicked()
+{
+    showTab(FactoryCodeTab);
+}
+
+void PersonalCenterPage::on_fix1110TabBtn_clicked()
+{
+    showTab(Fix1110Tab);
+}
+
+void PersonalCenterPage::on_feedbackTabBtn_clicked()
+{
+    showTab(FeedbackTab);
+}
+
+void PersonalCenterPage::on_tslBatteryBtn_clicked()
+{
+    showTab(BatteryTab);
+}
+
+void PersonalCenterPage::on_deviceUpdateBtn_clicked()
+{
+    showTab(DeviceUpdateTab);
+}
+
 void PersonalCenterPage::showEvent(QShowEvent *event)
 {
     if (m_firstShow) {
-        m_schedule->resizeColumnsToContents();
+        fitScheduleColumns();
         m_firstShow = false;
     }
     QWidget::showEvent(event);
@@ -123,9 +163,20 @@ void PersonalCenterPage::showSoftwareUpdateData()
     QStringList oldNotes;
     CKolFileRW::readOsLansSoft(oldNotes);
     if (g_appName == QLatin1String("KLV CAR"))
-        ReleaseNotes::writeVehicleEdition(m_softwareNotes);
+        showSoftwareUpdateDataCar(oldNotes);
     else
-        ReleaseNotes::writePhoneEdition(m_softwareNotes, oldNotes);
+        showSoftwareUpdateDataDrawing(oldNotes);
+}
+
+// The vehicle edition has no older notes.
+void PersonalCenterPage::showSoftwareUpdateDataCar(const QStringList &)
+{
+    ReleaseNotes::writeVehicleEdition(m_softwareNotes);
+}
+
+void PersonalCenterPage::showSoftwareUpdateDataDrawing(const QStringList &oldNotes)
+{
+    ReleaseNotes::writePhoneEdition(m_softwareNotes, oldNotes);
 }
 
 void PersonalCenterPage::autoLogin()
@@ -241,8 +292,15 @@ void PersonalCenterPage::showSchedule()
         for (int column = 0; column < m_schedule->columnCount() && column < fields.size(); ++column)
             m_schedule->setItem(row - 1, column, new QTableWidgetItem(fields.at(column)));
     }
-    m_schedule->resizeColumnsToContents();
+    fitScheduleColumns();
     m_schedule->scrollToTop();
+}
+
+// The columns take the width of their contents, except the last, which fills the rest of the table.
+void PersonalCenterPage::fitScheduleColumns()
+{
+    for (int column = 0; column + 1 < m_schedule->columnCount(); ++column)
+        m_schedule->resizeColumnToContents(column);
 }
 
 void PersonalCenterPage::on_gotoLoginBtn_clicked()

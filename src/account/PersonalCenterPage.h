@@ -73,12 +73,20 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private slots:
+    void on_communityTabBtn_clicked();
+    void on_drawingUpdateTabBtn_clicked();
+    void on_softwareUpdateTabBtn_clicked();
+    void on_factoryCodeTabBtn_clicked();
+    void on_fix1110TabBtn_clicked();
+    void on_feedbackTabBtn_clicked();
     void on_registerBtn_clicked();
     void on_modifyPasswordBtn_clicked();
     void on_antiCounterBtn_clicked();
     void on_techSupportBtn_clicked();
     void on_changeNameBtn_clicked();
     void on_serverSelectComboBox_currentIndexChanged(int index);
+    void on_tslBatteryBtn_clicked();
+    void on_deviceUpdateBtn_clicked();
     void on_lanComboBox_currentIndexChanged(int index);
 
 private:
@@ -88,7 +96,10 @@ private:
     void buildPages();
     void showTab(int page);
     void showSoftwareUpdateData();
+    void showSoftwareUpdateDataCar(const QStringList &oldNotes);
+    void showSoftwareUpdateDataDrawing(const QStringList &oldNotes);
     void showSchedule();
+    void fitScheduleColumns();
     void startRelay();
     void showLoggedOut();
 

@@ -84,7 +84,8 @@ void SubmitFeedbackDialog::buildForm()
     setStyleSheet(QLatin1String(formRules));
 
     placedButton(this, "cancelBtn", tr("取消"), 370);
-    placedButton(this, "confirmBtn", tr("提交"), 240);
+    // The sending button wears the default look; else the dialog would give it to the first button it finds.
+    placedButton(this, "confirmBtn", tr("提交"), 240)->setDefault(true);
     m_screenshot = placedButton(this, "screenshotBtn", tr("截图"), 20);
     connect(findChild<QPushButton *>(QStringLiteral("cancelBtn")), &QPushButton::clicked, this, &QDialog::reject);
 
@@ -265,8 +266,7 @@ QString SubmitFeedbackDialog::keepCapture()
 void SubmitFeedbackDialog::on_confirmBtn_clicked()
 {
     const QString text = m_text->toPlainText();
-    if (text.isEmpty()) {
-        MsgBox::warning(tr("请输入反馈内容"));
+    if (!passesChecks({{text.isEmpty(), tr("请输入反馈内容")}})) {
         m_text->setFocus();
         return;
     }

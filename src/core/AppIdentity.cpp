@@ -42,6 +42,39 @@ const QStringList g_languageNames = {
     QStringLiteral("波斯语"),
 };
 
+const QStringList g_languageOwnNames = {
+    QStringLiteral("English"),
+    QStringLiteral("简体中文"),
+    QStringLiteral("繁體中文（台灣）"),
+    QStringLiteral("بالعربية"),
+    QStringLiteral("Čeština"),
+    QStringLiteral("Nederlands"),
+    QStringLiteral("Français"),
+    QStringLiteral("Deutsch"),
+    QStringLiteral("Ελληνική γλώσσα"),
+    QStringLiteral("Magyar nyelv"),
+    QStringLiteral("Italiano"),
+    QStringLiteral("日本語"),
+    QStringLiteral("한국어"),
+    QStringLiteral("Język polski"),
+    QStringLiteral("Português"),
+    QStringLiteral("Русский язык"),
+    QStringLiteral("Español"),
+    QStringLiteral("ภาษาไทย"),
+    QStringLiteral("Tiếng Việt"),
+    QStringLiteral("Български"),
+    QStringLiteral("Eesti keel"),
+    QStringLiteral("Dansk sprog"),
+    QStringLiteral("Suomen kieli"),
+    QStringLiteral("Română"),
+    QStringLiteral("slovenski jezik"),
+    QStringLiteral("Svenska språket"),
+    QStringLiteral("Türk"),
+    QStringLiteral("IndonesiaName"),
+    QStringLiteral("Українська мова"),
+    QStringLiteral("فارسی"),
+};
+
 namespace CKolFunction {
 
 const QString g_appVerCar = QStringLiteral("V1.260514");

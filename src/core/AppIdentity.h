@@ -25,6 +25,8 @@ extern QString g_forumHost;
 // The 30 interface languages by language number: the AI service is told the answer language by
 // these names.
 extern const QStringList g_languageNames;
+// The same languages, each named in its own language, as the language selectors list them.
+extern const QStringList g_languageOwnNames;
 
 namespace CKolFunction {
 

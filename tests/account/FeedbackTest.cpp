@@ -1,6 +1,7 @@
 #include "AccountFixture.h"
 #include "support/Eventually.h"
 
+#include "account/PersonalCenterPage.h"
 #include "account/RewardFeedbackPage.h"
 #include "account/SubmitFeedbackDialog.h"
 #include "core/LoginInfo.h"
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QThreadPool>
 
 namespace {
 
@@ -218,22 +220,43 @@ TEST_F(FeedbackTest, AnEmptyListIsLoadedWhenItsViewIsChosen)
     EXPECT_EQ(mine->count(), 3);
 }
 
-TEST_F(FeedbackTest, TheOwnListIsTheLoggedInAccounts)
+TEST_F(FeedbackTest, AfterSwitchingAccountsTheOwnListIsTheNewAccounts)
 {
+    const QString second = QStringLiteral("13911112222");
+    server->addAccount({second, "second1", 2});
     submit(QStringLiteral("第一个账号的报告"));
-    RewardFeedbackPage page;
-    child<QCheckBox>(&page, "onlyShowMeBtn")->click();
-    QListWidget *mine = list(page, "showByOnlyMeListWidget");
-    ASSERT_EQ(mine->count(), 1);
+    {
+        QString message;
+        CKolServer client;
+        ASSERT_TRUE(client.onlyLoginAccount(second, QStringLiteral("second1"), {}, message));
+    }
+    submit(QStringLiteral("第二个账号的报告"));
+    ASSERT_TRUE(logIn());
 
-    server->addAccount({QStringLiteral("13911112222"), "second1", 2});
-    QString message;
-    CKolServer client;
-    ASSERT_TRUE(client.onlyLoginAccount(QStringLiteral("13911112222"), QStringLiteral("second1"), {}, message));
-    page.accountChanged();
-    EXPECT_EQ(mine->count(), 0);
-    page.loadIfEmpty();
-    EXPECT_EQ(mine->count(), 0) << "the second account has sent nothing";
+    // The data-file refresh that follows each log-in logs a great deal: its lines are read as they come.
+    const auto refreshEnded = [] {
+        return QTest::qWaitFor([&] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }, 60000);
+    };
+    PersonalCenterPage page;
+    page.successLoginRefresh();
+    ASSERT_TRUE(refreshEnded());
+    click(&page, "feedbackTabBtn");
+    child<QCheckBox>(&page, "onlyShowMeBtn")->click();
+    QListWidget *mine = child<QListWidget>(&page, "showByOnlyMeListWidget");
+    ASSERT_EQ(mine->count(), 1);
+    EXPECT_EQ(rowText(mine, 0, "titleLabel"), "第一个账号的报告");
+
+    boxes.act([&](QWidget *login) {
+        type(login, "accountLineEdit", second);
+        type(login, "pwdLineEdit", QStringLiteral("second1"));
+        click(login, "loginBtn");
+    });
+    click(&page, "gotoLoginBtn");
+    ASSERT_EVENTUALLY(text(&page, "accountValueLabel") == second);
+    ASSERT_TRUE(refreshEnded());
+    click(&page, "feedbackTabBtn");
+    ASSERT_EQ(mine->count(), 1);
+    EXPECT_EQ(rowText(mine, 0, "titleLabel"), "第二个账号的报告");
 }
 
 TEST_F(FeedbackTest, OtherPeoplesTextShowsAsItIs)

@@ -1,5 +1,6 @@
 #include "bench/Bench.h"
 
+#include "catalogue/TreeWidget.h"
 #include "core/Edition.h"
 #include "core/base/DataPath.h"
 #include "datafiles/CatalogueFiles.h"
@@ -32,7 +33,7 @@ void writeCatalogue(int nodes)
         node.code = code;
         node.nameKey = nameKey;
         node.parentCode = parent;
-        node.displayName = nameKey;
+        node.displayName = parent.isEmpty() ? QStringLiteral("root") : nameKey;
         list.push_back(node);
         categories.append({nameKey, nameKey, nameKey, {}});
     };
@@ -50,13 +51,18 @@ void writeCatalogue(int nodes)
     SampleWriters::writeCatalogue(*dataFilePath(QStringLiteral("lang2MM4.jar")), categories, list, false);
 }
 
-// Loads the catalogue (parents resolved, board codes linked) and names every node and its top category.
+// Loads the catalogue as the program starts (parents resolved, board codes linked, the tree of its category
+// built) and names every node and its top category.
 void loadAndLookUp()
 {
     CKolFunction::nodeInfos.clear();
     CKolFunction::lanInfos.clear();
     g_brandNodeIndexes.clear();
-    CKolFileRW::uncompressKolLan(CKolFunction::lanInfos, CKolFunction::nodeInfos);
+    TreeWidget tree;
+    tree.loadData(1);
+    tree.createTree();
+    if (tree.getDrawingNodes().isEmpty())
+        qFatal("the catalogue tree is empty");
     qsizetype named = 0;
     for (const DrawingInfo &node : CKolFunction::nodeInfos) {
         named += CKolFunction::getLanName(node.nameKey).size();

@@ -141,6 +141,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The resistance values shown and the voltages hidden, or the other way round.
+    void showValueLayers(bool resistance);
     void useGpuViewport();
     void stopWorker();
     void scaleLevels(int steps);
@@ -182,6 +184,9 @@ private:
 
 // The board view of the selected drawing tab; the main window sets it, loading sets it too.
 extern QPointer<InteractiveView> g_currentBoardView;
+// Every board view of the program, shown or in a hidden tab, takes the colours of the current scheme and
+// repaints with the current display switches.
+void refreshAllBoardViews();
 // The fault note being dragged, null otherwise.
 extern FaultRemarkItem *g_draggedFaultRemark;
 // The rectangle of the part under the mouse; empty when there is none.

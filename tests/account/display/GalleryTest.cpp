@@ -17,9 +17,13 @@
 #include "server/rest/CKolServer.h"
 
 #include <QAbstractScrollArea>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QPointer>
+#include <QTest>
+#include <QTextEdit>
 #include <QThreadPool>
 
 #include <functional>
@@ -119,10 +123,22 @@ struct GalleryTest : AccountDisplayTest
                 }},
             {"note-report", [] { return new SubmitFeedbackDialog(7, QString()); }},
             {"personal-centre",
-                [] {
+                [this] {
+                    // The drawing updates with their notes and, in the phone edition, the schedule.
+                    const QByteArray notes
+                        = qCompress(QByteArray("[2026-05-14]\n新增A2337主板点位图\n修正A2338电源网络\n")).mid(4);
+                    writeContent(QStringLiteral("kolPcbCN.log"), notes);
+                    writeContent(QStringLiteral("kolPcbCNcar.log"), notes);
+                    QDir().mkpath(Platform::applicationFolder() + QStringLiteral("/kolf"));
+                    QFile schedule(Platform::applicationFolder() + QStringLiteral("/kolf/KOLVPCBschedule.csv"));
+                    if (schedule.open(QIODevice::WriteOnly))
+                        schedule.write("型号,预计上线\nA2337,2026-06\nA2338,2026-07\n");
+                    schedule.close();
                     auto *page = new PersonalCenterPage;
                     page->resize(1400, 800);
                     page->successLoginRefresh();
+                    auto *shown = page->findChild<QTextEdit *>(QStringLiteral("drawingUpdateTextEdit"));
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown->toPlainText().isEmpty(); }));
                     return page;
                 },
                 Editions::Both, false},

@@ -8,9 +8,12 @@
 #include "shell/DrawingKinds.h"
 #include "shell/FunctionPages.h"
 #include "shell/TopForm.h"
+#include "shell/dialogs/CustomisationDialogs.h"
 #include "widgets/FunArea.h"
 #include "widgets/buttons/PushButton.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QSettings>
 #include <QStackedWidget>
@@ -93,10 +96,17 @@ TEST_F(FunArea, TheCustomisationButtonStoresEveryButtonsState)
     g_funAreaBtnShown[FunCrashAnalysis] = false;
     FunAreaPage page(-1);
     page.button(FunCustomisation)->click();
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("funAreaBtnGroupState")));
+    auto *dialog = qobject_cast<CustomisationDialog *>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    dialog->box(FunPartSearch)->click();
+    EXPECT_FALSE(page.button(FunPartSearch)->isVisibleTo(&page));
+    dialog->reject();
     const QVariantList stored = QSettings().value(QStringLiteral("funAreaBtnGroupState")).toList();
     ASSERT_EQ(stored.size(), FunAreaButtonCount);
     EXPECT_FALSE(stored[FunCrashAnalysis].toBool());
     EXPECT_TRUE(stored[FunSchematic].toBool());
+    EXPECT_FALSE(stored[FunPartSearch].toBool());
     EXPECT_FALSE(page.button(FunCustomisation)->isChecked());
 }
 

@@ -36,10 +36,10 @@ const FunctionPageRow rows[] = {
     {notYetWritten, false, true, false}, // hard-disk search
     {notYetWritten, true, true, false}, // boot-up detection
     {notYetWritten, true, true, false}, // signal detection
-    {make<FunAreaChipDetectPage>, true, true, false},
-    {make<FunAreaElectronMicroscopyPage>, false, false, false},
+    {make<FunAreaChipDetectPage>, true, true, true},
+    {make<FunAreaElectronMicroscopyPage>, false, false, true},
     {notYetWritten, true, true, false}, // full word bank
-    {make<FunAreaCDPage>, true, true, false},
+    {make<FunAreaCDPage>, true, true, true},
     {make<FunArealDeviceMirroringPage>, false, false, false},
     {make<FunAreaCommunityPage>, true, false, false},
     {notYetWritten, true, false, false}, // AI questions

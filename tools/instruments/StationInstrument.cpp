@@ -120,7 +120,9 @@ QJsonObject StationInstrument::hotAirDetail()
     const double warm = cooling ? 360 - (t - 380) * 3.5 : std::min<double>(setTemp, 40 + t * 4.0);
     const int temperature = int(warm + (cooling ? 0 : wave(t, 23, -2, 2)));
     const int fan = cooling ? 100 : setFan;
-    const QString clock = QStringLiteral("%1:%2").arg(9 + m_tick / 27690 % 12, 2, 10, QLatin1Char('0')).arg(m_tick / 461 % 60, 2, 10, QLatin1Char('0'));
+    const QString clock = QStringLiteral("%1:%2")
+                              .arg(9 + m_tick / 27690 % 12, 2, 10, QLatin1Char('0'))
+                              .arg(m_tick / 461 % 60, 2, 10, QLatin1Char('0'));
     return {{"time", clock}, {"heatMode", level}, {"workStatus", cooling ? 5 : 1},
         {"heatPercent", cooling ? 0 : std::clamp(int((setTemp - temperature) * 2 + 35), 5, 100)},
         {"realTimeTemp", temperature}, {"setTemp", setTemp}, {"realTimeFanSpeed", fan}, {"fanPercent", fan},
@@ -154,10 +156,11 @@ QJsonObject StationInstrument::supplyDetail()
     return {{"pageIndex", QString::number(screen)}, {"pageFocus", QString::number(focus)},
         {"voltage", voltages.join(',')}, {"current", currents.join(',')},
         {"power", fixed(dcVolts * dcAmps, 3) + ',' + fixed(bootVolts * bootAmps, 3)}, {"M1", "M1:1.8v/8.0a"},
-        {"M2", "M2:4.2v/8.0a"}, {"M3", "M3:12.0v/8.0a"}, {"MSelect", 1 + (m_tick / per) % 3},
-        {"popWinSetVolt", 13.5}, {"popWinSelect", step % 2}, {"KCUSB-A", port}, {"KCUSB-C", "5.02,0.45A,2.26,46mAh"},
+        {"M2", "M2:4.2v/8.0a"}, {"M3", "M3:12.0v/8.0a"}, {"MSelect", 1 + (m_tick / per) % 3}, {"popWinSetVolt", 13.5},
+        {"popWinSelect", step % 2}, {"KCUSB-A", port}, {"KCUSB-C", "5.02,0.45A,2.26,46mAh"},
         {"KCUSB-DPDM", fixed(wave(m_tick, 9, 0.55, 0.65), 3) + ',' + fixed(wave(m_tick, 11, 0.55, 0.62), 3)},
-        {"axiMax", "6,1.5"}, {"outState", QStringLiteral("%1,%2,%3").arg(on ? 1 : 0).arg(dcAmps > 0.8 ? 1 : 0).arg(on ? 1 : 0)},
+        {"axiMax", "6,1.5"},
+        {"outState", QStringLiteral("%1,%2,%3").arg(on ? 1 : 0).arg(dcAmps > 0.8 ? 1 : 0).arg(on ? 1 : 0)},
         {"voltageProtect", QStringLiteral("%1, ,24.02").arg((m_tick / per) % 2)}, {"language", "0"},
         {"range", QStringLiteral("%1,%2").arg((m_tick / per) % 5).arg((m_tick / per + 2) % 5)}};
 }

@@ -1,7 +1,7 @@
 // Starts the simulated instruments, so that every page can be tried by hand: text-protocol instruments on
 // pseudo-terminals (each with a radio module), a hot-air and a power-supply station on pseudo-terminals, Wi-Fi
-// instruments on loopback TCP and a multicast DNS responder on loopback that announces them. Writes the lines that make the program list them into the
-// deployment settings of a program folder when one is given.
+// instruments on loopback TCP and a multicast DNS responder on loopback that announces them. Writes the lines that
+// make the program list them into the deployment settings of a program folder when one is given.
 #include "MdnsResponder.h"
 #include "SerialInstrument.h"
 #include "StationInstrument.h"

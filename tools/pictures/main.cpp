@@ -44,10 +44,11 @@ QByteArray svgDocument(const QImage &image)
     QBuffer png;
     png.open(QIODevice::WriteOnly);
     image.save(&png, "PNG");
-    const QByteArray size = QStringLiteral("width=\"%1\" height=\"%2\"").arg(image.width()).arg(image.height()).toLatin1();
+    const QByteArray size
+        = QStringLiteral("width=\"%1\" height=\"%2\"").arg(image.width()).arg(image.height()).toLatin1();
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" " + size
-        + " viewBox=\"0 0 " + QByteArray::number(image.width()) + ' ' + QByteArray::number(image.height()) + "\"><image "
-        + size + " xlink:href=\"data:image/png;base64," + png.data().toBase64() + "\"/></svg>\n";
+        + " viewBox=\"0 0 " + QByteArray::number(image.width()) + ' ' + QByteArray::number(image.height())
+        + "\"><image " + size + " xlink:href=\"data:image/png;base64," + png.data().toBase64() + "\"/></svg>\n";
 }
 
 } // namespace
@@ -71,8 +72,10 @@ int main(int argc, char **argv)
     for (qsizetype i = ownFirst; i < lists.entries().size(); ++i) {
         const PictureEntry &entry = lists.entries()[i];
         const bool svg = entry.path.endsWith(".svg");
-        if (entry.path.startsWith(u'/') || entry.path.contains(QStringLiteral("..")) || !(svg || entry.path.endsWith(".png")))
-            return failWith(QStringLiteral("%1: \"%2\" is not a relative .png or .svg path").arg(entry.origin, entry.path));
+        if (entry.path.startsWith(u'/') || entry.path.contains(QStringLiteral(".."))
+            || !(svg || entry.path.endsWith(".png")))
+            return failWith(
+                QStringLiteral("%1: \"%2\" is not a relative .png or .svg path").arg(entry.origin, entry.path));
         if (written.contains(entry.path))
             return failWith(QStringLiteral("%1: \"%2\" is listed twice").arg(entry.origin, entry.path));
         written.insert(entry.path);

@@ -25,7 +25,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text = {})
 
 QFont pageFont(const char *family, int points)
 {
-    QFont made{QLatin1String(family)};
+    QFont made {QLatin1String(family)};
     made.setPointSize(std::max(points, 1));
     return made;
 }
@@ -114,9 +114,9 @@ QWidget *BRISKELSpecHeatingPage1::buildStatusBar()
     auto *row = new QHBoxLayout(status);
     row->setSpacing(0);
     row->setContentsMargins(10, 0, 10, 0);
-    const std::pair<QWidget *, int> items[] = {{m_modelLabel, 22}, {nullptr, 30}, {m_customNameLabel, 30},
-        {m_workStateLabel, 14}, {m_timeLabel, 14}, {m_versionLabel, 22}, {m_wifiIcon, 4}, {m_bleIcon, 4},
-        {m_voiceIcon, -1}};
+    const std::pair<QWidget *, int> items[]
+        = {{m_modelLabel, 22}, {nullptr, 30}, {m_customNameLabel, 30}, {m_workStateLabel, 14}, {m_timeLabel, 14},
+            {m_versionLabel, 22}, {m_wifiIcon, 4}, {m_bleIcon, 4}, {m_voiceIcon, -1}};
     for (const auto &[widget, stretch] : items) {
         if (widget)
             row->addWidget(widget, 0, Qt::AlignVCenter);
@@ -312,8 +312,8 @@ QWidget *BRISKELSpecHeatingPage1::buildCurveView()
         axis->setBasePen(frame);
         axis->setTickPen(frame);
     }
-    const std::pair<QCPAxis *, QColor> graphs[] = {
-        {m_curvePlot->yAxis, QColor(255, 43, 6)}, {m_curvePlot->yAxis2, QColor(79, 176, 255)}};
+    const std::pair<QCPAxis *, QColor> graphs[]
+        = {{m_curvePlot->yAxis, QColor(255, 43, 6)}, {m_curvePlot->yAxis2, QColor(79, 176, 255)}};
     for (const auto &[axis, colour] : graphs) {
         QCPGraph *graph = m_curvePlot->addGraph(m_curvePlot->xAxis, axis);
         graph->setPen(QPen(colour, 1.2));

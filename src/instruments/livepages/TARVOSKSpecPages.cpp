@@ -148,7 +148,8 @@ QString TARVOSKSpecPages::titleText() const
     return m_titleLabel->text();
 }
 
-void TARVOSKSpecPages::setDeviceName(const QString &) { }
+void TARVOSKSpecPages::setDeviceName(const QString &)
+{ }
 
 void TARVOSKSpecPages::setCustomName(const QString &name)
 {

@@ -456,9 +456,9 @@ void TARVOSKSpecPages::updateDigitalView(const Detail &detail, const OutputSourc
         setSheet(m_digitalPowerValue, QStringLiteral("color:#606060;"));
         setSheet(m_digitalCurrentValue, QStringLiteral("color:#606060;margin-bottom:0px;background:transparent;"));
         setSheet(m_digitalVoltValue,
-            source.dc ? QStringLiteral("color:#606060;background:transparent;")
-                      : QStringLiteral("color:#606060;background:#FFFFFF;")
-                    + (isTransparent() ? Transparent : QString()));
+            source.dc
+                ? QStringLiteral("color:#606060;background:transparent;")
+                : QStringLiteral("color:#606060;background:#FFFFFF;") + (isTransparent() ? Transparent : QString()));
     }
     if (detail.pageFocus == 241) {
         m_digitalVoltValue->setText(detail.*source.setVoltage);
@@ -478,10 +478,12 @@ void TARVOSKSpecPages::updatePortPage(const Detail &detail)
     const bool usb = detail.pageFocus != 0;
     m_portCardFrames[1]->setVisible(usb);
     m_portCardFrames[0]->setVisible(!usb);
-    setSheet(m_usbHeader, usb ? QStringLiteral("background:#529BFF;border-radius:7px;")
-                              : QStringLiteral("background:#DEDEDE;border-radius:7px;"));
-    setSheet(m_typeCHeader, usb ? QStringLiteral("background:#DEDEDE;border-radius:7px;")
-                                : QStringLiteral("background:#529BFF;border-radius:7px;"));
+    setSheet(m_usbHeader,
+        usb ? QStringLiteral("background:#529BFF;border-radius:7px;")
+            : QStringLiteral("background:#DEDEDE;border-radius:7px;"));
+    setSheet(m_typeCHeader,
+        usb ? QStringLiteral("background:#DEDEDE;border-radius:7px;")
+            : QStringLiteral("background:#529BFF;border-radius:7px;"));
 
     // A port text with fewer than its four items leaves that card as it was.
     const std::pair<const QString *, std::array<QLabel *, 4>> ports[] = {

@@ -76,8 +76,8 @@ void readoutRow(QGridLayout *grid, int line, QLabel *value, QLabel *unit)
 
 } // namespace
 
-QWidget *TARVOSKSpecPages::tile(
-    QWidget *parent, const char *iconFile, const QString &caption, bool blue, QPushButton **button, QLabel **captionLabel)
+QWidget *TARVOSKSpecPages::tile(QWidget *parent, const char *iconFile, const QString &caption, bool blue,
+    QPushButton **button, QLabel **captionLabel)
 {
     auto *made = new QWidget(parent);
     made->setFixedSize(scaled(90), scaled(80));
@@ -201,8 +201,8 @@ void TARVOSKSpecPages::buildCurveView()
     keys->setLabelPadding(0);
     keys->setTickLabelPadding(0);
 
-    const std::pair<QCPAxis *, QColor> graphs[] = {
-        {m_curvePlot->yAxis, QColor(255, 43, 6)}, {m_curvePlot->yAxis2, QColor("#0031ff")}};
+    const std::pair<QCPAxis *, QColor> graphs[]
+        = {{m_curvePlot->yAxis, QColor(255, 43, 6)}, {m_curvePlot->yAxis2, QColor("#0031ff")}};
     for (const auto &[axis, colour] : graphs) {
         QCPGraph *graph = m_curvePlot->addGraph(keys, axis);
         graph->setPen(QPen(colour, 1.2));
@@ -398,13 +398,14 @@ QWidget *TARVOSKSpecPages::buildDcPanel()
     auto *grid = new QGridLayout;
     grid->setSpacing(3);
     m_dcVoltValue = text(readout, "dcVoltValue", QStringLiteral("3.560"), 19);
-    m_dcUnitVolt = text(readout, "dcUnitVolt", QStringLiteral("V"), 13, QStringLiteral("color:#FF0000;background:transparent;"));
+    m_dcUnitVolt
+        = text(readout, "dcUnitVolt", QStringLiteral("V"), 13, QStringLiteral("color:#FF0000;background:transparent;"));
     m_dcCurrentValue = text(readout, "dcCurrentValue", QStringLiteral("5.000"), 19);
-    m_dcUnitCurrent
-        = text(readout, "dcUnitCurrent", QStringLiteral("A"), 13, QStringLiteral("color:#0000FF;background:transparent;"));
+    m_dcUnitCurrent = text(
+        readout, "dcUnitCurrent", QStringLiteral("A"), 13, QStringLiteral("color:#0000FF;background:transparent;"));
     m_dcPowerValue = text(readout, "dcPowerValue", QStringLiteral("0.000"), 19);
-    m_dcUnitPower
-        = text(readout, "dcUnitPower", QStringLiteral("W"), 13, QStringLiteral("color:#FFA82A;background:transparent;"));
+    m_dcUnitPower = text(
+        readout, "dcUnitPower", QStringLiteral("W"), 13, QStringLiteral("color:#FFA82A;background:transparent;"));
     m_dcReadoutValues = {m_dcVoltValue, m_dcCurrentValue, m_dcPowerValue};
     m_dcReadoutUnits = {m_dcUnitVolt, m_dcUnitCurrent, m_dcUnitPower};
     for (int i = 0; i < 3; ++i) {
@@ -429,8 +430,12 @@ QWidget *TARVOSKSpecPages::buildDcPanel()
         layout->addWidget(item, 0, Qt::AlignHCenter);
     layout->addSpacing(5);
 
-    m_dcTiles = {pointerTile, curveTile, digitalTile, rangeTile, m_dcRegulationButton, cvTile, readout, volt1Tile,
-        volt2Tile};
+    m_dcTiles
+        = {pointerTile, curveTile, digitalTile, rangeTile, m_dcRegulationButton, cvTile, readout, volt1Tile, volt2Tile};
+    const char *const dcNames[] = {"dcPointerTile", "dcCurveTile", "dcDigitalTile", "dcRangeTile", "dcRegulationButton",
+        "dcCvTile", "dcReadout", "dcVoltTile1", "dcVoltTile2"};
+    for (int i = 0; i < m_dcTiles.size(); ++i)
+        m_dcTiles[i]->setObjectName(QLatin1String(dcNames[i]));
     for (QWidget *hidden : {curveTile, digitalTile, rangeTile, cvTile, volt1Tile, volt2Tile})
         hidden->hide();
     m_tileIconButtons << pointerButton << volt1Button << volt2Button << curveButton << digitalButton << rangeButton
@@ -461,7 +466,8 @@ QWidget *TARVOSKSpecPages::buildBootLinePanel()
     grid->setVerticalSpacing(5);
     grid->setHorizontalSpacing(0);
     grid->setContentsMargins(5, 0, 0, 0);
-    m_bootVoltValue = text(readout, "bootVoltValue", QStringLiteral("3.560"), 18, {}, Qt::AlignRight | Qt::AlignVCenter);
+    m_bootVoltValue
+        = text(readout, "bootVoltValue", QStringLiteral("3.560"), 18, {}, Qt::AlignRight | Qt::AlignVCenter);
     m_bootUnitVolt = text(readout, "bootUnitVolt", QStringLiteral("V"), 13,
         QStringLiteral("color:#FF0000;background:transparent;"), Qt::AlignLeft | Qt::AlignBottom);
     m_bootCurrentValue = text(readout, "bootCurrentValue", QStringLiteral("5.000"), 18);
@@ -487,6 +493,10 @@ QWidget *TARVOSKSpecPages::buildBootLinePanel()
     layout->addSpacing(10);
 
     m_bootTiles = {bootTile, pointerTile, curveTile, digitalTile, rangeTile, readout, blank};
+    const char *const bootNames[] = {"bootOnTile", "bootPointerTile", "bootCurveTile", "bootDigitalTile",
+        "bootRangeTile", "bootReadout", "bootBlankTile"};
+    for (int i = 0; i < m_bootTiles.size(); ++i)
+        m_bootTiles[i]->setObjectName(QLatin1String(bootNames[i]));
     for (QWidget *hidden : {curveTile, digitalTile, rangeTile, blank})
         hidden->hide();
     m_tileIconButtons << pointerButton << m_bootButton << curveButton << digitalButton << rangeButton;
@@ -501,21 +511,24 @@ QWidget *TARVOSKSpecPages::buildFastChargePanel()
     layout->setContentsMargins(0, 10, 0, 0);
     QPushButton *typeCButton, *usbButton;
     QLabel *typeCCaption, *usbCaption;
-    QWidget *typeCTile = tile(panel, "TARVOSK_Type-C_1.svg", QStringLiteral("Type-C"), true, &typeCButton, &typeCCaption);
+    QWidget *typeCTile
+        = tile(panel, "TARVOSK_Type-C_1.svg", QStringLiteral("Type-C"), true, &typeCButton, &typeCCaption);
     typeCButton->setIconSize(QSize(scaled(45), scaled(38)));
     QWidget *usbTile = tile(panel, "TARVOSK_USB-A_1.svg", QStringLiteral("USB-A"), true, &usbButton, &usbCaption);
-    m_fastChargeCapacity = text(panel, "fastChargeCapacity", QStringLiteral("458mAh"), 11, QStringLiteral("color:#11C0BC;"));
+    m_fastChargeCapacity
+        = text(panel, "fastChargeCapacity", QStringLiteral("458mAh"), 11, QStringLiteral("color:#11C0BC;"));
 
     auto *readout = new QWidget(panel);
     readout->setFixedWidth(scaled(90));
     auto *readoutColumn = column(readout);
     auto *grid = new QGridLayout;
     grid->setSpacing(3);
-    m_fastVoltValue = text(readout, "fastVoltValue", QStringLiteral("3.560"), 18, QStringLiteral("color:#FF0000;background:transparent;"));
-    m_fastCurrentValue
-        = text(readout, "fastCurrentValue", QStringLiteral("5.000"), 18, QStringLiteral("color:#0000FF;background:transparent;"));
-    m_fastPowerValue
-        = text(readout, "fastPowerValue", QStringLiteral("0.000"), 18, QStringLiteral("color:#FFA82A;background:transparent;"));
+    m_fastVoltValue = text(
+        readout, "fastVoltValue", QStringLiteral("3.560"), 18, QStringLiteral("color:#FF0000;background:transparent;"));
+    m_fastCurrentValue = text(readout, "fastCurrentValue", QStringLiteral("5.000"), 18,
+        QStringLiteral("color:#0000FF;background:transparent;"));
+    m_fastPowerValue = text(readout, "fastPowerValue", QStringLiteral("0.000"), 18,
+        QStringLiteral("color:#FFA82A;background:transparent;"));
     m_fastUnitVolt = text(readout, "fastUnitVolt", QStringLiteral("V"), 13, QStringLiteral("color:#FF0000;"));
     m_fastUnitCurrent = text(readout, "fastUnitCurrent", QStringLiteral("A"), 13, QStringLiteral("color:#0000FF;"));
     m_fastUnitPower = text(readout, "fastUnitPower", QStringLiteral("W"), 13, QStringLiteral("color:#FFA82A;"));
@@ -535,6 +548,9 @@ QWidget *TARVOSKSpecPages::buildFastChargePanel()
     layout->addWidget(readout, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     typeCTile->hide();
+    typeCTile->setObjectName(QStringLiteral("typeCTile"));
+    usbTile->setObjectName(QStringLiteral("usbATile"));
+    readout->setObjectName(QStringLiteral("fastReadout"));
 
     m_bootTiles << typeCTile << usbTile << readout;
     m_tileIconButtons << typeCButton << usbButton;
@@ -555,8 +571,8 @@ void TARVOSKSpecPages::buildPortPage()
     layout->setContentsMargins(0, 5, 0, 5);
 
     const QString cardSheet = QStringLiteral("border-radius:5px;background:#FFFFFF;");
-    const QString pairSheets[] = {
-        QStringLiteral("color:#FF0000;"), QStringLiteral("color:#165DFF;"), QStringLiteral("color:#FF9500;")};
+    const QString pairSheets[]
+        = {QStringLiteral("color:#FF0000;"), QStringLiteral("color:#165DFF;"), QStringLiteral("color:#FF9500;")};
     const char *const units[] = {"V", "A", "W"};
     QWidget *cards[2];
     QWidget *headers[2];
@@ -567,7 +583,11 @@ void TARVOSKSpecPages::buildPortPage()
         {&m_usbVoltValue, &m_usbCurrentValue, &m_usbPowerValue}};
     const char *const headerIconsFiles[] = {"TARVOSK_Type-C_2.svg", "TARVOSK_USB-A_2.svg"};
     const char *const headerTexts[] = {"Type-C", "USB"};
-    const char *const headerFills[] = {"background:#529BFF;border-radius:7px;", "background:#DEDEDE;border-radius:7px;"};
+    const char *const valueNames[2][3] = {{"typeCVoltValue", "typeCCurrentValue", "typeCPowerValue"},
+        {"usbVoltValue", "usbCurrentValue", "usbPowerValue"}};
+    const char *const capacityNames[] = {"typeCCapacity", "usbCapacity"};
+    const char *const headerFills[]
+        = {"background:#529BFF;border-radius:7px;", "background:#DEDEDE;border-radius:7px;"};
     for (int c = 0; c < 2; ++c) {
         auto *card = new QWidget(page);
         card->setObjectName(c == 0 ? QStringLiteral("typeCCard") : QStringLiteral("usbCard"));
@@ -601,13 +621,15 @@ void TARVOSKSpecPages::buildPortPage()
         headerRow->addStretch();
         headers[c] = header;
 
-        *capacities[c] = text(card, "portCapacity", QStringLiteral("131mAh"), 11, QStringLiteral("color:#FF00FF;"));
+        *capacities[c] = text(card, capacityNames[c], QStringLiteral("131mAh"), 11, QStringLiteral("color:#FF00FF;"));
         auto *grid = new QGridLayout;
         grid->setSpacing(3);
         grid->setContentsMargins(3, 0, 0, 0);
         for (int v = 0; v < 3; ++v) {
-            *values[c][v] = text(card, "portValue", QStringLiteral("0.000"), 30, pairSheets[v], Qt::AlignRight | Qt::AlignVCenter);
-            QLabel *unit = text(card, "portUnit", QLatin1String(units[v]), 15, pairSheets[v], Qt::AlignLeft | Qt::AlignBottom);
+            *values[c][v] = text(
+                card, valueNames[c][v], QStringLiteral("0.000"), 30, pairSheets[v], Qt::AlignRight | Qt::AlignVCenter);
+            QLabel *unit
+                = text(card, "portUnit", QLatin1String(units[v]), 15, pairSheets[v], Qt::AlignLeft | Qt::AlignBottom);
             unit->setContentsMargins(0, 0, 0, 6);
             readoutRow(grid, v, *values[c][v], unit);
             m_portValues << *values[c][v];
@@ -635,7 +657,8 @@ void TARVOSKSpecPages::buildPortPage()
     lines->setFixedSize(scaled(160), scaled(280));
     lines->setStyleSheet(QStringLiteral("border-radius:2px;"));
     m_dPlusTag = text(lines, "dPlusTag", QStringLiteral("D+"), 16, QStringLiteral("background:#FF0000;color:#FFFFFF;"));
-    m_dMinusTag = text(lines, "dMinusTag", QStringLiteral("D-"), 16, QStringLiteral("background:#529BFF;color:#FFFFFF;"));
+    m_dMinusTag
+        = text(lines, "dMinusTag", QStringLiteral("D-"), 16, QStringLiteral("background:#529BFF;color:#FFFFFF;"));
     for (QLabel *tag : {m_dPlusTag, m_dMinusTag}) {
         tag->setFixedSize(scaled(70), scaled(50));
         tag->setProperty("backgroundTransparent", false);
@@ -668,8 +691,8 @@ void TARVOSKSpecPages::buildRangePage()
 {
     auto *page = new QWidget(m_pageStack);
     auto *layout = column(page);
-    const std::pair<QLabel **, const char *> ranges[] = {
-        {&m_range300mA, "300mA"}, {&m_range2A, "2A"}, {&m_range3A, "3A"}, {&m_rangeTop, "8A"}};
+    const std::pair<QLabel **, const char *> ranges[]
+        = {{&m_range300mA, "300mA"}, {&m_range2A, "2A"}, {&m_range3A, "3A"}, {&m_rangeTop, "8A"}};
     const int before[] = {3, 2, 2, 2};
     int i = 0;
     for (const auto &[store, shown] : ranges) {
@@ -705,10 +728,12 @@ void TARVOSKSpecPages::buildVoltageLimitPage()
     switchRow->addWidget(m_limitOffLabel);
     switchRow->addStretch();
     switchRow->addWidget(m_limitOnLabel);
-    m_limitValue = text(page, "limitValue", QStringLiteral("24.02V"), 15, QStringLiteral("background:#EBEBEB;border-radius:7px;"));
+    m_limitValue = text(
+        page, "limitValue", QStringLiteral("24.02V"), 15, QStringLiteral("background:#EBEBEB;border-radius:7px;"));
     m_limitValue->setFixedSize(scaled(210), scaled(42));
     m_limitNote = text(page, "limitNote",
-        tr("常规电压设定是根据用户维修类型及使用场景设定一\n个电压上限值，当DC端需要调整到超过常规电压值时\n会有弹窗提示"),
+        tr("常规电压设定是根据用户维修类型及使用场景设定一\n个电压上限值，当DC端需要调整到超过常规电压值时\n会有弹窗提"
+           "示"),
         15, QStringLiteral("color:#FF0000;background:#FFFFFF;"), Qt::AlignLeft | Qt::AlignVCenter);
     m_limitNote->setFixedWidth(scaled(470));
     layout->addStretch(3);

@@ -68,7 +68,8 @@ QColor clear(QColor colour)
 
 } // namespace
 
-TransferPageSlotDialog::TransferPageSlotDialog(QWidget *parent) : QWidget(parent) { }
+TransferPageSlotDialog::TransferPageSlotDialog(QWidget *parent) : QWidget(parent)
+{ }
 
 void TransferPageSlotDialog::Deal_btn_switch_button()
 {
@@ -85,8 +86,8 @@ void TransferPageSlotDialog::prepareWindow()
 QWidget *TransferPageSlotDialog::buildTitleBar(int gap)
 {
     auto *bar = new QWidget(this);
-    bar->setStyleSheet(QStringLiteral(
-        "QWidget{background-color:white;} QWidget>QLabel{color:black;font:normal normal 14px \"Source Han Sans CN\";}"));
+    bar->setStyleSheet(QStringLiteral("QWidget{background-color:white;} QWidget>QLabel{color:black;font:normal normal "
+                                      "14px \"Source Han Sans CN\";}"));
     auto *row = new QHBoxLayout(bar);
     row->setSpacing(0);
     row->setContentsMargins(0, 3, 0, 3);
@@ -199,11 +200,16 @@ void TransferPageSlotDialog::applyTransparentStyle(QWidget *widget)
 
     const QString saved = m_savedStyleSheets.value(widget);
     QString added;
-    if (saved.contains(QLatin1String("QWidget>QPushButton")))
+    // The window itself has just been given its see-through rule; a bare declaration after that rule would
+    // make the whole sheet unreadable to the style-sheet parser.
+    if (widget == this)
+        ;
+    else if (saved.contains(QLatin1String("QWidget>QPushButton")))
         added = QStringLiteral(
             "QWidget>QPushButton { background-color: transparent; border:none;}QWidget{background-color:transparent;}");
     else if (saved.contains(QLatin1String("QWidget>QLabel")))
-        added = QStringLiteral("QWidget>QLabel { background-color: transparent; }QWidget{background-color:transparent;}");
+        added
+            = QStringLiteral("QWidget>QLabel { background-color: transparent; }QWidget{background-color:transparent;}");
     else if (!qobject_cast<QProgressBar *>(widget))
         added = widget->objectName() == QLatin1String("LUTHENBtn")
             ? QStringLiteral("QPushButton{background:transparent;border-radius:0px;}")

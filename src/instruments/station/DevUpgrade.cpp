@@ -107,8 +107,8 @@ void DevUpgrade::createLivePage(const QString &model)
             [this](int kind, const ST_TARVOSK_TRANSFER_DATA &) { onRecord(kind); });
         m_page = page;
     }
-    connect(m_page, &TransferPageSlotDialog::sg_show_device_window_mode, this,
-        &DevUpgrade::Deal_show_device_window_mode);
+    connect(
+        m_page, &TransferPageSlotDialog::sg_show_device_window_mode, this, &DevUpgrade::Deal_show_device_window_mode);
     connect(m_page, &TransferPageSlotDialog::sg_uart_json_cmd, m_handler, &UartHandler::Deal_uart_json_cmd);
     m_page->setDeviceName(m_displayName);
     if (auto *page = qobject_cast<BRISKELSpecHeatingPage1 *>(m_page))

@@ -113,7 +113,8 @@ Dev_Upgrade::Dev_Upgrade(QWidget *parent) : QWidget(parent)
 
 Dev_Upgrade::~Dev_Upgrade() = default;
 
-void Dev_Upgrade::handleHttpResponse(HttpRespResult) { }
+void Dev_Upgrade::handleHttpResponse(HttpRespResult)
+{ }
 
 DevUpgrade *Dev_Upgrade::page(const QString &systemLocation) const
 {

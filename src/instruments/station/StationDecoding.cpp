@@ -144,7 +144,8 @@ void readDetails(ST_TARVOSK_DETAIL_DATA &d, const QJsonObject &json)
         d.bootOutputState = state[2].trimmed().toInt();
     }
     const QString protect = text(json, "voltageProtect");
-    if (const QStringList limit = protect.split(QLatin1Char(',')); protect.contains(QLatin1Char(',')) && limit.size() > 2) {
+    if (const QStringList limit = protect.split(QLatin1Char(','));
+        protect.contains(QLatin1Char(',')) && limit.size() > 2) {
         d.limitEnabled = QString(limit[0]).remove(QLatin1Char(' ')).toInt();
         d.limitVoltage = QString(limit[2]).remove(QLatin1Char(' '));
     }

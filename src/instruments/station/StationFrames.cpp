@@ -9,7 +9,8 @@ QByteArray StationFrames::frame(quint16 type, QByteArrayView content)
         return {};
     QByteArray bytes(content.size() + Overhead, '\0');
     std::copy(content.begin(), content.end(), bytes.begin() + HeaderSize);
-    const int length = WlanProtocal::pack_struct_to_byte(type, bytes.data(), quint16(content.size()), quint16(bytes.size()));
+    const int length
+        = WlanProtocal::pack_struct_to_byte(type, bytes.data(), quint16(content.size()), quint16(bytes.size()));
     bytes.truncate(length);
     return bytes;
 }

@@ -13,10 +13,10 @@ StationFrames::Frame json(quint16 type, const QJsonObject &object)
 }
 
 const QJsonObject FullDetail {{"pageIndex", "3"}, {"pageFocus", 242}, {"voltage", "4.200,3.987,4.000,0.000"},
-    {"current", "5.000,123.4mA,2.000,1.234A"}, {"power", "0.492,0.000"}, {"M1", "M1:1.8v/8.0a"},
-    {"MSelect", "2"}, {"popWinSetVolt", 13.5}, {"popWinSelect", 1}, {"KCUSB-A", "5.01,1.20,6.01,131mAh"},
-    {"KCUSB-DPDM", "0.600,,0.550"}, {"axiMax", "6,1.5"}, {"outState", "1,0,2"}, {"voltageProtect", " 1 , ,24.02 "},
-    {"language", "1"}, {"range", "3,1"}};
+    {"current", "5.000,123.4mA,2.000,1.234A"}, {"power", "0.492,0.000"}, {"M1", "M1:1.8v/8.0a"}, {"MSelect", "2"},
+    {"popWinSetVolt", 13.5}, {"popWinSelect", 1}, {"KCUSB-A", "5.01,1.20,6.01,131mAh"}, {"KCUSB-DPDM", "0.600,,0.550"},
+    {"axiMax", "6,1.5"}, {"outState", "1,0,2"}, {"voltageProtect", " 1 , ,24.02 "}, {"language", "1"},
+    {"range", "3,1"}};
 
 } // namespace
 
@@ -101,15 +101,17 @@ TEST(StationDecoding, KindsOfTheAnswers)
 TEST(StationDecoding, TheHotAirRecords)
 {
     ST_BRISKEL_TRANSFER_DATA record;
-    StationDecoding::apply(record, json(StationFrames::BasicAnswer,
-        {{"ver", "V2.1.6"}, {"wifiSingal", 3}, {"bleLinkSta", 2}, {"volOpenSta", 0}, {"lan", "1"}}));
+    StationDecoding::apply(record,
+        json(StationFrames::BasicAnswer,
+            {{"ver", "V2.1.6"}, {"wifiSingal", 3}, {"bleLinkSta", 2}, {"volOpenSta", 0}, {"lan", "1"}}));
     EXPECT_EQ(record.ver, "V2.1.6");
     EXPECT_TRUE(record.wifiOn) << "a missing \"wifiOpenSta\" counts as 0";
     EXPECT_FALSE(record.voiceOn);
     EXPECT_EQ(record.lan, 1);
-    StationDecoding::apply(record, json(StationFrames::DetailAnswer,
-        {{"realTimeTemp", 352}, {"setTemp", "350"}, {"M1Preset", "350,80"}, {"M2Preset", "T380 S90"},
-            {"usedMLevel", "1"}, {"pageIndex", 2}, {"heatFlag", true}, {"time", "10:24"}}));
+    StationDecoding::apply(record,
+        json(StationFrames::DetailAnswer,
+            {{"realTimeTemp", 352}, {"setTemp", "350"}, {"M1Preset", "350,80"}, {"M2Preset", "T380 S90"},
+                {"usedMLevel", "1"}, {"pageIndex", 2}, {"heatFlag", true}, {"time", "10:24"}}));
     EXPECT_EQ(std::pair(record.realTimeTemp, record.setTemp), std::pair(352, 350));
     EXPECT_EQ(std::pair(record.m1Temp, record.m1Fan), std::pair(350, 80));
     EXPECT_EQ(std::pair(record.m2Temp, record.m2Fan), std::pair(380, 90));

@@ -36,9 +36,10 @@ protected:
             StationInstrument::Settings {StationInstrument::HotAir, "", 0, 25});
         supply = std::make_unique<StationInstrument>(PortList::uniqueLinkPath(folder, "supply"),
             StationInstrument::Settings {StationInstrument::Supply, "TARVOSK", 0, 25});
-        meter = std::make_unique<SerialInstrument>(PortList::uniqueLinkPath(folder, "meter"), TextInstrument::Settings {});
-        PortList::write({{hotAir->port().linkPath(), "KOLV_BRISKEL_0001"}, {supply->port().linkPath(), "KOLV_TARVOSK_0001"},
-            {meter->port().linkPath(), "KOLV_PELLAN_0001"}});
+        meter = std::make_unique<SerialInstrument>(
+            PortList::uniqueLinkPath(folder, "meter"), TextInstrument::Settings {});
+        PortList::write({{hotAir->port().linkPath(), "KOLV_BRISKEL_0001"},
+            {supply->port().linkPath(), "KOLV_TARVOSK_0001"}, {meter->port().linkPath(), "KOLV_PELLAN_0001"}});
     }
 
     static const Device *deviceOn(const StationInstrument &station)

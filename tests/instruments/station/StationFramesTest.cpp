@@ -1,5 +1,5 @@
-#include "instruments/link/radio/WlanProtocal.h"
 #include "instruments/station/StationFrames.h"
+#include "instruments/link/radio/WlanProtocal.h"
 
 #include <gtest/gtest.h>
 

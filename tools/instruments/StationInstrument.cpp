@@ -133,10 +133,14 @@ QJsonObject StationInstrument::hotAirDetail()
 
 QJsonObject StationInstrument::supplyDetail()
 {
+    // The screens in the order a user reaches them with the knob: each view of the DC output and the boot
+    // line, the settings from the views that lead to them, the fast-charge ports, and the two dialog boxes.
+    static const int Walk[] = {1, 2, 9, 2, 3, 10, 3, 1, 4, 5, 11, 5, 6, 4, 7, 8, 1, 12, 1, 2, 13, 2};
     const int per = std::max(m_settings.recordsPerScreen, 1);
-    const int screen = 1 + (m_tick / per) % 13;
+    const int visit = m_tick / per;
+    const int screen = Walk[visit % std::size(Walk)];
     const int step = m_tick % per;
-    const bool on = (m_tick / (per * 13)) % 2 == 0 || screen % 2 == 0;
+    const bool on = (visit / int(std::size(Walk))) % 2 == 0 || visit % 3 != 0;
     // The knob: a focus for the first two thirds of a screen's time, then the set voltage and current edited.
     const int focus = step < per / 3 ? 0 : step < 2 * per / 3 ? 1 : (screen == 9 || screen == 11) ? 3 : 241 + step % 2;
     const double dcVolts = on ? wave(m_tick, 40, 3.7, 4.2) : 0;
@@ -150,17 +154,17 @@ QJsonObject StationInstrument::supplyDetail()
     const QStringList currents = {"5.000", current(dcAmps), "2.000", current(bootAmps)};
     const double portVolts = wave(m_tick, 50, 5.0, 9.1);
     const double portAmps = wave(m_tick, 29, 0.2, 1.8);
-    const QString port = QStringLiteral("%1,%2A,%3,%4mAh")
+    const QString port = QStringLiteral("%1,%2,%3,%4mAh")
                              .arg(fixed(portVolts, 2), fixed(portAmps, 2), fixed(portVolts * portAmps, 2))
                              .arg(120 + m_tick / 10);
     return {{"pageIndex", QString::number(screen)}, {"pageFocus", QString::number(focus)},
         {"voltage", voltages.join(',')}, {"current", currents.join(',')},
         {"power", fixed(dcVolts * dcAmps, 3) + ',' + fixed(bootVolts * bootAmps, 3)}, {"M1", "M1:1.8v/8.0a"},
-        {"M2", "M2:4.2v/8.0a"}, {"M3", "M3:12.0v/8.0a"}, {"MSelect", 1 + (m_tick / per) % 3}, {"popWinSetVolt", 13.5},
-        {"popWinSelect", step % 2}, {"KCUSB-A", port}, {"KCUSB-C", "5.02,0.45A,2.26,46mAh"},
+        {"M2", "M2:4.2v/8.0a"}, {"M3", "M3:12.0v/8.0a"}, {"MSelect", 1 + visit % 3}, {"popWinSetVolt", 13.5},
+        {"popWinSelect", step * 2 < per ? 0 : 1}, {"KCUSB-A", port}, {"KCUSB-C", "5.02,0.45,2.26,46mAh"},
         {"KCUSB-DPDM", fixed(wave(m_tick, 9, 0.55, 0.65), 3) + ',' + fixed(wave(m_tick, 11, 0.55, 0.62), 3)},
         {"axiMax", "6,1.5"},
-        {"outState", QStringLiteral("%1,%2,%3").arg(on ? 1 : 0).arg(dcAmps > 0.8 ? 1 : 0).arg(on ? 1 : 0)},
-        {"voltageProtect", QStringLiteral("%1, ,24.02").arg((m_tick / per) % 2)}, {"language", "0"},
-        {"range", QStringLiteral("%1,%2").arg((m_tick / per) % 5).arg((m_tick / per + 2) % 5)}};
+        {"outState", QStringLiteral("%1,%2,%3").arg(on ? 1 : 0).arg(visit % 4 == 1 ? 1 : 0).arg(on ? 1 : 0)},
+        {"voltageProtect", QStringLiteral("%1, ,24.02").arg(visit % 2)}, {"language", "0"},
+        {"range", QStringLiteral("%1,%2").arg(visit % 5).arg((visit + 2) % 5)}};
 }

@@ -357,8 +357,9 @@ void TARVOSKSpecPages::rescaleViews()
         text->setFont(font(i < 9 ? 15 : 24));
     }
     m_pointerRegulationButton->setIconSize(QSize(px(60), px(30)));
+    // As wide as built, so that "M3:12.0v/8.0a" fits.
     for (QLabel *preset : {m_digitalPresetM1, m_digitalPresetM2, m_digitalPresetM3}) {
-        fix(preset, 128, 30);
+        fix(preset, 133, 30);
         preset->setFont(font(15));
     }
     for (int i = 0; i < m_tileIconButtons.size(); ++i) {
@@ -391,12 +392,14 @@ void TARVOSKSpecPages::rescaleViews()
         if (QLayout *layout = m_bootTiles[i]->layout(); layout && i <= 4)
             layout->setContentsMargins(0, px(5), 0, 0);
     }
+    // The boot line's readout is a tile of its own width: a measured current of five characters and "mA" fit
+    // it only a little smaller than the other readouts, with the units close to their values.
     for (QLabel *unit : {m_bootUnitVolt, m_bootUnitCurrent}) {
-        unit->setFont(font(13));
-        unit->setContentsMargins(10, 0, 0, 3);
+        unit->setFont(font(12));
+        unit->setContentsMargins(1, 0, 0, 3);
     }
-    m_bootVoltValue->setFont(font(18));
-    m_bootCurrentValue->setFont(font(18));
+    m_bootVoltValue->setFont(font(16));
+    m_bootCurrentValue->setFont(font(16));
     m_fastChargeCapacity->setFont(font(11));
     for (QLabel *unit : {m_fastUnitVolt, m_fastUnitCurrent, m_fastUnitPower}) {
         unit->setFont(font(13));

@@ -465,7 +465,7 @@ QWidget *TARVOSKSpecPages::buildBootLinePanel()
     auto *grid = new QGridLayout(readout);
     grid->setVerticalSpacing(5);
     grid->setHorizontalSpacing(0);
-    grid->setContentsMargins(5, 0, 0, 0);
+    grid->setContentsMargins(0, 0, 0, 0);
     m_bootVoltValue
         = text(readout, "bootVoltValue", QStringLiteral("3.560"), 18, {}, Qt::AlignRight | Qt::AlignVCenter);
     m_bootUnitVolt = text(readout, "bootUnitVolt", QStringLiteral("V"), 13,
@@ -828,6 +828,7 @@ void TARVOSKSpecPages::buildOverlays()
         button->setFocusPolicy(Qt::NoFocus);
     }
     auto *requestColumn = column(m_connectRequestBox);
+    requestColumn->setContentsMargins(0, 0, 0, 12); // the buttons clear the box's rounded border
     requestColumn->addWidget(m_connectRequestTitle);
     requestColumn->addStretch();
     requestColumn->addWidget(m_connectRequestText);

@@ -3,6 +3,7 @@
 #include "instruments/livepages/WindowHelpers.h"
 #include "widgets/animated/ORVDpiAwareness.h"
 
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,5 +1,6 @@
 #include "instruments/station/DevUpgrade.h"
 
+#include "core/Preferences.h"
 #include "instruments/link/TransmitSignals.h"
 #include "instruments/livepages/BRISKELSpecHeatingPage1.h"
 #include "instruments/livepages/TARVOSKSpecPages.h"
@@ -30,7 +31,8 @@ DevUpgrade::DevUpgrade(const Device &device, QWidget *parent)
     setObjectName(QStringLiteral("devUpgrade"));
     auto *title = new QLabel(m_displayName, this);
     title->setObjectName(QStringLiteral("stationName"));
-    title->setStyleSheet(QStringLiteral("font-size:22px;font-weight:bold;color:#3df3f7;"));
+    title->setStyleSheet(QStringLiteral("font-size:22px;font-weight:bold;color:%1;")
+                             .arg(g_darkTheme ? QStringLiteral("#3df3f7") : QStringLiteral("#217bfd")));
 
     auto *facts = new QFormLayout;
     facts->setLabelAlignment(Qt::AlignRight);
@@ -59,7 +61,7 @@ DevUpgrade::DevUpgrade(const Device &device, QWidget *parent)
     mirrorRow->addStretch();
     auto *mirrorHint = new QLabel(tr("打开后，设备的屏幕会同步显示在电脑上的窗口中。"), this);
     mirrorHint->setObjectName(QStringLiteral("mirrorHint"));
-    mirrorHint->setStyleSheet(QStringLiteral("color:#9aa5b1;"));
+    mirrorHint->setStyleSheet(QStringLiteral("color:#8a96a3;font-size:13px;"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
@@ -70,7 +72,6 @@ DevUpgrade::DevUpgrade(const Device &device, QWidget *parent)
     layout->addLayout(mirrorRow);
     layout->addWidget(mirrorHint);
     layout->addStretch();
-    setStyleSheet(QStringLiteral("QLabel{color:#e4ebf2;font-size:15px;}"));
 
     connect(m_switch, &QPushButton::clicked, this, &DevUpgrade::Deal_show_device_window_mode);
     createLivePage(device.model);

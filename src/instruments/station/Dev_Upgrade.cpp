@@ -4,6 +4,7 @@
 #include "core/config/DeviceConfig.h"
 #include "core/config/ServerAddress.h"
 #include "core/config/UserConfig.h"
+#include "core/Preferences.h"
 #include "instruments/station/DevUpgrade.h"
 #include "instruments/station/DeviceManager.h"
 
@@ -84,13 +85,19 @@ Dev_Upgrade::Dev_Upgrade(QWidget *parent) : QWidget(parent)
     });
 
     setObjectName(QStringLiteral("devUpgradeWindow"));
+    setAttribute(Qt::WA_StyledBackground);
+    // The theme's surfaces: dark greys in the dark theme, light ones in the light theme; the selection blue.
+    const QString text = g_darkTheme ? QStringLiteral("#e4ebf2") : QStringLiteral("#1f2329");
+    setStyleSheet(QStringLiteral("#devUpgradeWindow{background:%1;} QLabel{color:%2;font-size:15px;}")
+                      .arg(g_darkTheme ? QStringLiteral("#1b1d23") : QStringLiteral("#f4f6f9"), text));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("stationList"));
     m_list->setFixedWidth(220);
-    m_list->setStyleSheet(QStringLiteral(
-        "QListWidget{background:#1f232b;border:1px solid #2c7fa6;border-radius:6px;color:#e4ebf2;font-size:15px;}"
-        "QListWidget::item{height:40px;padding-left:10px;}"
-        "QListWidget::item:selected{background:#1593b5;color:#ffffff;}"));
+    m_list->setStyleSheet(QStringLiteral("QListWidget{background:%1;border:1px solid %2;border-radius:6px;color:%3;"
+                                         "font-size:15px;}QListWidget::item{height:40px;padding-left:10px;}"
+                                         "QListWidget::item:selected{background:#1593b5;color:#ffffff;}")
+                              .arg(g_darkTheme ? QStringLiteral("#23262d") : QStringLiteral("#ffffff"),
+                                  g_darkTheme ? QStringLiteral("#2c7fa6") : QStringLiteral("#c9d2dc"), text));
     m_pages = new QStackedWidget(this);
     m_hint = hintPage(m_pages);
     m_pages->addWidget(m_hint);

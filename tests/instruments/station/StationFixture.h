@@ -16,11 +16,11 @@
 #include <memory>
 
 // A hot-air station, a supply and a meter on pseudo-terminals, listed in the deployment settings, with the
-// instrument service pointed at a closed port on loopback.
-class StationFixture : public ::testing::Test
+// instrument service pointed at a closed port on loopback. The stations stream their scripts at the periods
+// given (0: only what the test sends).
+struct SimulatedStations
 {
-protected:
-    void SetUp() override
+    void start(int hotAirPeriodMs = 0, int supplyPeriodMs = 0, int recordsPerScreen = 25)
     {
         {
             QSettings file(Deployment::filePath(), QSettings::IniFormat);
@@ -33,9 +33,9 @@ protected:
         g_deviceInfoList = {options};
         const QString folder = TestEnvironment::applicationFolder();
         hotAir = std::make_unique<StationInstrument>(PortList::uniqueLinkPath(folder, "hotair"),
-            StationInstrument::Settings {StationInstrument::HotAir, "", 0, 25});
+            StationInstrument::Settings {StationInstrument::HotAir, "", hotAirPeriodMs, 25});
         supply = std::make_unique<StationInstrument>(PortList::uniqueLinkPath(folder, "supply"),
-            StationInstrument::Settings {StationInstrument::Supply, "TARVOSK", 0, 25});
+            StationInstrument::Settings {StationInstrument::Supply, "TARVOSK", supplyPeriodMs, recordsPerScreen});
         meter = std::make_unique<SerialInstrument>(
             PortList::uniqueLinkPath(folder, "meter"), TextInstrument::Settings {});
         PortList::write({{hotAir->port().linkPath(), "KOLV_BRISKEL_0001"},
@@ -50,4 +50,10 @@ protected:
     std::unique_ptr<StationInstrument> hotAir;
     std::unique_ptr<StationInstrument> supply;
     std::unique_ptr<SerialInstrument> meter;
+};
+
+class StationFixture : public ::testing::Test, protected SimulatedStations
+{
+protected:
+    void SetUp() override { start(); }
 };

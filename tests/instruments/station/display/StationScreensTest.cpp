@@ -10,8 +10,8 @@
 
 #include <QGuiApplication>
 #include <QListWidget>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <qcustomplot.h>
 
@@ -23,7 +23,9 @@ protected:
     // Real presses and moves of the pointer through the X server, from one point of the screen to another.
     static bool drag(QPoint from, QPoint to)
     {
-        const auto at = [](QPoint p) { return QStringList {"mousemove", QString::number(p.x()), QString::number(p.y())}; };
+        const auto at = [](QPoint p) {
+            return QStringList {"mousemove", QString::number(p.x()), QString::number(p.y())};
+        };
         return xdotool(at(from)) && xdotool({"mousedown", "1"}) && xdotool(at((from + to) / 2)) && xdotool(at(to))
             && xdotool({"mouseup", "1"});
     }
@@ -34,8 +36,8 @@ protected:
         if (!device)
             return nullptr;
         DevUpgrade *page = window.page(device->systemLocation);
-        window.stationList()->setCurrentRow(window.stationList()->row(
-            window.stationList()->findItems(page->displayName(), Qt::MatchExactly).value(0)));
+        window.stationList()->setCurrentRow(
+            window.stationList()->row(window.stationList()->findItems(page->displayName(), Qt::MatchExactly).value(0)));
         page->mirrorSwitch()->click();
         return page;
     }

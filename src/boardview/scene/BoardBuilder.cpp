@@ -92,11 +92,14 @@ void BoardBuilder::build(const BoardFileData &board)
     readShields(board.shields);
     m_drawing.pinNames.append(board.pinNames);
     readPads(board);
-    readTracks(board.tracks);
+    readTrackLayers(board.tracks);
     readFrontCopper(board.frontCopper);
     readBackCopper(board.backCopper);
     readVias(board.vias);
-    readMarks(board);
+    readPinOneMarks(board.pinOneMarks);
+    readSilkscreenSegments(board.singlePinMarks);
+    readSilkscreenSegments(board.singlePinMarks2);
+    readSilkscreenLines(board.extraTracks);
 }
 
 void BoardBuilder::readHeader(const BoardFileData &board)
@@ -265,6 +268,10 @@ void BoardBuilder::readShields(const QList<QPolygon> &shields)
             continue;
         auto *item = new GraphicsPolygonItem;
         item->appendPoints(QPolygonF(shield));
+        // Selected, the outline shows its corners; a drag over it pans the board and leaves it where the file
+        // puts it.
+        item->placeHandles();
+        item->setFlag(QGraphicsItem::ItemIsMovable, false);
         layer(key(9, 8, 32, 0))->addItem(item);
     }
 }

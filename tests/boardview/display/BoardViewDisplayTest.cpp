@@ -1,13 +1,17 @@
+#include "../PartNote.h"
 #include "support/DisplayTest.h"
+#include "support/Eventually.h"
 #include "support/TestEnvironment.h"
 
 #include "boardview/items/BoardItems.h"
+#include "boardview/items/FaultRemarkItem.h"
 #include "boardview/items/PCBLayer.h"
 #include "boardview/pages/JoinPage.h"
 #include "boardview/pages/PcbPage.h"
 #include "boardview/scene/DataTaskForPCB.h"
 #include "boardview/scene/DrawScene.h"
 #include "boardview/scene/FaultNotes.h"
+#include "boardview/shapes/Shapes.h"
 #include "boardview/view/InteractiveView.h"
 #include "core/ColorScheme.h"
 #include "core/Preferences.h"
@@ -15,6 +19,7 @@
 #include "datafiles/DrawingInfo.h"
 #include "sample/set/BoardGenerator.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -22,6 +27,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -51,6 +57,30 @@ int sampleDrawing()
     return entry.index;
 }
 
+// Repaints the widgets and waits until each of them has painted, so that a screenshot shows the change.
+bool repainted(const QList<QWidget *> &widgets)
+{
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    };
+    bool all = true;
+    for (QWidget *widget : widgets) {
+        PaintCounter counter;
+        widget->installEventFilter(&counter);
+        widget->update();
+        all = QTest::qWaitFor([&counter] { return counter.paints > 0; }, 10000) && all;
+        widget->removeEventFilter(&counter);
+    }
+    return all;
+}
+
 class BoardViewDisplay : public DisplayTest
 {
 protected:
@@ -61,6 +91,13 @@ protected:
         if (g_boardFonts.isEmpty())
             CKolFunction::buildBoardFonts();
         g_viaDiameter = 20;
+    }
+
+    // The display's pointer over a point of the board.
+    static bool pointerTo(InteractiveView *view, const QPointF &scenePoint)
+    {
+        const QPoint at = view->viewport()->mapToGlobal(view->mapFromScene(scenePoint));
+        return xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
     }
 };
 
@@ -90,10 +127,14 @@ TEST_F(BoardViewDisplay, TheSampleBoardInBothThemesAtThreeZoomLevels)
         ASSERT_TRUE(labelled.wait(30000));
         for (const char *name : {"topBtn", "bottomBtn"})
             page->findChild<QPushButton *>(QLatin1String(name))->setChecked(true);
+        auto *tracks = page->findChild<QCheckBox *>(QStringLiteral("copperCheckBox"));
+        if (!tracks->isChecked())
+            tracks->click();
         const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        const QList<QWidget *> painted {view->viewport(), panel->tree()->viewport()};
 
         view->zoomBoard();
-        QTest::qWait(200);
+        ASSERT_TRUE(repainted(painted));
         // The screen, not the window: a grab does not reach into an OpenGL viewport.
         screenshot(theme + QStringLiteral("-whole"));
 
@@ -109,11 +150,57 @@ TEST_F(BoardViewDisplay, TheSampleBoardInBothThemesAtThreeZoomLevels)
         view->selectItem(-1, pad, false);
         view->zoomBoard();
         view->zoomAll(QRectF(pad->sceneBoundingRect().center() - QPointF(1000, 1000), QSizeF(2000, 2000)));
-        QTest::qWait(200);
+        EXPECT_GT(panel->tree()->topLevelItemCount(), 0) << "the panel lists the net";
+        ASSERT_TRUE(repainted(painted));
         screenshot(theme + QStringLiteral("-net"));
         view->zoomAll(QRectF(pad->sceneBoundingRect().center() - QPointF(100, 100), QSizeF(200, 200)));
-        QTest::qWait(200);
+        ASSERT_TRUE(repainted(painted));
         screenshot(theme + QStringLiteral("-labels"));
         EXPECT_GT(d.zoomLevel, 2);
     }
+}
+
+TEST_F(BoardViewDisplay, ANoteDraggedAndAShieldWithItsHandles)
+{
+    g_darkTheme = true;
+    CKolFunction::SetAllLayersColor();
+    g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
+    const int index = sampleDrawing();
+    PcbPage page(index, QString());
+    page.resize(1200, 800);
+    ASSERT_TRUE(showAndWait(&page));
+    InteractiveView *view = page.graphicsView();
+
+    FaultRemarkItem *note = showPartNote(
+        view, 11, QStringLiteral("U1000"), QStringLiteral("主供电对地短路 / main supply shorted to ground"));
+    ASSERT_NE(note, nullptr);
+    const QRectF box = note->sceneBoundingRect();
+    view->zoomAll(box.adjusted(-box.width(), -box.height(), box.width(), box.height()));
+    ASSERT_TRUE(pointerTo(view, box.center()));
+    ASSERT_TRUE(xdotool({"mousedown", "1"}));
+    for (int step = 1; step <= 4; ++step)
+        ASSERT_TRUE(pointerTo(view, box.center() + QPointF(step * box.width() / 4, -step * box.height() / 4)));
+    EXPECT_EVENTUALLY(note->dragOffsetX() > box.width() / 2);
+    ASSERT_TRUE(repainted({view->viewport()}));
+    screenshot(QStringLiteral("note-dragged"));
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    EXPECT_EVENTUALLY(g_draggedFaultRemark == nullptr);
+    EXPECT_EQ(view->drawing()->faultRemarks[0].offsetX, int(note->dragOffsetX()));
+
+    view->setLayersShown({32}, true);
+    GraphicsPolygonItem *shield = nullptr;
+    for (PCBLayer *layer : view->drawScene()->layers()) {
+        if (layer->key().kind == 32 && !layer->items().isEmpty())
+            shield = dynamic_cast<GraphicsPolygonItem *>(layer->items().items().front());
+    }
+    ASSERT_NE(shield, nullptr);
+    const QRectF outline = shield->points().boundingRect();
+    view->zoomAll(outline.adjusted(-outline.width() / 4, -outline.height() / 4, outline.width() / 4, 0));
+    ASSERT_TRUE(pointerTo(view, outline.topLeft() + QPointF(20, 20)));
+    ASSERT_TRUE(xdotool({"click", "1"}));
+    EXPECT_EVENTUALLY(shield->isSelected());
+    ASSERT_TRUE(pointerTo(view, QPointF(outline.center().x(), outline.top())));
+    EXPECT_EVENTUALLY(shield->handles()[1]->fillColour() == QColor(Qt::blue)) << "the handle under the pointer";
+    ASSERT_TRUE(repainted({view->viewport()}));
+    screenshot(QStringLiteral("shield-handles"));
 }

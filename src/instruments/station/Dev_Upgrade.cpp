@@ -1,10 +1,10 @@
 #include "instruments/station/Dev_Upgrade.h"
 
+#include "core/Preferences.h"
 #include "core/base/Deployment.h"
 #include "core/config/DeviceConfig.h"
 #include "core/config/ServerAddress.h"
 #include "core/config/UserConfig.h"
-#include "core/Preferences.h"
 #include "instruments/station/DevUpgrade.h"
 #include "instruments/station/DeviceManager.h"
 

@@ -135,6 +135,9 @@ TEST(Pictures, EveryResourcePathTheCodeNamesExists)
     const auto named = namedResources();
     ASSERT_FALSE(named.isEmpty()) << "no resource path found under " << qPrintable(sourcePath("src"));
     for (const auto &[path, file] : named) {
+        // The main program's translations are optional: without one the interface shows its source texts.
+        if (path.startsWith(QLatin1String(":/translation/")))
+            continue;
         const QString missing = missingVariant(known, path);
         EXPECT_TRUE(missing.isEmpty()) << qPrintable(file) << ": " << qPrintable(missing);
     }

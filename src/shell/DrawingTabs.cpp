@@ -212,6 +212,8 @@ void MainWidget::scrollToTab(TabButton *button, int margin)
 
 void MainWidget::doTreeItemDoubleClicked(int index, const QString &partName)
 {
+    // A drawing's pages reach the supply themselves.
+    setSupplyStationsEnabled(false);
     const FunctionTrace trace(QStringLiteral("MainWidget::doTreeItemDoubleClicked"));
     QString message;
     if (!CKolFunction::checkPCBdata(index, message)) {
@@ -358,6 +360,7 @@ void MainWidget::activateTab(int number)
         m_topForm->setIndex(-1);
         m_topForm->setFlylineCheckState(false);
         qDebug() << -1;
+        setSupplyStationsEnabled(true);
         return;
     }
     m_bodyRightStack->setCurrentIndex(number - 1);
@@ -379,6 +382,7 @@ void MainWidget::activateTab(int number)
     const DrawingInfo *record = drawingRecord(functions->drawingIndex());
     updateFlylineCheckStates(record && record->flyLinesShown);
     qDebug() << functions->drawingIndex();
+    setSupplyStationsEnabled(false);
 }
 
 void MainWidget::closeTab(int number)

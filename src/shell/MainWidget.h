@@ -108,6 +108,8 @@ private:
     void initWindowButtons();
     void placeWindowButtons();
     void connectPersonalCenter();
+    // In the vehicle edition: whether the station window may have the power-supply stations.
+    static void setSupplyStationsEnabled(bool enabled);
 
     bool userMayOpenDrawings() const;
     void openCaseFolder(QTreeWidgetItem *item, int column);

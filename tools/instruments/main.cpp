@@ -1,11 +1,12 @@
 // Starts the simulated instruments, so that every page can be tried by hand: text-protocol instruments on
-// pseudo-terminals (each with a radio module), Wi-Fi instruments on loopback TCP and a multicast DNS
-// responder on loopback that announces them. Writes the lines that make the program list them into the
-// deployment settings of a program folder when one is given.
+// pseudo-terminals (each with a radio module), a hot-air and a power-supply station on pseudo-terminals, Wi-Fi
+// instruments on loopback TCP and a multicast DNS responder on loopback that announces them. Writes the lines that
+// make the program list them into the deployment settings of a program folder when one is given.
 #include "ChipInstruments.h"
 #include "MdnsResponder.h"
 #include "PortList.h"
 #include "SerialInstrument.h"
+#include "StationInstrument.h"
 #include "TcpInstrument.h"
 
 #include <QCommandLineParser>
@@ -113,6 +114,21 @@ int main(int argc, char **argv)
     tester.instrument.text().setFaults(chosen);
     ports.append({testerPath, QStringLiteral("KOLV_FENNIK_SIM01")});
     out << "FENNIK on " << testerPath << " (KOLV_FENNIK_SIM01)\n";
+
+    // The stations: a hot-air station and a power-supply station, streaming once the station window asks.
+    const std::tuple<StationInstrument::Settings, const char *, const char *> stations[] = {
+        {{StationInstrument::HotAir, "", 130, 25}, "BRISKEL", "KOLV_BRISKEL_SIM01"},
+        {{StationInstrument::Supply, "TARVOSK", 200, 25}, "TARVOSK", "KOLV_TARVOSK_SIM01"},
+    };
+    std::vector<std::unique_ptr<StationInstrument>> stationInstruments;
+    for (const auto &[settings, model, serialNumber] : stations) {
+        const QString path = QDir(parser.value(folder)).filePath(QStringLiteral("tty%1").arg(QLatin1String(model)));
+        auto station = std::make_unique<StationInstrument>(path, settings);
+        station->setFaults(chosen);
+        ports.append({path, QLatin1String(serialNumber)});
+        out << model << " on " << path << " (" << serialNumber << ")\n";
+        stationInstruments.push_back(std::move(station));
+    }
 
     TcpInstrument wifi({.model = "YORVENT"}, quint16(parser.value(tcpPort).toUInt()));
     wifi.instrument().setFaults(chosen);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class InteractiveView;
+class QEvent;
+class QTextEdit;
+struct DrawingInfo;
+
+// What the repair-knowledge pages share. A page keeps only its drawing's index and reads the entry through it
+// whenever it needs it; -1 (a manual's tab) and every other index outside the catalogue read as no drawing.
+namespace Knowledge {
+
+DrawingInfo *drawing(int drawingIndex);
+// The board view of the drawing, null while there is none.
+InteractiveView *boardView(int drawingIndex);
+// The fields of the drawing that the pages read most, empty without a drawing.
+QString modelName(int drawingIndex);
+QStringList partNames(int drawingIndex);
+QStringList netNames(int drawingIndex);
+
+// How a usage record names the drawing: by its own name or by the code of its model node.
+enum class UsageName { DrawingName, ModelNodeCode };
+// Counts one use of a feature for the drawing, in the background: nobody reads the answer.
+void countUse(int type, const QString &feature, int drawingIndex, UsageName name);
+
+// Appends the text as a paragraph of its own, as plain text whatever it holds.
+void appendParagraph(QTextEdit *view, const QString &text);
+
+// The Space key, which the pages' trees and tables hand to the shell to toggle the function area's layout.
+bool isSpacePress(const QEvent *event);
+
+} // namespace Knowledge

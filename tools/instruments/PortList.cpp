@@ -8,29 +8,34 @@
 
 namespace PortList {
 
+void writeInto(const QString &settingsFile, const QList<Entry> &ports)
+{
+    QSettings file(settingsFile, QSettings::IniFormat);
+    file.remove(QStringLiteral("serialPorts"));
+    file.beginWriteArray(QStringLiteral("serialPorts"), int(ports.size()));
+    for (int i = 0; i < ports.size(); ++i) {
+        file.setArrayIndex(i);
+        file.setValue(QStringLiteral("path"), ports[i].path);
+        file.setValue(QStringLiteral("serialNumber"), ports[i].serialNumber);
+    }
+    file.endArray();
+}
+
+void pointMdnsAtIn(const QString &settingsFile, quint16 port)
+{
+    QSettings file(settingsFile, QSettings::IniFormat);
+    file.setValue(QLatin1String(Deployment::Instruments::MdnsAddress.key), QStringLiteral("127.0.0.1:%1").arg(port));
+}
+
 void write(const QList<Entry> &ports)
 {
-    {
-        QSettings file(Deployment::filePath(), QSettings::IniFormat);
-        file.remove(QStringLiteral("serialPorts"));
-        file.beginWriteArray(QStringLiteral("serialPorts"), int(ports.size()));
-        for (int i = 0; i < ports.size(); ++i) {
-            file.setArrayIndex(i);
-            file.setValue(QStringLiteral("path"), ports[i].path);
-            file.setValue(QStringLiteral("serialNumber"), ports[i].serialNumber);
-        }
-        file.endArray();
-    }
+    writeInto(Deployment::filePath(), ports);
     Deployment::reload();
 }
 
 void pointMdnsAt(quint16 port)
 {
-    {
-        QSettings file(Deployment::filePath(), QSettings::IniFormat);
-        file.setValue(
-            QLatin1String(Deployment::Instruments::MdnsAddress.key), QStringLiteral("127.0.0.1:%1").arg(port));
-    }
+    pointMdnsAtIn(Deployment::filePath(), port);
     Deployment::reload();
 }
 

@@ -19,6 +19,10 @@ void write(const QList<Entry> &ports);
 // Has the instrument browser ask a simulated responder on loopback instead of the multicast group.
 void pointMdnsAt(quint16 port);
 
+// The same two, into the deployment settings file of another program folder.
+void writeInto(const QString &settingsFile, const QList<Entry> &ports);
+void pointMdnsAtIn(const QString &settingsFile, quint16 port);
+
 // A link name for a simulated port that no other process uses: the serial line's lock file is named
 // after it.
 QString uniqueLinkPath(const QString &folder, const QString &tag);

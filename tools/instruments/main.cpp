@@ -3,13 +3,13 @@
 // responder on loopback that announces them. Writes the lines that make the program list them into the
 // deployment settings of a program folder when one is given.
 #include "MdnsResponder.h"
+#include "PortList.h"
 #include "SerialInstrument.h"
 #include "TcpInstrument.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QSettings>
 #include <QTextStream>
 
 #include <csignal>
@@ -47,18 +47,11 @@ Faults faultsFrom(const QString &text)
     return faults;
 }
 
-void writeSettings(const QString &programFolder, const QList<QPair<QString, QString>> &ports, quint16 mdnsPort)
+void writeSettings(const QString &programFolder, const QList<PortList::Entry> &ports, quint16 mdnsPort)
 {
-    QSettings file(QDir(programFolder).filePath(QStringLiteral("deployment.ini")), QSettings::IniFormat);
-    file.remove(QStringLiteral("serialPorts"));
-    file.beginWriteArray(QStringLiteral("serialPorts"), int(ports.size()));
-    for (int i = 0; i < ports.size(); ++i) {
-        file.setArrayIndex(i);
-        file.setValue(QStringLiteral("path"), ports[i].first);
-        file.setValue(QStringLiteral("serialNumber"), ports[i].second);
-    }
-    file.endArray();
-    file.setValue(QStringLiteral("instruments/mdnsAddress"), QStringLiteral("127.0.0.1:%1").arg(mdnsPort));
+    const QString file = QDir(programFolder).filePath(QStringLiteral("deployment.ini"));
+    PortList::writeInto(file, ports);
+    PortList::pointMdnsAtIn(file, mdnsPort);
 }
 
 } // namespace
@@ -87,7 +80,7 @@ int main(int argc, char **argv)
     const Faults chosen = faultsFrom(parser.value(faults));
     QTextStream out(stdout);
     std::vector<std::unique_ptr<SerialInstrument>> serial;
-    QList<QPair<QString, QString>> ports;
+    QList<PortList::Entry> ports;
     for (const SerialKind &kind : SerialKinds) {
         TextInstrument::Settings settings;
         settings.model = kind.model;

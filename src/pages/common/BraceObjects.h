@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
+
+#include <optional>
 
 // Cuts the brace-delimited objects out of the chunks a meter sends ({"type":"screen_r","value":"12.5"}),
 // several to a chunk or one across chunks. The objects are flat: a "{" inside an object that has not ended
@@ -21,3 +24,15 @@ private:
 
 // From the first "{" to the last "}", both included; empty when either is missing or out of order.
 QByteArray extractJson(const QByteArray &data);
+
+// A meter value object's "type" and "value" ("screen_r", "screen_v", "resis", "voltage" and the reading as
+// text); a member that is missing or no string reads empty.
+struct MeterValue
+{
+    QString type;
+    QString value;
+};
+
+// Nothing, and a debug line, for an object that is no JSON ("JSON 解析错误:" and the parser's words) or
+// JSON that is no object ("JSON 不是对象格式").
+std::optional<MeterValue> readMeterValue(const QByteArray &object);

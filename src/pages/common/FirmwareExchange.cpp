@@ -11,17 +11,18 @@ namespace {
 // How each page reads and answers, one row per variant.
 struct Manner
 {
-    bool substring; // words are found inside the chunk, not compared with all of it
-    bool withoutNul; // the text loses its NUL characters
-    bool trimmed; // and the blanks at its ends
-    bool wordsIgnoreCase; // every word, not only the boot word, in either letter case
-    Qt::CaseSensitivity versionCase; // how the last four characters are compared
-    bool wholeVersion; // the whole version texts are compared, and a file without one differs
-    bool askOnline; // an accepted upgrade needs the link up
-    bool failOnLoss; // a lost link ends an upload as failed
-    bool chipPackets; // 2048 bytes while bytes remain; the acknowledgement after the last one ends it
-    bool progressAtRequest; // the progress shows when the loader asks for the firmware
-    const char *versionWord; // the answer to "KOL_User" and "KOL_Boot"
+    bool substring = false; // words are found inside the chunk, not compared with all of it
+    bool utf8 = false; // the text is UTF-8, not local 8-bit
+    bool withoutNul = false; // the text loses its NUL characters
+    bool trimmed = false; // and the blanks at its ends
+    bool wordsIgnoreCase = false; // every word, not only the boot word, in either letter case
+    Qt::CaseSensitivity versionCase = Qt::CaseInsensitive; // how the last four characters are compared
+    bool wholeVersion = false; // the whole version texts are compared, and a file without one differs
+    bool askOnline = false; // an accepted upgrade needs the link up
+    bool failOnLoss = false; // a lost link ends an upload as failed
+    bool chipPackets = false; // 2048 bytes while bytes remain; the acknowledgement after the last one ends it
+    bool progressAtRequest = false; // the progress shows when the loader asks for the firmware
+    const char *versionWord = "KOL_version\r\n"; // the answer to "KOL_User"
 };
 
 using V = FirmwareExchange::Variant;
@@ -29,17 +30,21 @@ Manner mannerOf(V variant)
 {
     switch (variant) {
     case V::BusBox:
-        return {false, false, false, false, Qt::CaseInsensitive, false, true, true, false, false, "KOL_version\r\n"};
+        return {.askOnline = true, .failOnLoss = true};
     case V::Meter:
-        return {false, false, false, false, Qt::CaseInsensitive, false, false, true, false, false, "KOL_version\r\n"};
+        return {.failOnLoss = true};
     case V::BootTool:
-        return {true, false, false, false, Qt::CaseSensitive, false, false, false, false, false, "KOL_version\r\n"};
+        return {.substring = true, .versionCase = Qt::CaseSensitive};
     case V::UartAdapter:
-        return {false, true, false, false, Qt::CaseInsensitive, false, true, false, false, false, "KOL_version\r\n"};
+        return {.utf8 = true, .withoutNul = true, .askOnline = true};
     case V::ChipProgrammer:
-        return {false, true, true, false, Qt::CaseSensitive, false, false, false, true, false, "KOL_version"};
+        return {.withoutNul = true,
+            .trimmed = true,
+            .versionCase = Qt::CaseSensitive,
+            .chipPackets = true,
+            .versionWord = "KOL_version"};
     case V::PortTester:
-        return {false, false, false, true, Qt::CaseInsensitive, true, false, false, false, true, "KOL_version"};
+        return {.wordsIgnoreCase = true, .wholeVersion = true, .progressAtRequest = true, .versionWord = "KOL_version"};
     }
     return {};
 }
@@ -51,7 +56,7 @@ bool same(const QByteArray &text, const char *word, bool ignoreCase)
 
 } // namespace
 
-FirmwareExchange::FirmwareExchange(Variant variant, QObject *parent) : QObject(parent), m_variant(variant)
+FirmwareExchange::FirmwareExchange(Variant variant, QObject *parent) : PageExchange(parent), m_variant(variant)
 { }
 
 void FirmwareExchange::setModel(const QString &model, const QString &firmwarePath)
@@ -161,7 +166,7 @@ bool FirmwareExchange::offerDiffers(const QString &device, const QString &file) 
 
 void FirmwareExchange::checkVersion(const QByteArray &reply)
 {
-    const QString device = LocalText::decode(reply);
+    const QString device = mannerOf(m_variant).utf8 ? QString::fromUtf8(reply) : LocalText::decode(reply);
     const QString file = CKolFileRW::GetBinFileVersion(m_firmwarePath);
     FunctionTrace trace(QStringLiteral("%1:Dev(%2),File(%3)").arg(m_model, device, file));
     if (!offerDiffers(device, file)) {
@@ -184,7 +189,7 @@ void FirmwareExchange::answer(bool accepted)
         emit upToDate(reply);
         return;
     }
-    if (mannerOf(m_variant).askOnline && !m_online) {
+    if (mannerOf(m_variant).askOnline && !online()) {
         emit warning(tr("设备异常断开，升级失败"));
         return;
     }
@@ -278,8 +283,14 @@ void FirmwareExchange::end(bool success)
 void FirmwareExchange::linkLost()
 {
     m_asking = false;
-    if (!mannerOf(m_variant).failOnLoss || (!m_upgrading && m_size == 0))
+    if (!mannerOf(m_variant).failOnLoss || !m_upgrading)
         return;
+    if (m_size == 0) {
+        // Restarting into its boot loader can take the port away for a moment; the loader begins anew.
+        m_upgrading = false;
+        emit progressHidden();
+        return;
+    }
     emit warning(tr("设备异常断开，升级失败"));
     end(false);
 }

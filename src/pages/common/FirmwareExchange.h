@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QByteArray>
-#include <QObject>
-#include <QString>
+#include "pages/common/PageExchange.h"
 
 // The instruments' version check and firmware upload, as one exchange for every page that drives an
 // instrument. After the page's identity query the instrument says which firmware runs ("KOL_User": its
@@ -13,9 +11,9 @@
 // packet of 2048 bytes and "ack_kolx" for each further one.
 //
 // The pages differ in how they read words, compare versions, pack the last packet and treat a lost link;
-// a variant names each page's way. The exchange knows no widgets: it asks through signals, and the page
-// answers a question with answer().
-class FirmwareExchange : public QObject
+// a variant names each page's way. The exchange knows no widgets: it asks through the signals of
+// PageExchange, and the page answers a question with answer().
+class FirmwareExchange : public PageExchange
 {
     Q_OBJECT
 
@@ -37,9 +35,6 @@ public:
     void setModel(const QString &model, const QString &firmwarePath);
     QString model() const { return m_model; }
     QString firmwarePath() const { return m_firmwarePath; }
-    // Whether the link is up: an upgrade accepted while it is down goes no further on the pages that ask.
-    void setOnline(bool online) { m_online = online; }
-
     // Takes a chunk of the link; true when it was a word of this exchange.
     bool handle(const QByteArray &chunk);
     // A version reply that the page found itself (the tester's braced reply).
@@ -47,7 +42,8 @@ public:
     // The user's answer to the last question.
     void answer(bool accepted);
     // The link went away. Where the instrument comes back by itself (the boot-up and test pages) the upload
-    // waits for it; elsewhere an upload under way ends as failed.
+    // waits for it; elsewhere packets under way end as failed, and an upgrade whose instrument is only
+    // restarting into its boot loader is forgotten without a word (the loader starts it again).
     void linkLost();
     // The user ended the connection: everything is forgotten.
     void reset();
@@ -55,19 +51,14 @@ public:
     bool upgrading() const { return m_upgrading; }
     bool checkMode() const { return m_checkMode; }
     bool uploading() const { return m_size > 0; }
+    // The image under way and how much of it has gone, for pages that print the share themselves.
+    qint64 imageSize() const { return m_size; }
+    qint64 bytesSent() const { return m_offset; }
 
 signals:
-    void send(const QByteArray &bytes);
-    void question(const QString &text);
-    void progressShown(const QString &title);
-    void progressChanged(int percent);
-    void progressHidden();
-    void warning(const QString &text);
     // Nothing to upgrade, or the user declined: the page goes on with its instrument (bus mode, mode
     // command, detection word ...). The reply is the version reply that led here.
     void upToDate(const QByteArray &reply);
-    // An upload ended: with its last packet sent (or acknowledged), or failed.
-    void finished(bool success);
 
 private:
     enum class Word { None, User, Boot, Version, Update, Ack, OtherVersion };
@@ -84,7 +75,6 @@ private:
     Variant m_variant;
     QString m_model;
     QString m_firmwarePath;
-    bool m_online = true;
     bool m_checkMode = false;
     bool m_upgrading = false;
     QByteArray m_pendingReply;

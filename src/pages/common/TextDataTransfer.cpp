@@ -1,5 +1,7 @@
 #include "pages/common/TextDataTransfer.h"
 
+#include "core/base/Log.h"
+
 #include <QFile>
 
 namespace {
@@ -15,15 +17,13 @@ const QByteArray VersionReply = QByteArrayLiteral("TEXT_DATA_Version_");
 } // namespace
 
 TextDataTransfer::TextDataTransfer(QString resource, QObject *parent)
-    : QObject(parent), m_resource(std::move(resource)), m_size(readAll(m_resource).size())
+    : PageExchange(parent), m_resource(std::move(resource)), m_size(readAll(m_resource).size())
 { }
 
-bool TextDataTransfer::queryVersion()
+void TextDataTransfer::queryVersion()
 {
-    if (!available())
-        return false;
+    // The box learns the size even of empty data: the query is part of putting it into bus mode.
     emit send("KOL_text_version" + QByteArray::number(m_size) + char(Version));
-    return true;
 }
 
 bool TextDataTransfer::handle(const QByteArray &chunk)
@@ -31,10 +31,10 @@ bool TextDataTransfer::handle(const QByteArray &chunk)
     if (chunk.contains(VersionReply)) {
         bool ok = false;
         const int held = chunk.mid(VersionReply.size()).trimmed().toInt(&ok);
-        if ((!ok || held < Version) && available()) {
-            m_asking = true;
-            emit question(tr("RFFE文本数据需要更新，是否更新（注意：在更新过程中不能手动断开连接！）"));
-        }
+        if (!ok || held < Version)
+            offer();
+        else
+            CKolFunction::sendLog(QStringLiteral("文本数据已更新到最新"));
         return true;
     }
     if (chunk == "KOL_text_ok") {
@@ -45,13 +45,27 @@ bool TextDataTransfer::handle(const QByteArray &chunk)
     return false;
 }
 
+bool TextDataTransfer::offer()
+{
+    if (!available())
+        return false;
+    m_asking = true;
+    emit question(tr("RFFE文本数据需要更新，是否更新（注意：在更新过程中不能手动断开连接！）"));
+    return true;
+}
+
 void TextDataTransfer::answer(bool accepted)
 {
     if (!m_asking)
         return;
     m_asking = false;
-    if (accepted)
-        start();
+    if (!accepted)
+        return;
+    if (!online()) {
+        emit warning(tr("设备异常断开，升级失败"));
+        return;
+    }
+    start();
 }
 
 bool TextDataTransfer::force()
@@ -80,6 +94,7 @@ void TextDataTransfer::sendNextLine()
     if (m_sent >= m_data.size()) {
         m_transferring = false;
         m_data.clear();
+        CKolFunction::sendLog(QStringLiteral("数据传输完成"));
         emit send("KOL_init_data_end");
         emit progressChanged(100);
         emit progressHidden();
@@ -90,7 +105,7 @@ void TextDataTransfer::sendNextLine()
     const qsizetype end = lineEnd < 0 ? m_data.size() : lineEnd + 1;
     emit send(m_data.mid(m_sent, end - m_sent));
     m_sent = end;
-    emit progressChanged(int(m_sent * 100 / m_size));
+    emit progressChanged(int(m_sent * 100 / m_data.size()));
 }
 
 void TextDataTransfer::linkLost()

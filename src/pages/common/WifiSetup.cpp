@@ -14,6 +14,8 @@ WifiSetup::WifiSetup(QWidget *owner, Link link, QObject *parent)
 
 WifiSetup::~WifiSetup()
 {
+    if (m_networkDialog)
+        m_networkDialog->reject();
     if (!m_thread)
         return;
     m_worker->requestStop();
@@ -30,12 +32,16 @@ void WifiSetup::start()
         return;
     }
     m_link.send(WlanProtocal::scanLine());
-    auto *dialog = new WIFIConnectDialog;
+    QPointer<WIFIConnectDialog> dialog = new WIFIConnectDialog;
     m_networkDialog = dialog;
     connect(dialog, &WIFIConnectDialog::signal_WifiNamePsw, this, &WifiSetup::handleWifiNamePsw);
+    // The page, and this set-up with it, can go while the dialog runs.
+    const QPointer<WifiSetup> self(this);
     dialog->exec();
-    m_networkDialog = nullptr;
-    dialog->deleteLater();
+    if (dialog)
+        dialog->deleteLater();
+    if (self)
+        m_networkDialog = nullptr;
 }
 
 bool WifiSetup::takeAnswer(const QByteArray &answer)

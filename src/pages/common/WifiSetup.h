@@ -29,7 +29,7 @@ public:
     };
 
     WifiSetup(QWidget *owner, Link link, QObject *parent = nullptr);
-    // Stops a join under way and waits for its thread.
+    // Closes the network dialog, stops a join under way and waits for its thread.
     ~WifiSetup() override;
 
     void setTiming(const WiFiSetWork::Timing &timing) { m_timing = timing; }

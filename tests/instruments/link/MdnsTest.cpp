@@ -1,5 +1,6 @@
 #include "instruments/link/MdnsDiscoverer.h"
 #include "instruments/link/mdns/DnsMessage.h"
+#include "instruments/link/mdns/MdnsBrowser.h"
 
 #include "support/Eventually.h"
 
@@ -8,6 +9,7 @@
 
 #include <QRandomGenerator>
 #include <QUdpSocket>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -135,4 +137,67 @@ TEST(DnsMessage, ReadsCompressedNamesAndRefusesBrokenOnes)
     QByteArray forward = good;
     forward[good.indexOf(QByteArray::fromHex("C00C"))] = char(0xC1); // points past the end
     EXPECT_FALSE(Dns::readResponse(forward));
+}
+
+namespace {
+
+// A response of uncompressed records, as a host of the network might send it.
+struct Message
+{
+    QList<QByteArray> records;
+
+    static QByteArray name(const QByteArray &dotted)
+    {
+        QByteArray out;
+        for (const QByteArray &label : dotted.split('.'))
+            out += char(label.size()) + label;
+        return out + '\0';
+    }
+    Message &add(const QByteArray &owner, quint16 type, const QByteArray &data)
+    {
+        QByteArray fixed(10, '\0');
+        qToBigEndian<quint16>(type, fixed.data());
+        qToBigEndian<quint16>(1, fixed.data() + 2);
+        qToBigEndian<quint32>(120, fixed.data() + 4);
+        qToBigEndian<quint16>(quint16(data.size()), fixed.data() + 8);
+        records.append(name(owner) + fixed + data);
+        return *this;
+    }
+    Message &ptr(const QByteArray &instance) { return add(ServiceType, Dns::PTR, name(instance + "." + ServiceType)); }
+    Message &srv(const QByteArray &instance, const QByteArray &host)
+    {
+        return add(instance + "." + ServiceType, Dns::SRV, QByteArray::fromHex("000000001A0A") + name(host));
+    }
+    Message &a(const QByteArray &host, quint32 address)
+    {
+        QByteArray data(4, '\0');
+        qToBigEndian(address, data.data());
+        return add(host, Dns::A, data);
+    }
+    QByteArray bytes() const
+    {
+        QByteArray header = QByteArray::fromHex("000084000000");
+        header += char(records.size() >> 8) + QByteArray(1, char(records.size())) + QByteArray(4, '\0');
+        return header + records.join();
+    }
+};
+
+} // namespace
+
+TEST(MdnsBrowser, KeepsABoundedCacheWhateverTheNetworkAnnounces)
+{
+    MdnsBrowser browser(QString::fromLatin1(ServiceType), QHostAddress::LocalHost, 9);
+    QStringList found;
+    QObject::connect(&browser, &MdnsBrowser::found, [&](const WiFiDeviceInfo &info) { found.append(info.name); });
+
+    // The address may come before the service record that names its host.
+    browser.take(Message().ptr("YORVENT-1").a("yorvent.local", 0x7F000001).srv("YORVENT-1", "yorvent.local").bytes());
+    EXPECT_EQ(found, QStringList {"YORVENT-1"});
+
+    for (int i = 0; i < 3000; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        browser.take(Message().ptr("flood-" + n).a("host-" + n + ".local", 0x0A000000 + i).bytes());
+    }
+    EXPECT_LE(browser.cachedInstances(), 256);
+    EXPECT_EQ(browser.cachedHosts(), 1) << "only the hosts that instances name are kept";
 }

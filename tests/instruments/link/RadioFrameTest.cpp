@@ -148,6 +148,11 @@ TEST(RadioFrame, DecodesAddressesAndNetworksAndRefusesBrokenFrames)
     };
     for (const auto &c : cases)
         EXPECT_EQ(WlanProtocal::decodeAnswer(c.data).kind, c.kind) << c.data.toHex().left(60).constData();
+
+    ST_ESP_PROTOCAL unread;
+    EXPECT_TRUE(unread.contentView().isEmpty()) << "a record not read from a frame holds nothing";
+    unread.len = 0xFFFF;
+    EXPECT_EQ(unread.contentView().size(), ST_ESP_PROTOCAL::ContentCapacity);
 }
 
 TEST(RadioFrame, CollectsAnAnswerSplitAnywhereAndOneThatHoldsALineEnd)

@@ -109,6 +109,21 @@ TEST_F(SerialLink, ReportsOpenRefusalOccupiedAndClose)
     ASSERT_EVENTUALLY(other.reports.size() == 2);
     EXPECT_EQ(other.reports.last().code, 0);
     EXPECT_EQ(first.reports.size(), 4);
+
+    // The Bluetooth adapter's open tells only an occupied port; the rest shows in its result.
+    CKolSerialPort adapter("adapter");
+    Recorder bluetooth;
+    bluetooth.watch(adapter);
+    EXPECT_FALSE(adapter.openBlueSerialPort({}, "ttyKLV-no-such-port", 115200));
+    EXPECT_FALSE(adapter.openBlueSerialPort({}, portName(), 115200));
+    ASSERT_EVENTUALLY(bluetooth.reports.size() == 1);
+    EXPECT_EQ(bluetooth.codes(), (Codes {3}));
+    second.closeSerialPort();
+    ASSERT_EVENTUALLY(other.reports.size() == 3);
+    EXPECT_TRUE(adapter.openBlueSerialPort({}, portName(), 115200));
+    adapter.closeSerialPort();
+    ASSERT_EVENTUALLY(bluetooth.reports.size() == 2);
+    EXPECT_EQ(bluetooth.codes(), (Codes {3, 2})) << "nothing between the refusal and the close";
 }
 
 TEST_F(SerialLink, SendsInOrderAndDeliversWhatTheInstrumentSays)
@@ -201,8 +216,11 @@ TEST_F(SerialLink, ManagerReportsItsCodesAndReopensThreeTimes)
     Recorder recorder, second;
     recorder.watch(manager);
     second.watch(other);
+    manager.openSerialPortSlot({}, "ttyKLV-no-such-port", 115200);
     manager.openSerialPortSlot("KOLV_PELLAN_0001", portName(), 115200);
-    ASSERT_EVENTUALLY(recorder.codes() == (Codes {0}));
+    ASSERT_EVENTUALLY(recorder.codes() == (Codes {1, 0}));
+    EXPECT_EQ(recorder.reports.first().text, "Connection failure");
+    recorder.reports.removeFirst();
     other.openSerialPortSlot("KOLV_PELLAN_0001", portName(), 115200);
     ASSERT_EVENTUALLY(second.reports.size() == 2);
     EXPECT_EQ(second.reports.first().code, 3) << "occupied, and still tried";

@@ -45,8 +45,13 @@ struct Kind
     Variant variant;
     const char *model;
     bool manager; // the test pages' serial link
-    bool comesBack; // the instrument restarts by pulling its port, and the link finds it again
+    bool keepsUpload; // a lost link keeps the upload for the reconnection
 };
+
+void PrintTo(const Kind &kind, std::ostream *out)
+{
+    *out << kind.model;
+}
 
 const Kind Kinds[] = {
     {Variant::BusBox, "WESTRA", false, false},
@@ -170,23 +175,24 @@ TEST_P(Upload, ImagesOfAwkwardSizesArriveByteForByte)
 TEST_P(Upload, AnAcceptedUpgradeRestartsTheInstrumentIntoTheNewVersion)
 {
     const Kind kind = GetParam();
-    auto instrument = plugIn({.model = kind.model, .restartUnplugs = kind.comesBack, .restartMs = 150});
+    // Every restart pulls the port for a moment, as an instrument that comes back as another USB device does.
+    auto instrument = plugIn({.model = kind.model, .restartUnplugs = true, .restartMs = 150});
     // The tester compares whole version texts: its files carry the whole reply.
     const QByteArray version = kind.variant == Variant::PortTester ? "KOLV_FENNIK_Version_V2.0.0" : "V2.0.0";
     const QByteArray image = firmware(5000, version);
     Page page(kind, portOf(*instrument), writeFirmware(image));
     ASSERT_EVENTUALLY(page.finished.size() == 1);
     EXPECT_TRUE(page.finished.first());
+    EXPECT_TRUE(page.warnings.isEmpty()) << "the port that goes while the instrument restarts is no failure";
     ASSERT_EQ(page.questions.size(), 1);
     EXPECT_EQ(page.questions.first(),
         QString(kind.model) + "有新版本可升级：KOLV_" + kind.model + "_Version_V1.0.3 --> " + version);
     ASSERT_EVENTUALLY(instrument->instrument().upgrades() == 1);
     EXPECT_EQ(instrument->instrument().image(), image);
-    if (kind.comesBack) {
-        // Back in its new application, the instrument finds its version the file's.
-        ASSERT_EVENTUALLY(page.upToDate == 1);
-        EXPECT_EQ(page.questions.size(), 1);
-    }
+    // Back in its new application, the instrument finds its version the file's.
+    ASSERT_EVENTUALLY(page.upToDate == 1);
+    EXPECT_EQ(page.questions.size(), 1);
+    EXPECT_EQ(page.finished, QList<bool> {true});
 }
 
 TEST_P(Upload, AnUnplugAmongThePacketsNeverEndsAsASuccess)
@@ -195,7 +201,7 @@ TEST_P(Upload, AnUnplugAmongThePacketsNeverEndsAsASuccess)
     auto instrument = plugIn({.model = kind.model, .restartMs = 150, .unplugAfter = 3000, .startInLoader = true});
     const QByteArray image = firmware(9000, "V2.0.0");
     Page page(kind, portOf(*instrument), writeFirmware(image));
-    if (!kind.comesBack) {
+    if (!kind.keepsUpload) {
         ASSERT_EVENTUALLY(page.finished.size() == 1);
         EXPECT_FALSE(page.finished.first());
         EXPECT_TRUE(page.warnings.contains("设备异常断开，升级失败"));

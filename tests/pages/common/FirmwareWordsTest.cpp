@@ -112,6 +112,15 @@ TEST(FirmwareWords, VersionsAreComparedAsEachPageDoes)
     EXPECT_TRUE(yorvent.questions.isEmpty());
 }
 
+TEST(FirmwareWords, TheUartAdapterSpeaksUtf8)
+{
+    Exchange e(Variant::UartAdapter, "V2.0.0");
+    e.take("KOL_User");
+    e.take(QStringLiteral("适配器 Version V1.0.1").toUtf8());
+    ASSERT_EQ(e.questions.size(), 1);
+    EXPECT_TRUE(e.questions.first().contains("适配器 Version V1.0.1")) << e.questions.first().toStdString();
+}
+
 TEST(FirmwareWords, AnUpgradeAcceptedWhileTheLinkIsDownGoesNoFurther)
 {
     for (const Variant variant : {Variant::BusBox, Variant::UartAdapter}) {

@@ -1,4 +1,5 @@
 #include "pages/common/BraceObjects.h"
+#include "pages/common/BusBoxReplies.h"
 #include "pages/common/DeviceChoice.h"
 #include "pages/common/ScanCollector.h"
 #include "pages/common/TcpFrames.h"
@@ -115,10 +116,11 @@ TEST(TextDataTransfer, SendsEveryLineOnEveryTransferAndNothingWhileThereIsNoData
 
     TextDataTransfer transfer(path);
     QList<QByteArray> sent;
-    QStringList questions;
+    QStringList questions, warnings;
     QObject::connect(&transfer, &TextDataTransfer::send, [&](const QByteArray &bytes) { sent.append(bytes); });
     QObject::connect(&transfer, &TextDataTransfer::question, [&](const QString &text) { questions.append(text); });
-    ASSERT_TRUE(transfer.queryVersion());
+    QObject::connect(&transfer, &TextDataTransfer::warning, [&](const QString &text) { warnings.append(text); });
+    transfer.queryVersion();
     EXPECT_EQ(sent.last(), "KOL_text_version" + QByteArray::number(data.size()) + '\x04');
 
     for (const char *reply : {"TEXT_DATA_Version_4", "TEXT_DATA_Version_9"})
@@ -128,12 +130,22 @@ TEST(TextDataTransfer, SendsEveryLineOnEveryTransferAndNothingWhileThereIsNoData
         transfer.handle(reply);
     EXPECT_EQ(questions.size(), 2);
 
-    for (int round = 0; round < 2; ++round) {
+    // Accepted while the link is down: nothing starts.
+    transfer.setOnline(false);
+    sent.clear();
+    transfer.answer(true);
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_EQ(warnings, QStringList {"设备异常断开，升级失败"});
+    transfer.setOnline(true);
+
+    for (int round = 0; round < 3; ++round) {
         sent.clear();
-        if (round == 0)
+        if (round == 0) {
+            ASSERT_TRUE(transfer.offer()) << "the update button asks as the version reply does";
             transfer.answer(true);
-        else
+        } else {
             transfer.force();
+        }
         for (int i = 0; i < 808; ++i)
             transfer.handle("KOL_text_ok");
         ASSERT_EQ(sent.size(), 1 + 807 + 1) << round;
@@ -142,13 +154,20 @@ TEST(TextDataTransfer, SendsEveryLineOnEveryTransferAndNothingWhileThereIsNoData
         EXPECT_EQ(sent.mid(1, 807).join(), data);
     }
 
-    TextDataTransfer empty(TestEnvironment::applicationFolder() + "/none.bin");
-    QList<QByteArray> nothing;
-    QObject::connect(&empty, &TextDataTransfer::send, [&](const QByteArray &bytes) { nothing.append(bytes); });
-    EXPECT_FALSE(empty.queryVersion());
+    // The program ships no text data: the box is still asked, with the size as shipped, and offered nothing.
+    TextDataTransfer empty;
+    QList<QByteArray> toBox;
+    int asked = 0;
+    QObject::connect(&empty, &TextDataTransfer::send, [&](const QByteArray &bytes) { toBox.append(bytes); });
+    QObject::connect(&empty, &TextDataTransfer::question, [&] { ++asked; });
+    empty.queryVersion();
+    EXPECT_EQ(toBox, QList<QByteArray> {"KOL_text_version0\x04"});
+    empty.handle("TEXT_DATA_Version_1");
+    EXPECT_FALSE(empty.offer());
     EXPECT_FALSE(empty.force());
-    EXPECT_TRUE(TextDataTransfer().size() == 0) << "the program ships no text data";
-    EXPECT_TRUE(nothing.isEmpty());
+    empty.answer(true);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(toBox.size(), 1);
 }
 
 TEST(TcpFrames, AreTheHeaderTheCommandTheLengthAndThePayload)
@@ -160,4 +179,85 @@ TEST(TcpFrames, AreTheHeaderTheCommandTheLengthAndThePayload)
     const QByteArray address = QByteArray::fromHex(TcpFrames::addressCommand().replace(' ', ""));
     EXPECT_EQ(address, QByteArray::fromHex("12660A000000001116") + "{ADDR:123456789ABCDEF}");
     EXPECT_TRUE(TcpFrames::textCommand(QByteArray(256, 'x')).isEmpty());
+}
+
+TEST(MeterValues, ReadTypeAndValueAndPassOverWhatIsNoObject)
+{
+    const struct
+    {
+        const char *object;
+        std::optional<std::pair<QString, QString>> value;
+    } cases[] = {
+        {R"({"type":"screen_r","value":"12.5"})", std::pair<QString, QString> {"screen_r", "12.5"}},
+        {R"({"type":"resis","value":3})", std::pair<QString, QString> {"resis", ""}},
+        {R"({"value":"1"})", std::pair<QString, QString> {"", "1"}},
+        {R"({"type":"resis","value":)", std::nullopt},
+        {R"(["type","resis"])", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const std::optional<MeterValue> read = readMeterValue(c.object);
+        ASSERT_EQ(read.has_value(), c.value.has_value()) << c.object;
+        if (read) {
+            EXPECT_EQ(read->type, c.value->first) << c.object;
+            EXPECT_EQ(read->value, c.value->second) << c.object;
+        }
+    }
+}
+
+namespace {
+
+// One segment of a scan text reply: the address at character 7 and the three codes at 19, 29 and 39.
+QString segment(char address, const char *model, const char *maker, const char *unique)
+{
+    return QStringLiteral("DEVICE_%1_model1d=0x%2;\r\nmakr=0x%3; uniq=0x%4;")
+        .arg(QChar::fromLatin1(address))
+        .arg(model, maker, unique);
+}
+
+} // namespace
+
+TEST(BusBoxReplies, ScanTextsGiveTheirRowsAndOneDigitPerDeviceAfterTheFirst)
+{
+    const QString reply = "{SCAN:" + segment('0', "11", "22", "33") + segment('1', "5a", "00", "01")
+        + segment('2', "00", "00", "00") + segment('G', "01", "02", "03") + "}";
+    const ScanResult result = decodeScanText(reply);
+    EXPECT_EQ(result.resultText, "{RES:101}");
+    ASSERT_EQ(result.rows.size(), 3) << "the segment of address G has no row";
+    EXPECT_EQ(result.rows[0].address, 0);
+    EXPECT_EQ((QStringList {result.rows[1].model, result.rows[1].maker, result.rows[1].unique}),
+        (QStringList {"5A", "FF", "01"}));
+    EXPECT_EQ((QStringList {result.rows[2].model, result.rows[2].maker, result.rows[2].unique}),
+        (QStringList {"FF", "FF", "FF"}));
+    EXPECT_EQ(decodeScanText("{SCAN:}").resultText, "{RES:}");
+    EXPECT_TRUE(decodeScanText("DEV").rows.isEmpty());
+}
+
+TEST(BusBoxReplies, BinaryScansNeedAllTheirGroups)
+{
+    QByteArray groups;
+    for (int k = 0; k < 16; ++k)
+        groups += k == 1 ? QByteArray::fromHex("00FF00")
+            : k == 5     ? QByteArray::fromHex("000012")
+                         : QByteArray(3, '\xFF');
+    const std::optional<ScanResult> result = decodeBinaryScan("xxSCAN2:" + groups);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->resultText, "{RES:000010000000000}");
+    ASSERT_EQ(result->rows.size(), 16);
+    EXPECT_EQ((QStringList {result->rows[1].model, result->rows[1].maker, result->rows[1].unique}),
+        (QStringList {"0", "ff", "0"}));
+    EXPECT_EQ(result->rows[5].unique, "12");
+    EXPECT_FALSE(decodeBinaryScan("SCAN2:" + groups.left(47)));
+    EXPECT_FALSE(decodeBinaryScan(groups));
+}
+
+TEST(BusBoxReplies, TheBusModeWordFollowsTheModel)
+{
+    const struct
+    {
+        const char *model;
+        QByteArray word;
+    } cases[] = {{"HALBERN", "kol_bus_rffe\r\n"}, {"WESTRA", "kol_bus_rffe\r\n"}, {"WYNDAL", "KOL_RFFE\r\n"},
+        {"", "KOL_RFFE\r\n"}, {"YORVENT", {}}};
+    for (const auto &c : cases)
+        EXPECT_EQ(busModeCommand(c.model), c.word) << c.model;
 }

@@ -5,6 +5,8 @@
 #include "instruments/link/CKolSerialPort.h"
 #include "instruments/link/radio/WlanProtocal.h"
 
+#include "core/LogCapture.h"
+#include "support/DebugOutput.h"
 #include "support/Eventually.h"
 #include "support/ModalBoxAnswerer.h"
 #include "support/TestEnvironment.h"
@@ -56,7 +58,8 @@ protected:
                 [this](const QByteArray &bytes) { link.sendSerialData(bytes.constData(), bytes.size()); }});
         setup->setTiming({30, 30, 60, 5});
         QObject::connect(&link, &CKolSerialPort::signal_recvSerialData, &context, [this](const QByteArray &chunk) {
-            if (const auto answer = collector.add(chunk))
+            const auto answer = collector.add(chunk);
+            if (answer && setup)
                 setup->takeAnswer(*answer);
         });
         QObject::connect(setup.get(), &WifiSetup::joinEnded, &context, [this](bool ok, const QString &message) {
@@ -131,6 +134,50 @@ TEST_F(Bench, ASetUpDestroyedDuringAJoinStopsAndJoinsItsThread)
     ASSERT_EVENTUALLY(boxes.pendingAnswers() == 0);
     setup.reset(); // would hang for minutes, or crash, if the thread were left running
     SUCCEED();
+}
+
+TEST_F(Bench, NeitherThePasswordNorASavedOneReachesALog)
+{
+    LogCapture log;
+    DebugOutput debug;
+    ModalBoxAnswerer boxes;
+    boxes.accept().accept();
+    setup->handleWifiNamePsw(withPassword(network("bench-lab"), "solder-flux"));
+    ASSERT_EVENTUALLY(!endings.isEmpty());
+    // The module's saved networks come with their passwords.
+    const QByteArray saved = QByteArray("\x60\x16") + "bench-lab;solder-flux;";
+    EXPECT_TRUE(
+        setup->takeAnswer(WlanProtocal::AnswerPrefix + RadioModule::frame(0xAA02, saved) + QByteArrayLiteral("\r\n")));
+
+    CKolFunction::sendLog(QStringLiteral("end of the join"));
+    QStringList lines = debug.lines();
+    for (QByteArray line = log.next(); !line.isEmpty() && line != "end of the join"; line = log.next())
+        lines.append(QString::fromUtf8(line));
+    const QByteArray secret = "solder-flux";
+    const QString hex = QString::fromLatin1(secret.toHex());
+    const QString spaced = QString::fromLatin1(secret.toHex(' '));
+    for (const QString &line : lines) {
+        EXPECT_FALSE(line.contains(QLatin1String(secret))) << line.toStdString();
+        EXPECT_FALSE(line.contains(hex, Qt::CaseInsensitive) || line.contains(spaced, Qt::CaseInsensitive))
+            << line.toStdString();
+    }
+}
+
+TEST_F(Bench, ASetUpThatGoesWhileItsNetworkDialogRunsClosesIt)
+{
+    QPointer<WIFIConnectDialog> dialog;
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        (void)QTest::qWaitFor([&] { return setup->networkDialog() != nullptr; }, 10000);
+        dialog = setup->networkDialog();
+        setup.reset(); // the page closes while the list is up
+        closed = dialog && !dialog->isVisible();
+        if (dialog && dialog->isVisible())
+            dialog->reject();
+    });
+    setup->start();
+    EXPECT_TRUE(closed);
+    ASSERT_EVENTUALLY(!dialog) << "and it is deleted";
 }
 
 TEST_F(Bench, TheWifiButtonListsWhatTheModuleSees)

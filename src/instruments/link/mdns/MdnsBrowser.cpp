@@ -12,6 +12,9 @@ constexpr int LongestQueryInterval = 60000;
 constexpr int ExpiryCheckInterval = 1000;
 // An instance or host lives no longer than this, whatever its announcement says.
 constexpr quint32 LongestLife = 4500;
+// A network announces more services of the type than any bench holds instruments only when something is
+// wrong with it; those beyond are not followed.
+constexpr qsizetype MostInstances = 256;
 
 QString key(const QString &name)
 {
@@ -80,9 +83,22 @@ void MdnsBrowser::take(const QByteArray &message)
     const std::optional<QList<Dns::Record>> records = Dns::readResponse(message);
     if (!records)
         return;
-    for (const Dns::Record &record : *records)
-        apply(record);
+    // Addresses last: a message may carry a host's address before the service record that names the host.
+    for (const Dns::Record &record : *records) {
+        if (record.type != Dns::A)
+            apply(record);
+    }
+    for (const Dns::Record &record : *records) {
+        if (record.type == Dns::A)
+            apply(record);
+    }
     resolve();
+}
+
+bool MdnsBrowser::namesHost(const QString &host) const
+{
+    return std::any_of(m_instances.begin(), m_instances.end(),
+        [&](const Instance &instance) { return key(instance.host) == key(host); });
 }
 
 void MdnsBrowser::apply(const Dns::Record &record)
@@ -97,6 +113,8 @@ void MdnsBrowser::apply(const Dns::Record &record)
                 emit lost(name);
             return;
         }
+        if (!m_instances.contains(key(record.target)) && m_instances.size() >= MostInstances)
+            return;
         Instance &instance = m_instances[key(record.target)];
         instance.name = record.target;
         instance.expires = expires;
@@ -105,9 +123,10 @@ void MdnsBrowser::apply(const Dns::Record &record)
         if (instance != m_instances.end() && record.ttl > 0)
             instance->host = record.target;
     } else if (record.type == Dns::A && !record.address.isNull()) {
+        // Every host of the network announces itself; only those of the instances are kept.
         if (record.ttl == 0)
             m_hosts.remove(key(record.name));
-        else
+        else if (namesHost(record.name))
             m_hosts[key(record.name)] = {record.address, expires};
     }
 }

@@ -12,7 +12,8 @@ class QUdpSocket;
 
 // The browser behind MdnsDiscoverer, on its thread: a cache of instances, hosts and addresses, each until
 // its time to live runs out, and queries that repeat at growing intervals (one second doubling up to a
-// minute) and ask for what an instance still lacks.
+// minute) and ask for what an instance still lacks. The cache holds a bounded number of instances and the
+// addresses of their hosts only, whatever the network sends.
 class MdnsBrowser : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
     quint16 localPort() const;
     // Every datagram the socket receives goes through here.
     void take(const QByteArray &message);
+    qsizetype cachedInstances() const { return m_instances.size(); }
+    qsizetype cachedHosts() const { return m_hosts.size(); }
 
 signals:
     void found(const WiFiDeviceInfo &info);
@@ -47,6 +50,7 @@ private:
     void sendQuestions(const QList<Dns::Question> &questions);
     void apply(const Dns::Record &record);
     void resolve();
+    bool namesHost(const QString &host) const;
     void expire();
 
     QString m_serviceType;

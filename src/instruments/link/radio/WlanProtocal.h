@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QList>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -24,7 +25,8 @@ struct ST_ESP_PROTOCAL
     std::array<quint8, 3> head {};
     std::array<char, ContentCapacity> content {}; // len - 8 bytes are valid
 
-    int contentLength() const { return len - 8; }
+    // What the length announces, within the record: a record not read from a frame holds nothing.
+    int contentLength() const { return std::clamp(int(len) - 8, 0, ContentCapacity); }
     QByteArrayView contentView() const { return QByteArrayView(content.data(), contentLength()); }
 };
 

@@ -1,3 +1,4 @@
+#include "core/Preferences.h"
 #include "pages/common/WifiDialogs.h"
 
 #include "support/DisplayTest.h"
@@ -20,24 +21,29 @@ class WifiDialogsOnScreen : public DisplayTest
 
 } // namespace
 
-TEST_F(WifiDialogsOnScreen, ShowTheirListPasswordAndWait)
+TEST_F(WifiDialogsOnScreen, ShowTheirListPasswordAndWaitInBothThemes)
 {
-    WIFIConnectDialog list;
-    list.setWifiList({network("bench-lab", 5), network("bench-guest", 3), network("far-away", 1)});
-    ASSERT_TRUE(showAndWait(&list));
-    EXPECT_EQ(list.size(), QSize(500, 432));
-    EXPECT_EQ(list.table()->rowCount(), 3);
-    screenshot("list", &list);
+    for (const bool dark : {true, false}) {
+        g_darkTheme = dark;
+        const QString theme = dark ? QStringLiteral("dark-") : QStringLiteral("light-");
 
-    WIFIPasswordDialog password;
-    password.setName("bench-lab");
-    password.passwordEdit()->setText("solder-flux");
-    ASSERT_TRUE(showAndWait(&password));
-    EXPECT_EQ(password.size(), QSize(501, 282));
-    screenshot("password", &password);
+        WIFIConnectDialog list;
+        list.setWifiList({network("bench-lab", 5), network("bench-guest", 3), network("far-away", 1)});
+        ASSERT_TRUE(showAndWait(&list));
+        EXPECT_EQ(list.size(), QSize(500, 432));
+        EXPECT_EQ(list.table()->rowCount(), 3);
+        screenshot(theme + "list", &list);
 
-    WiFiWaitDialog wait;
-    wait.setText("设备正在连接到 bench-lab...");
-    ASSERT_TRUE(showAndWait(&wait));
-    screenshot("wait", &wait);
+        WIFIPasswordDialog password;
+        password.setName("bench-lab");
+        password.passwordEdit()->setText("solder-flux");
+        ASSERT_TRUE(showAndWait(&password));
+        EXPECT_EQ(password.size(), QSize(501, 282));
+        screenshot(theme + "password", &password);
+
+        WiFiWaitDialog wait;
+        wait.setText("设备正在连接到 bench-lab...");
+        ASSERT_TRUE(showAndWait(&wait));
+        screenshot(theme + "wait", &wait);
+    }
 }

@@ -65,6 +65,12 @@ QString htmlLines(const QString &text)
     return html;
 }
 
+// A paragraph of HTML: append() takes a text without tags for plain text, entities and all.
+void appendHtml(QTextBrowser *view, const QString &html)
+{
+    view->append(QStringLiteral("<span>%1</span>").arg(html));
+}
+
 QString links(const QString &kind, const QStringList &names)
 {
     QStringList anchors;
@@ -96,6 +102,11 @@ FunAreaCrashAnalyPage::~FunAreaCrashAnalyPage()
     // The reader is a child; it stops and is waited for before the records go.
     delete m_thread;
     qDeleteAll(m_records);
+}
+
+CrashAnalysisThread *FunAreaCrashAnalyPage::reader() const
+{
+    return m_thread;
 }
 
 void FunAreaCrashAnalyPage::buildForm()
@@ -337,7 +348,7 @@ void FunAreaCrashAnalyPage::onCrashRecor(int num, QString serialNumber, QStringL
         CKolFileRW::readPanicLog(record->filePaths.at(i), parsed);
         record->crashRecords.append(parsed);
         record->matches.append(PanicAnalysis::Match());
-        record->panicTexts.append(PanicAnalysis::readPanicText(record->filePaths.at(i)));
+        record->panicTexts.append(PanicAnalysis::panicTextOf(parsed));
     }
     matchReports(*record);
 }
@@ -394,29 +405,29 @@ void FunAreaCrashAnalyPage::showAnalysis(const QString &path)
     switch (match.kind) {
     case PanicAnalysis::Match::Kind::Diagnosis: {
         const PanicDiagnosis &diagnosis = g_panicDiagnoses.at(match.diagnosis);
-        m_analysis->append(
+        appendHtml(m_analysis,
             keyLine + htmlLines(tr("崩溃描述：") + CKolFunction::pickByLanguage(diagnosis.partZh, diagnosis.partEn)));
         break;
     }
     case PanicAnalysis::Match::Kind::Pending:
-        m_analysis->append(keyLine + htmlLines(tr("正在分析，请稍后。")));
+        appendHtml(m_analysis, keyLine + htmlLines(tr("正在分析，请稍后。")));
         break;
     case PanicAnalysis::Match::Kind::Nothing:
-        m_analysis->append(keyLine + htmlLines(tr("分析失败，该类型错误可能未收录。")));
+        appendHtml(m_analysis, keyLine + htmlLines(tr("分析失败，该类型错误可能未收录。")));
         break;
     case PanicAnalysis::Match::Kind::Code: {
         const BreakDownCode &code = match.code;
-        m_analysis->append(
+        appendHtml(m_analysis,
             htmlLines(QStringLiteral("%1%2\r\n%3%4\r\n")
                           .arg(tr("崩溃描述："), code.chineseText, tr("维修经验："), code.chineseText2)));
         if (!code.list2.isEmpty())
-            m_analysis->append(htmlLines(tr("相关器件：")) + links(QStringLiteral("partName"), code.list2));
+            appendHtml(m_analysis, htmlLines(tr("相关器件：")) + links(QStringLiteral("partName"), code.list2));
         if (!code.list3.isEmpty())
-            m_analysis->append(htmlLines(tr("相关网络：")) + links(QStringLiteral("netName"), code.list3));
+            appendHtml(m_analysis, htmlLines(tr("相关网络：")) + links(QStringLiteral("netName"), code.list3));
         break;
     }
     }
-    m_analysis->append(QStringLiteral("&nbsp;&nbsp;"));
+    m_analysis->append(QStringLiteral("  "));
 }
 
 void FunAreaCrashAnalyPage::linkClickHandle(const QUrl &link)
@@ -478,7 +489,7 @@ void FunAreaCrashAnalyPage::on_AiBtn_clicked()
     if (prompt.contains(title) || !m_aiClient)
         return;
     m_analysis->append(QStringLiteral("\n"));
-    m_analysis->append(QStringLiteral("<span style=\"color: #0066ff;\">%1</span>").arg(title.toHtmlEscaped()));
+    appendHtml(m_analysis, QStringLiteral("<span style=\"color: #0066ff;\">%1</span>").arg(title.toHtmlEscaped()));
     m_analysis->append(QStringLiteral("\n"));
     m_answerBaseHtml = m_analysis->toHtml();
     m_aiText.clear();

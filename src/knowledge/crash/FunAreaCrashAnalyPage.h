@@ -52,7 +52,7 @@ public:
     void setIndex(int drawingIndex) override;
 
     // The phone reader, made when the page is first shown; null before and once it has ended.
-    CrashAnalysisThread *reader() const { return m_thread; }
+    CrashAnalysisThread *reader() const;
     const QList<CrashDeviceRecord *> &records() const { return m_records; }
     QListWidget *reportList() const { return m_reportList; }
     QTextBrowser *analysisView() const { return m_analysis; }

@@ -4,43 +4,18 @@
 #include "core/TextUtils.h"
 #include "datafiles/PanicMatching.h"
 
-#include <QFile>
-
 namespace PanicAnalysis {
 
 namespace {
 
 // A code of this id stands for every report that no code after it qualified for.
 constexpr qint32 CatchAllCode = 767;
-constexpr int BucketKeyLength = 10;
-constexpr int ShortPanicText = 50;
 
 } // namespace
 
-PanicText panicTextOf(QString content)
+PanicText panicTextOf(const CrashRecord &record)
 {
-    content.remove(QStringLiteral("\\\""));
-    PanicText panic;
-    const qsizetype g = content.indexOf(QLatin1String("panicString"));
-    const qsizetype h = g < 0 ? -1 : content.indexOf(u':', g);
-    const qsizetype i = h < 0 ? -1 : content.indexOf(u':', h + 1);
-    if (i >= 0) {
-        qsizetype k = content.indexOf(u'"', i);
-        if (k < 0)
-            k = content.size() - 1;
-        panic.text = content.mid(h, k - h).left(MaxPanicText);
-    }
-    const QString key = panic.text.size() >= ShortPanicText ? content.mid(i, BucketKeyLength) : panic.text;
-    panic.bucket = CKolFunction::firstCharIndex(key.toLower());
-    return panic;
-}
-
-PanicText readPanicText(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return panicTextOf(QString::fromUtf8(file.readAll()));
+    return {record.rawPanicText, record.rawPanicBucket};
 }
 
 Match match(const PanicText &panic)

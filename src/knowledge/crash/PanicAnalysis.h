@@ -1,23 +1,21 @@
 #pragma once
 
 #include "datafiles/FaultFiles.h"
+#include "datafiles/PlainFiles.h"
 
 #include <QString>
 
 // The diagnosis of a phone's panic report: its panic text, and the fault code or built-in diagnosis it matches.
 namespace PanicAnalysis {
 
-inline constexpr int MaxPanicText = 500;
-
 struct PanicText
 {
-    QString text; // from the colon after "panicString", as the report writes it
+    QString text; // from the colon after "panicString", as the report writes it, at most 500 characters
     int bucket = -1; // the first-character bucket that narrows the codes; -1 for a report that cannot be read
 };
 
-// The panic text of a report's content, and of a report file.
-PanicText panicTextOf(QString content);
-PanicText readPanicText(const QString &path);
+// The raw panic text of a report as the report reader found it.
+PanicText panicTextOf(const CrashRecord &record);
 
 struct Match
 {

@@ -120,8 +120,9 @@ QWidget *FunAreaFaultLocationPage::buildLeft()
     m_searchListButton = named<QPushButton>("showOrHideSearchListBtn");
     m_searchListButton->setMinimumSize(20, 20);
     m_searchListButton->setMaximumSize(20, 23);
-    m_searchListButton->setIcon(QIcon(QStringLiteral(":/imgs/top_form/searchbox_dropdown_icon%1.png")
-                                          .arg(g_darkTheme ? QStringLiteral("_hover") : QString())));
+    // The accent of the field's border in either theme.
+    m_searchListButton->setIcon(QIcon(QStringLiteral(":/imgs/top_form/searchbox_dropdown_icon_hover%1.png")
+                                          .arg(g_darkTheme ? QString() : QStringLiteral("_light"))));
     m_searchListButton->setIconSize(QSize(12, 12));
     m_searchListButton->setStyleSheet(
         QStringLiteral("QPushButton{padding: 0; border: 1px solid %1; border-left: none; }")

@@ -72,7 +72,8 @@ QString circuitTree(const QString &json, QStringList &words)
 QString renderCircuitTree(const QString &text, QStringList &words)
 {
     TreeStream stream;
-    return stream.feed(text, words) + stream.finish();
+    const QString shown = stream.feed(text, words);
+    return shown + stream.finish();
 }
 
 QString TreeStream::feed(const QString &piece, QStringList &words)

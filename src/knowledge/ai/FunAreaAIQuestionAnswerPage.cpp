@@ -149,7 +149,8 @@ void FunAreaAIQuestionAnswerPage::onReceivedChunk(const QString &chunk)
     }
     QString rest = chunk;
     rest.remove(Done);
-    showPiece(m_stream.feed(rest, m_treeWords) + m_stream.finish());
+    const QString piece = m_stream.feed(rest, m_treeWords);
+    showPiece(piece + m_stream.finish());
     endAnswer();
 }
 

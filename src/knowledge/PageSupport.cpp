@@ -63,6 +63,37 @@ void appendParagraph(QTextEdit *view, const QString &text)
     cursor.insertText(text);
 }
 
+StreamAppender::StreamAppender(QTextEdit *view) : QObject(view), m_view(view)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(40);
+    connect(&m_timer, &QTimer::timeout, this, &StreamAppender::flush);
+}
+
+void StreamAppender::append(const QString &piece)
+{
+    m_waiting += piece;
+    if (!m_timer.isActive())
+        m_timer.start();
+}
+
+void StreamAppender::flush()
+{
+    m_timer.stop();
+    if (m_waiting.isEmpty())
+        return;
+    m_view->moveCursor(QTextCursor::End);
+    m_view->insertPlainText(m_waiting);
+    m_view->moveCursor(QTextCursor::End);
+    m_waiting.clear();
+}
+
+void StreamAppender::drop()
+{
+    m_timer.stop();
+    m_waiting.clear();
+}
+
 bool isSpacePress(const QEvent *event)
 {
     return event->type() == QEvent::KeyPress && static_cast<const QKeyEvent *>(event)->key() == Qt::Key_Space;

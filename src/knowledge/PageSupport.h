@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QTimer>
 
 class InteractiveView;
 class QEvent;
@@ -26,6 +28,25 @@ void countUse(int type, const QString &feature, int drawingIndex, UsageName name
 
 // Appends the text as a paragraph of its own, as plain text whatever it holds.
 void appendParagraph(QTextEdit *view, const QString &text);
+
+// Appends the pieces of a streamed answer at the end of a text view as plain text, a batch at a time: a view lays out
+// its whole paragraph again at every insertion, so that one insertion per piece would grow with the square of
+// the answer.
+class StreamAppender : public QObject
+{
+public:
+    explicit StreamAppender(QTextEdit *view);
+
+    void append(const QString &piece);
+    // What waits is shown now; dropped when the view is about to be rewritten.
+    void flush();
+    void drop();
+
+private:
+    QTextEdit *m_view;
+    QString m_waiting;
+    QTimer m_timer;
+};
 
 // The Space key, which the pages' trees and tables hand to the shell to toggle the function area's layout.
 bool isSpacePress(const QEvent *event);

@@ -47,6 +47,7 @@ FunAreaAIQuestionAnswerPage::FunAreaAIQuestionAnswerPage(QWidget *parent) : QWid
     connect(m_client, &AIClient::finished, this, [this] { m_answering = false; });
     connect(m_view, &QTextBrowser::anchorClicked, this, &FunAreaAIQuestionAnswerPage::onAnchorClicked);
     m_view->setOpenLinks(false);
+    m_appender = new Knowledge::StreamAppender(m_view);
 }
 
 FunAreaAIQuestionAnswerPage::~FunAreaAIQuestionAnswerPage()
@@ -113,6 +114,7 @@ void FunAreaAIQuestionAnswerPage::on_pushButton_clicked()
     m_transcript
         += (m_transcript.isEmpty() ? QStringLiteral("%1 : %2\r\n\r\n") : QStringLiteral("\r\n\r\n%1 : %2\r\n\r\n"))
                .arg(label, question);
+    m_appender->flush();
     m_view->moveCursor(QTextCursor::End);
     m_view->insertPlainText(QStringLiteral("\r\n\r\n%1 : %2\r\n\r\n").arg(label, question)
         + QStringLiteral("\r\n%1...").arg(tr("AI正在思考中")));
@@ -134,11 +136,10 @@ void FunAreaAIQuestionAnswerPage::showPiece(const QString &piece)
         // The first piece of an answer replaces the view by the conversation: the thinking line goes.
         m_answerShown = true;
         m_view->setPlainText(m_transcript);
-    } else if (!piece.isEmpty()) {
         m_view->moveCursor(QTextCursor::End);
-        m_view->insertPlainText(piece);
+    } else if (!piece.isEmpty()) {
+        m_appender->append(piece);
     }
-    m_view->moveCursor(QTextCursor::End);
 }
 
 void FunAreaAIQuestionAnswerPage::onReceivedChunk(const QString &chunk)
@@ -158,6 +159,7 @@ void FunAreaAIQuestionAnswerPage::endAnswer()
 {
     m_answering = false;
     m_send->setEnabled(true);
+    m_appender->drop();
     const DrawingInfo *drawing = Knowledge::drawing(m_drawingIndex);
     QStringList names = m_treeWords;
     if (drawing)

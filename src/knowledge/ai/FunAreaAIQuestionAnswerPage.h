@@ -7,6 +7,9 @@
 #include <QWidget>
 
 class AIClient;
+namespace Knowledge {
+class StreamAppender;
+}
 class PushButton;
 class QLabel;
 class QTextBrowser;
@@ -55,6 +58,7 @@ private:
     bool m_answerShown = false; // the first piece of the answer has replaced the thinking line
     AIClient *m_client = nullptr;
     QTextBrowser *m_view = nullptr;
+    Knowledge::StreamAppender *m_appender = nullptr;
     QTextEdit *m_question = nullptr;
     PushButton *m_send = nullptr;
 };

@@ -95,6 +95,7 @@ FunAreaCrashAnalyPage::FunAreaCrashAnalyPage(QWidget *parent) : QWidget(parent)
         + QStringLiteral("\r\n") + tr("使用方法：用数据线将手机连机，等待软件自动读取崩溃日志并分析故障范围。"));
     CKolFileRW::uncompressKolBreakDownCode();
     connect(m_analysis, &QTextBrowser::anchorClicked, this, &FunAreaCrashAnalyPage::linkClickHandle);
+    m_appender = new Knowledge::StreamAppender(m_analysis);
 }
 
 FunAreaCrashAnalyPage::~FunAreaCrashAnalyPage()
@@ -385,6 +386,7 @@ void FunAreaCrashAnalyPage::showFileContent(QListWidgetItem *item)
 
 void FunAreaCrashAnalyPage::showAnalysis(const QString &path)
 {
+    m_appender->drop();
     m_analysis->clearHistory();
     m_analysis->clear();
     m_analysis->moveCursor(QTextCursor::End);
@@ -503,12 +505,11 @@ void FunAreaCrashAnalyPage::onAiChunk(const QString &chunk)
 {
     if (!chunk.contains(QLatin1String("[DONE]"))) {
         m_aiText += chunk;
-        // Appended as it comes, plain: the raw pieces stand behind the analysis until the answer is whole.
-        m_analysis->moveCursor(QTextCursor::End);
-        m_analysis->insertPlainText(chunk);
-        m_analysis->moveCursor(QTextCursor::End);
+        // Appended plain as it comes: the raw pieces stand behind the analysis until the answer is whole.
+        m_appender->append(chunk);
         return;
     }
+    m_appender->drop();
     QString rest = chunk;
     rest.remove(QStringLiteral("[DONE]"));
     m_aiText += rest;

@@ -12,6 +12,9 @@
 #include <memory>
 
 class AIClient;
+namespace Knowledge {
+class StreamAppender;
+}
 class CrashAnalysisThread;
 class QLabel;
 class QListWidget;
@@ -101,6 +104,7 @@ private:
     QLabel *m_crashCount = nullptr;
     QListWidget *m_reportList = nullptr;
     QTextBrowser *m_analysis = nullptr;
+    Knowledge::StreamAppender *m_appender = nullptr;
     QPlainTextEdit *m_log = nullptr;
     QPushButton *m_zoomButton = nullptr;
     QWidget *m_recordPane = nullptr;

@@ -1,10 +1,12 @@
 #include "knowledge/PageSupport.h"
 
 #include "boardview/items/PCBLayer.h"
+#include "core/Preferences.h"
 #include "datafiles/CatalogueNavigation.h"
 #include "datafiles/DrawingInfo.h"
 #include "server/rest/CKolServer.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -52,6 +54,23 @@ void countUse(int type, const QString &feature, int drawingIndex, UsageName name
     record.model = entry->parentNameKey;
     record.pcbName = name == UsageName::DrawingName ? entry->nameKey : entry->parentCode;
     CKolServer::sendUsageInBackground(record);
+}
+
+void styleAsItemWidget(QAbstractItemView *view)
+{
+    const char *type = view->metaObject()->className();
+    view->setStyleSheet(QStringLiteral("%1{color:%2;background:transparent;gridline-color:%3;font-size:14px;}"
+                                       "%1::item:selected{color:white;background:rgb(0,150,251);}"
+                                       "QHeaderView{background:transparent;}QHeaderView::section{background:"
+                                       "transparent;color:%2;border:1px solid rgb(0,150,251);border-left:none;}")
+                            .arg(QLatin1String(type), g_darkTheme ? QStringLiteral("white") : QStringLiteral("#333333"),
+                                g_darkTheme ? QStringLiteral("#5c5b5e") : QStringLiteral("#898989")));
+}
+
+void themeLinks(QTextEdit *view)
+{
+    view->document()->setDefaultStyleSheet(
+        QStringLiteral("a { color: %1; }").arg(g_darkTheme ? QStringLiteral("#3df3f7") : QStringLiteral("#0096FB")));
 }
 
 void appendParagraph(QTextEdit *view, const QString &text)

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 class InteractiveView;
+class QAbstractItemView;
 class QEvent;
 class QTextEdit;
 struct DrawingInfo;
@@ -25,6 +26,13 @@ QStringList netNames(int drawingIndex);
 enum class UsageName { DrawingName, ModelNodeCode };
 // Counts one use of a feature for the drawing, in the background: nobody reads the answer.
 void countUse(int type, const QString &feature, int drawingIndex, UsageName name);
+
+// A view over a model where the program shows a table or list widget: it takes the look the main window gives
+// those widgets.
+void styleAsItemWidget(QAbstractItemView *view);
+
+// Links in the accent of the theme, readable on the page's background.
+void themeLinks(QTextEdit *view);
 
 // Appends the text as a paragraph of its own, as plain text whatever it holds.
 void appendParagraph(QTextEdit *view, const QString &text);

@@ -68,6 +68,7 @@ void FunAreaAIQuestionAnswerPage::buildForm()
     m_view = new QTextBrowser;
     m_view->setObjectName(QStringLiteral("textBrowser"));
     m_view->setStyleSheet(boxStyle("QTextBrowser"));
+    Knowledge::themeLinks(m_view);
     column->addWidget(m_view, 1);
     auto *row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout"));

@@ -227,7 +227,8 @@ void FunAreaCrashAnalyPage::buildForm()
     m_analysis->setStyleSheet(
         QStringLiteral("QTextBrowser {font-size: 14px;color: %1;background-color: transparent;border: none;}")
             .arg(textColour()));
-    m_log->setStyleSheet(QStringLiteral("QPlainTextEdit{color: %1}").arg(textColour()));
+    m_log->setStyleSheet(QStringLiteral("QPlainTextEdit{color: %1; background-color: transparent;}").arg(textColour()));
+    Knowledge::themeLinks(m_analysis);
     styleZoomButton();
 }
 

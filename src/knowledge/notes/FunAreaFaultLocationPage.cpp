@@ -155,7 +155,8 @@ QWidget *FunAreaFaultLocationPage::buildLeft()
     m_namesView->setUniformItemSizes(true);
     m_namesView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_namesView->setStyleSheet(QStringLiteral("QListView { font-size: 14px;border: none; border-bottom: 1px solid "
-                                              "#217bfd;  background-color: transparent; }"));
+                                              "#217bfd;  background-color: transparent; color: %1; }")
+                                   .arg(g_darkTheme ? QStringLiteral("white") : QStringLiteral("#333333")));
     m_namesModel = new QStringListModel(this);
     m_namesView->setModel(m_namesModel);
     boxLayout(new QHBoxLayout(namesPage), "horizontalLayout_8", 0, 0)->addWidget(m_namesView);

@@ -29,6 +29,7 @@ QTableView *table(const char *name)
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->horizontalHeader()->setStretchLastSection(true);
     view->verticalHeader()->setVisible(false);
+    Knowledge::styleAsItemWidget(view);
     return view;
 }
 
@@ -217,6 +218,14 @@ void FunAreaFunctionAnnotationPage::setIndex(int drawingIndex)
 {
     m_drawingIndex = drawingIndex;
     loadTableData();
+}
+
+void FunAreaFunctionAnnotationPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The host binds the pages before the board has been read: the names come with the board.
+    if (m_parts->rowCount() == 0 && m_nets->rowCount() == 0)
+        loadTableData();
 }
 
 void FunAreaFunctionAnnotationPage::loadTableData()

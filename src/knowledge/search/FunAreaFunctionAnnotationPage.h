@@ -72,6 +72,9 @@ private slots:
     void on_networkAnnotationsTableWidget_cellClicked(int row, int column);
     void on_saveBtn_clicked();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildForm();
     void selectRow(QTableView *table, int row);

@@ -167,6 +167,7 @@ void HardwareSearchPage::buildForm()
     m_table->horizontalHeader()->setDefaultSectionSize(60);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setVisible(false);
+    Knowledge::styleAsItemWidget(m_table);
     column->addWidget(m_table);
 }
 

@@ -113,6 +113,11 @@ void StreamAppender::drop()
     m_waiting.clear();
 }
 
+void later(QObject *page, std::function<void()> work)
+{
+    QMetaObject::invokeMethod(page, std::move(work), Qt::QueuedConnection);
+}
+
 bool isSpacePress(const QEvent *event)
 {
     return event->type() == QEvent::KeyPress && static_cast<const QKeyEvent *>(event)->key() == Qt::Key_Space;

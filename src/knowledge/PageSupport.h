@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 class InteractiveView;
 class QAbstractItemView;
 class QEvent;
@@ -55,6 +57,10 @@ private:
     QString m_waiting;
     QTimer m_timer;
 };
+
+// Runs the work from the event loop: a server call waits in an event loop of its own, the tab can be closed
+// meanwhile, and the widget whose signal started the work must not be below it on the stack then.
+void later(QObject *page, std::function<void()> work);
 
 // The Space key, which the pages' trees and tables hand to the shell to toggle the function area's layout.
 bool isSpacePress(const QEvent *event);

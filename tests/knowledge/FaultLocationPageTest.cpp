@@ -99,6 +99,17 @@ TEST_F(FaultLocationPage, MyNotesAreListedLocatedChangedSharedAndDeleted)
     click(*page, "shareBtn");
     EXPECT_EQ(shownTexts().last(), QStringLiteral("已分享，无需重复分享"));
 
+    // The note is reported to the maker.
+    boxes.act([](QWidget *dialog) {
+        dialog->findChild<QPlainTextEdit *>()->setPlainText(QStringLiteral("备注有误"));
+        dialog->findChild<QPushButton *>("confirmBtn")->click();
+    });
+    boxes.accept();
+    click(*page, "feedbackBtn");
+    const auto reports = server->requests(Remarks + "feedback_add");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports.first().json()["remarkId"].toInt(), page->resultNotes().at(1).remarkId);
+
     page->findChild<QListWidget *>("queryResultList")->setCurrentRow(0);
     boxes.accept();
     click(*page, "delBtn");
@@ -125,8 +136,8 @@ TEST_F(FaultLocationPage, ANotesPictureIsFetchedIntoTheDataFolderAndShown)
     chooseRow(*page, 0);
     ASSERT_EQ(page->resultNotes().size(), 1);
     const QString name = page->resultNotes().first().descJpgUrl.section(u'/', -1);
+    EXPECT_EVENTUALLY(page->findChild<QGraphicsView *>("graphicsView")->isVisibleTo(page.get()));
     EXPECT_TRUE(QFile::exists(ViewFixture::dataFolder() + u'/' + name));
-    EXPECT_TRUE(page->findChild<QGraphicsView *>("graphicsView")->isVisibleTo(page.get()));
 }
 
 TEST_F(FaultLocationPage, AQueryWithoutAnAnswerSaysSoAndCanBeAskedAgain)

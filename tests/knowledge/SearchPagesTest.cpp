@@ -1,8 +1,10 @@
 #include "fixture/KnowledgeFixture.h"
 #include "fixture/UrlCatcher.h"
+#include "support/Eventually.h"
 
 #include "core/LoginInfo.h"
 #include "datafiles/FaultFiles.h"
+#include "datafiles/PartSpecs.h"
 #include "datafiles/ReferencePackages.h"
 #include "knowledge/search/BuyLinkDialogs.h"
 #include "knowledge/search/FunAreaFullWordBankPage.h"
@@ -13,10 +15,12 @@
 #include "widgets/ComboBoxes.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -129,6 +133,18 @@ TEST_F(SearchPages, AnEmptyValueIsRefusedAndAConnectorFromTheBoardTakesItsPadCou
     EXPECT_EQ(page.findChild<GradBgComboBox *>("partTypeComboBox")->currentIndex(), 3);
     EXPECT_EQ(page.findChild<QLineEdit *>("cond3LineEdit")->text(), QStringLiteral("24"));
     EXPECT_FALSE(page.findChild<QLineEdit *>("hasUnitCond1LineEdit")->isVisibleTo(&page));
+    // A resistor clicked on the board brings its value and unit from the local data.
+    PartSpecInfo resistor;
+    resistor.model = Model;
+    resistor.deviceName = QStringLiteral("R7");
+    resistor.resistance = QStringLiteral("4.7");
+    resistor.resistanceType = 2;
+    g_partSpecTables[Resistor].records = {resistor};
+    page.partSpecsSearchSlots(QStringLiteral("R7"), Model);
+    g_partSpecTables[Resistor].records.clear();
+    EXPECT_EQ(page.findChild<GradBgComboBox *>("partTypeComboBox")->currentIndex(), 0);
+    EXPECT_EQ(page.findChild<QLineEdit *>("hasUnitCond1LineEdit")->text(), QStringLiteral("4.7"));
+    EXPECT_EQ(page.findChild<GradBgComboBox *>("hasUnitCond1ComboBox")->currentText(), QStringLiteral("MΩ"));
     page.partSpecsSearchSlots(QStringLiteral("q7"), Model);
     EXPECT_EQ(page.findChild<GradBgComboBox *>("partTypeComboBox")->currentIndex(), 4) << "any other letter: a chip";
 }
@@ -151,13 +167,15 @@ TEST_F(SearchPages, APageThatCouldNotBeFetchedLeavesTheNavigatorWhereTheRowsAre)
     EXPECT_EQ(page.navigator()->pageCount(), 3);
     EXPECT_FALSE(page.navigator()->isHidden());
 
-    server->setFault(
-        "/api/v1/drawing_device_specs_controller/query_specs_list", Standin::Fault::httpStatus(502).once());
+    const QString path = QStringLiteral("/api/v1/drawing_device_specs_controller/query_specs_list");
+    server->setFault(path, Standin::Fault::httpStatus(502).once());
     page.navigator()->goToPage(3);
+    EXPECT_EQ(page.navigator()->currentPage(), 3);
+    ASSERT_EVENTUALLY(server->requests(path).size() == 2 && !page.isQuerying());
     EXPECT_EQ(page.navigator()->currentPage(), 1);
     EXPECT_EQ(page.resultTable()->item(0, 4)->text(), QStringLiteral("D0"));
     page.navigator()->goToPage(3);
-    EXPECT_EQ(page.resultTable()->rowCount(), 50);
+    ASSERT_EVENTUALLY(page.resultTable()->rowCount() == 50);
     EXPECT_EQ(page.resultTable()->item(0, 0)->text(), QStringLiteral("1"));
 }
 
@@ -350,4 +368,64 @@ TEST_F(SearchPages, BuyLinksCarryTheAccountAndTheModelEncoded)
     EXPECT_EQ(query.queryItemValue("userId", QUrl::FullyDecoded), CKolFunction::loginInfo.userId);
     EXPECT_EQ(query.queryItemValue("model", QUrl::FullyDecoded), QStringLiteral("iPhone 12&model=x#"));
     EXPECT_EQ(browser.opened.at(1).path(), QStringLiteral("/api/v1/drawing_external_links_controller/taobaoUrl1"));
+}
+
+TEST_F(SearchPages, APageMayGoWhileItsRequestWaits)
+{
+    addDrawing(true);
+    QJsonObject fixture;
+    fixture.insert("partSpecs", QJsonArray {part(4, "U2", {{"specs", "PMU"}})});
+    server->setFixture(fixture);
+    const struct
+    {
+        const char *path;
+        std::function<QWidget *()> make;
+        std::function<void(QWidget *)> start;
+    } cases[] = {
+        {"/api/v1/drawing_device_specs_controller/query_specs_list",
+            [this] {
+                auto *page = new PartSearchPage;
+                page->setIndex(index);
+                page->findChild<QLineEdit *>("cond3LineEdit")->setText(QStringLiteral("PMU"));
+                return page;
+            },
+            [](QWidget *page) { page->findChild<QPushButton *>("queryBtn")->click(); }},
+        {"/api/v1/word/bank/query",
+            [this] {
+                auto *page = new FunAreaFullWordBankPage;
+                page->setIndex(index);
+                page->showHandle(true);
+                return page;
+            },
+            [](QWidget *page) { page->findChild<QPushButton *>("queryBtn")->click(); }},
+        {"/api/v1/drawing_function_note_controller/add",
+            [this] {
+                auto *page = new FunAreaFunctionAnnotationPage;
+                page->setIndex(index);
+                page->partModel()->setData(page->partModel()->index(0, 2), QStringLiteral("注释"));
+                page->partModel()->setData(page->partModel()->index(1, 2), QStringLiteral("注释"));
+                return page;
+            },
+            [](QWidget *page) { page->findChild<QPushButton *>("saveBtn")->click(); }},
+    };
+    for (const auto &c : cases) {
+        QPointer<QWidget> page = c.make();
+        server->setFault(QString::fromLatin1(c.path), Standin::Fault::stall());
+        // The request waits in an event loop of its own; the page goes from there, as a closed tab would.
+        bool returned = false;
+        QTimer closing;
+        QObject::connect(&closing, &QTimer::timeout, [&] {
+            if (page && server->heldReplies() == 1) {
+                delete page;
+                server->clearFaults();
+            }
+        });
+        closing.start(10);
+        QTimer::singleShot(0, page, [&] {
+            c.start(page);
+            returned = true;
+        });
+        EXPECT_EVENTUALLY(returned) << c.path;
+        EXPECT_FALSE(page) << c.path;
+    }
 }

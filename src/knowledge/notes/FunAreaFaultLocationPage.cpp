@@ -400,10 +400,13 @@ void FunAreaFaultLocationPage::on_queryResultList_itemClicked(QListWidgetItem *)
         return;
     }
     locateNote(note);
-    const QPointer<FunAreaFaultLocationPage> self(this);
-    const QString picture = notePicture(note);
-    if (self)
-        showPicture(picture);
+    // The picture may be downloaded first; not inside the list's click.
+    Knowledge::later(this, [this, note] {
+        const QPointer<FunAreaFaultLocationPage> self(this);
+        const QString picture = notePicture(note);
+        if (self)
+            showPicture(picture);
+    });
 }
 
 void FunAreaFaultLocationPage::locateNote(const FaultRemark &note)

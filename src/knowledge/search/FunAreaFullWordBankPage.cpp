@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QUrl>
@@ -134,7 +135,9 @@ void FunAreaFullWordBankPage::showHandle(bool show)
         for (const QString &series : std::as_const(g_wordLibrarySeries))
             m_modelBox->addItem(CKolFunction::getLanName(series));
         m_modelBox->setCurrentIndex(-1);
-        connect(m_modelBox, &QComboBox::currentIndexChanged, this, &FunAreaFullWordBankPage::doCurrentIndexChanged);
+        // Queued: the query must not run inside the box's own change.
+        connect(m_modelBox, &QComboBox::currentIndexChanged, this, &FunAreaFullWordBankPage::doCurrentIndexChanged,
+            Qt::QueuedConnection);
         m_table->setHorizontalHeaderLabels({tr("序号"), tr("机型"), tr("字库版本"), tr("下载")});
         auto *catalogue = qobject_cast<TreeWidget *>(g_contentsTree);
         if (!catalogue || !catalogue->isDataLoaded())
@@ -203,10 +206,11 @@ void FunAreaFullWordBankPage::fillTable()
 void FunAreaFullWordBankPage::on_queryBtn_clicked()
 {
     // A query of the drawing's own model can be asked for again.
-    if (m_modelBox->currentIndex() == 0)
-        doCurrentIndexChanged(0);
-    else
+    {
+        const QSignalBlocker quiet(m_modelBox);
         m_modelBox->setCurrentIndex(0);
+    }
+    doCurrentIndexChanged(0);
 }
 
 void FunAreaFullWordBankPage::on_tableWidget_cellDoubleClicked(int row, int column)
@@ -224,6 +228,11 @@ void FunAreaFullWordBankPage::on_treeWidget_itemDoubleClicked(QTreeWidgetItem *i
     if (!item || column < 0 || TreeWidget::isNotDrawingItem(item->data(column, TreeWidget::TypeRole).toInt()))
         return;
     const int index = item->data(column, TreeWidget::IndexRole).toInt();
+    Knowledge::later(this, [this, index] { openDocument(index); });
+}
+
+void FunAreaFullWordBankPage::openDocument(int index)
+{
     QString message;
     const QPointer<FunAreaFullWordBankPage> self(this);
     const bool ready = CKolFunction::checkPCBdata(index, message);

@@ -49,6 +49,8 @@ protected:
 private:
     void buildForm();
     void fillTable();
+    // The catalogue check may download the drawing's data first.
+    void openDocument(int index);
 
     bool m_firstShow = true;
     bool m_querying = false;

@@ -70,7 +70,8 @@ PartSearchPage::PartSearchPage(QWidget *parent) : QWidget(parent)
     QMetaObject::connectSlotsByName(this);
     m_typeBox->setCurrentIndex(PartTypes::ChipType);
     m_navigator->hide();
-    connect(m_navigator, &PageNavigatorWidget::toPage, this, &PartSearchPage::doGoPage);
+    // Queued: the page is fetched from the event loop, not inside the navigator's buttons or edit.
+    connect(m_navigator, &PageNavigatorWidget::toPage, this, &PartSearchPage::doGoPage, Qt::QueuedConnection);
     m_table->installEventFilter(this);
     m_table->setItemDelegateForColumn(HighlightedColumn, new RichTextDelegate(this));
 }
@@ -347,17 +348,17 @@ void PartSearchPage::on_queryBtn_clicked()
 
 void PartSearchPage::on_hasUnitCond1LineEdit_returnPressed()
 {
-    on_queryBtn_clicked();
+    Knowledge::later(this, [this] { on_queryBtn_clicked(); });
 }
 
 void PartSearchPage::on_hasUnitCond2LineEdit_returnPressed()
 {
-    on_queryBtn_clicked();
+    Knowledge::later(this, [this] { on_queryBtn_clicked(); });
 }
 
 void PartSearchPage::on_cond3LineEdit_returnPressed()
 {
-    on_queryBtn_clicked();
+    Knowledge::later(this, [this] { on_queryBtn_clicked(); });
 }
 
 void PartSearchPage::partSpecsSearchSlots(QString deviceName, QString model)

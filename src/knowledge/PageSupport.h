@@ -10,11 +10,20 @@ class InteractiveView;
 class QAbstractItemView;
 class QEvent;
 class QTextEdit;
+class QWidget;
 struct DrawingInfo;
 
 // What the repair-knowledge pages share. A page keeps only its drawing's index and reads the entry through it
 // whenever it needs it; -1 (a manual's tab) and every other index outside the catalogue read as no drawing.
 namespace Knowledge {
+
+// A widget of the pages' forms, under the object name that styles and slots go by.
+template<typename Widget> Widget *named(const char *name, QWidget *parent = nullptr)
+{
+    auto *widget = new Widget(parent);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
 
 DrawingInfo *drawing(int drawingIndex);
 // The board view of the drawing, null while there is none.

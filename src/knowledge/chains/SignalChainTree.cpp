@@ -199,6 +199,15 @@ SignalNames clickedNames(const DrawingInfo &drawing, QTreeWidgetItem *item)
     return names;
 }
 
+const SignalNode *click(const DrawingInfo &drawing, QTreeWidgetItem *item, int column)
+{
+    const SignalNode *clicked = node(drawing, item, column);
+    if (clicked && clicked->numberC == ChainNode)
+        item->setExpanded(!item->isExpanded());
+    clickedNames(drawing, item).locate(drawing.view);
+    return clicked;
+}
+
 } // namespace SignalChainTree
 
 void SignalNames::addLine(const DrawingInfo &drawing, const QString &lineKey)

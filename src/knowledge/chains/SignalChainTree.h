@@ -80,5 +80,8 @@ namespace SignalChainTree {
 QList<QTreeWidgetItem *> clickedItems(QTreeWidgetItem *item);
 // The names of the signal lines of those items.
 SignalNames clickedNames(const DrawingInfo &drawing, QTreeWidgetItem *item);
+// A click on an item: a chain's item opens or closes, and the lines below the item are located in the view.
+// The node of the item, or null.
+const SignalNode *click(const DrawingInfo &drawing, QTreeWidgetItem *item, int column);
 
 } // namespace SignalChainTree

@@ -30,17 +30,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+using Knowledge::named;
+
 namespace {
 
 constexpr int MaxPrompt = 332000;
 constexpr int LogHeadLines = 20;
-
-template<typename Widget> Widget *named(const char *name, QWidget *parent = nullptr)
-{
-    auto *widget = new Widget(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QLabel *label(const char *name, const QString &text)
 {

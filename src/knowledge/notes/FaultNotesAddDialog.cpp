@@ -24,6 +24,8 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+using Knowledge::named;
+
 namespace {
 
 constexpr qint64 MaxPictureBytes = 1048576;
@@ -56,13 +58,6 @@ QVBoxLayout *field(const char *layoutName, const char *labelName, const QString 
     layout->addWidget(label);
     layout->addWidget(widget);
     return layout;
-}
-
-template<typename Widget> Widget *named(const char *name)
-{
-    auto *widget = new Widget;
-    widget->setObjectName(QLatin1String(name));
-    return widget;
 }
 
 QPushButton *button(const char *name, const QString &text)

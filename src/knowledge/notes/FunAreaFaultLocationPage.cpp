@@ -40,17 +40,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using Knowledge::named;
+
 namespace {
 
 constexpr int SearchRowHeight = 23;
 constexpr int SearchListMaxHeight = 366;
-
-template<typename Widget> Widget *named(const char *name, QWidget *parent = nullptr)
-{
-    auto *widget = new Widget(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QBoxLayout *boxLayout(QBoxLayout *layout, const char *name, int spacing, int margin)
 {
@@ -262,11 +257,7 @@ void FunAreaFaultLocationPage::on_treeWidget_itemClicked(QTreeWidgetItem *item, 
     DrawingInfo *drawing = Knowledge::drawing(m_drawingIndex);
     if (!drawing || !item)
         return;
-    const SignalNode *node = SignalChainTree::node(*drawing, item, column);
-    if (node && node->numberC == SignalChainTree::ChainNode)
-        item->setExpanded(!item->isExpanded());
-    SignalChainTree::clickedNames(*drawing, item).locate(drawing->view);
-
+    const SignalNode *node = SignalChainTree::click(*drawing, item, column);
     if (node && (node->numberC == SignalChainTree::ChainNode || node->numberC == SignalChainTree::SignalLineNode)) {
         FaultRemark filter;
         filter.model = drawing->parentNameKey;

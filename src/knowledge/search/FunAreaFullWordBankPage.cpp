@@ -261,10 +261,7 @@ void FunAreaFullWordBankPage::on_treeWidget_2_itemClicked(QTreeWidgetItem *item,
     DrawingInfo *drawing = Knowledge::drawing(m_drawingIndex);
     if (!drawing || !item)
         return;
-    const SignalNode *node = SignalChainTree::node(*drawing, item, column);
-    if (node && node->numberC == SignalChainTree::ChainNode)
-        item->setExpanded(!item->isExpanded());
-    SignalChainTree::clickedNames(*drawing, item).locate(drawing->view);
+    SignalChainTree::click(*drawing, item, column);
     Knowledge::countUse(
         20, QStringLiteral("func_statistics_signalChain"), m_drawingIndex, Knowledge::UsageName::ModelNodeCode);
 }

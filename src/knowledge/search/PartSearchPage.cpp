@@ -27,17 +27,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using Knowledge::named;
+
 namespace {
 
 constexpr int PageSize = 200;
 constexpr int HighlightedColumn = 3; // painted as HTML
-
-template<typename Widget> Widget *named(const char *name)
-{
-    auto *widget = new Widget;
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 GradBgComboBox *unitBox(const char *name)
 {

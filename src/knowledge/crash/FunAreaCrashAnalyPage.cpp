@@ -14,6 +14,7 @@
 #include "knowledge/PageSupport.h"
 #include "knowledge/crash/CrashAnalysisThread.h"
 #include "server/ai/AIClient.h"
+#include "widgets/Theme.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -229,10 +230,9 @@ void FunAreaCrashAnalyPage::buildForm()
 
 void FunAreaCrashAnalyPage::styleZoomButton()
 {
-    m_zoomButton->setStyleSheet(
-        QStringLiteral("QPushButton{ border-image: url(:/imgs/fun_area_page/%1%2.png);}")
-            .arg(m_zoomed ? QStringLiteral("shrink_icon") : QStringLiteral("magnification_icon"),
-                g_darkTheme ? QString() : QStringLiteral("_light")));
+    const QString picture = m_zoomed ? QStringLiteral(":/imgs/fun_area_page/shrink_icon%1.png")
+                                     : QStringLiteral(":/imgs/fun_area_page/magnification_icon%1.png");
+    m_zoomButton->setStyleSheet(QStringLiteral("QPushButton{ border-image: url(%1);}").arg(themedPicture(picture)));
 }
 
 void FunAreaCrashAnalyPage::setIndex(int drawingIndex)

@@ -9,6 +9,9 @@
 #include "knowledge/search/FunAreaFunctionAnnotationPage.h"
 #include "knowledge/search/HardwareSearchPage.h"
 #include "knowledge/search/PartSearchPage.h"
+#include "pages/chiptest/FunAreaCDPage.h"
+#include "pages/chiptest/FunAreaChipDetectPage.h"
+#include "pages/chiptest/FunAreaElectronMicroscopyPage.h"
 #include "schematic/model3d/FunArea3DWiringHarness.h"
 #include "schematic/pages/FunAreaSchematicPage.h"
 #include "widgets/FunArea.h"
@@ -40,10 +43,10 @@ const FunctionPageRow rows[] = {
     {make<HardwareSearchPage>, true, true, false}, // bound: its buy links name the drawing's model
     {notYetWritten, true, true, false}, // boot-up detection
     {notYetWritten, true, true, false}, // signal detection
-    {notYetWritten, true, true, false}, // chip detection
-    {notYetWritten, false, false, false}, // microscope
+    {make<FunAreaChipDetectPage>, true, true, false},
+    {make<FunAreaElectronMicroscopyPage>, false, false, false},
     {make<FunAreaFullWordBankPage>, true, true, false},
-    {notYetWritten, true, true, false}, // charge detection
+    {make<FunAreaCDPage>, true, true, false},
     {make<FunArealDeviceMirroringPage>, false, false, false},
     {make<FunAreaCommunityPage>, true, false, false},
     {make<FunAreaAIQuestionAnswerPage>, true, false, false},

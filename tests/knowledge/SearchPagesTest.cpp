@@ -6,6 +6,9 @@
 #include "datafiles/FaultFiles.h"
 #include "datafiles/PartSpecs.h"
 #include "datafiles/ReferencePackages.h"
+#include "knowledge/ai/FunAreaAIQuestionAnswerPage.h"
+#include "knowledge/crash/FunAreaCrashAnalyPage.h"
+#include "knowledge/notes/FunAreaFaultLocationPage.h"
 #include "knowledge/search/BuyLinkDialogs.h"
 #include "knowledge/search/FunAreaFullWordBankPage.h"
 #include "knowledge/search/FunAreaFunctionAnnotationPage.h"
@@ -427,5 +430,36 @@ TEST_F(SearchPages, APageMayGoWhileItsRequestWaits)
         });
         EXPECT_EVENTUALLY(returned) << c.path;
         EXPECT_FALSE(page) << c.path;
+    }
+}
+
+TEST_F(SearchPages, EveryPageServesAManualsTabWithoutDrawing)
+{
+    const struct
+    {
+        std::function<QWidget *()> make;
+        const char *button; // one that reads the drawing or asks the server
+        int warnings;
+    } pages[] = {
+        {[] { return new FunAreaFullWordBankPage; }, "queryBtn", 1},
+        {[] { return new FunAreaFunctionAnnotationPage; }, "saveBtn", 0},
+        {[] { return new PartSearchPage; }, "queryBtn", 1},
+        {[] { return new HardwareSearchPage; }, nullptr, 0},
+        {[] { return new FunAreaFaultLocationPage; }, "queryBtn", 0},
+        {[] { return new FunAreaAIQuestionAnswerPage; }, "pushButton", 1},
+        {[] { return new FunAreaCrashAnalyPage; }, nullptr, 0},
+    };
+    for (const auto &c : pages) {
+        std::unique_ptr<QWidget> page(c.make());
+        auto *bound = dynamic_cast<FunctionPage *>(page.get());
+        ASSERT_TRUE(bound);
+        bound->setIndex(-1);
+        bound->showHandle(true);
+        page->show();
+        for (int i = 0; i < c.warnings; ++i)
+            boxes.accept();
+        if (c.button)
+            page->findChild<QPushButton *>(QLatin1String(c.button))->click();
+        EXPECT_EQ(boxes.pendingAnswers(), 0) << page->metaObject()->className();
     }
 }

@@ -43,10 +43,10 @@ const FunctionPageRow rows[] = {
     {make<HardwareSearchPage>, true, true, false}, // bound: its buy links name the drawing's model
     {notYetWritten, true, true, false}, // boot-up detection
     {notYetWritten, true, true, false}, // signal detection
-    {make<FunAreaChipDetectPage>, true, true, false},
-    {make<FunAreaElectronMicroscopyPage>, false, false, false},
+    {make<FunAreaChipDetectPage>, true, true, true},
+    {make<FunAreaElectronMicroscopyPage>, false, false, true},
     {make<FunAreaFullWordBankPage>, true, true, false},
-    {make<FunAreaCDPage>, true, true, false},
+    {make<FunAreaCDPage>, true, true, true},
     {make<FunArealDeviceMirroringPage>, false, false, false},
     {make<FunAreaCommunityPage>, true, false, false},
     {make<FunAreaAIQuestionAnswerPage>, true, false, false},

@@ -124,7 +124,14 @@ TEST_F(FunArea, AHeavyPageIsMadeOnlyWhenFirstShown)
 
 TEST_F(FunArea, TheChipAndPortTestPagesAreBoundToTheDrawing)
 {
+    g_funAreaShowMode = 1;
     FunAreaPage page(-1);
+    page.resize(800, 600);
+    page.show();
+    for (int index : {FunChipDetection, FunChargeDetection, FunMicroscope}) {
+        EXPECT_FALSE(page.page(index)) << index;
+        page.button(index)->click();
+    }
     auto *chip = qobject_cast<FunAreaChipDetectPage *>(page.page(FunChipDetection));
     auto *tester = qobject_cast<FunAreaCDPage *>(page.page(FunChargeDetection));
     ASSERT_TRUE(chip && tester);

@@ -302,6 +302,7 @@ void MainWidget::addPages(QWidget *left, FunAreaPage *functions, QWidget *connec
     m_bodyLeftStack->addWidget(left);
     m_bodyRightStack->addWidget(functions);
     m_joinStack->addWidget(connections);
+    wireKnowledgePages(functions);
 }
 
 void MainWidget::wireBoard(InteractiveView *view, FunAreaPage *functions)
@@ -324,6 +325,7 @@ void MainWidget::wireBoard(InteractiveView *view, FunAreaPage *functions)
         SubmitFeedbackDialog dialog(-1, text, this);
         dialog.exec();
     });
+    wireKnowledgeBoard(view, functions);
 }
 
 void MainWidget::doTabBtnClicked()

@@ -179,7 +179,7 @@ void FunAreaPage::functionClicked(int index, bool checked)
     const FunAreaEntry *entry = funAreaEntry(index);
     if (m_drawingIndex >= 0 && size_t(m_drawingIndex) < CKolFunction::nodeInfos.size())
         CKolFunction::nodeInfos[size_t(m_drawingIndex)].currentFunButton = QString::fromLatin1(entry->buttonName);
-    g_currentFunAreaPageName = QString::fromLatin1(entry->pageName);
+    setCurrentFunAreaPageName(QString::fromLatin1(entry->pageName));
     btnGroupBtnClicked(checked, m_indexToButton.value(index));
     if (functionPageRow(index)->handlesShow) {
         if (auto *handler = dynamic_cast<FunctionPage *>(page(index)))
@@ -267,7 +267,7 @@ void FunAreaPage::showCommunityPage()
 {
     if (m_drawingIndex >= 0 && size_t(m_drawingIndex) < CKolFunction::nodeInfos.size())
         CKolFunction::nodeInfos[size_t(m_drawingIndex)].currentFunButton = QStringLiteral("communityBtn");
-    g_currentFunAreaPageName = QStringLiteral("communityPage");
+    setCurrentFunAreaPageName(QStringLiteral("communityPage"));
     btnGroupBtnClicked(true, m_indexToButton.value(FunRepairCommunity));
 }
 

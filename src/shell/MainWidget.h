@@ -119,6 +119,9 @@ private:
     void selectOpenTab(int number, const QString &partName);
     void addPages(QWidget *left, FunAreaPage *functions, QWidget *connections);
     void wireBoard(InteractiveView *view, FunAreaPage *functions);
+    // The repair-knowledge pages of a function area, and those that follow its board view.
+    void wireKnowledgePages(FunAreaPage *functions);
+    void wireKnowledgeBoard(InteractiveView *view, FunAreaPage *functions);
     void activateTab(int number);
     void scrollToTab(TabButton *tab, int margin);
     void closeDrawingTab(TabButton *tab);

@@ -30,6 +30,7 @@
 namespace {
 
 ResistanceMeterLinks *g_links = nullptr;
+std::function<int()> g_currentDrawing;
 
 const QList<DeviceChoice::Rule> MeterRules = {
     {DeviceChoice::Source::Serial, QStringLiteral("KOLV_PELLAN"), QStringLiteral("PELLAN(%1)")},
@@ -159,12 +160,19 @@ QList<FunAreaResisPreviewPage *> ResistanceMeterLinks::pages() const
     return list;
 }
 
+void ResistanceMeterLinks::setCurrentDrawingSource(std::function<int()> source)
+{
+    g_currentDrawing = std::move(source);
+}
+
 FunAreaResisPreviewPage *ResistanceMeterLinks::currentPage() const
 {
-    if (!g_currentBoardView)
+    const int drawing
+        = g_currentDrawing ? g_currentDrawing() : (g_currentBoardView ? g_currentBoardView->drawingIndex() : -1);
+    if (drawing < 0)
         return nullptr;
     for (FunAreaResisPreviewPage *page : pages()) {
-        if (page->drawingIndex() == g_currentBoardView->drawingIndex())
+        if (page->drawingIndex() == drawing)
             return page;
     }
     return nullptr;

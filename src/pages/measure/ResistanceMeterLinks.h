@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QSerialPort>
 
+#include <functional>
+
 class BluetoothConnectionThread;
 class CKolSerialPort;
 class CKolTcp;
@@ -38,6 +40,8 @@ public:
     // Made by the first page that learns its drawing; the links bear that drawing's name.
     static ResistanceMeterLinks *instance(int drawingIndex = -1);
     static ResistanceMeterLinks *existing();
+    // Which drawing is shown, when it is not the current board view's (tests).
+    static void setCurrentDrawingSource(std::function<int()> source);
 
     void addPage(FunAreaResisPreviewPage *page);
     void removePage(FunAreaResisPreviewPage *page);

@@ -1,5 +1,6 @@
 #include "MeterInstruments.h"
 
+#include <QTimer>
 #include <QtEndian>
 
 MeterInstrument::MeterInstrument(const QString &linkPath, const TextInstrument::Settings &settings, QObject *parent)
@@ -80,8 +81,29 @@ void BusBoxInstrument::take(const QByteArray &word)
     m_boxWords.append(word);
     if (word == "KOL_Hello")
         instrument().answer("KOL_OK");
-    else if (word == "{ADDR:123456789ABCDEF}")
-        instrument().answer(binaryScan ? binaryScanReply() : resultText());
+    else if (word == "{ADDR:123456789ABCDEF}" && binaryScan)
+        instrument().answer(binaryScanReply());
+    else if (word == "{ADDR:123456789ABCDEF}") {
+        instrument().answer(resultText());
+        // The details come a moment later, as a reply of their own.
+        QTimer::singleShot(30, this, [this] { instrument().answer(scanText()); });
+    }
+}
+
+QByteArray BusBoxInstrument::scanText() const
+{
+    // One segment per address from "DEVICE": the address at character 7, the three codes at 19, 29 and 39.
+    QByteArray text = "{SCAN:";
+    for (int address = 0; address < 16; ++address) {
+        const QByteArray codes
+            = answering.contains(address) ? "12A5" + QByteArray::number(address, 16).rightJustified(2, '0') : "000000";
+        QByteArray segment = "DEVICE:" + QByteArray::number(address, 16).toUpper();
+        segment = segment.leftJustified(19, '-') + codes.mid(0, 2);
+        segment = segment.leftJustified(29, '-') + codes.mid(2, 2);
+        segment = segment.leftJustified(39, '-') + codes.mid(4, 2) + ";";
+        text += segment;
+    }
+    return text + "}";
 }
 
 void BusBoxInstrument::pressKey()

@@ -62,6 +62,8 @@ public:
     QByteArray resultText() const;
     // "SCAN2:" and three codes per address 0 to 15.
     QByteArray binaryScanReply() const;
+    // The scan details that follow a result text: "{SCAN:" and one segment per address 0 to 15.
+    QByteArray scanText() const;
 
 private:
     void take(const QByteArray &word);

@@ -5,6 +5,7 @@
 #include "pages/measure/BusDetection.h"
 #include "pages/measure/DriverInstaller.h"
 #include "pages/measure/SignalBoxLinks.h"
+#include "pages/measure/TableLook.h"
 
 #include "boardview/view/InteractiveView.h"
 #include "core/Edition.h"
@@ -47,6 +48,7 @@ QTableWidget *plainTable(QWidget *parent, const char *name, const QStringList &h
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
+    table->setStyleSheet(measureTableStyle());
     return table;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Preferences.h"
 #include "pages/measure/PinRating.h"
+#include "pages/measure/TableLook.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -21,6 +22,7 @@ QColor normalColor()
 
 PinTable::PinTable(QWidget *parent) : QTableWidget(parent)
 {
+    setStyleSheet(measureTableStyle());
     verticalHeader()->hide();
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

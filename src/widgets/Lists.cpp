@@ -24,23 +24,39 @@ ListWidget::ListWidget(QWidget *parent) : QListWidget(parent)
 RichTextDelegate::RichTextDelegate(QObject *parent) : QStyledItemDelegate(parent)
 { }
 
+namespace {
+
+// How far the text of an item starts to the right of its rectangle: past its icon, when it has one.
+int textIndent(const QStyleOptionViewItem &item)
+{
+    if (!(item.features & QStyleOptionViewItem::HasDecoration))
+        return 0;
+    const QStyle *style = item.widget ? item.widget->style() : QApplication::style();
+    return style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget).left() - item.rect.left();
+}
+
+} // namespace
+
 void RichTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
+    const int indent = textIndent(item);
+    QStyle *style = item.widget ? item.widget->style() : QApplication::style();
     painter->save();
     QTextDocument document;
     if (item.state & QStyle::State_Selected) {
         painter->fillRect(item.rect, QColor(QStringLiteral("#0096FB")));
+        if (indent > 0)
+            item.icon.paint(painter, style->subElementRect(QStyle::SE_ItemViewItemDecoration, &item, item.widget));
         painter->setPen(Qt::white);
         document.setHtml(item.text);
-        const QRect inner = item.rect.adjusted(4, 0, -4, 0);
+        const QRect inner = item.rect.adjusted(indent + 4, 0, -4, 0);
         const QString plain = painter->fontMetrics().elidedText(document.toPlainText(), Qt::ElideRight, inner.width());
         painter->drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, plain);
     } else {
         const QString html = item.text;
         item.text.clear();
-        QStyle *style = item.widget ? item.widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
         document.setDefaultTextOption(QTextOption(Qt::AlignLeft));
         document.setHtml(html);
@@ -48,8 +64,11 @@ void RichTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         noWrap.setWrapMode(QTextOption::NoWrap);
         document.setDefaultTextOption(noWrap);
         painter->translate(
-            item.rect.left() + 4, item.rect.top() + int((item.rect.height() - document.size().height()) / 2));
-        document.drawContents(painter);
+            item.rect.left() + indent + 4, item.rect.top() + int((item.rect.height() - document.size().height()) / 2));
+        // Text without a colour of its own takes the view's, as a plain row would.
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, item.palette.color(QPalette::Text));
+        document.documentLayout()->draw(painter, context);
     }
     painter->restore();
 }
@@ -63,7 +82,7 @@ QSize RichTextDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
     item.text = document.toPlainText();
     const QStyle *style = item.widget ? item.widget->style() : QApplication::style();
     QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), item.widget);
-    // Unselected items draw the document 4 pixels in, in its own font.
-    size.setWidth(std::max(size.width(), int(std::ceil(document.idealWidth())) + 8));
+    // Unselected items draw the document 4 pixels in past the icon, in its own font.
+    size.setWidth(std::max(size.width(), textIndent(item) + int(std::ceil(document.idealWidth())) + 8));
     return size;
 }

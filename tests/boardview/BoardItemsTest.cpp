@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +83,36 @@ TEST(BoardItems, PadTextsShowAboveTheirZoomLevel)
     hole.measuredText = "3.3";
     hole.valueMinZoom = 0;
     EXPECT_EQ(paintItem(hole).ofKind("text")[0].pen, g_layerColors[BoardLook::ValueColor]);
+}
+
+TEST(BoardItems, NumbersFromTheFileStayInsideTheTables)
+{
+    fillBoardTables();
+    struct Case
+    {
+        int number;
+        int valueEntry; // of the large table, for a value size
+        int nameEntry; // of the small table, for a font number
+    } cases[] = {
+        {INT_MIN, 0, 0},
+        {-7, 0, 0},
+        {20 + 15 * 3, 3, 65},
+        {INT_MAX, int(g_boardFonts.size()) - 1, int(g_boardFontsSmall.size()) - 1},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(BoardLook::valueFont(c.number), g_boardFonts[c.valueEntry]) << c.number;
+        EXPECT_EQ(BoardLook::nameFont(c.number), g_boardFontsSmall[c.nameEntry]) << c.number;
+    }
+    EXPECT_EQ(BoardLook::color(-1), QColor(Qt::black));
+    EXPECT_EQ(BoardLook::color(int(g_layerColors.size())), QColor(Qt::black));
+
+    int zoom = 9;
+    PadRectItem item(PadRecord {0, 0, 100, 100, 0, 0, 0, INT_MIN, INT_MAX, -1}, &zoom);
+    item.padName = "1";
+    item.netName = "VBAT";
+    item.valueText = "10K";
+    item.nameMinZoom = item.netMinZoom = item.valueMinZoom = 0;
+    EXPECT_EQ(paintItem(item).texts(), QStringList({"10K", "1", "VBAT"}));
 }
 
 TEST(BoardItems, HighlightsTakeTheHighlightColour)

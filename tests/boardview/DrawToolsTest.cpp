@@ -5,12 +5,24 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QSignalSpy>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
 
 struct ToolDrive
 {
+    // The tools share the state of the drag in progress; every drive starts from none.
+    ToolDrive()
+    {
+        DrawTool::currentShape = ShapeSelection;
+        DrawTool::editMode = EditNone;
+        DrawTool::activeHandle = 0;
+        for (DrawTool *tool : DrawTool::tools())
+            tool->overHandle = false;
+    }
+
     DrawScene scene;
 
     void send(QEvent::Type type, const QPointF &at, Qt::MouseButton button = Qt::LeftButton)
@@ -131,4 +143,29 @@ TEST(DrawTools, ResizingThroughAMiddleHandleChangesOneSide)
     drive.move(right + QPointF(0, 20)); // no horizontal movement: the width stays
     drive.release(right + QPointF(0, 20));
     EXPECT_EQ(rect->shapeRect().size(), resized);
+}
+
+TEST(DrawTools, MovesThatGiveNoScaleAndEndsWithoutADrawingChangeNothing)
+{
+    ToolDrive drive;
+    // No width: the handle on the right lies level with the fixed corner on the left.
+    auto *rect = new GraphicsRectItem(QRect(5, 0, 0, 50), false);
+    drive.scene.addItem(rect);
+    rect->setSelected(true);
+    const QPointF right = rect->mapToScene(rect->handlePosition(4));
+    drive.move(right);
+    drive.press(right);
+    ASSERT_EQ(DrawTool::editMode, EditResize);
+    drive.move(right + QPointF(30, 0));
+    drive.release(right + QPointF(30, 0));
+    const QRectF frame = rect->shapeRect();
+    EXPECT_TRUE(std::isfinite(frame.width()) && std::isfinite(frame.height()));
+    EXPECT_EQ(frame.size(), QSizeF(0, 50));
+
+    for (const int shape : {ShapePolygon, ShapeLine}) {
+        DrawTool::currentShape = shape;
+        const qsizetype before = drive.shapes().size();
+        drive.doubleClick(QPointF(10, 10)); // no drawing in progress
+        EXPECT_EQ(drive.shapes().size(), before) << shape;
+    }
 }

@@ -8,7 +8,11 @@
 #include "boardview/scene/DrawScene.h"
 #include "boardview/scene/FaultNotes.h"
 
+#include <QElapsedTimer>
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 #include <QThread>
 #include <QWheelEvent>
@@ -56,11 +60,54 @@ TEST(InteractiveView, OpensABoardFittedWithItsLayers)
     EXPECT_NEAR(f.view->viewCentre().y(), 4000, pixel);
 }
 
+TEST(InteractiveView, OpensAtTheAngleTheDrawingWasLeftAt)
+{
+    fillBoardTables();
+    g_closeGPU = true;
+    ViewFixture::writeFile(QStringLiteral("turned.bin"), qCompress(writeBoardFile(sampleBoard())));
+    for (const int angle : {0, 90, 180, 270}) {
+        const int index = ViewFixture::addDrawing(QStringLiteral("turned.bin"));
+        DrawingInfo &drawing = CKolFunction::nodeInfos[size_t(index)];
+        drawing.code = QStringLiteral("0810%1").arg(index);
+        if (angle != 0)
+            g_pcbRotates.insert(drawing.code, angle);
+        InteractiveView view;
+        view.resize(800, 600);
+        ASSERT_TRUE(view.loadData(index, {}));
+        view.show();
+        ASSERT_EVENTUALLY(view.lastScale() > 0);
+        const QTransform turn = view.transform();
+        const long shown = std::lround(qRadiansToDegrees(std::atan2(turn.m12(), turn.m11())));
+        EXPECT_EQ((shown + 360) % 360, angle);
+    }
+}
+
+TEST(InteractiveView, PaintsThroughOpenGlWhereThereIsAContext)
+{
+    fillBoardTables();
+    ViewFixture::writeFile("gl.bin", qCompress(writeBoardFile(sampleBoard())));
+    const int index = ViewFixture::addDrawing("gl.bin");
+    for (const bool closeGpu : {true, false}) {
+        g_closeGPU = closeGpu;
+        InteractiveView view;
+        view.resize(400, 300);
+        ASSERT_TRUE(view.loadData(index, {}));
+        view.show();
+        ASSERT_EVENTUALLY(view.lastScale() > 0);
+        QOpenGLContext context;
+        const bool openGl = !closeGpu && context.create();
+        EXPECT_EQ(qobject_cast<QOpenGLWidget *>(view.viewport()) != nullptr, openGl) << closeGpu;
+    }
+    g_closeGPU = true;
+}
+
 TEST(InteractiveView, DamagedFilesAreSetAsideWithTheirMessage)
 {
     const QByteArray good = writeBoardFile(sampleBoard());
     QByteArray badTrailer = good;
     badTrailer.chop(1);
+    // The sections end early: what the counts announce runs past the bytes.
+    const QByteArray cutShort = good.left(good.size() / 2) + good.right(4);
     struct Case
     {
         const char *what;
@@ -73,6 +120,7 @@ TEST(InteractiveView, DamagedFilesAreSetAsideWithTheirMessage)
         {"empty", {}, true, nullptr, true},
         {"not compressed", "plainly not zlib data at all", true, "PCB文件格式错误", true},
         {"wrong trailer", qCompress(badTrailer), true, "PCB文件格式错误", true},
+        {"cut short", qCompress(cutShort), true, "PCB文件格式错误", true},
     };
     for (const Case &c : cases) {
         const QString name = QStringLiteral("damaged-%1.bin").arg(c.what).replace(' ', '-');
@@ -95,6 +143,7 @@ TEST(InteractiveView, DamagedFilesAreSetAsideWithTheirMessage)
         EXPECT_EQ(renamed, c.setAside) << c.what;
         EXPECT_EQ(CKolFunction::nodeInfos[size_t(index)].netNameLayers.size(), c.write ? 0 : 6)
             << "a board that cannot be opened still shows an empty board with its label layers";
+        EXPECT_TRUE(CKolFunction::nodeInfos[size_t(index)].padItems.isEmpty()) << "nothing of a damaged board";
     }
 }
 
@@ -126,7 +175,6 @@ TEST(InteractiveView, ClosingDuringLabellingAndReopeningKeepsOneBoard)
     EXPECT_TRUE(f.drawing().padItems.isEmpty());
     EXPECT_EQ(f.drawing().view, nullptr);
     for (int round = 0; round < 3; ++round) {
-        setPageClosed(f.drawing(), false);
         InteractiveView view;
         view.resize(800, 600);
         ASSERT_TRUE(view.loadData(f.index, {}));
@@ -137,8 +185,30 @@ TEST(InteractiveView, ClosingDuringLabellingAndReopeningKeepsOneBoard)
         view.loadDataTask();
         if (round == 2) {
             ASSERT_TRUE(waitForLabels(view));
+            EXPECT_EVENTUALLY(TextPadItem::from(f.drawing().padItems[0])->netName == QString("VBAT"))
+                << "the last view labels its board whole";
         }
     }
+}
+
+TEST(InteractiveView, ClosingDoesNotWaitForAServerThatNeverAnswers)
+{
+    // It takes the connections and says nothing: every call of the labelling would wait out its time-out,
+    // a minute an attempt.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    useServicesAt("https://127.0.0.1:" + QByteArray::number(silent.serverPort()));
+    {
+        ViewFixture f(sampleBoard());
+        f.view->loadDataTask();
+        ASSERT_EVENTUALLY(silent.hasPendingConnections());
+        QElapsedTimer closing;
+        closing.start();
+        f.view.reset();
+        EXPECT_LT(closing.elapsed(), 10000);
+        EXPECT_TRUE(f.drawing().padItems.isEmpty());
+    }
+    useServicesAt(ClosedServices);
 }
 
 TEST(InteractiveView, WheelZoomStaysWithinItsLevels)

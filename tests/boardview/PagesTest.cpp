@@ -77,6 +77,22 @@ TEST(PcbPage, ShowsTheButtonsOfTheLayersTheBoardHas)
     EXPECT_TRUE(middle->shown);
     button(page, "mid1Btn")->setChecked(false);
     EXPECT_FALSE(middle->shown);
+
+    button(page, "aBtn")->click();
+    for (PCBLayer *layer : page.graphicsView()->drawScene()->layers()) {
+        if (PcbPage::partKinds().contains(layer->key().kind)) {
+            EXPECT_FALSE(layer->shown) << "the parts button hides the layers of the parts";
+        }
+    }
+
+    // Each button takes the colour of its own layer: middle layer 14 is layer 53, the bottom 13.
+    for (const auto &[name, kind] : {std::pair {"mid14Btn", 53}, std::pair {"bottomBtn", 13}}) {
+        QPushButton *b = button(page, name);
+        b->setChecked(!b->isChecked());
+        const QColor c = g_layerColors[kind];
+        EXPECT_TRUE(b->styleSheet().contains(QString("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue())))
+            << name;
+    }
 }
 
 TEST(PcbPage, TheTrackSwitchIsRemembered)

@@ -210,14 +210,26 @@ TEST(DrawScene, LayersByKeyAndShownByKind)
     EXPECT_TRUE(board.layers(8, 7, 12)[0]->shown);
 }
 
-TEST(DrawScene, SideBTracksKeepTheirWidthAfterAColourChange)
+TEST(DrawScene, LayersKeepTheirLookAfterAColourChange)
 {
     BoardFileData b = netBoard();
     b.tracks = {TrackLayer {13, 25, 1, {QPolygon({{0, 0}, {10, 0}})}}};
+    b.pinOneMarks = {QLine(0, 0, 10, 0)};
+    // Copper of net 1 (VBAT) and of net 4, a ground net of the name table.
+    b.netNames.append("GND2");
+    b.frontCopper = {CopperAreas {41, 1, 0, {QPolygon({{0, 0}, {10, 0}, {10, 10}})}},
+        CopperAreas {42, 4, 0, {QPolygon({{0, 0}, {10, 0}, {10, 10}})}}};
     BuiltBoard board(b);
+    OutLayerData notes = layerKey(1, 3, 14);
+    notes.minZoom = -10;
+    PCBLayer *noteLayer = board.scene.getOrCreateLayer(notes, board.index, true);
     board.scene.updateLayerColors();
-    EXPECT_EQ(board.layers(8, 7, 13)[0]->pen().widthF(), 25);
+    EXPECT_EQ(board.layers(8, 7, 13)[0]->pen().widthF(), 25) << "side-B tracks keep their width";
     EXPECT_EQ(board.layers(1, 1, 80)[0]->brush().color(), g_layerColors[80]);
+    EXPECT_EQ(noteLayer->brush().color(), QColor(Qt::white)) << "notes keep their white box";
+    EXPECT_EQ(board.layers(7, 6, 85)[0]->pen().widthF(), 0) << "pin-1 marks keep their thin pen";
+    EXPECT_EQ(board.layers(9, 8, 41)[0]->brush().color(), g_layerColors[41]);
+    EXPECT_EQ(board.layers(9, 8, 42)[0]->brush().color(), QColor(95, 95, 95)) << "ground copper by its net's name";
 }
 
 TEST(DrawScene, ArrowKeysNudgeTheSelection)

@@ -1,12 +1,16 @@
+#include "PaintRecorder.h"
 #include "ViewFixture.h"
 #include "support/ModalBoxAnswerer.h"
 
 #include "boardview/items/BoardItems.h"
 #include "boardview/items/BoardLook.h"
+#include "boardview/pages/JoinPage.h"
 #include "boardview/scene/DrawScene.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +38,14 @@ struct InputFixture : ViewFixture
 TEST(ViewInput, ClickingAPadLightsItsNetAndNamesIt)
 {
     InputFixture f;
+    JoinPage panel(f.index);
+    f.drawing().flyLinesShown = true;
+    const auto flyLines = [&f] {
+        return PaintRecorder::record([&f](QPainter &painter) {
+            f.view->drawScene()->render(&painter, QRectF(0, 0, 100, 100), QRectF(0, 0, 10000, 8000));
+        }).ofKind("lines");
+    };
+    const qsizetype linesBefore = flyLines().size();
     QSignalSpy selected(f.view.get(), &InteractiveView::selectObjSignals);
     QSignalSpy resistance(f.view.get(), &InteractiveView::ResistanceAnalysisDataSignals);
     f.click(f.pad(0));
@@ -45,8 +57,11 @@ TEST(ViewInput, ClickingAPadLightsItsNetAndNamesIt)
     EXPECT_EQ(f.drawing().highlightedItems, QList<QGraphicsItem *>({f.pad(0), f.pad(1)}));
     EXPECT_EQ(f.drawing().selectMode, 1);
     EXPECT_EQ(f.drawing().selection.kind, 2);
-    EXPECT_EQ(f.drawing().selection.netPads, QStringList({"U1.1", "U1.2"}));
+    EXPECT_EQ(f.drawing().selection.netPads, QStringList({"U1.2", "U1.1"})) << "which the panel sorts";
     EXPECT_EQ(f.view->currentObjectName(), "VBAT");
+    ASSERT_EQ(panel.tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(panel.tree()->topLevelItem(0)->text(0), "VBAT") << "the panel shows the net";
+    EXPECT_EQ(flyLines().size(), linesBefore + 1) << "one draw of fly lines from the clicked pad";
 
     f.click(f.pad(3));
     ASSERT_EQ(resistance.size(), 1) << "a pad of a part with one pad";

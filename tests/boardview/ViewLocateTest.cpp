@@ -127,6 +127,11 @@ TEST(FaultNoteItems, ADraggedNoteSavesItsOffsets)
     f.view->updateFaultRemarks({remark(7, FaultRemark::PartNote, {"R7"})});
     ASSERT_EQ(f.drawing().faultRemarkItems.size(), 1);
     auto *note = static_cast<FaultRemarkItem *>(f.drawing().faultRemarkItems[0]);
+    // More remarks afterwards: the list they join grows, and the note still finds its own.
+    QList<FaultRemark> more;
+    for (int id = 100; id < 140; ++id)
+        more.append(remark(id, FaultRemark::NetNote, {"NOPADS"}));
+    f.view->updateFaultRemarks(more);
     const QPointF anchor = note->anchors()[0];
     QSignalSpy saved(f.view->worker(), &DataTaskForPCB::FaultRemarkModifySignal);
 

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPdfPageNavigator>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -227,6 +228,40 @@ TEST(LayoutPage, BookmarksShowUntilTheFirstSearch)
     ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
     EXPECT_TRUE(tree->topLevelItem(0)->child(0)->icon(0).isNull());
 
+    // The folder icon and the title stand side by side: what the title adds lies right of the icon.
+    const QRect firstRow = tree->visualItemRect(tree->topLevelItem(0));
+    const QImage titled = tree->viewport()->grab(firstRow).toImage();
+    tree->topLevelItem(0)->setText(0, QString());
+    const QImage bare = tree->viewport()->grab(firstRow).toImage();
+    tree->topLevelItem(0)->setText(0, "Power");
+    const auto leftmost = [](const QImage &a, const QImage &b) {
+        for (int x = 0; x < a.width(); ++x) {
+            for (int y = 0; y < a.height(); ++y) {
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    return x;
+            }
+        }
+        return -1;
+    };
+    QImage background(bare.size(), bare.format());
+    background.fill(bare.pixel(bare.width() - 1, bare.height() / 2));
+    const int icon = leftmost(bare, background);
+    ASSERT_GE(icon, 0);
+    EXPECT_GE(leftmost(titled, bare), icon + tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree));
+    // Titles are plain text in the tree's own text colour, white in the dark theme.
+    QPalette palette = tree->palette();
+    palette.setColor(QPalette::Text, QColor(230, 0, 0));
+    tree->setPalette(palette);
+    const QImage coloured = tree->viewport()->grab(firstRow).toImage();
+    bool red = false;
+    for (int x = 0; x < coloured.width() && !red; ++x) {
+        for (int y = 0; y < coloured.height() && !red; ++y) {
+            const QColor c = coloured.pixelColor(x, y);
+            red = c.red() > 180 && c.green() < 80 && c.blue() < 80;
+        }
+    }
+    EXPECT_TRUE(red);
+
     const auto click = [tree](QTreeWidgetItem *item) { emit tree->itemClicked(item, 0); };
     click(tree->topLevelItem(1));
     EXPECT_TRUE(tree->topLevelItem(1)->isExpanded());
@@ -248,13 +283,23 @@ TEST(LayoutPage, BookmarksShowUntilTheFirstSearch)
     EXPECT_EQ(page.layOutView()->locatedPage(), 1);
 }
 
-TEST(LayoutPage, ARepeatedSearchThatFoundNothingSearchesAgain)
+TEST(LayoutPage, ARepeatedSearchStepsAndSearchesAgainOnlyAfterNoHit)
 {
     LayoutPage page(bookmarkedDrawing());
+    page.show();
     page.pdfSearchTextSlots("r12", true);
     EXPECT_EQ(page.resultLabel()->text(), "未找到:r12");
     page.pdfSearchTextSlots("R12", true);
     EXPECT_EQ(page.resultLabel()->text(), "R12(2)");
+
+    // One hit: asked for again, the hit stays where the user has since scrolled to.
+    LayOutView *view = page.layOutView();
+    page.pdfSearchTextSlots("C7", true);
+    ASSERT_EQ(view->searchItems.size(), 1);
+    view->verticalScrollBar()->setValue(0);
+    page.pdfSearchTextSlots("c7", true);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(view->searchItems.size(), 1);
 }
 
 TEST(LayoutPage, PicturesGetAnEmptyPanelAndNoPageCount)

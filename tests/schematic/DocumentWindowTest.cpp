@@ -145,6 +145,7 @@ TEST(DocumentWindow, TheNewestTabIsScrolledIntoView)
     PdfOrImgShowWindow window;
     window.resize(300, 200);
     window.show();
+    window.showHelp(1);
     TestSchematic sheets;
     sheets.pages = 1;
     const QByteArray pdf = makePdf(sheets);
@@ -154,4 +155,7 @@ TEST(DocumentWindow, TheNewestTabIsScrolledIntoView)
     QScrollBar *bar = window.findChild<ScrollArea *>("scrollArea")->horizontalScrollBar();
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), bar->maximum());
+    window.showHelp(1); // an open help tab, asked for again, comes into view as a click brings it
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(window.currentTabIndex(), 0);
 }

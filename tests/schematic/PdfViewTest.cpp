@@ -201,6 +201,19 @@ TEST(PdfView, ClicksLocateInTheBoardAndDragsScroll)
         }
     }
 
+    // The board view empties the drawing's lists while a part is hovered: what is hovered stays whole.
+    const QPointF onPart = pdfPageRectToDevice(view.pageGeometry(0), sample.parts[0].rect).center();
+    moveTo(view, onPart);
+    DrawingInfo &record = CKolFunction::nodeInfos[size_t(sample.index)];
+    record.partRects.clear();
+    record.netRects.clear();
+    record.sites.clear();
+    view.viewport()->repaint();
+    located.clear();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, onPart.toPoint());
+    ASSERT_EQ(located.size(), 1);
+    EXPECT_EQ(located.first().first(), "R12");
+
     const int top = view.verticalScrollBar()->value();
     click(view, QPointF(300, 300), QPointF(300, 200));
     EXPECT_EQ(view.verticalScrollBar()->value(), top + 100);

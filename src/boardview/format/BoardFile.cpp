@@ -185,28 +185,29 @@ QList<AngledOvalRecord> readAngledOvals(ByteReader &in)
     });
 }
 
+// Sections 27 to 29: each entry is three integers, then its polygons.
+template<typename T>
+QList<T> readPolygonGroups(
+    ByteReader &in, qint32 T::*first, qint32 T::*second, qint32 T::*third, QList<QPolygon> T::*polygons)
+{
+    return readList<T>(in, 4 * IntSize, [=](ByteReader &r) {
+        T entry;
+        entry.*first = r.i32le();
+        entry.*second = r.i32le();
+        entry.*third = r.i32le();
+        entry.*polygons = readPolygons(r);
+        return entry;
+    });
+}
+
 QList<TrackLayer> readTracks(ByteReader &in)
 {
-    return readList<TrackLayer>(in, 4 * IntSize, [](ByteReader &r) {
-        TrackLayer t;
-        t.layer = r.i32le();
-        t.width = r.i32le();
-        t.value = r.i32le();
-        t.polylines = readPolygons(r);
-        return t;
-    });
+    return readPolygonGroups(in, &TrackLayer::layer, &TrackLayer::width, &TrackLayer::value, &TrackLayer::polylines);
 }
 
 QList<CopperAreas> readCopper(ByteReader &in)
 {
-    return readList<CopperAreas>(in, 4 * IntSize, [](ByteReader &r) {
-        CopperAreas c;
-        c.type = r.i32le();
-        c.a = r.i32le();
-        c.b = r.i32le();
-        c.polygons = readPolygons(r);
-        return c;
-    });
+    return readPolygonGroups(in, &CopperAreas::type, &CopperAreas::a, &CopperAreas::b, &CopperAreas::polygons);
 }
 
 QList<ViaGroup> readVias(ByteReader &in)

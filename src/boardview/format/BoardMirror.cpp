@@ -82,36 +82,38 @@ BoardMirror::BoardMirror(SideLayout layout, const QRectF &boardRect, const OpenS
     : m_layout(layout), m_boardRect(boardRect), m_split(split)
 { }
 
-void BoardMirror::apply(PadRecord &record) const
+namespace {
+
+template<typename Record>
+void applyLayout(SideLayout layout, Record &record, const QRectF &board, const OpenSplit &split,
+    void (*horizontally)(Record &, const QRectF &), void (*vertically)(Record &, const QRectF &),
+    void (*inHalves)(Record &, double, double, double))
 {
-    switch (m_layout) {
+    switch (layout) {
     case SideLayout::AB:
-        CKolFunction::flipRectHorizontally(record, m_boardRect);
+        horizontally(record, board);
         break;
     case SideLayout::UpDown:
-        CKolFunction::flipRectVertically(record, m_boardRect);
+        vertically(record, board);
         break;
     case SideLayout::Open:
-        CKolFunction::flipRectInHalves(record, m_split.splitX, m_split.axisLeft, m_split.axisRight);
+        inHalves(record, split.splitX, split.axisLeft, split.axisRight);
         break;
     case SideLayout::None:
         break;
     }
 }
 
+} // namespace
+
+void BoardMirror::apply(PadRecord &record) const
+{
+    applyLayout(m_layout, record, m_boardRect, m_split, CKolFunction::flipRectHorizontally,
+        CKolFunction::flipRectVertically, CKolFunction::flipRectInHalves);
+}
+
 void BoardMirror::apply(AngledOvalRecord &record) const
 {
-    switch (m_layout) {
-    case SideLayout::AB:
-        CKolFunction::flipOutlineHorizontally(record, m_boardRect);
-        break;
-    case SideLayout::UpDown:
-        CKolFunction::flipOutlineVertically(record, m_boardRect);
-        break;
-    case SideLayout::Open:
-        CKolFunction::flipOutlineInHalves(record, m_split.splitX, m_split.axisLeft, m_split.axisRight);
-        break;
-    case SideLayout::None:
-        break;
-    }
+    applyLayout(m_layout, record, m_boardRect, m_split, CKolFunction::flipOutlineHorizontally,
+        CKolFunction::flipOutlineVertically, CKolFunction::flipOutlineInHalves);
 }

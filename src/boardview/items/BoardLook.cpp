@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <climits>
 
 bool g_padFocus = false;
 
@@ -36,7 +37,8 @@ QColor highlight()
 
 const QFont &valueFont(int size)
 {
-    return entry(g_boardFonts, (size - 20) / 15);
+    // Taken in 64 bits: a size from the file may be any int32.
+    return entry(g_boardFonts, int(std::clamp<qint64>((qint64(size) - 20) / 15, 0, INT_MAX)));
 }
 
 const QFont &nameFont(int number)

@@ -105,7 +105,6 @@ void PcbPage::buildButtons()
     m_copperCheckBox = new QCheckBox(tr("走线"), contents);
     m_copperCheckBox->setObjectName(QStringLiteral("copperCheckBox"));
     m_copperCheckBox->setChecked(true);
-    connect(m_copperCheckBox, &QCheckBox::clicked, this, &PcbPage::on_copperCheckBox_clicked);
     row->addWidget(m_copperCheckBox);
 
     const auto button = [this, contents, row](const QString &name, const QString &text, bool checked) {
@@ -119,32 +118,24 @@ void PcbPage::buildButtons()
     };
     m_partsButton = button(QStringLiteral("aBtn"), tr("器件"), true);
     m_partsButton->setStyleSheet(checkedLook(PartsKind));
-    connect(m_partsButton, &QPushButton::clicked, this, &PcbPage::on_aBtn_clicked);
 
-    struct Layer
-    {
-        QString name;
-        QString text;
-        int kind;
-    };
-    QList<Layer> layers {{QStringLiteral("topBtn"), tr("顶层"), 12}};
+    m_layerButtons.append(button(QStringLiteral("topBtn"), tr("顶层"), false));
     for (int k = 1; k <= MiddleLayers; ++k)
-        layers.append({QStringLiteral("mid%1Btn").arg(k), tr(MiddleCaptions[k - 1]), 39 + k});
-    layers.append({QStringLiteral("bottomBtn"), tr("底层 "), 13});
-    for (const Layer &l : layers) {
-        QPushButton *b = button(l.name, l.text, false);
-        m_layerButtons.append(b);
-        const int kind = l.kind;
-        connect(b, &QPushButton::toggled, this, [this, b, kind](bool checked) {
-            applyLayerButton(b, checked, kind);
-            countLayerButton(checked);
-        });
-    }
+        m_layerButtons.append(button(QStringLiteral("mid%1Btn").arg(k), tr(MiddleCaptions[k - 1]), false));
+    m_layerButtons.append(button(QStringLiteral("bottomBtn"), tr("底层 "), false));
     m_allCheckBox = new QCheckBox(QStringLiteral("ALL"), contents);
     m_allCheckBox->setObjectName(QStringLiteral("allCheckBox"));
-    connect(m_allCheckBox, &QCheckBox::clicked, this, &PcbPage::on_allCheckBox_clicked);
     row->addWidget(m_allCheckBox);
     row->addStretch();
+    QMetaObject::connectSlotsByName(this);
+}
+
+void PcbPage::layerButtonToggled(int position, bool checked)
+{
+    // Top copper is layer 12, bottom copper 13, middle layer k is 39 + k.
+    const int kind = position == 0 ? 12 : position == MiddleLayers + 1 ? 13 : 39 + position;
+    applyLayerButton(m_layerButtons[position], checked, kind);
+    countLayerButton(checked);
 }
 
 void PcbPage::applyLayerButton(QPushButton *button, bool checked, int kind)

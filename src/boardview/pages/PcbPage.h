@@ -31,10 +31,28 @@ public:
 public slots:
     void on_allCheckBox_clicked(bool checked);
     void on_aBtn_clicked(bool checked);
+    void on_topBtn_toggled(bool checked) { layerButtonToggled(0, checked); }
+    void on_mid1Btn_toggled(bool checked) { layerButtonToggled(1, checked); }
+    void on_mid2Btn_toggled(bool checked) { layerButtonToggled(2, checked); }
+    void on_mid3Btn_toggled(bool checked) { layerButtonToggled(3, checked); }
+    void on_mid4Btn_toggled(bool checked) { layerButtonToggled(4, checked); }
+    void on_mid5Btn_toggled(bool checked) { layerButtonToggled(5, checked); }
+    void on_mid6Btn_toggled(bool checked) { layerButtonToggled(6, checked); }
+    void on_mid7Btn_toggled(bool checked) { layerButtonToggled(7, checked); }
+    void on_mid8Btn_toggled(bool checked) { layerButtonToggled(8, checked); }
+    void on_mid9Btn_toggled(bool checked) { layerButtonToggled(9, checked); }
+    void on_mid10Btn_toggled(bool checked) { layerButtonToggled(10, checked); }
+    void on_mid11Btn_toggled(bool checked) { layerButtonToggled(11, checked); }
+    void on_mid12Btn_toggled(bool checked) { layerButtonToggled(12, checked); }
+    void on_mid13Btn_toggled(bool checked) { layerButtonToggled(13, checked); }
+    void on_mid14Btn_toggled(bool checked) { layerButtonToggled(14, checked); }
+    void on_bottomBtn_toggled(bool checked) { layerButtonToggled(MiddleLayers + 1, checked); }
     void on_copperCheckBox_clicked(bool checked);
 
 private:
     void buildButtons();
+    // The button at that position of the bar (top, the middle layers, bottom) was switched.
+    void layerButtonToggled(int position, bool checked);
     void applyLayerButton(QPushButton *button, bool checked, int kind);
     void countLayerButton(bool checked);
 

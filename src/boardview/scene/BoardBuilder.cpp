@@ -92,11 +92,14 @@ void BoardBuilder::build(const BoardFileData &board)
     readShields(board.shields);
     m_drawing.pinNames.append(board.pinNames);
     readPads(board);
-    readTracks(board.tracks);
+    readTrackLayers(board.tracks);
     readFrontCopper(board.frontCopper);
     readBackCopper(board.backCopper);
     readVias(board.vias);
-    readMarks(board);
+    readPinOneMarks(board.pinOneMarks);
+    readSilkscreenSegments(board.singlePinMarks);
+    readSilkscreenSegments(board.singlePinMarks2);
+    readSilkscreenLines(board.extraTracks);
 }
 
 void BoardBuilder::readHeader(const BoardFileData &board)

@@ -49,15 +49,20 @@ private:
     void readHolePads(const QList<HolePad> &pads);
     void readRoundPads(const QList<PadRecord> &pads);
     void readGroundAndNcPads(const BoardFileData &board);
+    // The first two oval groups; the third (readOvalPads2) places its pads by other rules.
     void readOvalPads(const QList<OvalPad> &pads, int section);
+    void readOvalPads2(const QList<OvalPad> &pads) { readOvalPads(pads, 25); }
     void readRingSlots(const QList<PadRecord> &pads);
-    void readAngledPads(const QList<AngledPad> &pads);
+    void readPadAngleItems(const QList<AngledPad> &pads);
     void readAngledOvals(const QList<AngledOvalRecord> &pads);
-    void readTracks(const QList<TrackLayer> &tracks);
+    void readTrackLayers(const QList<TrackLayer> &tracks);
     void readFrontCopper(const QList<CopperAreas> &areas);
     void readBackCopper(const QList<CopperAreas> &areas);
     void readVias(const QList<ViaGroup> &vias);
-    void readMarks(const BoardFileData &board);
+    void readPinOneMarks(const QList<QLine> &marks);
+    // The silkscreen: single-pin marks as segments, extra tracks as polylines.
+    void readSilkscreenSegments(const QList<QLine> &segments);
+    void readSilkscreenLines(const QList<QPolygon> &lines);
 
     DrawScene &m_scene;
     DrawingInfo &m_drawing;

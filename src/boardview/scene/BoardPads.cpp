@@ -53,8 +53,8 @@ void BoardBuilder::readPads(const BoardFileData &board)
     readOvalPads(board.ovalPads1, 21);
     readOvalPads(board.ovalPads2, 22);
     readRingSlots(board.ringSlots);
-    readAngledPads(board.angledPads);
-    readOvalPads(board.ovalPads3, 25);
+    readPadAngleItems(board.angledPads);
+    readOvalPads2(board.ovalPads3);
     readAngledOvals(board.angledOvals);
 }
 
@@ -176,7 +176,7 @@ void BoardBuilder::readRingSlots(const QList<PadRecord> &pads)
     }
 }
 
-void BoardBuilder::readAngledPads(const QList<AngledPad> &pads)
+void BoardBuilder::readPadAngleItems(const QList<AngledPad> &pads)
 {
     FunctionTrace trace(QStringLiteral("InteractiveView::readPadAngleItems"));
     for (const AngledPad &pad : pads) {
@@ -222,7 +222,7 @@ void BoardBuilder::readAngledOvals(const QList<AngledOvalRecord> &pads)
     }
 }
 
-void BoardBuilder::readTracks(const QList<TrackLayer> &tracks)
+void BoardBuilder::readTrackLayers(const QList<TrackLayer> &tracks)
 {
     FunctionTrace trace(QStringLiteral("中间层走线"));
     const QPointF boardCentre = m_layout.boardRect.center();
@@ -341,15 +341,21 @@ void BoardBuilder::readVias(const QList<ViaGroup> &vias)
     }
 }
 
-void BoardBuilder::readMarks(const BoardFileData &board)
+void BoardBuilder::readPinOneMarks(const QList<QLine> &marks)
 {
-    for (const QLine &line : board.pinOneMarks)
+    for (const QLine &line : marks)
         layer(key(7, 6, 85, 0))->addItem(new OnefootItem(line));
-    // The single-pin sections go to the silkscreen layers; an empty section makes no layer.
-    for (const QList<QLine> *section : {&board.singlePinMarks, &board.singlePinMarks2}) {
-        for (const QLine &line : *section)
-            layer(key(7, 6, 83, 0))->addItem(new OnefootItem(line));
-    }
-    for (const QPolygon &polyline : board.extraTracks)
+}
+
+// An empty section makes no layer.
+void BoardBuilder::readSilkscreenSegments(const QList<QLine> &segments)
+{
+    for (const QLine &line : segments)
+        layer(key(7, 6, 83, 0))->addItem(new OnefootItem(line));
+}
+
+void BoardBuilder::readSilkscreenLines(const QList<QPolygon> &lines)
+{
+    for (const QPolygon &polyline : lines)
         layer(key(7, 7, 83, 0))->addItem(new CopperLineItem(polyline, 0));
 }

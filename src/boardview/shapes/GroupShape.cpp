@@ -13,25 +13,6 @@ bool isHandle(const QGraphicsItem *item)
 
 } // namespace
 
-GraphicsItemGroup::GraphicsItemGroup(QGraphicsItem *parent) : AbstractShapeType<QGraphicsItemGroup>(parent)
-{
-    addFrameHandles();
-    setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
-    setAcceptHoverEvents(true);
-}
-
-void GraphicsItemGroup::setWidth(double width)
-{
-    m_width = width;
-    commitGeometry();
-}
-
-void GraphicsItemGroup::setHeight(double height)
-{
-    m_height = height;
-    commitGeometry();
-}
-
 void GraphicsItemGroup::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
     if (option->state & QStyle::State_Selected)

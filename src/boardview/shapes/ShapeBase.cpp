@@ -61,25 +61,6 @@ void drawSelectionFrame(const QGraphicsItem *item, QPainter *painter, const QSty
     painter->drawRect(frame);
 }
 
-GraphicsItem::GraphicsItem(QGraphicsItem *parent) : AbstractShapeType<QGraphicsItem>(parent)
-{
-    addFrameHandles();
-    setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
-    setAcceptHoverEvents(true);
-}
-
-void GraphicsItem::setWidth(double width)
-{
-    m_width = width;
-    commitGeometry();
-}
-
-void GraphicsItem::setHeight(double height)
-{
-    m_height = height;
-    commitGeometry();
-}
-
 QPixmap GraphicsItem::previewPixmap()
 {
     QPixmap pixmap(64, 64);

@@ -55,11 +55,19 @@ void drawSelectionFrame(const QGraphicsItem *item, QPainter *painter, const QSty
 template<typename Base> class AbstractShapeType : public Base, public EditableShape
 {
 public:
+    // Eight frame handles, movable, selectable and hovered.
     explicit AbstractShapeType(QGraphicsItem *parent = nullptr)
         : Base(parent)
         , m_brush(QColor(std::rand() % 32 * 8, std::rand() % 32 * 8, std::rand() % 32 * 8))
         , m_pen(Qt::NoPen)
-    { }
+    {
+        m_handles.reserve(8);
+        for (int number = 1; number <= 8; ++number)
+            m_handles.append(new SizeHandleRect(this, number, false));
+        this->setFlags(
+            QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemSendsGeometryChanges);
+        this->setAcceptHoverEvents(true);
+    }
     ~AbstractShapeType() override = default;
 
     QGraphicsItem *asItem() override { return this; }
@@ -99,14 +107,24 @@ public:
     double height() const { return m_height; }
     QRectF frameRect() const { return m_frameRect; }
 
-protected:
-    void addFrameHandles()
+    // What the shapes' properties read and write: the pen's colour (a new solid pen of width 1),
+    // the brush's colour (its style kept), and the size, after which the geometry is committed.
+    QColor penColor() const { return m_pen.color(); }
+    void setPenColor(const QColor &color) { m_pen = QPen(color); }
+    QColor brushColor() const { return m_brush.color(); }
+    void setBrushColor(const QColor &color) { m_brush.setColor(color); }
+    void setWidth(double width)
     {
-        m_handles.reserve(8);
-        for (int number = 1; number <= 8; ++number)
-            m_handles.append(new SizeHandleRect(this, number, false));
+        m_width = width;
+        commitGeometry();
+    }
+    void setHeight(double height)
+    {
+        m_height = height;
+        commitGeometry();
     }
 
+protected:
     // Handles 1 to 8 to their places on the bounding rectangle.
     void placeFrameHandles()
     {

@@ -22,15 +22,8 @@ class GraphicsItem : public QObject, public AbstractShapeType<QGraphicsItem>
 public:
     enum { Type = UserType + 1 };
 
-    explicit GraphicsItem(QGraphicsItem *parent = nullptr);
+    explicit GraphicsItem(QGraphicsItem *parent = nullptr) : AbstractShapeType<QGraphicsItem>(parent) { }
     int type() const override { return Type; }
-
-    QColor penColor() const { return m_pen.color(); }
-    void setPenColor(const QColor &color) { m_pen = QPen(color); }
-    QColor brushColor() const { return m_brush.color(); }
-    void setBrushColor(const QColor &color) { m_brush.setColor(color); }
-    void setWidth(double width);
-    void setHeight(double height);
 
     // The shape drawn black on white into 64 x 64 pixels; pen and brush stay black and white.
     virtual QPixmap previewPixmap();
@@ -201,7 +194,7 @@ class GraphicsItemGroup : public QObject, public AbstractShapeType<QGraphicsItem
 public:
     enum { Type = UserType + 2 };
 
-    explicit GraphicsItemGroup(QGraphicsItem *parent = nullptr);
+    explicit GraphicsItemGroup(QGraphicsItem *parent = nullptr) : AbstractShapeType<QGraphicsItemGroup>(parent) { }
     int type() const override { return Type; }
 
     QString typeName() const override { return QStringLiteral("group"); }
@@ -215,13 +208,6 @@ public:
     bool readXml(QXmlStreamReader *) override { return true; }
     bool writeXml(QXmlStreamWriter *writer) override;
     bool appendPoints(const QPolygonF &) override { return true; }
-
-    QColor penColor() const { return m_pen.color(); }
-    void setPenColor(const QColor &color) { m_pen = QPen(color); }
-    QColor brushColor() const { return m_brush.color(); }
-    void setBrushColor(const QColor &color) { m_brush.setColor(color); }
-    void setWidth(double width);
-    void setHeight(double height);
 
 signals:
     void selectedChange(QGraphicsItem *item);

@@ -261,6 +261,8 @@ void InteractiveView::loadDataTask()
     if (!d || m_worker)
         return;
     setWorkerFinished(*d, false);
+    // A view that went before this one ended its labelling through this flag.
+    setPageClosed(*d, false);
     d->usbDataPositive2 = false;
     m_worker = new DataTaskForPCB(m_drawingIndex);
     m_workerThread = new QThread;
@@ -434,22 +436,21 @@ void InteractiveView::setLayersShown(const QList<int> &kinds, bool shown)
 
 void InteractiveView::showResistance()
 {
-    if (DrawingInfo *d = drawing()) {
-        for (PCBLayer *layer : std::as_const(d->valueLayersA))
-            layer->shown = true;
-        for (PCBLayer *layer : std::as_const(d->valueLayersB))
-            layer->shown = false;
-    }
-    viewport()->update();
+    showValueLayers(true);
 }
 
 void InteractiveView::showVoltage()
 {
+    showValueLayers(false);
+}
+
+void InteractiveView::showValueLayers(bool resistance)
+{
     if (DrawingInfo *d = drawing()) {
         for (PCBLayer *layer : std::as_const(d->valueLayersA))
-            layer->shown = false;
+            layer->shown = resistance;
         for (PCBLayer *layer : std::as_const(d->valueLayersB))
-            layer->shown = true;
+            layer->shown = !resistance;
     }
     viewport()->update();
 }

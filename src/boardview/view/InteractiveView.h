@@ -141,6 +141,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The resistance values shown and the voltages hidden, or the other way round.
+    void showValueLayers(bool resistance);
     void useGpuViewport();
     void stopWorker();
     void scaleLevels(int steps);

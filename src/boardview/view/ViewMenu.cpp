@@ -40,6 +40,13 @@ void InteractiveView::clickMenuItemSlot(int indexOfItem, QPoint mmp)
     const QListWidgetItem *entry = m_menu->list()->item(indexOfItem);
     FunctionTrace trace(QStringLiteral("右键菜单：%1-%2").arg(indexOfItem).arg(entry ? entry->text() : QString()));
     DrawingInfo *d = drawing();
+    // Entries 2 and 4 switch a flag of the drawing that the layers read when they paint.
+    const auto toggle = [this, d](bool DrawingInfo::*flag) {
+        if (d)
+            d->*flag = !(d->*flag);
+        updateVisibleRect();
+        viewport()->update();
+    };
     switch (indexOfItem) {
     case Refresh:
         clearSelection();
@@ -48,19 +55,13 @@ void InteractiveView::clickMenuItemSlot(int indexOfItem, QPoint mmp)
         MsgBox::warning(QStringLiteral("导出高清图片"));
         break;
     case OnlyCurrentNet:
-        if (d)
-            d->onlyCurrentNet = !d->onlyCurrentNet;
-        updateVisibleRect();
-        viewport()->update();
+        toggle(&DrawingInfo::onlyCurrentNet);
         break;
     case ConnectedNets:
         allConnectedNets(mmp);
         break;
     case PartsToBottom:
-        if (d)
-            d->partToBottom = !d->partToBottom;
-        updateVisibleRect();
-        viewport()->update();
+        toggle(&DrawingInfo::partToBottom);
         break;
     case MirrorPart:
         MsgBox::warning(QStringLiteral("器件镜像"));

@@ -24,21 +24,28 @@ QGraphicsView *openGlView(QWidget *parent)
     return view;
 }
 
+// The form of both frames: the view alone in a layout without spacing or margins, so that it fills the frame.
+void setUpForm(QWidget &frame, const char *name, QSize size, const QString &title, QBoxLayout *layout,
+    const char *layoutName, QGraphicsView *view)
+{
+    if (frame.objectName().isEmpty())
+        frame.setObjectName(QLatin1String(name));
+    frame.resize(size);
+    frame.setWindowTitle(title);
+    layout->setObjectName(QLatin1String(layoutName));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+}
+
 } // namespace
 
 FunArea3DWiringHarness::FunArea3DWiringHarness(QWidget *parent)
     : QWidget(parent), m_graphicsView(openGlView(this)), m_scene(new OpenGLScene3D(this))
 {
     FunctionTrace trace(QStringLiteral("FunArea3DWiringHarness::FunArea3DWiringHarness"));
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("FunArea3DWiringHarness"));
-    resize(400, 300);
-    setWindowTitle(tr("Form"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setObjectName(QStringLiteral("horizontalLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_graphicsView);
+    setUpForm(*this, "FunArea3DWiringHarness", QSize(400, 300), tr("Form"), new QHBoxLayout(this), "horizontalLayout",
+        m_graphicsView);
     m_graphicsView->setScene(m_scene);
 }
 
@@ -61,13 +68,6 @@ void FunArea3DWiringHarness::setIndex(int drawingIndex)
 
 Pcb3D::Pcb3D(QWidget *parent) : QWidget(parent), m_graphicsView(openGlView(this)), m_scene(new OpenGLScene(this))
 {
-    setObjectName(QStringLiteral("Pcb3D"));
-    resize(658, 544);
-    setWindowTitle(tr("Form"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_graphicsView);
+    setUpForm(*this, "Pcb3D", QSize(658, 544), tr("Form"), new QVBoxLayout(this), "verticalLayout", m_graphicsView);
     m_graphicsView->setScene(m_scene);
 }

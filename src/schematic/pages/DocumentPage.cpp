@@ -61,7 +61,8 @@ QString highlightKeyword(const QString &keyword, const QString &text)
     return html;
 }
 
-DocumentPage::DocumentPage(Form form, PdfDocumentView *view, QWidget *parent) : QWidget(parent), m_view(view)
+DocumentPage::DocumentPage(Form form, PdfDocumentView *view, QWidget *parent)
+    : QWidget(parent), m_form(form), m_view(view)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
@@ -262,8 +263,10 @@ void DocumentPage::pdfSearchTextSlots(const QString &strText, bool FuzzyFlag)
     if (index >= 0 && !m_view->searchItems.isEmpty() && !m_resultItems.isEmpty()) {
         m_view->locateSearchItem(m_view->searchItems[index]);
         m_searchResultTreeWidget->setCurrentItem(m_resultItems.value(index));
-    } else {
-        // One hit or none leaves no rows to step through: search again, in this text's own letter case.
+    } else if (m_form == Form::Schematic || m_view->searchItems.isEmpty()) {
+        // One hit or none leaves no rows to step through: search again, in this text's own letter case. The
+        // layout page keeps its one hit where it is shown; a search that found nothing may have missed only
+        // through the letter case, so it runs again there too.
         pdfSearchTextSlotsQuery(strText, FuzzyFlag);
     }
 }

@@ -87,6 +87,7 @@ private:
     void buildResultPanel(Form form);
     void jumpToPage(int page);
 
+    const Form m_form;
     PdfDocumentView *m_view;
     QString m_lastSearchText;
     QList<QTreeWidgetItem *> m_resultItems;

@@ -13,8 +13,6 @@
 #include <QSet>
 #include <QWheelEvent>
 
-#include <memory>
-
 namespace {
 
 bool isSeparator(QChar c)
@@ -65,24 +63,15 @@ bool LayOutView::loadData(int index, bool schematic)
     m_schematic = schematic;
     QByteArray bytes;
     if (index > 0) {
-        if (size_t(index) >= CKolFunction::nodeInfos.size())
+        std::optional<QByteArray> read = readDrawingDocument(index, schematic);
+        if (!read)
             return false;
-        DrawingInfo &record = CKolFunction::nodeInfos[size_t(index)];
-        record.documentView = this;
-        int length = 0;
-        QString error;
-        const std::unique_ptr<QByteArray> read(
-            CKolFileRW::openJmpf(schematic ? record.secondDocumentName : record.firstDocumentName, &length, &error));
-        if (!read) {
-            qDebug().noquote() << error;
-            return false;
-        }
         bytes = std::move(*read);
     } else {
-        const std::optional<QByteArray> manual = readManual(-index, this);
+        std::optional<QByteArray> manual = readManual(-index, this);
         if (!manual)
             return false;
-        bytes = *manual;
+        bytes = std::move(*manual);
     }
     bool opened = false;
     {
@@ -118,7 +107,8 @@ void LayOutView::pdfLoadSuccessSlot()
         partNames = CKolFunction::nodeInfos[size_t(m_index)].partNames;
         netNames = CKolFunction::nodeInfos[size_t(m_index)].netNames;
     }
-    startTextPass([this, partNames, netNames] { buildWordIndex(partNames, netNames); });
+    startTextPass(QStringLiteral("LayOutView::threadPdfDatases1"),
+        [this, partNames, netNames] { buildWordIndex(partNames, netNames); });
 }
 
 QList<LayOutView::Word> LayOutView::findWords(
@@ -246,13 +236,7 @@ void LayOutView::pdfSearchText(const QString &text, bool fuzzy)
     }
     if (m_index <= 0 || size_t(m_index) >= CKolFunction::nodeInfos.size())
         return;
-    const DrawingInfo &record = CKolFunction::nodeInfos[size_t(m_index)];
-    for (const QList<SearchItem> *list : {&record.partRects, &record.netRects}) {
-        for (const SearchItem &item : *list) {
-            if (item.text == text)
-                searchItems.append(item);
-        }
-    }
+    searchItems = namedRects(CKolFunction::nodeInfos[size_t(m_index)], text);
 }
 
 void LayOutView::pdfSearchSlots(const QString &strText)

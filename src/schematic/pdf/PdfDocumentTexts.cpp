@@ -1,5 +1,7 @@
 #include "schematic/pdf/PdfDocumentView.h"
 
+#include "core/base/Log.h"
+
 #include <QPdfDocument>
 #include <QPdfPageRenderer>
 #include <QPdfSelection>
@@ -13,10 +15,11 @@
 
 // The page texts: read on the thread pool, or on the spot for a page that the pass has not reached yet.
 
-void PdfDocumentView::startTextPass(std::function<void()> afterTexts)
+void PdfDocumentView::startTextPass(const QString &traceName, std::function<void()> afterTexts)
 {
     if (!m_loaded || m_textPass.isRunning())
         return;
+    m_textTraceName = traceName;
     m_afterTexts = std::move(afterTexts);
     m_textPassWanted = true;
     if (m_painted)
@@ -53,17 +56,21 @@ void PdfDocumentView::runTextPass()
     if (!m_textPassWanted || m_textPass.isRunning())
         return;
     m_textPassWanted = false;
-    m_textPass = QtConcurrent::run(QThreadPool::globalInstance(), [this, afterTexts = m_afterTexts] {
-        for (int page = 0; page < pageCount() && !m_stop; ++page) {
-            pageTextRecord(page);
-            // The document has one lock for all its users; a pause lets the page renderer take it.
-            QThread::msleep(1);
-        }
-        if (afterTexts && !m_stop)
-            afterTexts();
-        if (!m_stop)
-            QMetaObject::invokeMethod(this, &PdfDocumentView::pageTextsFinished, Qt::QueuedConnection);
-    });
+    m_textPass = QtConcurrent::run(
+        QThreadPool::globalInstance(), [this, afterTexts = m_afterTexts, traceName = m_textTraceName] {
+            {
+                FunctionTrace trace(traceName);
+                for (int page = 0; page < pageCount() && !m_stop; ++page) {
+                    pageTextRecord(page);
+                    // The document has one lock for all its users; a pause lets the page renderer take it.
+                    QThread::msleep(1);
+                }
+            }
+            if (afterTexts && !m_stop)
+                afterTexts();
+            if (!m_stop)
+                QMetaObject::invokeMethod(this, &PdfDocumentView::pageTextsFinished, Qt::QueuedConnection);
+        });
 }
 
 QString PdfDocumentView::readPageText(int page) const

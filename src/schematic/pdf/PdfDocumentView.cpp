@@ -1,7 +1,11 @@
 #include "schematic/pdf/PdfDocumentView.h"
 
+#include "core/base/Log.h"
+#include "datafiles/Documents.h"
+#include "datafiles/DrawingInfo.h"
 #include "widgets/ScrollArea.h"
 
+#include <QDebug>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -55,6 +59,35 @@ int PdfDocumentView::pageCount() const
     return m_document ? m_document->pageCount() : 0;
 }
 
+std::optional<QByteArray> PdfDocumentView::readDrawingDocument(int drawingIndex, bool schematic)
+{
+    if (drawingIndex < 0 || size_t(drawingIndex) >= CKolFunction::nodeInfos.size())
+        return std::nullopt;
+    DrawingInfo &record = CKolFunction::nodeInfos[size_t(drawingIndex)];
+    record.documentView = this;
+    int length = 0;
+    QString error;
+    const std::unique_ptr<QByteArray> bytes(
+        CKolFileRW::openJmpf(schematic ? record.secondDocumentName : record.firstDocumentName, &length, &error));
+    if (!bytes) {
+        qDebug().noquote() << error;
+        return std::nullopt;
+    }
+    return std::move(*bytes);
+}
+
+QList<SearchItem> PdfDocumentView::namedRects(const DrawingInfo &drawing, const QString &text)
+{
+    QList<SearchItem> found;
+    for (const QList<SearchItem> *list : {&drawing.partRects, &drawing.netRects}) {
+        for (const SearchItem &item : *list) {
+            if (item.text == text)
+                found.append(item);
+        }
+    }
+    return found;
+}
+
 bool PdfDocumentView::openDocument(QByteArray bytes)
 {
     m_bytes = std::move(bytes);
@@ -82,7 +115,7 @@ bool PdfDocumentView::openDocument(QByteArray bytes)
     return m_loaded;
 }
 
-void PdfDocumentView::refreshLayout() const
+void PdfDocumentView::updatePageGeometry() const
 {
     PdfLayoutInput input;
     input.zoomMode = zoomMode();
@@ -116,21 +149,20 @@ int PdfDocumentView::pageAt(QPoint viewportPoint) const
 PdfPageGeometry PdfDocumentView::geometryOf(int page, bool refresh) const
 {
     if (refresh)
-        refreshLayout();
+        updatePageGeometry();
     if (page < 0 || page >= m_documentRects.size())
         return {};
     PdfPageGeometry geometry;
-    geometry.pageSize = pdfPageSizeOrA4(m_pointSizes[page]);
+    setPdfPageBox(geometry, m_pointSizes[page]);
     geometry.documentRect = m_documentRects[page];
-    geometry.viewportRect
-        = geometry.documentRect.translated(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    updatePdfPageViewport(geometry, QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()));
     return geometry;
 }
 
 int PdfDocumentView::pageAtPoint(QPoint viewportPoint, bool refresh) const
 {
     if (refresh)
-        refreshLayout();
+        updatePageGeometry();
     const QPoint point = viewportPoint + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
     // Pages are stacked top down: the last page that starts above the point is the one it may be on.
     const auto after = std::upper_bound(m_documentRects.cbegin(), m_documentRects.cend(), point.y(),
@@ -206,6 +238,7 @@ void PdfDocumentView::zoomFitWidth()
 
 void PdfDocumentView::locateByRectFixZoom(int page, const QRectF &rect)
 {
+    FunctionTrace trace(QLatin1String(metaObject()->className()) + QStringLiteral("::locateByRectFixZoom"));
     const PdfPageGeometry geometry = pageGeometry(page);
     if (geometry.documentRect.isEmpty())
         return;
@@ -234,6 +267,7 @@ void PdfDocumentView::locateByRectFixZoom(const KolSite &site)
 
 void PdfDocumentView::locateSearchItem(const SearchItem &item)
 {
+    FunctionTrace trace(QLatin1String(metaObject()->className()) + QStringLiteral("::locateSearchItem"));
     if (!m_loaded || item.page < 0 || item.page >= pageCount())
         return;
     if (m_zoomFactor <= 1.001)

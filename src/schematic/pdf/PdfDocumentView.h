@@ -11,9 +11,11 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPdfDocument;
 class ScrollBar;
+struct DrawingInfo;
 
 // What the schematic view and the layout view share: the document held in memory, where its pages stand
 // on the screen, thin overlay scroll bars, dragging, zoom about an anchor, locating a rectangle, the page
@@ -43,12 +45,14 @@ public:
     // The zoom that the screen shows: pixels of the current page per point, over the screen resolution.
     double shownZoomFactor() const;
 
+    // Lays the pages out again when what decides their places has changed since.
+    void updatePageGeometry() const;
     // Where a page stands now; a page out of range gives an empty geometry.
     PdfPageGeometry pageGeometry(int page) const;
     // The page under a viewport point, or -1.
     int pageAt(QPoint viewportPoint) const;
 
-    void zoomAt(double factor, const QPointF &anchor);
+    virtual void zoomAt(double factor, const QPointF &anchor);
     void zoomActualSize();
     void zoomFitWidth();
     // One step of the zoom buttons; each view has its own.
@@ -86,11 +90,17 @@ signals:
     void pageTextsFinished();
 
 protected:
+    // The bytes of a drawing's schematic (or its layout document), recording this view in the drawing; null
+    // when there is no such drawing or its document cannot be read.
+    std::optional<QByteArray> readDrawingDocument(int drawingIndex, bool schematic);
+    // The drawing's part rectangles named text, then its net rectangles of that name (case-sensitive).
+    static QList<SearchItem> namedRects(const DrawingInfo &drawing, const QString &text);
     // Opens the document from its bytes, fitted to the width; false when it gives no document.
     bool openDocument(QByteArray bytes);
-    // Reads the page texts on the thread pool, then runs afterTexts there, unless the view is going. The pass
-    // starts once the view has first been painted, so that the first pages render without waiting for it.
-    void startTextPass(std::function<void()> afterTexts = {});
+    // Reads the page texts on the thread pool under a trace of that name, then runs afterTexts there, unless the
+    // view is going. The pass starts once the view has first been painted, so that the first pages render
+    // without waiting for it.
+    void startTextPass(const QString &traceName, std::function<void()> afterTexts = {});
     bool stopping() const { return m_stop.load(); }
     void storeWords(int page, const QStringList &tokens, const QList<PdfWordRect> &words);
 
@@ -111,7 +121,6 @@ protected:
 private:
     void createOverlayScrollBars();
     void placeOverlayScrollBars();
-    void refreshLayout() const;
     PdfPageGeometry geometryOf(int page, bool refresh) const;
     int pageAtPoint(QPoint viewportPoint, bool refresh) const;
     QSize documentSize() const;
@@ -150,6 +159,7 @@ private:
     std::atomic<bool> m_stop {false};
     bool m_painted = false;
     bool m_textPassWanted = false;
+    QString m_textTraceName;
     std::function<void()> m_afterTexts;
     QFuture<void> m_textPass;
 };

@@ -29,11 +29,15 @@ QList<QRect> layoutPdfPages(const PdfLayoutInput &input)
     return pages;
 }
 
-QSizeF pdfPageSizeOrA4(QSizeF pointSize)
+void setPdfPageBox(PdfPageGeometry &page, QSizeF pointSize)
 {
-    if (pointSize.width() > 0 && pointSize.height() > 0)
-        return pointSize;
-    return QSizeF(8.26771653543307 * 72, 11.69291338582677 * 72);
+    const bool sized = pointSize.width() > 0 && pointSize.height() > 0;
+    page.pageSize = sized ? pointSize : QSizeF(8.26771653543307 * 72, 11.69291338582677 * 72);
+}
+
+void updatePdfPageViewport(PdfPageGeometry &page, QPoint scroll)
+{
+    page.viewportRect = page.documentRect.translated(-scroll);
 }
 
 QPointF pdfDeviceToPage(const PdfPageGeometry &page, QPointF device)

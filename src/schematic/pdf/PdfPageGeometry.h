@@ -52,8 +52,10 @@ struct PdfLayoutInput
 // top down with the spacing between them, each centred in the wider of the column and the viewport.
 QList<QRect> layoutPdfPages(const PdfLayoutInput &input);
 
-// The A4 size in points, for a page of no size.
-QSizeF pdfPageSizeOrA4(QSizeF pointSize);
+// The page's size in points, or A4 for a page of no size.
+void setPdfPageBox(PdfPageGeometry &page, QSizeF pointSize);
+// Where the page stands in the viewport at a scroll position.
+void updatePdfPageViewport(PdfPageGeometry &page, QPoint scroll);
 
 // Mapping between viewport pixels and page points. A page is drawn scaled to its rectangle, so its two
 // directions may scale a hair apart.

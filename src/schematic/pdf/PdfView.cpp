@@ -2,7 +2,6 @@
 
 #include "core/base/Log.h"
 #include "datafiles/CatalogueNavigation.h"
-#include "datafiles/Documents.h"
 #include "datafiles/DrawingInfo.h"
 #include "server/rest/CKolServer.h"
 
@@ -12,8 +11,6 @@
 #include <QPdfDocument>
 #include <QPdfSearchModel>
 #include <QWheelEvent>
-
-#include <memory>
 
 namespace {
 
@@ -61,18 +58,9 @@ bool PdfView::loadData(int drawingIndex, bool schematic)
     FunctionTrace trace(traceName);
     m_drawingIndex = drawingIndex;
     m_schematic = schematic;
-    if (drawingIndex < 0 || size_t(drawingIndex) >= CKolFunction::nodeInfos.size())
+    std::optional<QByteArray> bytes = readDrawingDocument(drawingIndex, schematic);
+    if (!bytes)
         return false;
-    DrawingInfo &record = CKolFunction::nodeInfos[size_t(drawingIndex)];
-    record.documentView = this;
-    int length = 0;
-    QString error;
-    const std::unique_ptr<QByteArray> bytes(
-        CKolFileRW::openJmpf(schematic ? record.secondDocumentName : record.firstDocumentName, &length, &error));
-    if (!bytes) {
-        qDebug().noquote() << error;
-        return false;
-    }
     bool opened = false;
     {
         FunctionTrace loading(QStringLiteral("PdfView::loadSchematic"));
@@ -85,7 +73,7 @@ bool PdfView::loadData(int drawingIndex, bool schematic)
     }
     refreshLocateItems();
     if (opened && schematic) {
-        startTextPass();
+        startTextPass(QStringLiteral("threadPdfDatases"));
         CKolFunction::sendErrorLog(QStringLiteral("(void) QtConcurrent::run(threadPdfDatases, this);//2--20260326"));
     }
     return opened;
@@ -95,7 +83,7 @@ void PdfView::pdfLoadSuccessSlot()
 {
     if (!m_schematic)
         return;
-    startTextPass();
+    startTextPass(QStringLiteral("threadPdfDatases"));
     CKolFunction::sendErrorLog(QStringLiteral("(void) QtConcurrent::run(threadPdfDatases, this);//1--20260326"));
 }
 
@@ -126,8 +114,12 @@ void PdfView::refreshLocateItems()
 
 void PdfView::hoverAt(QPoint viewportPoint)
 {
+    hitTestLocateItems(pageAt(viewportPoint), viewportPoint);
+}
+
+void PdfView::hitTestLocateItems(int page, QPoint viewportPoint)
+{
     refreshLocateItems();
-    const int page = pageAt(viewportPoint);
     const SearchItem *part = nullptr;
     const SearchItem *net = nullptr;
     const KolSite *site = nullptr;
@@ -201,6 +193,12 @@ void PdfView::wheelEvent(QWheelEvent *event)
         zoomAt(factor, cursor);
 }
 
+void PdfView::zoomAt(double factor, const QPointF &anchor)
+{
+    FunctionTrace trace(QStringLiteral("------------------------%1").arg(factor));
+    PdfDocumentView::zoomAt(factor, anchor);
+}
+
 void PdfView::zoomEnlarge()
 {
     if (viewZoomFactor() * ButtonStep <= MaxZoom)
@@ -249,12 +247,7 @@ void PdfView::pdfSearchText(const QString &text, bool fuzzy)
     const DrawingInfo *record = drawing();
     if (!record)
         return;
-    for (const QList<SearchItem> *list : {&record->partRects, &record->netRects}) {
-        for (const SearchItem &item : *list) {
-            if (item.text == text)
-                searchItems.append(item);
-        }
-    }
+    searchItems = namedRects(*record, text);
     if (!searchItems.isEmpty())
         reportSearchUse(11, "func_statistics_pcbToYltIndex");
 }

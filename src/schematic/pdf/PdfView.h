@@ -28,8 +28,12 @@ public:
     // Exact: the part and net rectangles named text. Fuzzy: every occurrence in the page texts.
     void pdfSearchText(const QString &text, bool fuzzy) override;
 
+    void zoomAt(double factor, const QPointF &anchor) override;
     void zoomEnlarge() override;
     void zoomReduce() override;
+
+    // The part, net or pin of a page under a viewport point becomes what is hovered; page -1 is none.
+    void hitTestLocateItems(int page, QPoint viewportPoint);
 
     // What lies under the cursor now; at most one of the three.
     const std::optional<SearchItem> &hoveredPart() const { return m_hoveredPart; }

@@ -195,6 +195,9 @@ void PdfOrImgShowWindow::showHelp(int type)
         return;
     const int open = int(m_keys.indexOf(TabKey {TabKind::Help, type}));
     if (open >= 0) {
+        // As a click on its tab: it comes into view and is shown.
+        if (TabButton *tab = tabButtons().value(open))
+            scrollToTab(tab);
         switchTo(open);
         return;
     }

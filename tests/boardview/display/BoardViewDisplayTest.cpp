@@ -15,6 +15,7 @@
 #include "datafiles/DrawingInfo.h"
 #include "sample/set/BoardGenerator.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -49,6 +51,30 @@ int sampleDrawing()
     entry.index = int(CKolFunction::nodeInfos.size());
     CKolFunction::nodeInfos.push_back(entry);
     return entry.index;
+}
+
+// Repaints the widgets and waits until each of them has painted, so that a screenshot shows the change.
+bool repainted(const QList<QWidget *> &widgets)
+{
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    };
+    bool all = true;
+    for (QWidget *widget : widgets) {
+        PaintCounter counter;
+        widget->installEventFilter(&counter);
+        widget->update();
+        all = QTest::qWaitFor([&counter] { return counter.paints > 0; }, 10000) && all;
+        widget->removeEventFilter(&counter);
+    }
+    return all;
 }
 
 class BoardViewDisplay : public DisplayTest
@@ -90,10 +116,14 @@ TEST_F(BoardViewDisplay, TheSampleBoardInBothThemesAtThreeZoomLevels)
         ASSERT_TRUE(labelled.wait(30000));
         for (const char *name : {"topBtn", "bottomBtn"})
             page->findChild<QPushButton *>(QLatin1String(name))->setChecked(true);
+        auto *tracks = page->findChild<QCheckBox *>(QStringLiteral("copperCheckBox"));
+        if (!tracks->isChecked())
+            tracks->click();
         const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        const QList<QWidget *> painted {view->viewport(), panel->tree()->viewport()};
 
         view->zoomBoard();
-        QTest::qWait(200);
+        ASSERT_TRUE(repainted(painted));
         // The screen, not the window: a grab does not reach into an OpenGL viewport.
         screenshot(theme + QStringLiteral("-whole"));
 
@@ -109,10 +139,11 @@ TEST_F(BoardViewDisplay, TheSampleBoardInBothThemesAtThreeZoomLevels)
         view->selectItem(-1, pad, false);
         view->zoomBoard();
         view->zoomAll(QRectF(pad->sceneBoundingRect().center() - QPointF(1000, 1000), QSizeF(2000, 2000)));
-        QTest::qWait(200);
+        EXPECT_GT(panel->tree()->topLevelItemCount(), 0) << "the panel lists the net";
+        ASSERT_TRUE(repainted(painted));
         screenshot(theme + QStringLiteral("-net"));
         view->zoomAll(QRectF(pad->sceneBoundingRect().center() - QPointF(100, 100), QSizeF(200, 200)));
-        QTest::qWait(200);
+        ASSERT_TRUE(repainted(painted));
         screenshot(theme + QStringLiteral("-labels"));
         EXPECT_GT(d.zoomLevel, 2);
     }

@@ -4,6 +4,7 @@
 
 #include "boardview/view/InteractiveView.h"
 #include "core/Preferences.h"
+#include "core/ReferenceTables.h"
 #include "core/base/DataPath.h"
 #include "datafiles/Documents.h"
 #include "datafiles/DrawingInfo.h"
@@ -18,6 +19,7 @@
 #include "schematic/window/PdfOrImgShowWindow.h"
 #include "support/DisplayTest.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QMap>
 #include <QStackedWidget>
@@ -33,6 +35,21 @@ SampleBoard::Board sampleBoard()
     return SampleBoard::generate(SampleBoard::Size {}, QStringLiteral("SAMPLE_PCB"));
 }
 
+// What the main window's style sheet gives a document page in the function area: the theme's ground and text.
+void styleAsInTheMainWindow(QWidget &page, bool dark)
+{
+    const QString look = dark ? QStringLiteral("background-color: rgb(27, 27, 32); color: white;")
+                              : QStringLiteral("background-color: white; color: black;");
+    page.setStyleSheet(QStringLiteral("#%1, #%1 QTreeWidget, #%1 QWidget#pdfBoxLeftWidget, #%1 QWidget#titleWidget, "
+                                      "#%1 QWidget#schematicToolBarContents, #%1 QLabel { %2 }")
+                           .arg(page.objectName(), look));
+}
+
+const char *themeName(bool dark)
+{
+    return dark ? "dark" : "light";
+}
+
 } // namespace
 
 TEST_F(SamplePages, SchematicSearchListsAndStepsThroughItsHits)
@@ -42,8 +59,7 @@ TEST_F(SamplePages, SchematicSearchListsAndStepsThroughItsHits)
         const Schematic schematic = drawSchematic(sampleBoard(), QStringLiteral("Sample 电路图 Schematic"));
         FunAreaSchematicPage page;
         page.setObjectName(QStringLiteral("schematicPage"));
-        page.setStyleSheet(dark ? QStringLiteral("#schematicPage { background: rgb(27, 27, 32); color: white; }")
-                                : QStringLiteral("#schematicPage { background: white; color: black; }"));
+        styleAsInTheMainWindow(page, dark);
         page.resize(1200, 800);
         page.setIndex(addDrawing(schematic.pdf, schematic.partRects, schematic.netRects, schematic.sites));
         page.loadData(page.drawingIndex());
@@ -72,7 +88,7 @@ TEST_F(SamplePages, SchematicSearchListsAndStepsThroughItsHits)
         const QRectF stillShown
             = pdfPageRectToDevice(page.pdfView()->pageGeometry(shown.page), page.pdfView()->locatedRect());
         EXPECT_TRUE(QRectF(page.pdfView()->viewport()->rect()).contains(stillShown));
-        screenshot(dark ? "dark" : "light", &page);
+        screenshot(themeName(dark), &page);
     }
 }
 
@@ -85,19 +101,44 @@ TEST_F(SamplePages, LayoutDrawingOpensWithBookmarksAndClosesWhileItsTextIsRead)
     for (const SampleBoard::Part &part : board.parts)
         CKolFunction::nodeInfos[size_t(index)].partNames.append(part.name);
     for (int round = 0; round < 3; ++round) {
+        const bool dark = round == 1;
+        g_darkTheme = dark;
         auto *page = new LayoutPage(index);
+        styleAsInTheMainWindow(*page, dark);
         page->resize(1000, 760);
         ASSERT_TRUE(showAndWait(page));
         EXPECT_GT(page->resultTree()->topLevelItemCount(), 1);
         EXPECT_EQ(
             page->pageCountLabel()->text(), QStringLiteral("共%1页").arg(SampleContent::layoutSections(board).size()));
-        if (round == 0) {
+        if (round < 2) {
             ASSERT_TRUE(waitForInk(*page->layOutView(), page->layOutView()->viewport()->rect()));
-            screenshot("bookmarks", page);
+            screenshot(QStringLiteral("bookmarks-%1").arg(themeName(dark)), page);
         }
         LayOutView *view = page->layOutView();
         ASSERT_TRUE(QTest::qWaitFor([view] { return view->pageTextsBeingRead() || view->pageTextsDone(); }, 10000));
         delete page; // the page texts are still being read
+    }
+}
+
+TEST_F(SamplePages, EncipheredManualsOpenWithTheirBookmarks)
+{
+    const SampleContent::Manual manual = SampleContent::helpCatalogue().manuals.first();
+    QDir().mkpath(dataFolder());
+    ASSERT_TRUE(SampleWriters::writeHelpDocument(dataFolder() + "/" + manual.fileName + ".pdfx",
+        drawTextDocument(manual.title, manual.sections), QStringLiteral("TRWK#PLX%HAE*CUY")));
+    DrawingInfo &entry = g_manualDocuments.emplace_back();
+    entry.displayName = manual.fileName;
+    const int position = int(g_manualDocuments.size() - 1);
+    for (const bool dark : {true, false}) {
+        g_darkTheme = dark;
+        LayoutPage page(-position);
+        styleAsInTheMainWindow(page, dark);
+        page.resize(1000, 760);
+        ASSERT_TRUE(showAndWait(&page));
+        EXPECT_EQ(page.pageCountLabel()->text(), QStringLiteral("共%1页").arg(manual.sections.size()));
+        EXPECT_EQ(page.resultTree()->topLevelItemCount(), manual.sections.size());
+        ASSERT_TRUE(waitForInk(*page.layOutView(), page.layOutView()->viewport()->rect()));
+        screenshot(themeName(dark), &page);
     }
 }
 
@@ -120,7 +161,8 @@ TEST_F(SamplePages, PictureBoardsShowInABoardViewOfTheirOwn)
     EXPECT_EQ(page.drawingIndex(), index);
     EXPECT_EQ(CKolFunction::nodeInfos[size_t(index)].view, page.boardView());
     EXPECT_FALSE(CKolFunction::nodeInfos[size_t(index)].photo.isNull());
-    screenshot("picture-board", &page);
+    // The board view draws on an OpenGL viewport, whose picture only the screen shows.
+    screenshot("picture-board");
 
     LayoutImagePage missing(9999); // no such drawing: an empty board view
     EXPECT_TRUE(showAndWait(&missing));
@@ -144,6 +186,17 @@ TEST_F(SamplePages, DocumentWindowHoldsHelpLogAndDocuments)
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(waitForInk(*page->layOutView(), page->layOutView()->viewport()->rect()));
     screenshot("document", window);
+
+    // A reference picture, stretched over its page.
+    ASSERT_TRUE(
+        QImage::fromData(SampleBoard::photo(sampleBoard(), 600)).save(dataFolder() + "/CurrentReference01.png"));
+    g_currentReferenceImages = {{QStringLiteral("高通CPU参考波形"), QStringLiteral("CurrentReference01.png"), false}};
+    window->openReferenceTab(0);
+    auto *reference = qobject_cast<LayoutPage *>(window->stack()->currentWidget());
+    ASSERT_NE(reference, nullptr);
+    EXPECT_TRUE(reference->layOutView()->isPicture());
+    QCoreApplication::processEvents();
+    screenshot("picture", window);
     delete window;
     EXPECT_EQ(g_documentWindow, nullptr);
 }

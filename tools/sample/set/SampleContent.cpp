@@ -2,7 +2,10 @@
 
 #include "core/TextUtils.h"
 
+#include <QVector3D>
 #include <QtMath>
+
+#include <algorithm>
 
 namespace SampleContent {
 
@@ -249,9 +252,17 @@ QList<SampleWriters::ModelMesh> harnessModel()
     const auto tube = [](const QString &name, const QList<QVector3D> &path, float r) {
         SampleWriters::ModelMesh mesh;
         mesh.name = name;
-        for (const QVector3D &p : path) {
-            mesh.points << p + QVector3D(-r, -r, 0) << p + QVector3D(r, -r, 0) << p + QVector3D(r, r, 0)
-                        << p + QVector3D(-r, r, 0);
+        for (qsizetype i = 0; i < path.size(); ++i) {
+            // The square stands across the path, so that the four sides are walls and not one flat strip.
+            const QVector3D along
+                = (path[std::min(i + 1, path.size() - 1)] - path[std::max<qsizetype>(i - 1, 0)]).normalized();
+            QVector3D u = QVector3D::crossProduct(along, QVector3D(0, 0, 1));
+            if (u.length() < 0.1f)
+                u = QVector3D::crossProduct(along, QVector3D(1, 0, 0));
+            u = u.normalized() * r;
+            const QVector3D v = QVector3D::crossProduct(along, u);
+            const QVector3D &p = path[i];
+            mesh.points << p - u - v << p + u - v << p + u + v << p - u + v;
         }
         for (qint32 i = 0; i + 1 < qint32(path.size()); ++i) {
             for (qint32 k = 0; k < 4; ++k)

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+
 namespace {
 
 using SampleBoard::Part;
@@ -299,9 +301,12 @@ QByteArray drawTextDocument(const QString &title, const QStringList &sections)
         if (i > 0)
             writer.newPage();
         painter.setFont(font(18, true));
-        painter.drawText(QPointF(50, 70), title);
+        // A long title takes a second line rather than running off the page, and the text starts below it.
+        QRectF titleBox;
+        painter.drawText(QRectF(50, 52, 495, 100), Qt::TextWordWrap, title, &titleBox);
+        const double top = std::max(100.0, titleBox.bottom() + 16);
         painter.setFont(font(11));
-        painter.drawText(QRectF(50, 100, 495, 650), Qt::TextWordWrap, sections[i]);
+        painter.drawText(QRectF(50, top, 495, 750 - top), Qt::TextWordWrap, sections[i]);
         bookmarks.append({sections[i].section(u'\n', 0, 0), i, height, {}});
     }
     painter.end();

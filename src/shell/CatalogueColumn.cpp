@@ -1,0 +1,81 @@
+#include "shell/CatalogueColumn.h"
+
+#include "core/WindowState.h"
+
+#include <QTreeWidget>
+
+#if __has_include("catalogue/TreeWidget.h")
+#include "catalogue/TreeWidget.h"
+
+namespace CatalogueColumn {
+
+static_assert(TypeRole == TreeWidget::TypeRole && IndexRole == TreeWidget::IndexRole);
+
+namespace {
+constexpr int ManualCategory = 4;
+}
+
+QTreeWidget *makeTree(QWidget *parent)
+{
+    return new TreeWidget(parent);
+}
+
+void load(QTreeWidget *tree, int language)
+{
+    static_cast<TreeWidget *>(tree)->loadData(language);
+}
+
+void rebuild(QTreeWidget *tree)
+{
+    auto *catalogue = static_cast<TreeWidget *>(tree);
+    catalogue->clearItems();
+    if (g_contentsMode == ManualCategory)
+        catalogue->createTreeHelp();
+    else
+        catalogue->createTree();
+}
+
+void refreshRecentlyUsed(QTreeWidget *tree)
+{
+    static_cast<TreeWidget *>(tree)->createRecentlyUsedItems();
+}
+
+QList<ListedDrawing> listedDrawings(const QTreeWidget *tree)
+{
+    QList<ListedDrawing> listed;
+    for (const CatalogueNode *node : static_cast<const TreeWidget *>(tree)->getDrawingNodes())
+        listed.append({node->getName(), node->getType(), node->getIndex()});
+    return listed;
+}
+
+} // namespace CatalogueColumn
+
+#else
+
+// Until the catalogue tree is written the column shows an empty tree.
+namespace CatalogueColumn {
+
+QTreeWidget *makeTree(QWidget *parent)
+{
+    return new QTreeWidget(parent);
+}
+
+void load(QTreeWidget *, int)
+{ }
+
+void rebuild(QTreeWidget *tree)
+{
+    tree->clear();
+}
+
+void refreshRecentlyUsed(QTreeWidget *)
+{ }
+
+QList<ListedDrawing> listedDrawings(const QTreeWidget *)
+{
+    return {};
+}
+
+} // namespace CatalogueColumn
+
+#endif

@@ -2,6 +2,8 @@
 
 #include "account/CommunityPages.h"
 #include "boardview/pages/FunArealDeviceMirroringPage.h"
+#include "pages/measure/FunAreaResisPreviewPage.h"
+#include "pages/measure/FunAreaSignalDetectPage.h"
 #include "schematic/model3d/FunArea3DWiringHarness.h"
 #include "schematic/pages/FunAreaSchematicPage.h"
 #include "widgets/FunArea.h"
@@ -25,14 +27,14 @@ QWidget *notYetWritten()
 // Index order; the comments name the pages that take the empty rows.
 const FunctionPageRow rows[] = {
     {make<FunAreaSchematicPage>, true, false, false},
-    {notYetWritten, true, true, false}, // resistance analysis
+    {make<FunAreaResisPreviewPage>, true, true, false},
     {notYetWritten, false, false, false}, // digital detection: an empty page by design
     {notYetWritten, true, false, false}, // crash analysis
     {notYetWritten, true, true, false}, // fault location
     {notYetWritten, true, false, false}, // part search
     {notYetWritten, false, true, false}, // hard-disk search
     {notYetWritten, true, true, false}, // boot-up detection
-    {notYetWritten, true, true, false}, // signal detection
+    {make<FunAreaSignalDetectPage>, true, true, false},
     {notYetWritten, true, true, false}, // chip detection
     {notYetWritten, false, false, false}, // microscope
     {notYetWritten, true, true, false}, // full word bank

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "pages/common/BraceObjects.h"
+#include "pages/measure/ProjectionScreen.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class CKolSerialPort;
-class ProjectionScreen;
 
 // The meter's readings on the projection screen without a drawing: the top bar makes one, and it owns the
 // serial link to the PELLAN (phone edition) or NUVELL (vehicle edition) meter and the screen. It is never

@@ -135,6 +135,13 @@ ResistanceMeterLinks::ResistanceMeterLinks(const QString &linkName)
         this);
 }
 
+ResistanceMeterLinks::~ResistanceMeterLinks()
+{
+    stopScanner();
+    if (g_links == this)
+        g_links = nullptr;
+}
+
 void ResistanceMeterLinks::addPage(FunAreaResisPreviewPage *page)
 {
     m_pages.append(page);

@@ -42,6 +42,7 @@ public:
     static ResistanceMeterLinks *existing();
     // Which drawing is shown, when it is not the current board view's (tests).
     static void setCurrentDrawingSource(std::function<int()> source);
+    ~ResistanceMeterLinks() override;
 
     void addPage(FunAreaResisPreviewPage *page);
     void removePage(FunAreaResisPreviewPage *page);

@@ -160,6 +160,12 @@ SignalBoxLinks::SignalBoxLinks(const QString &linkName)
         this);
 }
 
+SignalBoxLinks::~SignalBoxLinks()
+{
+    if (g_links == this)
+        g_links = nullptr;
+}
+
 void SignalBoxLinks::setUpExchange(PageExchange &exchange)
 {
     connect(&exchange, &PageExchange::warning, this, [](const QString &text) { MsgBox::warning(text); });

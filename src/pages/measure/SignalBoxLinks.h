@@ -35,6 +35,7 @@ public:
     static SignalBoxLinks *existing();
     // Which drawing's function area is shown; the shell tells. Until then it is the current board view's.
     static void setCurrentDrawingSource(std::function<int()> source);
+    ~SignalBoxLinks() override;
 
     void addPage(FunAreaSignalDetectPage *page);
     void removePage(FunAreaSignalDetectPage *page);

@@ -6,46 +6,41 @@ namespace InterfaceLanguages {
 
 namespace {
 
-struct Language
-{
-    const char *locale;
-    const char *ownName;
+const char *const locales[] = {
+    "en_US",
+    "zh_CN",
+    "zh_TW",
+    "ar_EG",
+    "cs_CZ",
+    "nl_NL",
+    "fr_FR",
+    "de_DE",
+    "el_GR",
+    "hu_HU",
+    "it_IT",
+    "ja_JP",
+    "ko_KR",
+    "pl_PL",
+    "pt_BR",
+    "ru_RU",
+    "es_ES",
+    "th_TH",
+    "vi_VN",
+    "bg_BG",
+    "et_EE",
+    "da_DK",
+    "fi_FI",
+    "ro_RO",
+    "sl_SI",
+    "sv_SE",
+    "tr_TR",
+    "id_ID",
+    "uk_UA",
+    "fa_IR",
 };
 
-const Language languages[] = {
-    {"en_US", "English"},
-    {"zh_CN", "简体中文"},
-    {"zh_TW", "繁體中文（台灣）"},
-    {"ar_EG", "بالعربية"},
-    {"cs_CZ", "Čeština"},
-    {"nl_NL", "Nederlands"},
-    {"fr_FR", "Français"},
-    {"de_DE", "Deutsch"},
-    {"el_GR", "Ελληνική γλώσσα"},
-    {"hu_HU", "Magyar nyelv"},
-    {"it_IT", "Italiano"},
-    {"ja_JP", "日本語"},
-    {"ko_KR", "한국어"},
-    {"pl_PL", "Język polski"},
-    {"pt_BR", "Português"},
-    {"ru_RU", "Русский язык"},
-    {"es_ES", "Español"},
-    {"th_TH", "ภาษาไทย"},
-    {"vi_VN", "Tiếng Việt"},
-    {"bg_BG", "Български"},
-    {"et_EE", "Eesti keel"},
-    {"da_DK", "Dansk sprog"},
-    {"fi_FI", "Suomen kieli"},
-    {"ro_RO", "Română"},
-    {"sl_SI", "slovenski jezik"},
-    {"sv_SE", "Svenska språket"},
-    {"tr_TR", "Türk"},
-    {"id_ID", "IndonesiaName"},
-    {"uk_UA", "Українська мова"},
-    {"fa_IR", "فارسی"},
-};
-
-static_assert(std::size(languages) == Count);
+// The names of the languages, by number, are g_languageOwnNames.
+static_assert(std::size(locales) == Count);
 
 constexpr int TraditionalChinese = 2;
 
@@ -58,21 +53,13 @@ int checked(int number)
 
 QString localeCode(int number)
 {
-    return QString::fromLatin1(languages[checked(number)].locale);
+    return QString::fromLatin1(locales[checked(number)]);
 }
 
 QString translationName(int number)
 {
     const QString code = localeCode(number);
     return checked(number) == TraditionalChinese ? code : code.section(QLatin1Char('_'), 0, 0);
-}
-
-QStringList ownNames()
-{
-    QStringList names;
-    for (const Language &language : languages)
-        names << QString::fromUtf8(language.ownName);
-    return names;
 }
 
 } // namespace InterfaceLanguages

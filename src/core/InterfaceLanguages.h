@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 // The 30 interface languages by language number ("lanNo", LoginInfo::language): 0 English, 1 Simplified
 // Chinese, 2 Traditional Chinese, and so on. One table serves the translations loaded at start and every list
@@ -21,8 +20,5 @@ QString localeCode(int number);
 // The name of the program's translation: the language part of the locale code ("zh"), except for
 // Traditional Chinese, which keeps the whole code ("zh_TW").
 QString translationName(int number);
-
-// Each language's name in that language, by number.
-QStringList ownNames();
 
 } // namespace InterfaceLanguages

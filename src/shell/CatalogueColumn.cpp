@@ -4,7 +4,6 @@
 
 #include <QTreeWidget>
 
-#if __has_include("catalogue/TreeWidget.h")
 #include "catalogue/TreeWidget.h"
 
 namespace CatalogueColumn {
@@ -49,33 +48,3 @@ QList<ListedDrawing> listedDrawings(const QTreeWidget *tree)
 }
 
 } // namespace CatalogueColumn
-
-#else
-
-// Until the catalogue tree is written the column shows an empty tree.
-namespace CatalogueColumn {
-
-QTreeWidget *makeTree(QWidget *parent)
-{
-    return new QTreeWidget(parent);
-}
-
-void load(QTreeWidget *, int)
-{ }
-
-void rebuild(QTreeWidget *tree)
-{
-    tree->clear();
-}
-
-void refreshRecentlyUsed(QTreeWidget *)
-{ }
-
-QList<ListedDrawing> listedDrawings(const QTreeWidget *)
-{
-    return {};
-}
-
-} // namespace CatalogueColumn
-
-#endif

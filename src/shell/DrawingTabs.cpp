@@ -24,6 +24,7 @@
 #include "shell/MainWidget.h"
 #include "shell/StartUp.h"
 #include "shell/TopForm.h"
+#include "shell/toolbar/HoveringToolBarNew.h"
 #include "widgets/ScrollArea.h"
 #include "widgets/buttons/TabButton.h"
 #include "widgets/dialogs/MsgBox.h"
@@ -363,7 +364,7 @@ void MainWidget::activateTab(int number)
     if (TabButton *button = tab(number))
         button->setChecked(true);
     m_bodyLeftStack->setCurrentIndex(number);
-    QWidget *bar = CKolFunction::floatingToolBar();
+    QWidget *bar = g_hoveringToolBar;
     if (number == 0) {
         m_bodyRightWidget->hide();
         m_joinStack->hide();
@@ -438,5 +439,5 @@ void MainWidget::toggleFunAreaShowState()
 
 void MainWidget::pdfViewMouseDClickSlot()
 {
-    CKolFunction::changeFunAreaShowMode(ShowModeRequest::FunctionFull);
+    g_hoveringToolBar->on_rightFullBtn_clicked();
 }

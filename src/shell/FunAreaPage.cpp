@@ -8,6 +8,7 @@
 #include "datafiles/DrawingInfo.h"
 #include "schematic/pages/FunAreaSchematicPage.h"
 #include "shell/FunctionPages.h"
+#include "shell/dialogs/CustomisationDialogs.h"
 #include "widgets/FunArea.h"
 #include "widgets/ScrollArea.h"
 #include "widgets/Theme.h"
@@ -273,7 +274,18 @@ void FunAreaPage::showCommunityPage()
 void FunAreaPage::openCustomisation()
 {
     m_customisationButton->updateFunAreaBtnState(FunCustomisation);
-    saveBtnGroupState();
+    CustomisationDialog *dialog = CustomisationDialog::create();
+    dialog->setWindowModality(Qt::WindowModal);
+    // Only this area's buttons change at once; the others take the list when they are next shown.
+    connect(dialog, &CustomisationDialog::showOrHideBtnSignal, this, [this](int index, bool checked) {
+        if (index < 0 || index >= g_funAreaBtnShown.size())
+            return;
+        g_funAreaBtnShown[index] = checked;
+        if (QAbstractButton *button = m_indexToButton.value(index))
+            button->setVisible(checked);
+    });
+    connect(dialog, &QDialog::rejected, this, &FunAreaPage::saveBtnGroupState);
+    dialog->show();
 }
 
 void FunAreaPage::saveBtnGroupState()

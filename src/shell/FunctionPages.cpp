@@ -2,6 +2,9 @@
 
 #include "account/CommunityPages.h"
 #include "boardview/pages/FunArealDeviceMirroringPage.h"
+#include "pages/chiptest/FunAreaCDPage.h"
+#include "pages/chiptest/FunAreaChipDetectPage.h"
+#include "pages/chiptest/FunAreaElectronMicroscopyPage.h"
 #include "pages/measure/FunAreaResisPreviewPage.h"
 #include "pages/measure/FunAreaSignalDetectPage.h"
 #include "schematic/model3d/FunArea3DWiringHarness.h"
@@ -35,10 +38,10 @@ const FunctionPageRow rows[] = {
     {notYetWritten, false, true, false}, // hard-disk search
     {notYetWritten, true, true, false}, // boot-up detection
     {make<FunAreaSignalDetectPage>, true, true, false},
-    {notYetWritten, true, true, false}, // chip detection
-    {notYetWritten, false, false, false}, // microscope
+    {make<FunAreaChipDetectPage>, true, true, false},
+    {make<FunAreaElectronMicroscopyPage>, false, false, false},
     {notYetWritten, true, true, false}, // full word bank
-    {notYetWritten, true, true, false}, // charge detection
+    {make<FunAreaCDPage>, true, true, false},
     {make<FunArealDeviceMirroringPage>, false, false, false},
     {make<FunAreaCommunityPage>, true, false, false},
     {notYetWritten, true, false, false}, // AI questions

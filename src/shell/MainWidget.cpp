@@ -13,6 +13,8 @@
 #include "shell/MainWindowStyle.h"
 #include "shell/StartUp.h"
 #include "shell/TopForm.h"
+#include "shell/dialogs/QueryExplainDialog.h"
+#include "shell/toolbar/HoveringToolBarNew.h"
 #include "widgets/Lists.h"
 #include "widgets/Panels.h"
 #include "widgets/ScrollArea.h"
@@ -133,6 +135,15 @@ MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
     connect(m_topForm, &TopForm::contentsVisibilityRequested, this, &MainWidget::setContentsVisible);
     connect(m_topForm, &TopForm::flylineVisibilityRequested, this, &MainWidget::setFlylineVisible);
     connect(m_topForm, &TopForm::locateRequested, this, &MainWidget::locatePartNet);
+    connect(m_topForm, &TopForm::floatToolBarPlacementChanged, this, &MainWidget::moveFloatingToolBar);
+    connect(g_hoveringToolBar, &HoveringToolBarNew::funAreaShowModeChanged, this, [] {
+        if (g_currentFunAreaPage)
+            QMetaObject::invokeMethod(g_currentFunAreaPage, "refreshFunAreaShowState");
+    });
+    connect(g_hoveringToolBar, &HoveringToolBarNew::aiQuestionsRequested, this, [] {
+        if (g_currentFunAreaPage)
+            QMetaObject::invokeMethod(g_currentFunAreaPage, "on_AIQuestionAnswerBtn_clicked", Q_ARG(bool, true));
+    });
     progress(100);
     timing();
     m_bodyLeftStack->setMinimumWidth(1);
@@ -510,7 +521,11 @@ void MainWidget::on_resetContentsBtn_clicked()
 }
 
 void MainWidget::on_contentsQueryExplainBtn_clicked()
-{ }
+{
+    auto *dialog = new QueryExplainDialog;
+    dialog->move(QCursor::pos());
+    dialog->exec();
+}
 
 void MainWidget::on_contentsSearchBox_windowIconTextChanged(QString text)
 {
@@ -550,20 +565,24 @@ void MainWidget::onNetworkStatusChanged(bool online)
 
 void MainWidget::placeFloatingToolBar()
 {
-    QWidget *bar = CKolFunction::floatingToolBar();
     m_floatToolBarUnplaced = false;
     const QPoint corner = mapToGlobal(m_bodyWidget->pos());
     const int w = m_bodyLeftWidget->width();
     m_floatToolBarDefaultPos = QPoint(corner.x() + ((w - 398) >> 1), corner.y() + 113);
-    if (!bar)
+    moveFloatingToolBar();
+}
+
+void MainWidget::moveFloatingToolBar()
+{
+    if (m_floatToolBarUnplaced)
         return;
     if (g_fixFloatToolBar == 2) {
-        bar->move(m_floatToolBarDefaultPos);
+        g_hoveringToolBar->move(m_floatToolBarDefaultPos);
         return;
     }
     if (g_floatToolBarPos == QPoint(-1, -1))
         g_floatToolBarPos = m_floatToolBarDefaultPos;
-    bar->move(g_floatToolBarPos);
+    g_hoveringToolBar->move(g_floatToolBarPos);
 }
 
 void MainWidget::followFloatingToolBar()
@@ -574,6 +593,6 @@ void MainWidget::followFloatingToolBar()
     const int w = m_bodyLeftWidget->width();
     m_floatToolBarDefaultPos
         = w > 328 ? QPoint(corner.x() + ((w - 328) >> 1), corner.y() + 113) : QPoint(corner.x(), corner.y() + 113);
-    if (QWidget *bar = CKolFunction::floatingToolBar(); bar && g_fixFloatToolBar == 2)
-        bar->move(m_floatToolBarDefaultPos);
+    if (g_hoveringToolBar && g_fixFloatToolBar == 2)
+        g_hoveringToolBar->move(m_floatToolBarDefaultPos);
 }

@@ -48,6 +48,8 @@ public:
 
     void placeFloatingToolBar();
     void followFloatingToolBar();
+    // The tool bar, once placed, to its fixed place or its free position after the settings changed.
+    void moveFloatingToolBar();
 
     int currentTab() const { return m_currentTabIndex; }
     int tabCount() const;

@@ -1,12 +1,13 @@
 #include "shell/MainWindowStyle.h"
 
 #include "core/Preferences.h"
+#include "widgets/Theme.h"
 
 #include <QStringList>
 
 namespace {
 
-// Placeholders %1 to %17, in order.
+// Placeholders %1 to %17, in order. %9, the icon suffix, is taken by the pictures below.
 const char *const darkValues[] = {"white", "#00dffd", "#1b1b20",
     "qlineargradient(spread:pad, x1:0, y1:1, x2:0, y2:0.3, stop:0 rgba(50, 105, 157, 255), stop:1 rgba(50, 105, "
     "157, 0))",
@@ -20,8 +21,8 @@ QPushButton{border:none;padding:3px 6px;}
 QTreeWidget{outline:none;border:none;background:transparent;font-size:14px;color:%1;}
 QTreeWidget::item{height:23px;}
 QTreeWidget::item:hover,QTreeWidget::item:selected{background:transparent;color:rgb(0,149,251);}
-QTreeWidget::branch:closed:has-children{image:url(:/imgs/contents_widget/tree_close_icon%9.png);}
-QTreeWidget::branch:open:has-children{image:url(:/imgs/contents_widget/tree_open_icon%9.png);}
+QTreeWidget::branch:closed:has-children{image:url(@treeClose@);}
+QTreeWidget::branch:open:has-children{image:url(@treeOpen@);}
 QTreeWidget::branch:closed:has-children:hover{image:url(:/imgs/contents_widget/tree_close_icon_hover.png);}
 QTreeWidget::branch:open:has-children:hover{image:url(:/imgs/contents_widget/tree_open_icon_hover.png);}
 QScrollBar:vertical{background:transparent;width:6px;}
@@ -31,11 +32,11 @@ QScrollBar::handle:hover{background:%11;}
 QScrollBar::add-line,QScrollBar::sub-line,QScrollBar::add-page,QScrollBar::sub-page{background:transparent;border:none;}
 QCheckBox{color:%1;font-size:13px;}
 QCheckBox::indicator{width:10px;height:10px;border:1px solid %8;border-radius:2px;}
-QCheckBox::indicator:checked{image:url(:/imgs/login_dialog/checkbox_icon%9.png);}
+QCheckBox::indicator:checked{image:url(@checkBox@);}
 QComboBox{border:1px solid %2;border-radius:2px;background:transparent;font-size:14px;color:%15;padding-left:6px;}
 QComboBox:hover{color:%16;}
 QComboBox::drop-down{border:none;}
-QComboBox::down-arrow{image:url(:/imgs/top_form/searchbox_dropdown_icon_hover%9.png);}
+QComboBox::down-arrow{image:url(@dropDown@);}
 QComboBox QAbstractItemView{font-size:14px;border:1px solid %2;background:%17;color:%1;}
 QComboBox QAbstractItemView::item:hover,QComboBox QAbstractItemView::item:selected{color:%2;}
 QListWidget{font-size:14px;background:transparent;}
@@ -83,5 +84,13 @@ QString mainWindowStyleSheet()
     // Filled from the highest number down, so that %1 does not take the start of %10 to %17.
     for (int i = 17; i >= 1; --i)
         sheet.replace(QStringLiteral("%%1").arg(i), QString::fromLatin1(values[i - 1]));
+    const std::pair<const char *, QString> pictures[] = {
+        {"@treeClose@", themedPicture(QStringLiteral(":/imgs/contents_widget/tree_close_icon%1.png"))},
+        {"@treeOpen@", themedPicture(QStringLiteral(":/imgs/contents_widget/tree_open_icon%1.png"))},
+        {"@checkBox@", themedPicture(QStringLiteral(":/imgs/login_dialog/checkbox_icon%1.png"))},
+        {"@dropDown@", themedPicture(QStringLiteral(":/imgs/top_form/searchbox_dropdown_icon_hover%1.png"))},
+    };
+    for (const auto &[token, path] : pictures)
+        sheet.replace(QLatin1String(token), path);
     return sheet;
 }

@@ -12,6 +12,7 @@
 #include "core/base/Deployment.h"
 #include "core/machine/MachineKey.h"
 #include "datafiles/SignalChain.h"
+#include "shell/toolbar/HoveringToolBarNew.h"
 #include "widgets/LineEdits.h"
 #include "widgets/SplashScreen.h"
 
@@ -21,8 +22,6 @@
 namespace CKolFunction {
 
 namespace {
-
-QWidget *g_floatingToolBar = nullptr;
 
 void setEditionValues()
 {
@@ -47,11 +46,6 @@ void settleMachineKey()
 
 } // namespace
 
-QWidget *floatingToolBar()
-{
-    return g_floatingToolBar;
-}
-
 void initGlobalData(QWidget *mainWindow)
 {
     buildBoardFonts();
@@ -73,7 +67,7 @@ void initGlobalData(QWidget *mainWindow)
         readSettings(store, SettingsGroup::Display);
         // The interface runs in language 1 when the stored number names no language.
         loginInfo.language = InterfaceLanguages::checked(loginInfo.language);
-        static_cast<void>(mainWindow);
+        g_hoveringToolBar = new HoveringToolBarNew(mainWindow);
         readSettings(store, SettingsGroup::Window);
         settleMachineKey();
         readSettings(store, SettingsGroup::Packages);

@@ -10,7 +10,4 @@ namespace CKolFunction {
 // bar. The lists it fills are appended to, so a second call would double them.
 void initGlobalData(QWidget *mainWindow);
 
-// The floating tool bar over the board pane, made by initGlobalData; null before.
-QWidget *floatingToolBar();
-
 } // namespace CKolFunction

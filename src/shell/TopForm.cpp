@@ -11,6 +11,7 @@
 #include "datafiles/DrawingInfo.h"
 #include "pages/measure/MultimeterScreen.h"
 #include "platform/AppFolder.h"
+#include "shell/dialogs/SettingsDialog.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/Lists.h"
 #include "widgets/Theme.h"
@@ -250,6 +251,7 @@ void TopForm::connectMenuItems()
     on("flyLineMenuItem", [this](bool checked) { emit flylineVisibilityRequested(checked); });
     on("dScreenMenuItem", [] { const FunctionTrace scope(QStringLiteral("TopForm::on_dScreenMenuItem_clicked")); });
     on("paintMenuItem", [this] { startPainting(); });
+    on("setupMenuItem", [this] { openSettings(); });
 
     connect(m_listBtn, &QPushButton::clicked, this, [this] {
         if (m_searchList->isHidden()) {
@@ -321,6 +323,14 @@ void TopForm::startPainting()
 {
     const DuruCommand command = DuruCommand::painting(DuruCommand::languageFor(CKolFunction::loginInfo.language));
     QProcess::startDetached(Platform::programPath(QStringLiteral("Duru")), {command.encode()}, QString());
+}
+
+void TopForm::openSettings()
+{
+    auto *dialog = new SettingsDialog;
+    connect(dialog, &SettingsDialog::floatToolBarPlacementChanged, this, &TopForm::floatToolBarPlacementChanged);
+    dialog->exec();
+    dialog->deleteLater();
 }
 
 void TopForm::setIndex(int drawingIndex)

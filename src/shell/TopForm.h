@@ -43,6 +43,8 @@ signals:
     void contentsVisibilityRequested(bool visible);
     void flylineVisibilityRequested(bool visible);
     void locateRequested(const QString &name, bool isNet);
+    // The settings changed where the floating tool bar belongs.
+    void floatToolBarPlacementChanged();
 
 public slots:
     void hValueChangedSlot(int value);
@@ -68,6 +70,7 @@ private:
     void showVoltageOrResistance(bool voltage);
     void startNotes();
     void startPainting();
+    void openSettings();
     void placeSearchList(int scroll);
 
     bool m_dragging = false;

@@ -225,12 +225,15 @@ TEST_F(ShellFixture, TheWindowStoresTheRecentlyUsedDrawingsAsNumbersNewestFirst)
 {
     makeWindow();
     g_recentlyUsed.clear();
+    ModalBoxAnswerer boxes;
     for (const QString &key : {FirstBoard, SecondBoard, FirstBoard}) {
         QTreeWidgetItem row;
         row.setData(0, Qt::UserRole, 2);
         row.setData(0, Qt::UserRole + 1, drawingNumber(key));
         window->on_contentsTreeWidget_itemDoubleClicked(&row, 0);
     }
+    for (const auto &box : boxes.boxes())
+        ADD_FAILURE() << box.texts.join(' ').toStdString();
     window.reset();
     const QVariantList stored = QSettings().value(QStringLiteral("recentlyUsed")).toList();
     ASSERT_EQ(stored.size(), 2);

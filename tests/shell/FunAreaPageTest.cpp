@@ -2,12 +2,18 @@
 #include "core/Preferences.h"
 #include "core/ShowModes.h"
 #include "core/WindowState.h"
+#include "pages/chiptest/FunAreaCDPage.h"
+#include "pages/chiptest/FunAreaChipDetectPage.h"
+#include "pages/chiptest/FunAreaElectronMicroscopyPage.h"
 #include "shell/DrawingKinds.h"
 #include "shell/FunctionPages.h"
 #include "shell/TopForm.h"
+#include "shell/dialogs/CustomisationDialogs.h"
 #include "widgets/FunArea.h"
 #include "widgets/buttons/PushButton.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QSettings>
 #include <QStackedWidget>
@@ -90,10 +96,17 @@ TEST_F(FunArea, TheCustomisationButtonStoresEveryButtonsState)
     g_funAreaBtnShown[FunCrashAnalysis] = false;
     FunAreaPage page(-1);
     page.button(FunCustomisation)->click();
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("funAreaBtnGroupState")));
+    auto *dialog = qobject_cast<CustomisationDialog *>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    dialog->box(FunPartSearch)->click();
+    EXPECT_FALSE(page.button(FunPartSearch)->isVisibleTo(&page));
+    dialog->reject();
     const QVariantList stored = QSettings().value(QStringLiteral("funAreaBtnGroupState")).toList();
     ASSERT_EQ(stored.size(), FunAreaButtonCount);
     EXPECT_FALSE(stored[FunCrashAnalysis].toBool());
     EXPECT_TRUE(stored[FunSchematic].toBool());
+    EXPECT_FALSE(stored[FunPartSearch].toBool());
     EXPECT_FALSE(page.button(FunCustomisation)->isChecked());
 }
 
@@ -107,6 +120,18 @@ TEST_F(FunArea, AHeavyPageIsMadeOnlyWhenFirstShown)
     page.button(FunWiringHarness3D)->click();
     EXPECT_TRUE(page.page(FunWiringHarness3D));
     EXPECT_TRUE(functionPageRow(FunWiringHarness3D)->deferred);
+}
+
+TEST_F(FunArea, TheChipAndPortTestPagesAreBoundToTheDrawing)
+{
+    FunAreaPage page(-1);
+    auto *chip = qobject_cast<FunAreaChipDetectPage *>(page.page(FunChipDetection));
+    auto *tester = qobject_cast<FunAreaCDPage *>(page.page(FunChargeDetection));
+    ASSERT_TRUE(chip && tester);
+    EXPECT_EQ(chip->objectName(), "chipDetectPage");
+    EXPECT_TRUE(chip->drawingIndex() == -1 && tester->drawingIndex() == -1);
+    EXPECT_TRUE(qobject_cast<FunAreaElectronMicroscopyPage *>(page.page(FunMicroscope)));
+    EXPECT_EQ(page.page(FunMicroscope)->objectName(), "electronMicroscopyPage");
 }
 
 TEST(DrawingKinds, DocumentsCasesAndBoardsByNameKey)

@@ -26,7 +26,6 @@ void ShellFixture::SetUp()
     QString error;
     ASSERT_FALSE(writeSampleSet(options, &error).isEmpty()) << error.toStdString();
     CKolFunction::loginInfo.userId = options.userId;
-    CKolFunction::loginInfo.isLogin = true;
     CKolFunction::loginInfo.username = QStringLiteral("13800138000");
 }
 
@@ -45,6 +44,8 @@ void ShellFixture::makeWindow(const QByteArray &deployment)
     file.close();
     Deployment::reload();
     window = std::make_unique<MainWidget>();
+    // As the personal centre's log-in leaves it; the start-up has just cleared it.
+    CKolFunction::loginInfo.isLogin = true;
     if (CKolFunction::nodeInfos.empty())
         CKolFileRW::uncompressKolLan(CKolFunction::lanInfos, CKolFunction::nodeInfos);
     ASSERT_FALSE(CKolFunction::nodeInfos.empty());

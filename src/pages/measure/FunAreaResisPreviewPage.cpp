@@ -1,8 +1,8 @@
 #include "pages/measure/FunAreaResisPreviewPage.h"
 
+#include "pages/common/DriverInstaller.h"
 #include "pages/common/WifiDialogs.h"
 #include "pages/common/WifiSetup.h"
-#include "pages/measure/DriverInstaller.h"
 #include "pages/measure/PinTable.h"
 #include "pages/measure/ResistanceMeterLinks.h"
 #include "pages/measure/ResistanceSettingDialog.h"
@@ -203,7 +203,7 @@ void FunAreaResisPreviewPage::buildForm()
     connect(projection, &QPushButton::clicked, this, &FunAreaResisPreviewPage::on_startDetectBtn_clicked);
     connect(save, &QPushButton::clicked, this, &FunAreaResisPreviewPage::on_saveToServerBtn_clicked);
     connect(help, &QPushButton::clicked, this, &FunAreaResisPreviewPage::openHelp);
-    connect(driver, &QPushButton::clicked, this, &startBusDriverInstaller);
+    connect(driver, &QPushButton::clicked, this, &startDriverInstaller);
     connect(m_allCloseBtn, &QPushButton::clicked, this, &FunAreaResisPreviewPage::closeAllTabs);
     connect(m_measureCombo, &QComboBox::currentIndexChanged, this,
         links([this](ResistanceMeterLinks *l) { l->setMeasureMode(m_measureCombo->currentIndex()); }));

@@ -1,9 +1,9 @@
 #include "pages/measure/FunAreaSignalDetectPage.h"
 
+#include "pages/common/DriverInstaller.h"
 #include "pages/common/WifiDialogs.h"
 #include "pages/common/WifiSetup.h"
 #include "pages/measure/BusDetection.h"
-#include "pages/measure/DriverInstaller.h"
 #include "pages/measure/SignalBoxLinks.h"
 #include "pages/measure/TableLook.h"
 
@@ -223,7 +223,7 @@ void FunAreaSignalDetectPage::buildForm()
     connect(wifi, &QPushButton::clicked, this, links([](SignalBoxLinks *l) { l->wifi().start(); }));
     connect(m_dataUpdateBtn, &QPushButton::clicked, this, links([](SignalBoxLinks *l) { l->forceTextData(); }));
     connect(start, &QPushButton::clicked, this, &FunAreaSignalDetectPage::on_startDetectBtn_clicked);
-    connect(driver, &QPushButton::clicked, this, &startBusDriverInstaller);
+    connect(driver, &QPushButton::clicked, this, &startDriverInstaller);
     connect(help, &QPushButton::clicked, this, &FunAreaSignalDetectPage::openHelp);
     connect(m_sdaBtn, &QPushButton::clicked, this, [this] { locateNext(m_sda, QStringLiteral("SDA")); });
     connect(m_sclBtn, &QPushButton::clicked, this, [this] { locateNext(m_scl, QStringLiteral("SCL")); });

@@ -3,11 +3,12 @@
 #include "core/Preferences.h"
 #include "pages/measure/PinTable.h"
 
+#include <memory>
+
 namespace {
 
-// One value typed into a part's table with same-net fill: every fourth pin is on one net, the others on nets of
-// their own, and the value lands on a pin of the shared net.
-qint64 enterValue(int pins)
+// A part's table in which every fourth pin is on one net and the others on nets of their own.
+std::unique_ptr<PinTable> partTable(int pins)
 {
     QStringList names, references, nets;
     for (int i = 0; i < pins; ++i) {
@@ -15,23 +16,35 @@ qint64 enterValue(int pins)
         references << QStringLiteral("100");
         nets << (i % 4 == 0 ? QStringLiteral("PP_VDD_MAIN") : QStringLiteral("NET_%1").arg(i));
     }
-    PinTable table;
-    table.fill(names, references, nets, false);
-    int round = 0;
-    return bestOf(7, [&] {
-        // A value other than the last one, so that every run changes the cells.
+    auto table = std::make_unique<PinTable>();
+    table->fill(names, references, nets, false);
+    return table;
+}
+
+// Values typed into a pin of the shared net, each spreading over it; each differs from the one before, so that
+// every entry changes the cells.
+void enterValues(PinTable &table, int &round)
+{
+    for (int entry = 0; entry < 20; ++entry)
         table.item(0, PinTable::ValueColumn)->setText(QString::number(100 + (++round % 2)));
-    });
 }
 
 double entryOn2000AgainstOn1000()
 {
     const bool fill = g_sameNetworkAutoFill;
     g_sameNetworkAutoFill = true;
-    const qint64 small = enterValue(1000);
-    const qint64 large = enterValue(2000);
+    const auto small = partTable(1000);
+    const auto large = partTable(2000);
+    int round = 0;
+    // Timed in turns, so that a slower moment of the machine weighs on both.
+    qint64 smallBest = std::numeric_limits<qint64>::max();
+    qint64 largeBest = std::numeric_limits<qint64>::max();
+    for (int turn = 0; turn < 5; ++turn) {
+        smallBest = std::min(smallBest, bestOf(3, [&] { enterValues(*small, round); }));
+        largeBest = std::min(largeBest, bestOf(3, [&] { enterValues(*large, round); }));
+    }
     g_sameNetworkAutoFill = fill;
-    return double(large) / double(small);
+    return double(largeBest) / double(smallBest);
 }
 
 } // namespace

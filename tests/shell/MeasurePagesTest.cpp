@@ -8,8 +8,12 @@
 #include "pages/measure/FunAreaResisPreviewPage.h"
 #include "pages/measure/FunAreaSignalDetectPage.h"
 #include "pages/measure/PinTable.h"
+#include "pages/measure/ProjectionScreen.h"
+#include "pages/measure/ResistanceMeterLinks.h"
 #include "shell/FunAreaPage.h"
 #include "shell/MainWidget.h"
+#include "shell/TopForm.h"
+#include "widgets/buttons/MenuItem.h"
 #include "widgets/buttons/PushButton.h"
 
 #include "support/Eventually.h"
@@ -18,6 +22,8 @@
 #include "MeterInstruments.h"
 #include "PortList.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QTableWidget>
 
 // A part clicked on a sample board fills the resistance page of its drawing, and a detection on a bus of that board
@@ -67,4 +73,37 @@ TEST_F(ShellFixture, AClickedPartOpensItsPinsAndADetectedBusMarksItsPartsOnTheBo
     EXPECT_EVENTUALLY(signal->lastVerdict() == "异常");
     EXPECT_EQ(first->highlightState, 1);
     EXPECT_EQ(second->highlightState, 2);
+}
+
+// The top bar's projection item: on the home tab it starts the multimeter readout on the meter's serial port, on a
+// drawing the resistance page's projection screen; the readout ends with its screen.
+TEST_F(ShellFixture, TheProjectionItemReadsTheMeterFromTheHomeTabAndFromADrawing)
+{
+    MeterInstrument meter(PortList::uniqueLinkPath(TestEnvironment::applicationFolder(), "meter"), {.model = "PELLAN"});
+    makeWindow();
+    PortList::write({{meter.serial().port().linkPath(), "KOLV_PELLAN_T1"}});
+    QPushButton *notes = window->topForm()->menuItem(QStringLiteral("notesMenuItem"));
+    ASSERT_TRUE(notes);
+    notes->click();
+    EXPECT_EVENTUALLY(meter.screenOpen());
+    ProjectionScreen *screen = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<ProjectionScreen *>(top); found && found->isVisible())
+            screen = found;
+    }
+    ASSERT_TRUE(screen);
+    meter.sendScreenReading("0.25");
+    EXPECT_EVENTUALLY(screen->valueLabel()->text() == "0.25");
+    screen->closeButton()->click();
+    EXPECT_EVENTUALLY(meter.meterWords().contains("kol_bus_close_multimeter"));
+
+    // On a drawing the item goes to its resistance page, which asks for a connected meter first.
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    auto *resistance = qobject_cast<FunAreaResisPreviewPage *>(window->funAreaPage(1)->page(FunResistanceAnalysis));
+    ASSERT_TRUE(resistance);
+    resistance->button("refreshBtn")->click();
+    resistance->button("connectBtn")->click();
+    ASSERT_EVENTUALLY(ResistanceMeterLinks::existing()->connected());
+    notes->click();
+    EXPECT_EVENTUALLY(meter.meterWords().count("kol_bus_open_screen") == 2);
 }

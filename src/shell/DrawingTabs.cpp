@@ -10,6 +10,9 @@
 #include "core/SystemUtilities.h"
 #include "core/base/Log.h"
 #include "datafiles/DrawingInfo.h"
+#include "pages/measure/FunAreaResisPreviewPage.h"
+#include "pages/measure/FunAreaSignalDetectPage.h"
+#include "pages/measure/SignalBoxLinks.h"
 #include "schematic/pages/FunAreaSchematicPage.h"
 #include "schematic/pages/LayoutImagePage.h"
 #include "schematic/pages/LayoutPage.h"
@@ -237,6 +240,14 @@ void MainWidget::doTreeItemDoubleClicked(int index, const QString &partName)
     m_openTabs.append(key);
     addDrawingTab(CKolFunction::getLanName(record->nameKey), true);
     auto *functions = new FunAreaPage(index);
+    if (auto *signal = qobject_cast<FunAreaSignalDetectPage *>(functions->page(FunSignalDetection)))
+        connect(
+            signal, &FunAreaSignalDetectPage::toggleFunAreaShowRequested, this, &MainWidget::toggleFunAreaShowState);
+    // The bus boxes' replies go to the signal page of the function area shown.
+    SignalBoxLinks::setCurrentDrawingSource([] {
+        const auto *shown = qobject_cast<FunAreaPage *>(g_currentFunAreaPage.data());
+        return shown ? shown->drawingIndex() : -1;
+    });
     if (DrawingKinds::isDocument(record->nameKey)) {
         QWidget *left = record->isPictureBoard ? static_cast<QWidget *>(new LayoutImagePage(index))
                                                : static_cast<QWidget *>(new LayoutPage(index));
@@ -326,6 +337,14 @@ void MainWidget::wireBoard(InteractiveView *view, FunAreaPage *functions)
         dialog.exec();
     });
     wireKnowledgeBoard(view, functions);
+    if (auto *resistance = qobject_cast<FunAreaResisPreviewPage *>(functions->resisPreviewPage())) {
+        connect(view, &InteractiveView::ResistanceAnalysisDataSignals, resistance,
+            &FunAreaResisPreviewPage::loadResistanceAnalysisData);
+        connect(view, &InteractiveView::pdfSearchTextSignals, resistance, &FunAreaResisPreviewPage::pdfSearchTextSlots);
+        connect(view, &InteractiveView::selectObjSignals, resistance, &FunAreaResisPreviewPage::selectObjSlots);
+        connect(resistance, &FunAreaResisPreviewPage::locatePartPinNetPdfViewToPcbViewSignals, view,
+            &InteractiveView::locatePartPinNetPdfViewToPcbViewSlots);
+    }
 }
 
 void MainWidget::doTabBtnClicked()

@@ -12,6 +12,8 @@
 #include "pages/chiptest/FunAreaCDPage.h"
 #include "pages/chiptest/FunAreaChipDetectPage.h"
 #include "pages/chiptest/FunAreaElectronMicroscopyPage.h"
+#include "pages/measure/FunAreaResisPreviewPage.h"
+#include "pages/measure/FunAreaSignalDetectPage.h"
 #include "schematic/model3d/FunArea3DWiringHarness.h"
 #include "schematic/pages/FunAreaSchematicPage.h"
 #include "widgets/FunArea.h"
@@ -35,14 +37,14 @@ QWidget *notYetWritten()
 // Index order; the comments name the pages that take the empty rows.
 const FunctionPageRow rows[] = {
     {make<FunAreaSchematicPage>, true, false, false},
-    {notYetWritten, true, true, false}, // resistance analysis
+    {make<FunAreaResisPreviewPage>, true, true, false},
     {notYetWritten, false, false, false}, // digital detection: an empty page by design
     {make<FunAreaCrashAnalyPage>, true, false, false},
     {make<FunAreaFaultLocationPage>, true, true, false},
     {make<PartSearchPage>, true, false, false},
     {make<HardwareSearchPage>, true, true, false}, // bound: its buy links name the drawing's model
     {notYetWritten, true, true, false}, // boot-up detection
-    {notYetWritten, true, true, false}, // signal detection
+    {make<FunAreaSignalDetectPage>, true, true, false},
     {make<FunAreaChipDetectPage>, true, true, true},
     {make<FunAreaElectronMicroscopyPage>, false, false, true},
     {make<FunAreaFullWordBankPage>, true, true, false},

@@ -110,8 +110,10 @@ bool TextInstrument::takeWord()
     // Anything else: up to its line end, or, with none, all of it once it can begin no word.
     const qsizetype lineEnd = m_buffer.indexOf(LineEnd);
     if (lineEnd >= 0) {
-        m_words.append(m_buffer.left(lineEnd));
+        const QByteArray word = m_buffer.left(lineEnd);
+        m_words.append(word);
         m_buffer.remove(0, lineEnd + LineEnd.size());
+        emit otherWord(word);
         return true;
     }
     for (const QByteArray &word :
@@ -119,8 +121,10 @@ bool TextInstrument::takeWord()
         if (word.startsWith(m_buffer) || (m_buffer.startsWith("0x") && m_mode == Mode::BootLoader))
             return false;
     }
-    m_words.append(m_buffer);
+    const QByteArray word = m_buffer;
+    m_words.append(word);
     m_buffer.clear();
+    emit otherWord(word);
     return true;
 }
 

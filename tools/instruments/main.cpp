@@ -4,6 +4,7 @@
 // make the program list them into the deployment settings of a program folder when one is given.
 #include "ChipInstruments.h"
 #include "MdnsResponder.h"
+#include "MeterInstruments.h"
 #include "PortList.h"
 #include "SerialInstrument.h"
 #include "StationInstrument.h"
@@ -79,7 +80,7 @@ int main(int argc, char **argv)
     QDir().mkpath(parser.value(folder));
     const Faults chosen = faultsFrom(parser.value(faults));
     QTextStream out(stdout);
-    std::vector<std::unique_ptr<SerialInstrument>> serial;
+    std::vector<std::unique_ptr<QObject>> serial;
     QList<PortList::Entry> ports;
     for (const SerialKind &kind : SerialKinds) {
         TextInstrument::Settings settings;
@@ -87,12 +88,30 @@ int main(int argc, char **argv)
         settings.restartUnplugs = true;
         const QString path
             = QDir(parser.value(folder)).filePath(QStringLiteral("tty%1").arg(QLatin1String(kind.model)));
-        auto instrument = std::make_unique<SerialInstrument>(path, settings);
-        instrument->instrument().setFaults(chosen);
+        // Meters and bus boxes answer their own words too; the others speak the firmware protocol only.
+        const QByteArray model(kind.model);
+        std::unique_ptr<QObject> instrument;
+        if (model == "PELLAN" || model == "NUVELL") {
+            auto meter = std::make_unique<MeterInstrument>(path, settings);
+            meter->instrument().setFaults(chosen);
+            instrument = std::move(meter);
+        } else if (model == "HALBERN" || model == "WESTRA" || model == "YORVENT") {
+            auto box = std::make_unique<BusBoxInstrument>(path, settings);
+            box->instrument().setFaults(chosen);
+            instrument = std::move(box);
+        } else {
+            auto plain = std::make_unique<SerialInstrument>(path, settings);
+            plain->instrument().setFaults(chosen);
+            instrument = std::move(plain);
+        }
         ports.append({path, QLatin1String(kind.serialNumber)});
         out << kind.model << " on " << path << " (" << kind.serialNumber << ")\n";
         serial.push_back(std::move(instrument));
     }
+    const QString adapterPath = QDir(parser.value(folder)).filePath(QStringLiteral("ttyBLUE"));
+    BluetoothAdapterInstrument adapter(adapterPath);
+    ports.append({adapterPath, QStringLiteral("KOLV_BLUE_SIM01")});
+    out << "Bluetooth adapter on " << adapterPath << " (KOLV_BLUE_SIM01)\n";
 
     // The chip programmers with both chips in their sockets, and the tester with a phone in its port.
     std::vector<std::unique_ptr<OnPty<ChipProgrammer>>> programmers;

@@ -213,8 +213,8 @@ void FirmwareExchange::answerWithSize(const QByteArray &reply)
     const qint64 size = CKolFileRW::getFileSize(m_firmwarePath);
     // Announcing a missing or empty file would have the loader wait for nothing.
     if (size < 1) {
-        emit warning(tr("升级包读取失败，无法升级"));
         end(false);
+        emit warning(tr("升级包读取失败，无法升级"));
         return;
     }
     emit send("0x" + QByteArray::number(size, 16) + reply.mid(8));
@@ -227,8 +227,8 @@ void FirmwareExchange::startUpload()
     if (file.open(QIODevice::ReadOnly))
         image = file.readAll();
     if (image.isEmpty()) {
-        emit warning(tr("升级包读取失败，无法升级"));
         end(false);
+        emit warning(tr("升级包读取失败，无法升级"));
         return;
     }
     m_image = image;
@@ -294,8 +294,9 @@ void FirmwareExchange::linkLost()
         emit progressHidden();
         return;
     }
-    emit warning(tr("设备异常断开，升级失败"));
+    // Ended before the warning: a page that shows it modally takes further words meanwhile.
     end(false);
+    emit warning(tr("设备异常断开，升级失败"));
 }
 
 void FirmwareExchange::reset()

@@ -393,6 +393,14 @@ void MainWidget::activateTab(int number)
     FunAreaPage *functions = funAreaPage(number);
     g_currentFunAreaPage = functions;
     CKolFunction::applyFunAreaShowMode();
+    if (!m_bodySplitSet) {
+        // The first drawing shown divides the body, whatever the widest function page asks; from then on the
+        // user's division stands.
+        m_bodySplitSet = true;
+        QTimer::singleShot(0, this, [this] {
+            m_bodySplitter->setSizes({m_bodySplitter->width() - FirstFunctionAreaWidth, FirstFunctionAreaWidth});
+        });
+    }
     functions->updateBtnGroupVisibility();
     functions->refreshFunAreaShowState();
     if (m_floatToolBarUnplaced)

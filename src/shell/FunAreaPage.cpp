@@ -65,6 +65,15 @@ void FunAreaPage::buildForm()
         page->setObjectName(QString::fromLatin1(funAreaEntry(index)->pageObjectName));
         m_stack->addWidget(page);
     }
+    // Only the page shown may widen the function area: a hidden page's minimum width would squeeze the board.
+    const auto sizeByCurrent = [this](int current) {
+        for (int index = 0; index < m_stack->count(); ++index) {
+            const auto policy = index == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            m_stack->widget(index)->setSizePolicy(policy, policy);
+        }
+    };
+    sizeByCurrent(m_stack->currentIndex());
+    connect(m_stack, &QStackedWidget::currentChanged, this, sizeByCurrent);
     layout->addWidget(m_stack);
 
     m_rightToolWidget = new QWidget(this);

@@ -132,6 +132,8 @@ private:
 
     int m_currentTabIndex = -1;
     bool m_floatToolBarUnplaced = true;
+    bool m_bodySplitSet = false;
+    static constexpr int FirstFunctionAreaWidth = 450;
     QPoint m_floatToolBarDefaultPos;
     QList<OpenTab> m_openTabs; // entry i - 1 belongs to tab i
     TopForm *m_topForm = nullptr;

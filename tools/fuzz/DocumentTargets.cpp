@@ -1,6 +1,7 @@
 #include "FuzzTarget.h"
 
 #include "boardview/format/BoardFile.h"
+#include "boardview/format/BoardMirror.h"
 #include "datafiles/Inflation.h"
 #include "duru/Serializer.h"
 #include "duru/marks/MarkEditor.h"
@@ -18,10 +19,43 @@
 // The board file, the wiring-harness models and Duru's saved state, each given its uncompressed contents.
 namespace {
 
+// A board that reads is taken as the board view takes it: every pad's rectangle, the pad records of the angled
+// pads, and the mirrored copies of each side layout.
 void parseBoard(QByteArrayView input)
 {
     BoardFileData data;
-    BoardFormat::parse(input, data);
+    if (BoardFormat::parse(input, data) != BoardFileError::None)
+        return;
+    const QRectF board(data.boardRect);
+    const OpenSplit split {board.center().x(), board.left(), board.right()};
+    for (const SideLayout layout : {SideLayout::AB, SideLayout::UpDown, SideLayout::Open}) {
+        const BoardMirror mirror(layout, board, split);
+        for (const QList<PadRecord> *pads : {&data.rectPads, &data.roundPads, &data.gndRectPads, &data.gndRoundPads,
+                 &data.ncRectPads, &data.ncRoundPads, &data.ringSlots}) {
+            for (PadRecord pad : *pads) {
+                pad.rect();
+                mirror.apply(pad);
+                pad.rect();
+            }
+        }
+        for (const QList<OvalPad> *pads : {&data.ovalPads1, &data.ovalPads2, &data.ovalPads3}) {
+            for (OvalPad pad : *pads) {
+                pad.pad.rect();
+                mirror.apply(pad.pad);
+            }
+        }
+        for (HolePad pad : data.holePads) {
+            pad.pad.rect();
+            mirror.apply(pad.pad);
+        }
+        for (const AngledPad &pad : data.angledPads)
+            pad.padRecord().rect();
+        for (AngledOvalRecord record : data.angledOvals) {
+            record.padRecord().rect();
+            mirror.apply(record);
+            record.corners();
+        }
+    }
 }
 
 QList<QByteArray> boardSeeds()

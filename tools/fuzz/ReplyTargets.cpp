@@ -1,6 +1,8 @@
 #include "FuzzTarget.h"
 
 #include "core/base/Deployment.h"
+#include "core/config/DeviceConfig.h"
+#include "core/text/MarkdownHtml.h"
 #include "server/ai/AIClient.h"
 #include "server/rest/CKolServer.h"
 
@@ -186,8 +188,46 @@ QList<QByteArray> aiSeeds()
     };
 }
 
+// The text of an AI answer as the answer pages turn it into HTML, and the JSON objects it may carry.
+void answerText(QByteArrayView input)
+{
+    const QString text = QString::fromUtf8(input);
+    CKolFunction::markdownToHtml(text);
+    CKolFunction::markdownLinesToHtml(text.split(u'\n'));
+    CKolFunction::splitJsonObjects(text);
+    CKolFunction::firstJsonObject(text);
+}
+
+QList<QByteArray> answerSeeds()
+{
+    return {"# Charging\n\n1. Measure **VBUS** at `J2`\n2. [Check](http://x/y) the *fuse*\n\n| a | b |\n|---|---|\n| 1 "
+            "| 2 |\n",
+        "Result: {\"part\":\"U2\",\"note\":\"a } in text\"} and {\"b\":[1,{\"c\":2}]}\n```\ncode\n```"};
+}
+
+// The instrument configuration as the configuration service and file give it, deciphered.
+void deviceConfig(QByteArrayView input)
+{
+    parseDeviceConfigXml(input.toByteArray());
+}
+
+QList<QByteArray> deviceConfigSeeds()
+{
+    Device_info meter;
+    meter.Ver_Name = QStringLiteral("KOL_METER_V2_meter");
+    meter.USB_Name = QStringLiteral("KOLV METER");
+    meter.Bin_Name = QStringLiteral("meter.bin");
+    meter.version = QStringLiteral("2.0.1");
+    meter.Device_Speed = QStringLiteral("keyHeartbeat");
+    Device_info box = meter;
+    box.Ver_Name = QStringLiteral("KOL_BUS_V1_box");
+    return {deviceConfigXml({meter, box})};
+}
+
 } // namespace
 
+KLV_FUZZ_TARGET("ai-answer-text", answerText, answerSeeds);
+KLV_FUZZ_TARGET("device-config", deviceConfig, deviceConfigSeeds);
 KLV_FUZZ_TARGET("accounts-replies", accountsReplies, accountsSeeds);
 KLV_FUZZ_TARGET("business-replies", businessReplies, businessSeeds);
 KLV_FUZZ_TARGET("ai-stream", aiStream, aiSeeds);

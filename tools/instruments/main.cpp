@@ -2,6 +2,7 @@
 // pseudo-terminals (each with a radio module), Wi-Fi instruments on loopback TCP and a multicast DNS
 // responder on loopback that announces them. Writes the lines that make the program list them into the
 // deployment settings of a program folder when one is given.
+#include "ChipInstruments.h"
 #include "MdnsResponder.h"
 #include "PortList.h"
 #include "SerialInstrument.h"
@@ -23,15 +24,13 @@ struct SerialKind
     const char *serialNumber;
 };
 
-// One instrument per kind of page: meters, bus boxes, boot tools, programmers, the tester.
+// One instrument per kind of page: meters, bus boxes and boot tools; the programmers and the tester below.
 constexpr SerialKind SerialKinds[] = {
     {"PELLAN", "KOLV_PELLAN_SIM01"},
     {"NUVELL", "KOLV_NUVELL_SIM01"},
     {"HALBERN", "KOLV_RFFE_SIM01"},
-    {"WESTRA", "KOLV_WESTRA_SIM01"},
-    {"YORVENT", "KOLV_YORVENT_SIM01"},
-    {"FENNIK", "KOLV_FENNIK_SIM01"},
 };
+constexpr SerialKind ChipKinds[] = {{"WESTRA", "KOLV_WESTRA_SIM01"}, {"YORVENT", "KOLV_YORVENT_SIM01"}};
 
 Faults faultsFrom(const QString &text)
 {
@@ -93,6 +92,27 @@ int main(int argc, char **argv)
         out << kind.model << " on " << path << " (" << kind.serialNumber << ")\n";
         serial.push_back(std::move(instrument));
     }
+
+    // The chip programmers with both chips in their sockets, and the tester with a phone in its port.
+    std::vector<std::unique_ptr<OnPty<ChipProgrammer>>> programmers;
+    for (const SerialKind &kind : ChipKinds) {
+        ChipProgrammer::Settings settings;
+        settings.text.model = kind.model;
+        settings.text.restartUnplugs = true;
+        const QString path
+            = QDir(parser.value(folder)).filePath(QStringLiteral("tty%1").arg(QLatin1String(kind.model)));
+        programmers.push_back(std::make_unique<OnPty<ChipProgrammer>>(path, settings));
+        programmers.back()->instrument.text().setFaults(chosen);
+        ports.append({path, QLatin1String(kind.serialNumber)});
+        out << kind.model << " on " << path << " (" << kind.serialNumber << ")\n";
+    }
+    PortTester::Settings testerSettings;
+    testerSettings.text.restartUnplugs = true;
+    const QString testerPath = QDir(parser.value(folder)).filePath(QStringLiteral("ttyFENNIK"));
+    OnPty<PortTester> tester(testerPath, testerSettings);
+    tester.instrument.text().setFaults(chosen);
+    ports.append({testerPath, QStringLiteral("KOLV_FENNIK_SIM01")});
+    out << "FENNIK on " << testerPath << " (KOLV_FENNIK_SIM01)\n";
 
     TcpInstrument wifi({.model = "YORVENT"}, quint16(parser.value(tcpPort).toUInt()));
     wifi.instrument().setFaults(chosen);

@@ -3,6 +3,7 @@
 
 #include "boardview/view/InteractiveView.h"
 #include "core/Preferences.h"
+#include "core/ShowModes.h"
 #include "core/SystemUtilities.h"
 #include "core/WindowState.h"
 #include "core/base/Log.h"
@@ -104,24 +105,14 @@ void HoveringToolBarNew::on_rightRotateBtn_clicked()
 void HoveringToolBarNew::on_leftFullBtn_clicked()
 {
     qDebug() << "HoveringToolBarNew::on_leftFullBtn_clicked";
-    if (g_funAreaShowMode == 0) {
-        g_funAreaShowMode = 1;
-    } else {
-        g_funAreaShowMode = 0;
-        g_funAreaLastShowMode = 0;
-    }
+    CKolFunction::nextFunAreaShowMode(ShowModeRequest::BoardFull, g_funAreaShowMode, g_funAreaLastShowMode);
     applyShowMode();
 }
 
 void HoveringToolBarNew::on_rightFullBtn_clicked()
 {
     qDebug() << "HoveringToolBarNew::on_rightFullBtn_clicked";
-    if (g_funAreaShowMode == 2) {
-        g_funAreaShowMode = 1;
-    } else {
-        g_funAreaShowMode = 2;
-        g_funAreaLastShowMode = 2;
-    }
+    CKolFunction::nextFunAreaShowMode(ShowModeRequest::FunctionFull, g_funAreaShowMode, g_funAreaLastShowMode);
     applyShowMode();
 }
 

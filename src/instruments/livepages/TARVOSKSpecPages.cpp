@@ -295,7 +295,9 @@ void TARVOSKSpecPages::appendCurvePoint(double voltage, double current)
     }
     const double key = double(m_curveSampleCounter + CurveSpan);
     m_curveKeys.append(key);
-    if (voltages->dataCount() > CurveKeep) {
+    // Emptying the graphs keeps their keys; those are consumed one per sample, so that the key list (and with it
+    // the graphs) never holds more than a full curve's worth however often the curve is emptied.
+    if (voltages->dataCount() > CurveKeep || m_curveKeys.size() > CurveKeep + 1) {
         voltages->data()->removeBefore(m_curveKeys.first());
         currents->data()->removeBefore(m_curveKeys.first());
         m_curveKeys.removeFirst();

@@ -122,6 +122,22 @@ TEST_F(SupplyWindow, TheCurveKeepsItsLastSamplesAndWidensItsAxes)
     EXPECT_EQ(text("curveCurrentMaxLabel"), "0.6");
 }
 
+TEST_F(SupplyWindow, EmptyingTheCurveOftenKeepsItWithinAFullCurve)
+{
+    const int pages[] = {1, 4, 1, 4};
+    for (int page : pages) {
+        for (int i = 0; i < 600; ++i)
+            send(page);
+        EXPECT_LE(points(), 282) << "page " << page;
+    }
+    const double newest = window.curve()->graph(0)->data()->at(points() - 1)->key;
+    EXPECT_DOUBLE_EQ(window.curve()->xAxis->range().upper, newest) << "the newest sample at the right edge";
+    window.findChildren<QPushButton *>().at(3)->click();
+    for (int i = 0; i < 600; ++i)
+        window.appendCurvePoint(0.1, 0.01);
+    EXPECT_LE(points(), 282) << "after the close button";
+}
+
 TEST_F(SupplyWindow, TheCloseButtonEmptiesTheCurveAndAsksToLeaveTheMirror)
 {
     send(1);

@@ -3,12 +3,15 @@
 #include "boardview/pages/JoinPage.h"
 #include "boardview/pages/PcbPage.h"
 #include "boardview/view/InteractiveView.h"
+#include "core/AppIdentity.h"
 #include "core/LoginInfo.h"
 #include "core/Preferences.h"
 #include "core/ShowModes.h"
 #include "core/WindowState.h"
 #include "datafiles/DrawingInfo.h"
+#include "instruments/station/DeviceManager.h"
 #include "platform/AppFolder.h"
+#include "sample/set/SampleSet.h"
 #include "shell/FunAreaPage.h"
 #include "shell/MainWidget.h"
 #include "shell/TopForm.h"
@@ -240,4 +243,33 @@ TEST_F(ShellFixture, TheWindowStoresTheRecentlyUsedDrawingsAsNumbersNewestFirst)
     EXPECT_EQ(stored[0].typeId(), QMetaType::Int);
     EXPECT_EQ(stored[0].toInt(), drawingNumber(FirstBoard));
     EXPECT_EQ(stored[1].toInt(), drawingNumber(SecondBoard));
+}
+
+TEST_F(ShellFixture, InTheVehicleEditionTheSuppliesAreTheStationWindowsOnlyWhileThePersonalCentreShows)
+{
+    SampleOptions options;
+    options.applicationFolder = Platform::applicationFolder();
+    options.phone = false;
+    options.boardParts = 40;
+    QString error;
+    ASSERT_FALSE(writeSampleSet(options, &error).isEmpty()) << error.toStdString();
+    const QString appName = g_appName;
+    g_appName = QStringLiteral("KLV CAR");
+    CKolFunction::nodeInfos.clear();
+    makeWindow();
+    DeviceManager *devices = DeviceManager::instance();
+    EXPECT_TRUE(devices->supplyStationsEnabled()) << "the personal centre holds the station window";
+
+    window->doTreeItemDoubleClicked(drawingNumber(QStringLiteral("IDS_TSL_MODEL3_motherboard_PCB")), QString());
+    ASSERT_EQ(window->currentTab(), 1);
+    EXPECT_FALSE(devices->supplyStationsEnabled()) << "opening a drawing";
+    window->tab(0)->click();
+    EXPECT_TRUE(devices->supplyStationsEnabled()) << "the personal centre's tab";
+    window->tab(1)->click();
+    EXPECT_FALSE(devices->supplyStationsEnabled()) << "a drawing's tab";
+    window->tab(0)->click();
+    window->closeTab(1);
+    EXPECT_TRUE(devices->supplyStationsEnabled()) << "closing a drawing behind the personal centre";
+    window.reset();
+    g_appName = appName;
 }

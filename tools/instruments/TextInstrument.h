@@ -56,12 +56,15 @@ signals:
     void send(const QByteArray &bytes);
     // The instrument restarts: its port should go away for that long and come back.
     void restart(int milliseconds);
+    // A word arrived that the instrument took (identity, version and the rest alike).
+    void heard(const QByteArray &word);
 
 private:
     void reply(const QByteArray &bytes) { m_writer.write(bytes); }
     bool takeWord();
     void takeImage();
     void restartInto(Mode mode);
+    void take(const QByteArray &word);
 
     Settings m_settings;
     FaultyWriter m_writer;

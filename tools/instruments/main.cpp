@@ -2,6 +2,7 @@
 // pseudo-terminals (each with a radio module), Wi-Fi instruments on loopback TCP and a multicast DNS
 // responder on loopback that announces them. Writes the lines that make the program list them into the
 // deployment settings of a program folder when one is given.
+#include "BootInstruments.h"
 #include "MdnsResponder.h"
 #include "PortList.h"
 #include "SerialInstrument.h"
@@ -94,10 +95,51 @@ int main(int argc, char **argv)
         serial.push_back(std::move(instrument));
     }
 
+    // The boot-up page's supplies stream records once a capture starts, its UART adapters play a boot log
+    // (the NUVELL adapter in groups, with its records mixed in), and the phone tab's tool sends a panic loop.
+    std::vector<std::unique_ptr<QObject>> boot;
+    const std::pair<const char *, SupplyRecords::Kind> supplies[]
+        = {{"TARVOSK", SupplyRecords::Kind::Tarvosk}, {"DOVRAN", SupplyRecords::Kind::Dovran}};
+    for (const auto &[model, records] : supplies) {
+        const QString path = QDir(parser.value(folder)).filePath(QStringLiteral("tty%1").arg(QLatin1String(model)));
+        auto instrument = std::make_unique<SerialInstrument>(path, TextInstrument::Settings {.model = model});
+        CurrentSupply::Settings stream;
+        stream.records = records;
+        boot.push_back(std::make_unique<CurrentSupply>(instrument->instrument(), stream));
+        ports.append({path, QStringLiteral("KOLV_%1_SIM01").arg(QLatin1String(model))});
+        out << model << " supply on " << path << "\n";
+        serial.push_back(std::move(instrument));
+    }
+    for (SerialInstrument *adapter : {serial[1].get(), serial[2].get()}) {
+        const bool grouped = adapter == serial[1].get();
+        UartAdapter::Settings log;
+        log.loop = true;
+        log.log = grouped
+            ? UartAdapter::groupedLog(
+                {UartAdapter::bootLog(40), UartAdapter::bootLog(30, "[pmic] "), UartAdapter::bootLog(20, "[mmc] "),
+                    UartAdapter::bootLog(20, "[usb] "), UartAdapter::bootLog(10, "[init] ")},
+                {SupplyRecords::record(SupplyRecords::Kind::Tarvosk, 5.0, 0.2)}, 64)
+            : UartAdapter::pieces(UartAdapter::bootLog(200), 64);
+        boot.push_back(std::make_unique<UartAdapter>(adapter->instrument(), log));
+    }
+    const QString phonePath = QDir(parser.value(folder)).filePath(QStringLiteral("ttyTALVIRO"));
+    auto phoneTool = std::make_unique<SerialInstrument>(phonePath, TextInstrument::Settings {.model = "TALVIRO"});
+    UartAdapter::Settings panics;
+    panics.log = UartAdapter::pieces(PhoneBootLog::panicLoop(6), 128);
+    panics.loop = true;
+    panics.tickMs = 200;
+    auto phoneLog = std::make_unique<UartAdapter>(phoneTool->instrument(), panics);
+    phoneLog->play();
+    boot.push_back(std::move(phoneLog));
+    ports.append({phonePath, QStringLiteral("KOLV_TALVIRO_SIM01")});
+    out << "TALVIRO phone tool on " << phonePath << "\n";
+    serial.push_back(std::move(phoneTool));
+
     TcpInstrument wifi({.model = "YORVENT"}, quint16(parser.value(tcpPort).toUInt()));
+    CurrentSupply wifiSupply(wifi, {});
     wifi.instrument().setFaults(chosen);
     MdnsResponder responder("_http._tcp.local", quint16(parser.value(mdnsPort).toUInt()));
-    for (const char *name : {"YORVENT-SIM01", "PELLAN-SIM01"})
+    for (const char *name : {"YORVENT-SIM01", "PELLAN-SIM01", "TARVOSK-SIM01"})
         responder.addService({name, QByteArray(name).toLower() + ".local", QHostAddress::LocalHost, wifi.port()});
     out << "Wi-Fi instruments on 127.0.0.1:" << wifi.port()
         << ", announced by the responder on 127.0.0.1:" << responder.port() << "\n";

@@ -70,9 +70,9 @@ CurrentSupply::CurrentSupply(TcpInstrument &instrument, Settings settings, QObje
 {
     connect(&m_timer, &QTimer::timeout, this, &CurrentSupply::tick);
     connect(&instrument, &TcpInstrument::command, this, [this](const QByteArray &command) {
-        if (command == QByteArray::fromHex("020101"))
+        if (command == QByteArray::fromHex("0201"))
             start();
-        else if (command == QByteArray::fromHex("020102"))
+        else if (command == QByteArray::fromHex("0202"))
             stop();
     });
 }

@@ -50,7 +50,7 @@ public:
     };
 
     CurrentSupply(TextInstrument &instrument, Settings settings, QObject *parent = nullptr);
-    // The same over a Wi-Fi link: frame 02 01 01 starts the stream, 02 01 02 ends it, and the link's filler
+    // The same over a Wi-Fi link: command 02 with 01 starts the stream, with 02 ends it, and the link's filler
     // (the bytes AA 78 before a burst and one byte after each line end) comes with the records.
     CurrentSupply(TcpInstrument &instrument, Settings settings, QObject *parent = nullptr);
 

@@ -4,6 +4,8 @@
 #include "core/AppIdentity.h"
 #include "core/base/DataPath.h"
 #include "datafiles/DrawingInfo.h"
+#include "instruments/link/CKolSerialPort.h"
+#include "pages/bootdetect/BootLinks.h"
 
 #include "support/TestEnvironment.h"
 
@@ -25,6 +27,12 @@ void BootPageFixture::SetUp()
 
 void BootPageFixture::TearDown()
 {
+    // The shared links outlive the pages; a later test of the same process finds them closed.
+    BootLinks &links = BootLinks::instance();
+    for (CKolSerialPort *port : {links.toolPort, links.uartPort}) {
+        if (port)
+            port->closeSerialPort();
+    }
     pages.clear();
     views.clear();
     instruments.clear();

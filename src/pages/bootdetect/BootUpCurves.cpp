@@ -81,6 +81,8 @@ void FunAreaBootUpDetectPage::takeReading(const RecordParsers::Reading &reading,
         return;
     ui->customPlot->graph(0)->addData(t, reading.current);
     ui->customPlot->graph(1)->addData(t, reading.voltage);
+    m_visibleCurrent.add(t, reading.current);
+    m_visibleVoltage.add(t, reading.voltage);
     *taken = true;
 }
 
@@ -91,16 +93,27 @@ void FunAreaBootUpDetectPage::afterSamples()
     ui->customPlot->graph(0)->data()->removeBefore(t - 5 * m_visibleSeconds);
     ui->customPlot->graph(1)->data()->removeBefore(t - 5 * m_visibleSeconds);
     updatePlotStatDataSlot(false);
-    if (m_autoScroll) {
+    if (!m_autoScroll) {
+        adjustYAxisRange();
+        return;
+    }
+    {
+        // The axes are fitted once below, from the live maxima.
+        const QSignalBlocker quiet(ui->customPlot->xAxis);
         if (t > m_visibleSeconds)
             ui->customPlot->xAxis->setRange(t - m_visibleSeconds, t);
         else
             ui->customPlot->xAxis->setRange(0, m_visibleSeconds);
     }
-    adjustYAxisRange();
+    fitValueAxes(true);
 }
 
 void FunAreaBootUpDetectPage::adjustYAxisRange()
+{
+    fitValueAxes(false);
+}
+
+void FunAreaBootUpDetectPage::fitValueAxes(bool live)
 {
     QCustomPlot *plot = ui->customPlot;
     const QCPRange keys = plot->xAxis->range();
@@ -113,16 +126,23 @@ void FunAreaBootUpDetectPage::adjustYAxisRange()
             out = range.upper;
     };
     std::optional<double> current, reference, voltage;
-    upper(plot->graph(0), current);
+    if (live) {
+        current = m_visibleCurrent.since(keys.lower);
+        voltage = m_visibleVoltage.since(keys.lower);
+    } else {
+        upper(plot->graph(0), current);
+        upper(plot->graph(1), voltage);
+    }
     if (plot->graphCount() > 2)
         upper(plot->graph(2), reference);
     double m = current ? std::max(0.0, *current) : 0.0;
     if (reference)
         m = std::max(m, *reference);
     plot->yAxis->setRange(0, std::max(0.3, 1.25 * m));
-    upper(plot->graph(1), voltage);
     plot->yAxis2->setRange(0, std::max(4.5, 1.1 * voltage.value_or(0.0)));
-    plot->replot(QCustomPlot::rpQueuedReplot);
+    // A fast supply brings a chunk every few milliseconds: the plot is drawn at most at the frame rate.
+    if (!m_replotTimer->isActive())
+        m_replotTimer->start();
 }
 
 void FunAreaBootUpDetectPage::showStatistics(const CurrentCapture::Statistics &stats)
@@ -179,6 +199,8 @@ void FunAreaBootUpDetectPage::resetRealtimeCapture()
     ui->customPlot->clearSelection();
     for (int i = 0; i < ui->customPlot->graphCount() && i < 3; ++i)
         ui->customPlot->graph(i)->data()->clear();
+    m_visibleCurrent.clear();
+    m_visibleVoltage.clear();
     m_autoScroll = true;
     ui->customPlot->replot(QCustomPlot::rpRefreshHint);
 }
@@ -355,6 +377,8 @@ void FunAreaBootUpDetectPage::on_clearImportCurveBtn_clicked()
 void FunAreaBootUpDetectPage::on_clearRealtimeCurveBtn_clicked()
 {
     ui->customPlot->clearRealtimeCurves();
+    m_visibleCurrent.clear();
+    m_visibleVoltage.clear();
     ui->customPlot->replot(QCustomPlot::rpRefreshHint);
 }
 

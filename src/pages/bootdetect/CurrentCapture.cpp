@@ -168,3 +168,23 @@ double curveInterval(qsizetype samples, const QString &rateText, int intervalMs)
         return double(intervalMs) / 1000.0 / double(samples - 1);
     return Default;
 }
+
+void WindowMaximum::add(double time, double value)
+{
+    while (m_candidates.size() > m_first && m_candidates.last().second <= value)
+        m_candidates.removeLast();
+    m_candidates.append({time, value});
+}
+
+std::optional<double> WindowMaximum::since(double from)
+{
+    while (m_first < m_candidates.size() && m_candidates[m_first].first < from)
+        ++m_first;
+    if (m_first > 1024 && m_first * 2 > m_candidates.size()) {
+        m_candidates.remove(0, m_first);
+        m_first = 0;
+    }
+    if (m_first >= m_candidates.size())
+        return std::nullopt;
+    return m_candidates[m_first].second;
+}

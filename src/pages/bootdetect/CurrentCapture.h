@@ -95,3 +95,18 @@ private:
 // The sample interval of a stored curve, in seconds: from its rate text when that names a rate above 0,
 // else from its duration, else 0.0085.
 double curveInterval(qsizetype samples, const QString &rateText, int intervalMs);
+
+// The largest value of a series over a window that slides forward with the newest sample: what the value
+// axes of a scrolling plot need after each chunk, without a walk over every point in view.
+class WindowMaximum
+{
+public:
+    void add(double time, double value);
+    // The largest value at or after from; none when no sample is that new.
+    std::optional<double> since(double from);
+    void clear() { m_candidates.clear(); }
+
+private:
+    QList<std::pair<double, double>> m_candidates; // ascending times, descending values
+    qsizetype m_first = 0;
+};

@@ -160,6 +160,11 @@ FunAreaBootUpDetectPage::FunAreaBootUpDetectPage(QWidget *parent) : QWidget(pare
     ui->dataSourceComboBox->addItems({tr("DC输出"), tr("开机线")});
     ui->dataSourceComboBox->setCurrentIndex(links.dataSourceIndex);
 
+    m_replotTimer = new QTimer(this);
+    m_replotTimer->setSingleShot(true);
+    m_replotTimer->setInterval(30);
+    connect(m_replotTimer, &QTimer::timeout, this, [this] { ui->customPlot->replot(QCustomPlot::rpQueuedReplot); });
+
     connect(this, &FunAreaBootUpDetectPage::handleUartLog5Signals, this, &FunAreaBootUpDetectPage::handleUartLog5Slots);
     connect(this, &FunAreaBootUpDetectPage::uartDataSignals, this, &FunAreaBootUpDetectPage::uartDataSlots);
     connect(ui->startDetectBtn, &ToolButton::startOrStopDetect, this, &FunAreaBootUpDetectPage::startOrStopDetectSlot);

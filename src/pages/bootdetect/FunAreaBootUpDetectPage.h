@@ -163,6 +163,8 @@ private:
     void takeRecords(RecordParsers::Framing framing);
     void takeReading(const RecordParsers::Reading &reading, bool *taken);
     void afterSamples();
+    // Fits the value axes; the live maxima serve while the time axis follows the newest sample.
+    void fitValueAxes(bool live);
     void resetRealtimeCapture();
     void showStatistics(const CurrentCapture::Statistics &stats);
 
@@ -202,6 +204,8 @@ private:
     UartLogParserWorker *m_uartParserWorker = nullptr;
     std::array<QString, 5> m_groupTexts;
     QTimer *m_groupFlushTimer = nullptr;
+    QTimer *m_replotTimer = nullptr;
+    WindowMaximum m_visibleCurrent, m_visibleVoltage;
     WifiSetup *m_wifi = nullptr;
     TcpRecordAssembler m_tcpRecords;
     ThreadCurrentPlayback *m_playback = nullptr;

@@ -167,3 +167,23 @@ TEST(CurveSaving, TheStoredNameDependsOnAccountSeriesModelAndName)
 }
 
 } // namespace
+
+namespace {
+
+TEST(WindowMaximum, FollowsTheLargestValueOfTheSlidingWindow)
+{
+    WindowMaximum maximum;
+    EXPECT_FALSE(maximum.since(0));
+    const double values[] = {0.1, 0.5, 0.2, 0.4, 0.3, 0.1};
+    for (int t = 0; t < 6; ++t)
+        maximum.add(t, values[t]);
+    EXPECT_EQ(maximum.since(0), 0.5);
+    EXPECT_EQ(maximum.since(1), 0.5);
+    EXPECT_EQ(maximum.since(2), 0.4);
+    EXPECT_EQ(maximum.since(4), 0.3);
+    EXPECT_EQ(maximum.since(5.5), std::nullopt);
+    maximum.add(6, 0.05);
+    EXPECT_EQ(maximum.since(5.5), 0.05);
+}
+
+} // namespace

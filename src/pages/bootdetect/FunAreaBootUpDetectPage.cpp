@@ -61,11 +61,12 @@ void buildTabBar(QWidget *bar, const QStringList &texts, QStackedWidget *stack)
     auto *layout = new QHBoxLayout(bar);
     layout->setSpacing(6);
     layout->setContentsMargins(0, 0, 0, 0);
+    TabButton *first = nullptr;
     for (int i = 0; i < texts.size(); ++i) {
         auto *tab = new TabButton(i, bar);
         tab->setObjectName(QStringLiteral("tab%1").arg(i));
         tab->initHosted(texts[i], false, nullptr);
-        tab->setChecked(i == 0);
+        first = first ? first : tab;
         layout->addWidget(tab);
         QObject::connect(tab, &TabButton::clicked, stack, [tab, stack] {
             if (stack->currentIndex() == tab->pageNo()) {
@@ -76,6 +77,9 @@ void buildTabBar(QWidget *bar, const QStringList &texts, QStackedWidget *stack)
         });
     }
     layout->addStretch();
+    // Each new tab of the exclusive bar took the check from the one before.
+    if (first)
+        first->setChecked(true);
     stack->setCurrentIndex(0);
 }
 
@@ -99,6 +103,18 @@ FunAreaBootUpDetectPage::FunAreaBootUpDetectPage(QWidget *parent) : QWidget(pare
         CKolFunction::registerPageDevice(page, QLatin1String(row[0]), QLatin1String(row[1]), QLatin1String(row[2]));
 
     ui->setupUi(this);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(themed(
+        "FunAreaBootUpDetectPage, FunAreaIphoneBootUp { background: #1b1d23; } QTextBrowser, QTreeWidget { background: "
+        "#1f232b; color: #e4ebf2; border: 1px solid #2c3c58; } QLabel, "
+        "QCheckBox { color: #e4ebf2; } QLineEdit { background: #2b3340; color: white; border: 1px solid #3a7f9f; } "
+        "QScrollArea { background: transparent; border: none; } #treePage, #dataShowPage, #savePage, #setpage, "
+        "#phonePage, #carPage { background: #1f232b; }",
+        "FunAreaBootUpDetectPage, FunAreaIphoneBootUp { background: #f4f6f9; } QTextBrowser, QTreeWidget { "
+        "background: #ffffff; color: #2C3C58; border: 1px solid #c9d2dc; } QLabel, "
+        "QCheckBox { color: #2C3C58; } QLineEdit { background: #ffffff; color: #2C3C58; border: 1px solid #1a64d6; } "
+        "QScrollArea { background: transparent; border: none; } #treePage, #dataShowPage, #savePage, #setpage, "
+        "#phonePage, #carPage { background: #ffffff; }"));
     QMetaObject::connectSlotsByName(this);
     buildTabBars();
     setIcons();

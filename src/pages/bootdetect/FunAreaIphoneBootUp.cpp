@@ -123,6 +123,7 @@ FunAreaIphoneBootUp::FunAreaIphoneBootUp(QWidget *parent) : QWidget(parent)
         CKolFunction::registerPageDevice(
             page, QStringLiteral("IphoneBootUp"), QLatin1String(row[0]), QLatin1String(row[1]));
     buildForm();
+    setAttribute(Qt::WA_StyledBackground);
     for (PushButton *button : {refreshBtn, connectBtn, installDriverBtn, helpBtn})
         button->setType(PushButton::Themed);
     comboxLabel->setStyleSheet(QStringLiteral("QLabel { color:%1;font-size: 14px; }")

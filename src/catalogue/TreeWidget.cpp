@@ -62,6 +62,12 @@ TreeWidget::TreeWidget(QWidget *parent)
     connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, itemsGo);
 }
 
+TreeWidget::~TreeWidget()
+{
+    // The base class removes the items after this part of the tree has gone.
+    disconnect(model(), nullptr, this, nullptr);
+}
+
 void TreeWidget::loadData(int languageNumber)
 {
     QElapsedTimer timer;

@@ -24,6 +24,7 @@ public:
     static constexpr int IndexRole = Qt::UserRole + 1;
 
     explicit TreeWidget(QWidget *parent = nullptr);
+    ~TreeWidget() override;
 
     // Reads both catalogues and builds their nodes, named in the language given (1 Simplified Chinese,
     // 2 Traditional Chinese, any other English). Called once, before the trees are built.

@@ -272,3 +272,26 @@ TEST(BoardFile, ReadsTheSampleSetsBoardsInEveryVersion)
         EXPECT_EQ(read.angledOvals.size(), version >= 3 ? sample.file.angleOvalPads.size() : 0) << version;
     }
 }
+
+TEST(BoardFile, TheBenchmarkBoardHasTheStatedCounts)
+{
+    const SampleBoard::Board sample = SampleBoard::generate(SampleBoard::benchmarkSize(5000), QStringLiteral("BENCH"));
+    BoardFileData read;
+    ASSERT_EQ(BoardFormat::parse(::BoardFile::bytes(sample.file), read), BoardFileError::None);
+    qsizetype parts = 0;
+    for (const QList<BoardPart> &group : read.parts)
+        parts += group.size();
+    const qsizetype pads = read.rectPads.size() + read.roundPads.size() + read.gndRectPads.size()
+        + read.gndRoundPads.size() + read.ncRectPads.size() + read.ncRoundPads.size();
+    qsizetype polylines = 0;
+    for (const TrackLayer &layer : read.tracks)
+        polylines += layer.polylines.size();
+    qsizetype vias = 0;
+    for (const ViaGroup &group : read.vias)
+        vias += group.centres.size();
+    EXPECT_EQ(parts, 5000);
+    EXPECT_EQ(pads, 30000);
+    EXPECT_EQ(read.netNames.size(), 6000);
+    EXPECT_EQ(polylines, 60000);
+    EXPECT_EQ(vias, 20000);
+}

@@ -60,6 +60,28 @@ TEST(InteractiveView, OpensABoardFittedWithItsLayers)
     EXPECT_NEAR(f.view->viewCentre().y(), 4000, pixel);
 }
 
+TEST(InteractiveView, OpensAtTheAngleTheDrawingWasLeftAt)
+{
+    fillBoardTables();
+    g_closeGPU = true;
+    ViewFixture::writeFile(QStringLiteral("turned.bin"), qCompress(writeBoardFile(sampleBoard())));
+    for (const int angle : {0, 90, 180, 270}) {
+        const int index = ViewFixture::addDrawing(QStringLiteral("turned.bin"));
+        DrawingInfo &drawing = CKolFunction::nodeInfos[size_t(index)];
+        drawing.code = QStringLiteral("0810%1").arg(index);
+        if (angle != 0)
+            g_pcbRotates.insert(drawing.code, angle);
+        InteractiveView view;
+        view.resize(800, 600);
+        ASSERT_TRUE(view.loadData(index, {}));
+        view.show();
+        ASSERT_EVENTUALLY(view.lastScale() > 0);
+        const QTransform turn = view.transform();
+        const long shown = std::lround(qRadiansToDegrees(std::atan2(turn.m12(), turn.m11())));
+        EXPECT_EQ((shown + 360) % 360, angle);
+    }
+}
+
 TEST(InteractiveView, PaintsThroughOpenGlWhereThereIsAContext)
 {
     fillBoardTables();

@@ -1,11 +1,15 @@
 #include "PaintRecorder.h"
+#include "PartNote.h"
 #include "ViewFixture.h"
 #include "support/ModalBoxAnswerer.h"
 
 #include "boardview/items/BoardItems.h"
 #include "boardview/items/BoardLook.h"
+#include "boardview/items/FaultRemarkItem.h"
+#include "boardview/items/PCBLayer.h"
 #include "boardview/pages/JoinPage.h"
 #include "boardview/scene/DrawScene.h"
+#include "boardview/shapes/Shapes.h"
 
 #include <QPainter>
 #include <QSignalSpy>
@@ -18,7 +22,7 @@ namespace {
 
 struct InputFixture : ViewFixture
 {
-    InputFixture() : ViewFixture(sampleBoard())
+    explicit InputFixture(const BoardFileData &board = sampleBoard()) : ViewFixture(board)
     {
         EXPECT_TRUE(QTest::qWaitFor([this] { return view->lastScale() > 0; }));
     }
@@ -31,6 +35,28 @@ struct InputFixture : ViewFixture
     {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, at(item));
     }
+
+    QPoint at(const QPointF &scenePoint) const { return view->mapFromScene(scenePoint); }
+
+    void drag(const QPoint &from, const QPoint &to, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *viewport = view->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, modifiers, from);
+        QTest::mouseEvent(QTest::MouseMove, viewport, Qt::NoButton, modifiers, (from + to) / 2);
+        QTest::mouseEvent(QTest::MouseMove, viewport, Qt::NoButton, modifiers, to);
+        QTest::mouseRelease(viewport, Qt::LeftButton, modifiers, to);
+    }
+
+    // A note on the part R7, zoomed to.
+    FaultRemarkItem *addNote()
+    {
+        FaultRemarkItem *note = showPartNote(view.get(), 7, QStringLiteral("R7"), QStringLiteral("short to ground"));
+        if (note)
+            view->zoomAll(note->sceneBoundingRect());
+        return note;
+    }
+
+    QColor pixel(const QPoint &at) const { return view->viewport()->grab().toImage().pixelColor(at); }
 };
 
 } // namespace
@@ -199,4 +225,80 @@ TEST(ViewInput, DraggingPansAndTheViewTurnsAndMirrors)
     EXPECT_LT(f.view->transform().m11(), 0);
     f.view->rotateView(90);
     EXPECT_NEAR(f.view->transform().m11(), 0, 1e-9);
+}
+
+TEST(ViewInput, DraggingANoteMovesItOnceAndKeepsItsLeaderLines)
+{
+    InputFixture f;
+    FaultRemarkItem *note = f.addNote();
+    ASSERT_NE(note, nullptr);
+    const QPointF anchor = note->anchors().value(0);
+    const QPoint from = f.at(note->sceneBoundingRect().center());
+    f.drag(from, from + QPoint(80, 40));
+    const QPointF moved = f.view->mapToScene(from + QPoint(80, 40)) - f.view->mapToScene(from);
+    EXPECT_NEAR(note->dragOffsetX(), moved.x(), 1e-6);
+    EXPECT_NEAR(note->dragOffsetY(), moved.y(), 1e-6);
+    EXPECT_EQ(note->pos(), QPointF(note->dragOffsetX(), note->dragOffsetY())) << "moved by the view alone";
+    EXPECT_EQ(note->anchors()[0] + note->pos(), anchor) << "the leader line still ends at the part";
+    const FaultRemark &saved = f.drawing().faultRemarks[0];
+    EXPECT_EQ(saved.offsetX, int(note->dragOffsetX()));
+    EXPECT_EQ(saved.offsetY, int(note->dragOffsetY()));
+    EXPECT_EQ(saved.operation, 3);
+}
+
+TEST(ViewInput, NotesTakeShiftAndAltPresses)
+{
+    InputFixture f;
+    FaultRemarkItem *note = f.addNote();
+    ASSERT_NE(note, nullptr);
+    const QRectF box = note->sceneBoundingRect();
+    QTest::mouseClick(f.view->viewport(), Qt::LeftButton, Qt::ShiftModifier, f.at(box.center()));
+    EXPECT_TRUE(note->isSelected());
+    QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, f.at(box.bottomRight() + QPointF(box.width(), 0)));
+    EXPECT_FALSE(note->isSelected()) << "a press beside the note ends its selection";
+
+    // Alt from the rim towards the middle: the note stays, and only a square about the middle still holds it.
+    const QPoint corner = f.at(box.topLeft()) + QPoint(2, 2);
+    ASSERT_EQ(f.view->drawScene()->faultNoteAt(f.view->mapToScene(corner), f.view->transform()), note);
+    f.drag(corner, f.at(box.center()), Qt::AltModifier);
+    EXPECT_EQ(note->pos(), QPointF(0, 0));
+    EXPECT_FALSE(note->resizing()) << "the Alt release ends the resize";
+    EXPECT_EQ(f.view->drawScene()->faultNoteAt(f.view->mapToScene(corner), f.view->transform()), nullptr);
+}
+
+TEST(ViewInput, AClickedShieldShowsItsHandles)
+{
+    BoardFileData board = sampleBoard();
+    const QRect outline(4900, 4900, 400, 400); // about R7
+    board.shields = {QPolygon(outline)};
+    InputFixture f(board);
+    GraphicsPolygonItem *shield = nullptr;
+    for (PCBLayer *layer : f.view->drawScene()->layers()) {
+        if (layer->key().kind == 32 && !layer->items().isEmpty())
+            shield = dynamic_cast<GraphicsPolygonItem *>(layer->items().items().front());
+    }
+    ASSERT_NE(shield, nullptr);
+    f.view->setLayersShown({32}, true); // shield layers start hidden
+    f.view->zoomAll(QRectF(outline));
+    const QPoint topMiddle = f.at(QPointF(5100, 4900));
+    const QPoint inside = f.at(QPointF(4950, 5250));
+    const QColor white(Qt::white);
+    EXPECT_NE(f.pixel(topMiddle), white);
+
+    QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, inside);
+    ASSERT_TRUE(shield->isSelected());
+    EXPECT_EQ(f.pixel(topMiddle), white) << "the handle on the middle of the top edge";
+    QTest::mouseMove(f.view->viewport(), topMiddle);
+    EXPECT_EQ(f.pixel(topMiddle), QColor(Qt::blue)) << "under the pointer";
+    QTest::mouseMove(f.view->viewport(), inside);
+    EXPECT_EQ(f.pixel(topMiddle), white);
+
+    const QPointF centre = f.view->viewCentre();
+    f.drag(inside, inside + QPoint(60, 0));
+    EXPECT_EQ(shield->pos(), QPointF(0, 0)) << "a drag pans the board and leaves the shield";
+    EXPECT_LT(f.view->viewCentre().x(), centre.x());
+
+    QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, f.at(QPointF(4700, 5100)));
+    EXPECT_FALSE(shield->isSelected());
+    EXPECT_NE(f.pixel(f.at(QPointF(5100, 4900))), white);
 }

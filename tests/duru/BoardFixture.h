@@ -3,8 +3,12 @@
 #include "duru/board/Screen.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -32,6 +36,17 @@ inline void dragOn(QWidget *window, std::initializer_list<QPoint> points, Qt::Mo
 inline void hoverOn(QWidget *window, QPoint position)
 {
     sendMouse(window, QEvent::MouseMove, position, Qt::NoButton, Qt::NoButton);
+}
+
+// Answers a save-file dialog with a name, as the user types it.
+inline auto chooseFile(const QString &name)
+{
+    return [name](QWidget *box) {
+        auto *dialog = qobject_cast<QFileDialog *>(box);
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
+        static_cast<QDialog *>(dialog)->accept(); // the dialog's own check of the name runs
+    };
 }
 
 // A picture whose every pixel says where it is, so that a wrong area never matches.

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,20 @@ TEST(Groups, AFailedMoveKeepsThePinWhereItsFileIs)
     EXPECT_TRUE(screen.labelGroups().at(1)->labels.isEmpty());
 }
 
+TEST(Groups, APinWhoseImageCannotBeWrittenIsMadeAndTheUserIsTold)
+{
+    Screen screen(Screen::PaintingMode, 1, {});
+    const QString folder = history() + "/" + screen.labelGroups().front()->folderId;
+    QDir(folder).removeRecursively();
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    ModalBoxAnswerer answers;
+    answers.accept();
+    Duru::Label *pin = pinFromClipboard(screen, Qt::red);
+    EXPECT_EQ(answers.boxes().size(), 1);
+    EXPECT_TRUE(pin->isVisible());
+}
+
 TEST(Groups, DeletingTheActiveGroupActivatesItsNeighbour)
 {
     Screen screen(Screen::PaintingMode, 1, {});
@@ -179,6 +194,25 @@ TEST(Groups, NoFolderIdIsSoughtWithoutEnd)
     answers.accept();
     EXPECT_TRUE(screen.makeGroupFolderId().isEmpty());
     EXPECT_EQ(answers.boxes().size(), 1);
+}
+
+TEST(Groups, AnApplicationWideQuitKeepsEveryPinAndItsImage)
+{
+    QString file;
+    {
+        Screen screen(Screen::PaintingMode, 1, {});
+        Duru::Label *pin = pinFromClipboard(screen, Qt::cyan);
+        file = pin->bgImgPath();
+        pin->move(70, 80);
+        // The toolkit's own quit closes every window before the event loop ends.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        EXPECT_TRUE(QFile::exists(file));
+    }
+    Screen screen(Screen::PaintingMode, 1, {});
+    ASSERT_EQ(screen.labelGroups().front()->labels.size(), 1);
+    EXPECT_EQ(screen.labelGroups().front()->labels.front()->bgImgPath(), file);
+    EXPECT_EQ(screen.labelGroups().front()->labels.front()->pos(), QPoint(70, 80)) << "saved as it quit";
 }
 
 TEST(Groups, QuittingKeepsGroupsPinsAndMarks)

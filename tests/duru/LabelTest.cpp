@@ -4,8 +4,18 @@
 #include "duru/pins/LabelGroup.h"
 #include "duru/pins/MarkControls.h"
 
+#include "support/ModalBoxAnswerer.h"
+#include "support/TestEnvironment.h"
+
+#include "ui_ControlWidget.h"
+
+#include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -80,4 +90,52 @@ TEST(Label, MarksAtAZoomAreStoredAtFullSize)
     EXPECT_FALSE(pin.label->markControlWidget()->isVisible());
     EXPECT_EQ(pin.label->marks().currentTool(), MarkTool::NoTool);
     EXPECT_EQ(pin.label->marks().drawRecords.size(), 1) << "the marks stay with the pin";
+}
+
+TEST(Label, EachEscapeTakesThePinBackOneLayer)
+{
+    Pin pin;
+    pin.label->showControl();
+    pin.label->markControlWidget()->getUi()->textEditBtn->click();
+    ASSERT_EQ(pin.label->marks().currentTool(), MarkTool::Text);
+    dragOn(pin.label, {{20, 20}});
+    ASSERT_TRUE(pin.label->marks().textEdit()->isVisible());
+    pin.label->marks().textEdit()->insertPlainText(QStringLiteral("A"));
+    const QString file = pin.label->bgImgPath();
+    QPointer<Duru::Label> label = pin.label;
+
+    const auto escape = [&] {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &event);
+    };
+    escape();
+    ASSERT_EQ(label->marks().drawRecords.size(), 1) << "the text is a mark";
+    EXPECT_EQ(label->marks().drawRecords.front()->style, MarkTool::Text);
+    EXPECT_FALSE(label->marks().textEdit()->isVisible());
+    escape();
+    EXPECT_EQ(label->marks().currentTool(), MarkTool::NoTool);
+    EXPECT_FALSE(label->markControlWidget()->getUi()->textEditBtn->isChecked());
+    EXPECT_TRUE(label->markControlWidget()->isVisible());
+    escape();
+    EXPECT_FALSE(label->markControlWidget()->isVisible());
+    EXPECT_FALSE(label->markAction()->isChecked());
+    escape();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(label.isNull()) << "the plain pin closes";
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(pin.screen.labelGroups().front()->labels.isEmpty());
+}
+
+TEST(Label, ASaveAsThatFailsIsReported)
+{
+    Pin pin;
+    const QString folder = TestEnvironment::applicationFolder();
+    ModalBoxAnswerer answers;
+    answers.act(chooseFile(folder + "/missing/pin.png")).accept();
+    pin.label->doSaveAs();
+    ASSERT_EQ(answers.boxes().size(), 2);
+    EXPECT_TRUE(answers.boxes().at(1).texts.join(' ').contains(folder + "/missing/pin.png"));
+    answers.act(chooseFile(folder + "/pin"));
+    pin.label->doSaveAs();
+    EXPECT_EQ(QImage(folder + "/pin.png").size(), QSize(100, 50));
 }

@@ -112,6 +112,18 @@ TEST(MarkEditor, DeletionAndEntriesThatNoLongerFit)
     ASSERT_EQ(s.editor.drawRecords.size(), 1);
     EXPECT_EQ(s.editor.selectedIndex, 0);
 
+    // An eraser stroke that an undo puts back leaves nothing selected.
+    s.choose(MarkTool::Eraser);
+    s.drag({{10, 10}, {30, 30}});
+    ASSERT_EQ(s.editor.selectedIndex, 1);
+    EXPECT_TRUE(s.editor.deleteSelected());
+    s.editor.setSelectedIndex(0);
+    s.editor.undo();
+    EXPECT_EQ(s.editor.drawRecords.size(), 2);
+    EXPECT_EQ(s.editor.selectedIndex, -1);
+    s.editor.undo();
+    ASSERT_EQ(s.editor.drawRecords.size(), 1);
+
     // An entry from a damaged file whose target is not in the list changes nothing.
     auto *stray = new OperateRecord;
     stray->operateTyep = OperateType::Move;
@@ -151,6 +163,17 @@ TEST(MarkEditor, TextsAreCommittedAndReopened)
     EXPECT_TRUE(s.editor.drawRecords.isEmpty()) << "the undo removed the text it had put back";
     EXPECT_FALSE(editor->isVisible());
     s.editor.redo();
+    ASSERT_EQ(s.editor.drawRecords.size(), 1);
+    EXPECT_EQ(s.record(0).style, MarkTool::Text);
+
+    // A shape drawn while a text is re-opened under another tool comes after the text, and its undo takes it.
+    s.choose(MarkTool::Rectangle);
+    s.editor.setSelectedIndex(0);
+    ASSERT_TRUE(s.editor.reopenText({55, 65}));
+    s.drag({{200, 200}, {260, 240}});
+    ASSERT_EQ(s.editor.drawRecords.size(), 2);
+    EXPECT_EQ(s.record(0).style, MarkTool::Text);
+    s.editor.undo();
     ASSERT_EQ(s.editor.drawRecords.size(), 1);
     EXPECT_EQ(s.record(0).style, MarkTool::Text);
 

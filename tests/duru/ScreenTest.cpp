@@ -1,5 +1,7 @@
 #include "BoardFixture.h"
 
+#include "duru/Serializer.h"
+#include "duru/bar/FlowBar.h"
 #include "duru/board/Controls.h"
 
 #include "support/ModalBoxAnswerer.h"
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -220,4 +223,74 @@ TEST(Screen, TheWheelSizesTheToolWithinItsRange)
         QCoreApplication::sendEvent(&s, &wheel);
         EXPECT_EQ(s.marks().toolSize(c.tool), c.result) << c.tool;
     }
+}
+
+TEST(Screen, SavingAsAddsTheFiltersSuffixAndANameThatCannotBeWrittenWarns)
+{
+    Board board;
+    Screen &s = *board.screen;
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    dragOn(&s, {{20, 30}, {219, 129}});
+    s.controlWidget()->getUi()->rectangleBtn->click();
+
+    ModalBoxAnswerer answers;
+    const QString bad = TestEnvironment::applicationFolder() + "/missing/shot.png";
+    answers.act(chooseFile(bad)).accept();
+    EXPECT_FALSE(s.saveCaptureAs());
+    ASSERT_EQ(answers.boxes().size(), 2);
+    EXPECT_TRUE(answers.boxes().at(1).texts.join(' ').contains(bad));
+    EXPECT_TRUE(s.isVisible()) << "the capture stays, as after a cancelled dialog";
+    EXPECT_EQ(s.marks().currentTool(), MarkTool::NoTool);
+    EXPECT_TRUE(s.controlWidget()->isVisible());
+    EXPECT_FALSE(s.selectWidget()->isVisible());
+
+    answers.act(chooseFile(TestEnvironment::applicationFolder() + "/saved"));
+    EXPECT_TRUE(s.saveCaptureAs());
+    EXPECT_EQ(QImage(TestEnvironment::applicationFolder() + "/saved.png").convertToFormat(QImage::Format_RGB32),
+        patternPicture({640, 480}).toImage().copy(20, 30, 200, 100));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    EXPECT_EQ(QDir(historyFolder()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(Screen, TheTextBeingTypedIsAMarkBeforeTheCaptureIsRendered)
+{
+    Board board;
+    Screen &s = *board.screen;
+    dragOn(&s, {{20, 30}, {219, 129}});
+    s.controlWidget()->getUi()->textEditBtn->click();
+    dragOn(&s, {{50, 50}});
+    ASSERT_TRUE(s.marks().textEdit()->isVisible());
+    s.marks().textEdit()->insertPlainText(QStringLiteral("Hi"));
+
+    ModalBoxAnswerer answers;
+    answers.reject();
+    EXPECT_FALSE(s.saveCaptureAs());
+    ASSERT_EQ(s.marks().drawRecords.size(), 1);
+    EXPECT_EQ(s.marks().drawRecords.front()->style, MarkTool::Text);
+    EXPECT_EQ(s.marks().drawRecords.front()->sizeNew, 9);
+    EXPECT_FALSE(s.marks().textEdit()->isVisible());
+    EXPECT_EQ(s.marks().currentTool(), MarkTool::NoTool);
+
+    // Finished with the editor open, the capture and its record hold the text as a mark.
+    s.controlWidget()->getUi()->textEditBtn->click();
+    dragOn(&s, {{120, 90}});
+    ASSERT_TRUE(s.marks().textEdit()->isVisible());
+    s.marks().textEdit()->insertPlainText(QStringLiteral("Ho"));
+    s.finishCapture();
+    const QVariantMap record = readVariantFile(historyFolder() + "/00000.sp1").toMap();
+    EXPECT_EQ(record.value("recordSize"), 2);
+    EXPECT_EQ(record.value("style1"), MarkTool::Text);
+}
+
+TEST(Screen, AWindowManagersCloseCancelsTheCaptureAndPaintingModeRunsOn)
+{
+    Board board;
+    Screen &s = *board.screen;
+    s.floatingBar()->hide(); // as a capture's start hides it
+    dragOn(&s, {{20, 30}, {219, 129}});
+    EXPECT_FALSE(s.close());
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_TRUE(s.floatingBar()->isVisible());
+    s.doScreenShot();
+    EXPECT_TRUE(s.isVisible()) << "the next capture starts";
 }

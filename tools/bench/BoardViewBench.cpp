@@ -30,7 +30,8 @@ namespace {
 
 const QSize FrameSize(1600, 900);
 
-// The generated board of the benchmarks: 5,000 parts, and one twice that size.
+// The generated board of the benchmarks: 5,000 parts, 30,000 pads, 6,000 nets, 60,000 track polylines and 20,000
+// vias, and one twice that size.
 struct BenchBoard
 {
     BoardFile::Data data;
@@ -43,7 +44,7 @@ const BenchBoard &board(int parts)
     if (BenchBoard *made = boards.value(parts))
         return *made;
     auto *made = new BenchBoard;
-    made->data = SampleBoard::generate({parts}, QStringLiteral("BENCH%1").arg(parts)).file;
+    made->data = SampleBoard::generate(SampleBoard::benchmarkSize(parts), QStringLiteral("BENCH%1").arg(parts)).file;
     made->fileName = QStringLiteral("bench%1.bin").arg(parts);
     const QString folder = Platform::applicationFolder() + QStringLiteral("/kolf");
     QDir().mkpath(folder);

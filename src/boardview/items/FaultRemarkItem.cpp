@@ -91,10 +91,10 @@ void FaultRemarkItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 void FaultRemarkItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (event->modifiers() != Qt::AltModifier) {
-        QGraphicsItem::mouseMoveEvent(event);
+    // The view drags the note (dragBy), which keeps the anchors on the board; Qt's own move would move
+    // it a second time and off its leader lines.
+    if (event->modifiers() != Qt::AltModifier)
         return;
-    }
     if (m_resizing) {
         // Only hit testing follows the square; the note is drawn in its box.
         const double r = QLineF(m_resizeCentre, event->pos()).length();

@@ -35,6 +35,8 @@ public:
     double dragOffsetY() const { return m_dragOffsetY; }
     // The anchors in the note's own frame: add the drag offset to reach the board.
     const QList<QPointF> &anchors() const { return m_anchors; }
+    // An Alt press near the rim started a resize, which the Alt release ends.
+    bool resizing() const { return m_resizing; }
 
     // The box of a note whose text is centred on centre: the text laid out in "Tahoma" 60 in a box
     // about as wide as high that holds its area.

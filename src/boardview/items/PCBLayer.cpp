@@ -5,6 +5,7 @@
 #include "core/TextUtils.h"
 #include "datafiles/DrawingInfo.h"
 
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
@@ -71,6 +72,11 @@ void PCBLayer::updateColors()
 void PCBLayer::addItem(QGraphicsItem *item)
 {
     m_items.add(item);
+    if (item->flags() & (ItemIsSelectable | ItemIsMovable)) {
+        if (!m_itemScene)
+            m_itemScene = std::make_unique<QGraphicsScene>();
+        m_itemScene->addItem(item);
+    }
 }
 
 void PCBLayer::commitBounds()
@@ -93,6 +99,31 @@ void PCBLayer::paintItems(QPainter *painter, const QStyleOptionGraphicsItem *opt
     if (invertible && painter->device())
         area &= toItem.mapRect(QRectF(0, 0, painter->device()->width(), painter->device()->height()));
     m_items.paint(painter, area, reach, option, widget);
+    paintHandles(painter, option, widget);
+}
+
+// The handles of the selected items, which the grid does not hold: a handle that ignores the view's
+// transformations keeps its size on the device.
+void PCBLayer::paintHandles(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) const
+{
+    if (!m_itemScene)
+        return;
+    const QList<QGraphicsItem *> selected = m_itemScene->selectedItems();
+    for (QGraphicsItem *item : selected) {
+        for (QGraphicsItem *child : item->childItems()) {
+            if (!child->isVisible())
+                continue;
+            painter->save();
+            if (child->flags() & ItemIgnoresTransformations) {
+                const QPointF at = painter->transform().map(item->mapToScene(child->pos()));
+                painter->setTransform(QTransform::fromTranslate(at.x(), at.y()));
+            } else {
+                painter->setTransform(child->sceneTransform(), true);
+            }
+            child->paint(painter, option, widget);
+            painter->restore();
+        }
+    }
 }
 
 void PCBLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)

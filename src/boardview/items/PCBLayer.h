@@ -5,6 +5,9 @@
 
 #include <QGraphicsItem>
 
+#include <memory>
+
+class QGraphicsScene;
 struct DrawingInfo;
 
 // One layer of a board: a graphics item of the board scene that owns the layer's items and paints
@@ -31,6 +34,11 @@ public:
 
     // Takes the item over. The layer reports its new bounds at the next commitBounds.
     void addItem(QGraphicsItem *item);
+    // Where the layer's selectable or movable items (notes, shapes) get their mouse events, selection and
+    // hovering; null while it holds none. Painting and picking go through the layer's own grid all the same.
+    QGraphicsScene *itemScene() const { return m_itemScene.get(); }
+    // Whether the mouse reaches the items now: while the layer is drawn at the zoom level.
+    bool takesMouse() const { return m_itemScene && shown && zoomLevel >= minZoom; }
     // The bounds follow the items added or moved since the last call.
     void commitBounds();
     const LayerItems &items() const { return m_items; }
@@ -53,6 +61,7 @@ public:
 private:
     LayerContext context() const;
     void paintItems(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) const;
+    void paintHandles(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) const;
 
     OutLayerData m_key;
     int m_drawingIndex;
@@ -63,6 +72,8 @@ private:
     QFont m_font;
     QRectF m_bounds;
     QRectF m_boardRect;
+    // Before the items, which leave it as they go.
+    std::unique_ptr<QGraphicsScene> m_itemScene;
     LayerItems m_items;
 };
 

@@ -268,6 +268,10 @@ void BoardBuilder::readShields(const QList<QPolygon> &shields)
             continue;
         auto *item = new GraphicsPolygonItem;
         item->appendPoints(QPolygonF(shield));
+        // Selected, the outline shows its corners; a drag over it pans the board and leaves it where the file
+        // puts it.
+        item->placeHandles();
+        item->setFlag(QGraphicsItem::ItemIsMovable, false);
         layer(key(9, 8, 32, 0))->addItem(item);
     }
 }

@@ -11,10 +11,14 @@
 #include "core/base/Log.h"
 #include "datafiles/DrawingInfo.h"
 
+#include <QCoreApplication>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QPainter>
+
+#include <cmath>
 
 DrawScene::DrawScene(QObject *parent) : QGraphicsScene(parent)
 {
@@ -201,6 +205,56 @@ void DrawScene::keyReleaseEvent(QKeyEvent *event)
     m_nudgeX = 0;
     m_nudgeY = 0;
     QGraphicsScene::keyReleaseEvent(event);
+}
+
+QRectF DrawScene::selectionArea(const QGraphicsScene *items) const
+{
+    QRectF area;
+    for (const QGraphicsItem *item : items->selectedItems()) {
+        if (!item->childItems().isEmpty())
+            area |= item->sceneBoundingRect();
+    }
+    if (area.isNull() || views().isEmpty())
+        return area;
+    // The handles reach a few pixels beyond the shape.
+    const QTransform t = views().first()->transform();
+    const double scale = std::sqrt(std::abs(t.determinant()));
+    const double margin = scale > 0 ? 8 / scale : 0;
+    return area.adjusted(-margin, -margin, margin, margin);
+}
+
+void DrawScene::passToLayers(QGraphicsSceneMouseEvent *event)
+{
+    for (PCBLayer *layer : std::as_const(m_layers)) {
+        if (!layer->takesMouse())
+            continue;
+        QGraphicsScene *items = layer->itemScene();
+        QRectF touched = selectionArea(items);
+        QCoreApplication::sendEvent(items, event);
+        touched |= selectionArea(items);
+        if (!touched.isNull())
+            update(touched);
+    }
+}
+
+void DrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    passToLayers(event);
+    QGraphicsScene::mousePressEvent(event);
+}
+
+// Moves and releases go to the layers too: a note that took a press follows the mouse until the release,
+// and a shape's handles light up under the pointer.
+void DrawScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    passToLayers(event);
+    QGraphicsScene::mouseMoveEvent(event);
+}
+
+void DrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    passToLayers(event);
+    QGraphicsScene::mouseReleaseEvent(event);
 }
 
 void DrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)

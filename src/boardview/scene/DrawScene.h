@@ -96,9 +96,16 @@ protected:
     void drawForeground(QPainter *painter, const QRectF &rect) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    // Hands the event to the layers whose items take the mouse, in list order, and repaints what their
+    // selected shapes show.
+    void passToLayers(QGraphicsSceneMouseEvent *event);
+    QRectF selectionArea(const QGraphicsScene *items) const;
     struct Lookups;
     Lookups &lookups();
     void addHighlight(QGraphicsItem *item);

@@ -57,9 +57,15 @@ void InteractiveView::mousePressEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
+        // The scene hands the press to the notes and shapes of the layers first; the press stays the view's.
+        QGraphicsView::mousePressEvent(event);
+        event->accept();
         if (FaultRemarkItem *note = m_scene->faultNoteAt(mapToScene(point), transform())) {
-            m_draggedNote = note;
-            g_draggedFaultRemark = note;
+            // An Alt press near the rim resizes the note rather than moving it.
+            if (event->modifiers() != Qt::AltModifier || !note->resizing()) {
+                m_draggedNote = note;
+                g_draggedFaultRemark = note;
+            }
             m_lastMouse = m_pressMouse = point;
             return;
         }

@@ -1,5 +1,6 @@
 #include "boardview/scene/DrawScene.h"
 #include "boardview/view/InteractiveView.h"
+#include "core/Preferences.h"
 #include "core/base/Log.h"
 #include "datafiles/DrawingInfo.h"
 
@@ -61,8 +62,13 @@ void InteractiveView::resizeEvent(QResizeEvent *event)
     const float s = fitRatio(viewport()->size(), m_layout.boardRect.size());
     m_layout.lastScale = s;
     scale(s, s);
-    if (const DrawingInfo *d = drawing(); d && d->isPictureBoard)
-        rotate(180);
+    if (const DrawingInfo *d = drawing()) {
+        if (d->isPictureBoard)
+            rotate(180);
+        // The angle the drawing was left at, from which the floating tool bar's turns go on.
+        if (const int angle = g_pcbRotates.value(d->code).toInt(); angle != 0)
+            rotate(angle);
+    }
     updateVisibleRect();
 }
 

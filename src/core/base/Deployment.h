@@ -77,6 +77,12 @@ inline constexpr Setting DeveloperMachine {"accounts/developerMachine", "a93c0e1
 inline constexpr Setting FirstCustomerDrawings {"drawings/firstCustomer", ""};
 inline constexpr Setting SecondCustomerDrawings {"drawings/secondCustomer", ""};
 inline constexpr Setting ContributorMarkers {"drawings/contributorMarkers", ""};
+// Drawings kept for one customer: a name key that holds the marker opens only for the accounts listed with it
+// (account names, phone numbers or e-mail addresses, as typed at the log-in).
+inline constexpr Setting FirstExclusiveMarker {"exclusive/firstMarker", ""};
+inline constexpr Setting FirstExclusiveAccounts {"exclusive/firstAccounts", ""};
+inline constexpr Setting SecondExclusiveMarker {"exclusive/secondMarker", ""};
+inline constexpr Setting SecondExclusiveAccounts {"exclusive/secondAccounts", ""};
 } // namespace Lists
 
 // Where the instrument browser asks for Wi-Fi instruments: the multicast DNS group and port, "address:port".

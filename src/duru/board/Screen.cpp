@@ -11,11 +11,13 @@
 #include "ui_ControlWidget.h"
 
 #include <QActionGroup>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTextEdit>
+#include <QThread>
 
 #include <cmath>
 
@@ -26,6 +28,8 @@ const QColor Dimming(0, 0, 0, 102);
 constexpr int HandleSize = 4;
 constexpr int ToolbarWidth = 500;
 constexpr int ToolbarHeight = 38;
+// How long a capture waits at most for the screen under the hidden floating bar to be painted again.
+constexpr int BarRepaintWaitMs = 300;
 
 const QString EditorStyleSheet = QStringLiteral(
     "QTextEdit{ border: 1px solid #dadada;}QTextEdit{border-color:#ff1e10;background-color: rgb(255,255,255);}");
@@ -48,6 +52,7 @@ Screen::Screen(int mode, int curLan, const QString &picFilePath, QWidget *parent
     initBoard();
     createShortcuts(mode);
     if (mode == PaintingMode) {
+        QCoreApplication::instance()->installEventFilter(this);
         registerHotkeys();
         bool opened = false;
         const QVariant settings = readVariantFile(historyFolder() + QStringLiteral("/.sp0"), &opened);
@@ -119,12 +124,24 @@ void Screen::doScreenShot()
 {
     if (isVisible() || !onceRelease)
         return;
-    if (flowBar) {
-        flowBar->hide();
-        // The bar must be gone from the server's picture of the screen before it is grabbed.
-        Platform::syncWithDisplay();
-    }
     QScreen *primary = QGuiApplication::primaryScreen();
+    if (flowBar && flowBar->isVisible()) {
+        const QRect area
+            = flowBar->frameGeometry().translated(-screenGeometry.topLeft()) & QRect({}, screenGeometry.size());
+        const auto barArea = [primary, area] {
+            return primary ? primary->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage()
+                           : QImage();
+        };
+        const QImage shown = barArea();
+        flowBar->hide();
+        // The bar must be gone from the server's picture of the screen before it is grabbed, and without a
+        // compositor what lay under it comes back only once its own program has painted it again.
+        Platform::syncWithDisplay();
+        QElapsedTimer waited;
+        waited.start();
+        while (!area.isEmpty() && barArea() == shown && waited.elapsed() < BarRepaintWaitMs)
+            QThread::msleep(5);
+    }
     beginCapture(primary ? primary->grabWindow(0) : QPixmap());
 }
 
@@ -482,8 +499,9 @@ void Screen::drawMagnifier(QPainter *painter)
     painter->setPen(QColor(0, 0, 0, 209));
     painter->setBrush(QColor(0, 0, 0, 209));
     painter->drawRect(info);
-    const QImage image = logicalPixmap.toImage();
-    const QColor colour = image.valid(px, py) ? image.pixelColor(px, py) : QColor(0, 0, 0);
+    // Only the pixel under the pointer is read: the whole capture is far too large to convert at every move.
+    const QImage pixel = logicalPixmap.rect().contains(px, py) ? logicalPixmap.copy(px, py, 1, 1).toImage() : QImage();
+    const QColor colour = pixel.isNull() ? QColor(0, 0, 0) : pixel.pixelColor(0, 0);
     QFont font = painter->font();
     font.setPixelSize(11);
     painter->setFont(font);

@@ -138,6 +138,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void initBoard();
@@ -159,6 +160,8 @@ private:
 
     // Painting mode.
     void registerHotkeys();
+    // Saves the group settings and the groups; from now on a closed pin keeps its group and its image.
+    void prepareQuit();
     void setupFlowBar();
     void buildGroupMenu();
     void buildQuickDrawMenu();

@@ -22,14 +22,7 @@ void Screen::createShortcuts(int boardMode)
     const auto shortcut = [this](const char *keys, auto action) {
         connect(new QShortcut(QKeySequence(QString::fromLatin1(keys)), this), &QShortcut::activated, this, action);
     };
-    shortcut("Ctrl+Z", [this] {
-        undo();
-        activateWindow();
-    });
-    shortcut("Ctrl+Y", [this] {
-        redo();
-        activateWindow();
-    });
+    editor.addUndoShortcuts();
     shortcut("Ctrl+C", [this] { finishCapture(); });
     shortcut("Ctrl+A", [this] { selectWholeScreen(); });
     if (boardMode == PaintingMode)
@@ -74,17 +67,11 @@ void Screen::keyPressEvent(QKeyEvent *event)
 void Screen::escape()
 {
     if (editor.textEdit()->isVisible()) {
-        editor.finishText();
-        panel->setFontBoxesEnabled(false);
+        editor.endTyping();
         return;
     }
     if (editor.currentTool() != MarkTool::NoTool) {
-        editor.setTool(MarkTool::NoTool);
-        setCursor(Qt::ArrowCursor);
-        toolbar->uncheckToolButtons();
-        panel->hide();
-        editor.setSelectedIndex(-1);
-        update();
+        editor.putToolDown();
         return;
     }
     if (onceRelease) {

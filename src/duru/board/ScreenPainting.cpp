@@ -149,12 +149,27 @@ void Screen::doQuit()
         this, tr("确认"), tr("是否确定关闭？"), QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (answer != QMessageBox::Yes)
         return;
+    prepareQuit();
+    close();
+    QCoreApplication::exit(0);
+}
+
+void Screen::prepareQuit()
+{
+    if (quitting)
+        return;
     quitting = true;
     saveGroupSettings();
     saveLabelGroups();
-    close();
-    // Not quit(): that closes every window first, and a pin that closes gives up its image.
-    QCoreApplication::exit(0);
+}
+
+bool Screen::eventFilter(QObject *watched, QEvent *event)
+{
+    // However the application is asked to quit, the groups are saved first and the windows that it then closes
+    // keep their images.
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit && mode == PaintingMode)
+        prepareQuit();
+    return QWidget::eventFilter(watched, event);
 }
 
 void Screen::doShowHelpWidget()

@@ -7,6 +7,7 @@
 
 #include "ui_ControlWidget.h"
 
+#include <QShortcut>
 #include <QTextEdit>
 
 namespace {
@@ -116,9 +117,34 @@ void MarkEditor::setTool(int tool)
     m_currentTool = tool;
 }
 
+void MarkEditor::putToolDown()
+{
+    setTool(MarkTool::NoTool);
+    selectedIndex = -1;
+    m_surface->setCursor(Qt::ArrowCursor);
+    m_toolbar->uncheckToolButtons();
+    m_panel->hide();
+    m_surface->update();
+}
+
+void MarkEditor::addUndoShortcuts()
+{
+    for (const auto &[keys, undoing] : {std::pair {"Ctrl+Z", true}, std::pair {"Ctrl+Y", false}}) {
+        auto *shortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys)), m_surface);
+        QObject::connect(shortcut, &QShortcut::activated, m_surface, [this, undoing = undoing] {
+            step(undoing);
+            m_surface->activateWindow();
+        });
+    }
+}
+
 void MarkEditor::pressStep(bool inDrawingArea)
 {
     if (inDrawingArea) {
+        // A text re-opened under another tool goes back to its place before anything else is drawn: the undo
+        // entries count it there.
+        if (isEditingText && m_currentTool != MarkTool::Text)
+            finishText();
         isDrawing = true;
         strokeLastPoint = pressPoint;
         if (m_currentTool == MarkTool::Text) {
@@ -174,8 +200,7 @@ bool MarkEditor::moveStep()
         return false;
     DrawRecord *selected = selectedRecord();
     if (isScalingShape && selected) {
-        modified = true;
-        scaleRecord(selected, scaleOrigin, scaleHandle, toImage(currentPoint) - toImage(pressPoint));
+        scaleSelected();
         m_surface->update();
         return true;
     }
@@ -192,6 +217,12 @@ bool MarkEditor::moveStep()
     if (cursor)
         m_surface->setCursor(*cursor);
     return false;
+}
+
+void MarkEditor::scaleSelected()
+{
+    modified = true;
+    scaleRecord(selectedRecord(), scaleOrigin, scaleHandle, toImage(currentPoint) - toImage(pressPoint));
 }
 
 void MarkEditor::shapeMoveStep()

@@ -65,6 +65,12 @@ public:
     bool deleteSelected();
     // Turns the text being typed into a mark, unless it is a blank new text, and hides the editor.
     void finishText();
+    // Escape on the text editor: the text is finished and the panel's font boxes wait for the next text.
+    void endTyping();
+    // Escape with a tool: no tool, no selection, the arrow cursor, no tool button checked, no panel.
+    void putToolDown();
+    // Ctrl+Z and Ctrl+Y on the surface's window; each activates the window after its step.
+    void addUndoShortcuts();
     // Hides the text editor; the keyboard goes back to the surface, so that its shortcuts work again.
     void hideTextEditor();
     // The new size of the current tool for a wheel turn, or -1 without a tool; an eraser takes its new cursor.
@@ -145,6 +151,8 @@ private:
     void endScale();
     void endMove();
     bool beginScale(QPoint windowPoint);
+    // One move of a handle drag: the selected mark takes its points from where the drag began.
+    void scaleSelected();
     void commitText();
     void prepareTextEditor();
     void fitTextEditor();
@@ -152,7 +160,7 @@ private:
     void hidePlaceholder();
     void setEditorColor(const QString &colorName);
     QString fontFamilyName(int index) const;
-    void paintArrow(QPainter *painter, QPoint from, QPoint to, const QColor &color, int width, bool fill,
+    void paintArrowRecord(QPainter *painter, QPoint from, QPoint to, const QColor &color, int width, bool fill,
         QPolygon *outline, bool outlineValid, bool recompute);
     void setStrokePen(QPainter *painter, const QColor &color, int width, bool fill, bool eraser, int lineType);
 

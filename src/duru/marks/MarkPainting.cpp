@@ -59,7 +59,7 @@ void MarkEditor::setStrokePen(QPainter *painter, const QColor &color, int width,
     painter->setBrush(Transparent);
 }
 
-void MarkEditor::paintArrow(QPainter *painter, QPoint from, QPoint to, const QColor &color, int width, bool fill,
+void MarkEditor::paintArrowRecord(QPainter *painter, QPoint from, QPoint to, const QColor &color, int width, bool fill,
     QPolygon *outline, bool outlineValid, bool recompute)
 {
     if (from == to)
@@ -93,7 +93,7 @@ void MarkEditor::paintRecords(QPainter *painter)
             painter->drawEllipse(a.x(), a.y(), b.x() - a.x(), b.y() - a.y());
             break;
         case MarkTool::Arrow:
-            paintArrow(
+            paintArrowRecord(
                 painter, a, b, color, record->sizeNew, record->isFill, &record->arrow, record->arrowIsValidate, false);
             break;
         case MarkTool::StraightLine:
@@ -153,7 +153,7 @@ void MarkEditor::paintCurrentShape(QPainter *painter)
         painter->drawEllipse(p.x(), p.y(), q.x() - p.x(), q.y() - p.y());
         break;
     case MarkTool::Arrow:
-        paintArrow(painter, p, q, color, width, fill, &arrowScratch, true, true);
+        paintArrowRecord(painter, p, q, color, width, fill, &arrowScratch, true, true);
         break;
     case MarkTool::StraightLine:
         painter->drawLine(p, q);

@@ -145,6 +145,12 @@ void MarkEditor::finishText()
     hideTextEditor();
 }
 
+void MarkEditor::endTyping()
+{
+    finishText();
+    m_panel->setFontBoxesEnabled(false);
+}
+
 bool MarkEditor::reopenText(QPoint windowPosition)
 {
     DrawRecord *selected = selectedRecord();

@@ -150,7 +150,7 @@ bool MarkEditor::applyEntry(OperateRecord *entry, bool undoing)
         to.append(entry);
         refreshOrigin(record);
         if (record->style == MarkTool::Eraser) {
-            shiftSelection(target, 1);
+            selectedIndex = -1;
             return false;
         }
         selectedIndex = target;

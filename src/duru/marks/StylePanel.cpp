@@ -4,6 +4,7 @@
 
 #include "ui_SelectWidget.h"
 
+#include <QLineEdit>
 #include <QTextEdit>
 
 namespace {
@@ -27,6 +28,13 @@ StylePanel::StylePanel(QWidget *parent) : QWidget(parent), m_ui(new Ui::SelectWi
     for (const char *icon : {":/image/solid_line.png", ":/image/dashed_line.png", ":/image/dotted_line.png"})
         m_ui->comboBoxLineStyle->addItem(QIcon(QString::fromLatin1(icon)), QString());
     m_ui->comboBoxLineStyle->setCurrentIndex(0);
+    // The narrow family box shows the start of a family's name, not its end.
+    const auto showStart = [this] {
+        if (QLineEdit *edit = m_ui->comboBoxFontFamily->lineEdit())
+            edit->setCursorPosition(0);
+    };
+    showStart();
+    connect(m_ui->comboBoxFontFamily, &QComboBox::currentIndexChanged, this, showStart);
     connect(m_ui->colorSelectWidget, &ColorSelectWidget::clickSignal, this, &StylePanel::showSelectColorDialog);
 }
 

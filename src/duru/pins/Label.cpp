@@ -79,14 +79,7 @@ Label::Label(QWidget *parent)
     const auto shortcut = [this](const char *keys, auto action) {
         connect(new QShortcut(QKeySequence(QString::fromLatin1(keys)), this), &QShortcut::activated, this, action);
     };
-    shortcut("Ctrl+Z", [this] {
-        undo();
-        activateWindow();
-    });
-    shortcut("Ctrl+Y", [this] {
-        redo();
-        activateWindow();
-    });
+    editor.addUndoShortcuts();
     shortcut("Ctrl+C", [this] { doCopy(); });
     shortcut("Ctrl+S", [this] { doSaveAs(); });
     shortcut("Ctrl+M", [this] { showControl(); });
@@ -379,21 +372,11 @@ void Label::onTextChanged()
 
 void Label::finishMarkAndHide()
 {
-    if (toolbar->isVisible()) {
-        toolbar->uncheckToolButtons();
-        panel->hide();
-        if (editor.textEdit()->isVisible()) {
-            editor.finishText();
-            editor.setSelectedIndex(-1);
-        }
+    // Mark mode ends before the pin hides, so that its toolbar and panel do not come back with it.
+    if (toolbar->isVisible())
+        toolbar->doMarkOk();
+    else
         editor.hideTextEditor();
-        editor.setTool(MarkTool::NoTool);
-        setCursor(Qt::ArrowCursor);
-        markEntry->setChecked(false);
-        toolbar->hide();
-    } else {
-        editor.hideTextEditor();
-    }
     hide();
 }
 

@@ -115,17 +115,11 @@ void Label::keyPressEvent(QKeyEvent *event)
 void Label::escape()
 {
     if (editor.textEdit()->isVisible()) {
-        editor.finishText();
-        panel->setFontBoxesEnabled(false);
+        editor.endTyping();
         if (shadowWidget)
             shadowWidget->setActive(true);
     } else if (toolbar->isVisible() && editor.currentTool() != MarkTool::NoTool) {
-        editor.setTool(MarkTool::NoTool);
-        setCursor(Qt::ArrowCursor);
-        toolbar->uncheckToolButtons();
-        panel->hide();
-        editor.setSelectedIndex(-1);
-        update();
+        editor.putToolDown();
     } else if (toolbar->isVisible()) {
         markEntry->setChecked(false);
         toolbar->hide();
@@ -182,6 +176,8 @@ void Label::closeEvent(QCloseEvent *event)
 {
     // While Duru quits, every pin keeps its group and its image for the next start.
     if (screen && screen->isQuitting()) {
+        // The pin only hides: it stays in its group, which the board has saved, until the board goes.
+        setAttribute(Qt::WA_DeleteOnClose, false);
         QWidget::closeEvent(event);
         return;
     }

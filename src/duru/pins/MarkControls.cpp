@@ -32,10 +32,7 @@ void MarkControlWidget::doSaveAs()
 
 void MarkControlWidget::doMarkOk()
 {
-    uncheckToolButtons();
-    owner->markSelectWidget()->hide();
-    owner->marks().setTool(MarkTool::NoTool);
-    owner->marks().setSelectedIndex(-1);
+    owner->marks().putToolDown();
     owner->markAction()->setChecked(false);
     hide();
 }

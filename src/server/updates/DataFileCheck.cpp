@@ -80,15 +80,6 @@ private:
     int m_presence = 0;
 };
 
-bool hasSharedDrawingMarker(const QString &nameKey)
-{
-    if (nameKey.contains(QLatin1String("User_Maintenance_Zone")))
-        return true;
-    const QStringList markers = Deployment::list(Deployment::Lists::ContributorMarkers);
-    return std::any_of(
-        markers.cbegin(), markers.cend(), [&](const QString &marker) { return nameKey.contains(marker); });
-}
-
 // The two documents of a drawing that opens as documents: rows of the catalogue that are no board.
 void documentSteps(DrawingInfo &d, FileSteps &steps, bool pictureBoardFirst, const QString &secondName,
     bool secondKnown, const char *firstMark, const char *secondMark)
@@ -184,6 +175,15 @@ void recordVersions(const QList<ZebUpgradeFile> &files, int downloaded)
 }
 
 } // namespace
+
+bool hasSharedDrawingMarker(const QString &nameKey)
+{
+    if (nameKey.contains(QLatin1String("User_Maintenance_Zone")))
+        return true;
+    const QStringList markers = Deployment::list(Deployment::Lists::ContributorMarkers);
+    return std::any_of(
+        markers.cbegin(), markers.cend(), [&](const QString &marker) { return nameKey.contains(marker); });
+}
 
 bool mayOpenCustomerDrawing(const QString &nameKey)
 {

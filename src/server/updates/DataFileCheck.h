@@ -26,6 +26,10 @@ QString getKolpfNameByPCB(
 // The version the list offers for the file (names compared without letter case); "1004" offers none.
 bool findFileVersion(const QString &fileName, QString &version, const QList<FileVersionEntry> &list);
 
+// Whether the name key marks a drawing that contributor groups share: "User_Maintenance_Zone" or one of the
+// deployment's contributor markers.
+bool hasSharedDrawingMarker(const QString &nameKey);
+
 // Whether the logged-in account may open a drawing of one customer.
 bool mayOpenCustomerDrawing(const QString &nameKey);
 

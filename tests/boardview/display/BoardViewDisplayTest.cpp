@@ -1,13 +1,17 @@
+#include "../PartNote.h"
 #include "support/DisplayTest.h"
+#include "support/Eventually.h"
 #include "support/TestEnvironment.h"
 
 #include "boardview/items/BoardItems.h"
+#include "boardview/items/FaultRemarkItem.h"
 #include "boardview/items/PCBLayer.h"
 #include "boardview/pages/JoinPage.h"
 #include "boardview/pages/PcbPage.h"
 #include "boardview/scene/DataTaskForPCB.h"
 #include "boardview/scene/DrawScene.h"
 #include "boardview/scene/FaultNotes.h"
+#include "boardview/shapes/Shapes.h"
 #include "boardview/view/InteractiveView.h"
 #include "core/ColorScheme.h"
 #include "core/Preferences.h"
@@ -88,6 +92,13 @@ protected:
             CKolFunction::buildBoardFonts();
         g_viaDiameter = 20;
     }
+
+    // The display's pointer over a point of the board.
+    static bool pointerTo(InteractiveView *view, const QPointF &scenePoint)
+    {
+        const QPoint at = view->viewport()->mapToGlobal(view->mapFromScene(scenePoint));
+        return xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+    }
 };
 
 } // namespace
@@ -147,4 +158,49 @@ TEST_F(BoardViewDisplay, TheSampleBoardInBothThemesAtThreeZoomLevels)
         screenshot(theme + QStringLiteral("-labels"));
         EXPECT_GT(d.zoomLevel, 2);
     }
+}
+
+TEST_F(BoardViewDisplay, ANoteDraggedAndAShieldWithItsHandles)
+{
+    g_darkTheme = true;
+    CKolFunction::SetAllLayersColor();
+    g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
+    const int index = sampleDrawing();
+    PcbPage page(index, QString());
+    page.resize(1200, 800);
+    ASSERT_TRUE(showAndWait(&page));
+    InteractiveView *view = page.graphicsView();
+
+    FaultRemarkItem *note = showPartNote(
+        view, 11, QStringLiteral("U1000"), QStringLiteral("主供电对地短路 / main supply shorted to ground"));
+    ASSERT_NE(note, nullptr);
+    const QRectF box = note->sceneBoundingRect();
+    view->zoomAll(box.adjusted(-box.width(), -box.height(), box.width(), box.height()));
+    ASSERT_TRUE(pointerTo(view, box.center()));
+    ASSERT_TRUE(xdotool({"mousedown", "1"}));
+    for (int step = 1; step <= 4; ++step)
+        ASSERT_TRUE(pointerTo(view, box.center() + QPointF(step * box.width() / 4, -step * box.height() / 4)));
+    EXPECT_EVENTUALLY(note->dragOffsetX() > box.width() / 2);
+    ASSERT_TRUE(repainted({view->viewport()}));
+    screenshot(QStringLiteral("note-dragged"));
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    EXPECT_EVENTUALLY(g_draggedFaultRemark == nullptr);
+    EXPECT_EQ(view->drawing()->faultRemarks[0].offsetX, int(note->dragOffsetX()));
+
+    view->setLayersShown({32}, true);
+    GraphicsPolygonItem *shield = nullptr;
+    for (PCBLayer *layer : view->drawScene()->layers()) {
+        if (layer->key().kind == 32 && !layer->items().isEmpty())
+            shield = dynamic_cast<GraphicsPolygonItem *>(layer->items().items().front());
+    }
+    ASSERT_NE(shield, nullptr);
+    const QRectF outline = shield->points().boundingRect();
+    view->zoomAll(outline.adjusted(-outline.width() / 4, -outline.height() / 4, outline.width() / 4, 0));
+    ASSERT_TRUE(pointerTo(view, outline.topLeft() + QPointF(20, 20)));
+    ASSERT_TRUE(xdotool({"click", "1"}));
+    EXPECT_EVENTUALLY(shield->isSelected());
+    ASSERT_TRUE(pointerTo(view, QPointF(outline.center().x(), outline.top())));
+    EXPECT_EVENTUALLY(shield->handles()[1]->fillColour() == QColor(Qt::blue)) << "the handle under the pointer";
+    ASSERT_TRUE(repainted({view->viewport()}));
+    screenshot(QStringLiteral("shield-handles"));
 }

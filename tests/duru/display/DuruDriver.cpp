@@ -12,15 +12,19 @@ namespace DuruDriver {
 
 namespace {
 
-QString run(const QStringList &arguments)
+// Runs xdotool while this program goes on handling its events, so that its windows paint again at once when
+// Duru's windows uncover them, as another program's would.
+std::optional<QString> run(const QStringList &arguments)
 {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForFinished(10000)) {
+    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 10000)) {
         process.kill();
         process.waitForFinished();
-        return {};
+        return std::nullopt;
     }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -52,8 +56,10 @@ bool waitForExit(QProcess &process, int timeoutMs)
 
 QList<Window> windows()
 {
-    const QString output = run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"),
-        QStringLiteral("Duru"), QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QStringLiteral("%@")});
+    const QString output = run(
+        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), QStringLiteral("Duru"),
+            QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QStringLiteral("%@")})
+                               .value_or(QString());
     QList<Window> found;
     Window current;
     static const QRegularExpression line(QStringLiteral("^(\\w+)=(\\S+)$"), QRegularExpression::MultilineOption);
@@ -110,6 +116,7 @@ bool waitForTitle(const QString &title, int timeoutMs)
         [&] {
             id = run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                          QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')})
+                     .value_or(QString())
                      .section(QLatin1Char('\n'), 0, 0)
                      .trimmed();
             return !id.isEmpty();
@@ -120,9 +127,7 @@ bool waitForTitle(const QString &title, int timeoutMs)
 
 bool xdotool(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    return process.waitForFinished(10000) && process.exitCode() == 0;
+    return run(arguments).has_value();
 }
 
 bool click(QPoint at, int button)

@@ -23,6 +23,7 @@ namespace {
 
 const QSize ScreenSize(1920, 1080);
 const QSize ToolbarSize(500, 38);
+const QSize BarSize(365, 38);
 const QSize PinToolbarSize(428, 38);
 const QColor Red(250, 0, 0);
 const QColor Blue(69, 134, 255);
@@ -47,6 +48,23 @@ protected:
         }
     }
 };
+
+// Whether the area of the screen shows the picture as the fresh board does: dimmed by its black at alpha 102.
+bool showsDimmed(const QImage &shown, const QImage &picture, const QRect &area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor expected = picture.pixelColor(x, y);
+            const QColor seen = shown.pixelColor(x, y);
+            for (const auto &[want, got] : {std::pair {expected.red(), seen.red()},
+                     std::pair {expected.green(), seen.green()}, std::pair {expected.blue(), seen.blue()}}) {
+                if (std::abs(want * 153 / 255 - got) > 3)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
 
 // Where the buttons of a panel are for a tool: a panel laid out and refreshed as the program's is.
 QPoint panelButton(int tool, const char *name)
@@ -78,6 +96,10 @@ protected:
         DisplayTest::SetUp();
         if (IsSkipped())
             return;
+        // Each test starts on an empty folder, also when one process runs them all.
+        QDir application(TestEnvironment::applicationFolder());
+        application.removeRecursively();
+        application.mkpath(".");
         backdrop = std::make_unique<Backdrop>();
         ASSERT_TRUE(showAndWait(backdrop.get()));
         ASSERT_TRUE(activate(backdrop.get()));
@@ -94,7 +116,7 @@ protected:
     void startPainting()
     {
         duru = start(folder());
-        ASSERT_TRUE(waitForWindow({365, 38})) << "the floating bar";
+        ASSERT_TRUE(waitForWindow(BarSize)) << "the floating bar";
     }
 
     // F1 from whichever program has the focus, then a selection.
@@ -249,10 +271,16 @@ TEST_F(DuruFromOutside, EveryToolDrawsRestylesMovesUndoesAndRedoes)
 TEST_F(DuruFromOutside, F1WorksWhileAnotherProgramHasTheFocus)
 {
     startPainting();
+    const auto bar = waitForWindow(BarSize);
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(xdotool({"mousemove", "100", "900"})); // the magnifier away from the bar
     ASSERT_TRUE(activate(backdrop.get()));
     ASSERT_TRUE(waitFor([this] { return backdrop->isActiveWindow(); }));
     ASSERT_TRUE(keys("F1"));
     EXPECT_TRUE(waitForWindow(ScreenSize));
+    // The capture shows the other program where the bar was, dimmed as the fresh board dims everything.
+    const QImage under = backdrop->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(waitFor([&] { return showsDimmed(screen(), under, bar->geometry); })) << "the bar is in the capture";
     screenshot("fresh board");
 }
 
@@ -321,7 +349,7 @@ TEST_F(DuruFromOutside, APinIsDraggedZoomedMarkedAndMovedToANewGroupAndComesBack
     EXPECT_TRUE(QFile::exists(history + "/" + moved + "/.sp2")) << "written when the group was made";
 
     // Quit, start again, choose the group: the pin is back where it was, with its mark.
-    const auto bar = waitForWindow({365, 38});
+    const auto bar = waitForWindow(BarSize);
     ASSERT_TRUE(bar);
     ASSERT_TRUE(click(bar->geometry.topLeft() + QPoint(343, 19)));
     ASSERT_TRUE(waitForTitle("确认"));
@@ -330,7 +358,11 @@ TEST_F(DuruFromOutside, APinIsDraggedZoomedMarkedAndMovedToANewGroupAndComesBack
     EXPECT_EQ(duru->exitCode(), 0);
 
     startPainting();
-    EXPECT_FALSE(waitForWindow({440, 330}, 2000)) << "the group of the pin is not the active one";
+    // The active group's pins are shown before the bar: with the bar on the screen, any would be there.
+    const QList<Window> shown = windows();
+    EXPECT_TRUE(std::none_of(shown.begin(), shown.end(), [](const Window &w) {
+        return w.geometry.size() == QSize(440, 330);
+    })) << "the group of the pin is not the active one";
     ASSERT_TRUE(openMenu([] { return keys("ctrl+F3"); }));
     ASSERT_TRUE(keys("Down Down Down Right Return"));
     pin = waitForWindow({440, 330});

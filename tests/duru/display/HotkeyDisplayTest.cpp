@@ -3,11 +3,37 @@
 #include "support/ChildProcess.h"
 #include "support/DebugOutput.h"
 #include "support/DisplayTest.h"
+#include "support/Eventually.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QSignalSpy>
-#include <QTest>
+
+#include <xcb/xcb.h>
 
 #include <memory>
+
+namespace {
+
+// Counts the key presses that reach this program from the X server: a held key that repeats sends more.
+class KeyPresses : public QAbstractNativeEventFilter
+{
+public:
+    KeyPresses() { QAbstractEventDispatcher::instance()->installNativeEventFilter(this); }
+    ~KeyPresses() override { QAbstractEventDispatcher::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType == "xcb_generic_event_t"
+            && (static_cast<xcb_generic_event_t *>(message)->response_type & ~0x80) == XCB_KEY_PRESS)
+            ++count;
+        return false;
+    }
+
+    int count = 0;
+};
+
+} // namespace
 
 // Another program that wants the same combination: it says whether it got it and keeps it until the test ends.
 KLV_CHILD_ROLE(otherProgram)
@@ -31,7 +57,7 @@ TEST_F(Hotkeys, HotkeysWithOneCombinationShareOneGrab)
     for (GlobalHotkey *hotkey : {older.get(), newer.get()})
         QObject::connect(hotkey, &GlobalHotkey::activated, hotkey, [&order, hotkey] { order.append(hotkey); });
     ASSERT_TRUE(pressKeys("ctrl+F7"));
-    QTRY_COMPARE(order.size(), 2);
+    ASSERT_EVENTUALLY(order.size() == 2);
     EXPECT_EQ(order, (QList<GlobalHotkey *> {newer.get(), older.get()})) << "the newer one first";
 
     // While one of them lives, the combination stays taken; once both are gone, another program gets it.
@@ -61,13 +87,15 @@ TEST_F(Hotkeys, AHeldKeyActivatesOnceAndIsReleasedWhenLetGo)
     ASSERT_TRUE(hotkey.isRegistered());
     QSignalSpy activated(&hotkey, &GlobalHotkey::activated);
     QSignalSpy released(&hotkey, &GlobalHotkey::released);
+    KeyPresses presses;
     ASSERT_TRUE(xdotool({"keydown", "shift+F8"}));
-    QTRY_COMPARE(activated.size(), 1);
+    ASSERT_EVENTUALLY(activated.size() == 1);
     // Held past the keyboard's repeat delay, the key repeats; the hotkey does not.
-    QTest::qWait(800);
+    ASSERT_EVENTUALLY(presses.count >= 3);
+    QCoreApplication::processEvents();
     EXPECT_EQ(activated.size(), 1);
     EXPECT_EQ(released.size(), 0);
     ASSERT_TRUE(xdotool({"keyup", "shift+F8"}));
-    QTRY_COMPARE(released.size(), 1);
+    ASSERT_EVENTUALLY(released.size() == 1);
     EXPECT_EQ(activated.size(), 1);
 }

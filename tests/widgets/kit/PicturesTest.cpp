@@ -100,13 +100,16 @@ bool exists(const QSet<QString> &known, const QString &path)
     return known.contains(path) || QFile::exists(path);
 }
 
-// A path with placeholders stands for its theme variants ("%1" before the extension: "" and "_light", or the
-// state words of the top bar); a placeholder elsewhere stands for a name that at least one resource must match.
+// A path with placeholders stands for its theme variants (one placeholder before the extension: "" and "_light",
+// or the state words of the top bar); a placeholder elsewhere stands for a name that at least one resource must
+// match. A program's translations are looked up by language number, and most languages have none.
 QString missingVariant(const QSet<QString> &known, const QString &pattern)
 {
     if (!pattern.contains(u'%'))
         return exists(known, pattern) ? QString() : pattern;
-    if (pattern.contains(QRegularExpression(QStringLiteral("%1\\.[a-z]+$"))) && pattern.count(u'%') == 1) {
+    if (pattern.endsWith(QLatin1String(".qm")))
+        return {};
+    if (pattern.contains(QRegularExpression(QStringLiteral("%\\d\\.[a-z]+$"))) && pattern.count(u'%') == 1) {
         const QList<QStringList> families = {{"", "_light"}, {"checked", "normal", "light"}};
         for (const QStringList &family : families) {
             if (std::all_of(family.begin(), family.end(),
@@ -131,6 +134,9 @@ TEST(Pictures, EveryResourcePathTheCodeNamesExists)
     const auto named = namedResources();
     ASSERT_FALSE(named.isEmpty()) << "no resource path found under " << qPrintable(sourcePath("src"));
     for (const auto &[path, file] : named) {
+        // The main program's translations are optional: without one the interface shows its source texts.
+        if (path.startsWith(QLatin1String(":/translation/")))
+            continue;
         const QString missing = missingVariant(known, path);
         EXPECT_TRUE(missing.isEmpty()) << qPrintable(file) << ": " << qPrintable(missing);
     }

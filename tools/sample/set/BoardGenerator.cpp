@@ -66,7 +66,8 @@ class Builder
 {
 public:
     Builder(const Size &size, const QString &name)
-        : m_random(stableHash(name) ^ 20240506u)
+        : m_size(size)
+        , m_random(stableHash(name) ^ 20240506u)
         , m_scale(std::sqrt(std::max(1.0, double(size.parts) / BaseParts)))
         , m_width(int(BaseWidth * m_scale))
         , m_height(int(BaseHeight * m_scale))
@@ -93,6 +94,8 @@ public:
         passiveRows();
         route();
         copper();
+        balanceVias();
+        balancePolylines();
         return std::move(m_board);
     }
 
@@ -215,6 +218,7 @@ private:
         pad.value2 = rect.height();
         pad.value3 = std::min(rect.width(), rect.height());
         const int side = m_board.parts[part].side;
+        ++m_padCount;
         if (net == QLatin1String("GND")) {
             pad.net = GroundNet;
             (round ? m_board.file.groundRoundPads : m_board.file.groundRectPads).append(pad);
@@ -225,8 +229,11 @@ private:
             pad.net = netIndex(net);
             (round ? m_board.file.roundPads : m_board.file.rectPads).append(pad);
         }
-        // Ground pads reach the planes and the pour; the other nets are routed.
-        if (pad.net != UnconnectedNet) {
+        // Ground pads reach the planes and the pour; the other nets are routed. Where the vias are counted, which
+        // ground balls fan out is decided once the other vias are known.
+        if (round && pad.net == GroundNet && m_size.vias > 0) {
+            m_groundBalls.append({rect.center(), side});
+        } else if (pad.net != UnconnectedNet) {
             const Access access = round ? fanOut(rect.center(), side) : Access {rect.center(), side, false};
             if (pad.net != GroundNet)
                 m_access[pad.net].append(access);
@@ -372,26 +379,70 @@ private:
 
     bool full() const { return int(m_board.parts.size()) >= m_partTarget; }
 
-    // A two-pad passive; the name's letter says what it is.
-    bool passive(QChar letter, int side, QPoint at, bool vertical, const QString &net1, const QString &net2)
+    // A two-pad passive; the name's letter says what it is. A third net makes it a transistor of three pads in
+    // the same room.
+    bool passive(QChar letter, int side, QPoint at, bool vertical, const QString &net1, const QString &net2,
+        const QString &net3 = {})
     {
-        const QSize padSize = vertical ? QSize(30, 24) : QSize(24, 30);
+        const bool three = !net3.isEmpty();
+        const int across = three ? 20 : 24;
+        const QSize padSize = vertical ? QSize(30, across) : QSize(across, 30);
         const QSize extent = vertical ? QSize(PassiveDepth, PassiveLength) : QSize(PassiveLength, PassiveDepth);
         Part part;
         part.name = QStringLiteral("%1%2").arg(letter).arg(1000 + m_passiveNumber);
         part.side = side;
-        part.function = letter == u'C' ? QStringLiteral("去耦电容 / Decoupling")
-            : letter == u'L'           ? QStringLiteral("电感 / Inductor")
-                                       : QStringLiteral("电阻 / Resistor");
+        part.function = three ? QStringLiteral("三极管 / Transistor")
+            : letter == u'C'  ? QStringLiteral("去耦电容 / Decoupling")
+            : letter == u'L'  ? QStringLiteral("电感 / Inductor")
+                              : QStringLiteral("电阻 / Resistor");
         part.bounds = QRect(at, extent);
         if (full() || !fits(side, part.bounds))
             return false;
         ++m_passiveNumber;
         const int index = addPart(part);
+        if (three) {
+            const QString nets[] = {net1, net2, net3};
+            for (int i = 0; i < 3; ++i) {
+                const QPoint corner = vertical ? QPoint(7, 7 + 28 * i) : QPoint(7 + 28 * i, 7);
+                addPad(index, QRect(at + corner, padSize), QString::number(i + 1), nets[i], false);
+            }
+            return true;
+        }
         const QPoint second = vertical ? QPoint(7, 58) : QPoint(58, 7);
         addPad(index, QRect(at + QPoint(7, 7), padSize), QStringLiteral("1"), net1, false);
         addPad(index, QRect(at + second, padSize), QStringLiteral("2"), net2, false);
         return true;
+    }
+
+    // Where the pads are counted: whether the next part takes three pads, so that the pads still wanted spread
+    // over the parts still to come.
+    bool threePads() const
+    {
+        if (m_size.pads <= 0)
+            return false;
+        const int remaining = m_partTarget - int(m_board.parts.size());
+        const int extra = m_size.pads - m_padCount - 2 * remaining;
+        return extra > 0 && (extra >= remaining || m_passiveNumber % std::max(1, remaining / extra) == 0);
+    }
+
+    // Where the nets are counted: whether a new signal is still wanted. The switching nodes of the rails'
+    // inductors are new nets to come.
+    bool freshNetWanted() const
+    {
+        qsizetype coming = 0;
+        for (const QString &rail : m_board.rails) {
+            if (!m_netIndexes.contains(rail + QStringLiteral("_SW")))
+                ++coming;
+        }
+        return m_board.file.netNames.size() + coming < m_size.nets;
+    }
+
+    // The signal of a passive's second pad: new or one of those the board has.
+    QString passiveSignal(int number)
+    {
+        const bool fresh = m_size.nets > 0 ? freshNetWanted() : number % 2 == 0;
+        return m_board.signalNames.isEmpty() || fresh ? nextSignal()
+                                                      : m_board.signalNames[number % m_board.signalNames.size()];
     }
 
     // The rails a chip's balls carry, in ball order, each once.
@@ -464,14 +515,14 @@ private:
         for (const Place &place : std::as_const(places)) {
             if (full())
                 break;
-            const char letter = number % 7 == 6 ? 'L' : number % 3 == 2 ? 'R' : 'C';
+            const bool three = threePads();
+            const char letter = three ? 'Q' : number % 7 == 6 ? 'L' : number % 3 == 2 ? 'R' : 'C';
             const QString rail = m_board.rails[number % m_board.rails.size()];
             const QString other = letter == 'C' ? QStringLiteral("GND")
                 : letter == 'L'                 ? rail + QStringLiteral("_SW")
-                : m_board.signalNames.isEmpty() || number % 2 == 0
-                ? nextSignal()
-                : m_board.signalNames[number % m_board.signalNames.size()];
-            if (passive(QLatin1Char(letter), place.side, place.at, false, rail, other))
+                                                : passiveSignal(number);
+            const QString third = three ? QStringLiteral("GND") : QString();
+            if (passive(QLatin1Char(letter), place.side, place.at, false, rail, other, third))
                 ++number;
         }
     }
@@ -551,6 +602,7 @@ private:
             fanout.firstLayer = outerLayer(side);
             fanout.secondLayer = 40;
             fanout.centres = m_fanoutVias[side];
+            m_fanoutGroup[side] = m_board.file.vias.size();
             m_board.file.vias.append(fanout);
         }
         for (auto it = vias.cbegin(); it != vias.cend(); ++it)
@@ -612,8 +664,8 @@ private:
                         && shape.containsPoint(r.bottomLeft() + QPoint(-20, 20), Qt::OddEvenFill);
                     if (open && start < 0)
                         start = x;
-                    if (open && x % 4 == 0 && y % 4 == 0)
-                        stitching.centres.append(r.center());
+                    if (open)
+                        (x % 4 == 0 && y % 4 == 0 ? stitching.centres : m_looseCells).append(r.center());
                     if (!open && start >= 0) {
                         const QPair<int, int> run(start, x);
                         const QRect strip(xOffset(side) + start * cell, y * cell, (x - start) * cell, cell);
@@ -626,10 +678,104 @@ private:
                 growing = next;
             }
             (side == 0 ? m_board.file.copperFront : m_board.file.copperBack).append(ground);
+            m_stitchingGroup[side] = m_board.file.vias.size();
             m_board.file.vias.append(stitching);
         }
     }
 
+    // Where the vias are counted: the ground balls fan out as far as the vias wanted allow, after the vias of the
+    // routing, and the stitching of the pours makes up the rest.
+    void balanceVias()
+    {
+        if (m_size.vias <= 0)
+            return;
+        QList<QPoint> stitching;
+        qsizetype others = 0;
+        for (qsizetype g = 0; g < m_board.file.vias.size(); ++g) {
+            if (g == m_stitchingGroup[0] || g == m_stitchingGroup[1])
+                stitching += m_board.file.vias[g].centres;
+            else
+                others += m_board.file.vias[g].centres.size();
+        }
+        const qsizetype budget = std::max<qsizetype>(0, m_size.vias - others);
+        const qsizetype fanned = std::clamp<qsizetype>(budget - stitching.size(), 0, m_groundBalls.size());
+        const qsizetype stitches = budget - fanned;
+        if (stitches <= stitching.size())
+            stitching = spread(stitching, stitches);
+        else
+            stitching += spread(m_looseCells, stitches - stitching.size());
+        for (const int side : {0, 1})
+            m_board.file.vias[m_stitchingGroup[side]].centres.clear();
+        for (const QPoint &at : std::as_const(stitching)) {
+            const int side = at.x() >= xOffset(1) ? 1 : 0;
+            m_board.file.vias[m_stitchingGroup[side]].centres.append(at);
+        }
+        for (const auto &[ball, side] : spread(m_groundBalls, fanned)) {
+            const QPoint via = ball + QPoint(BallPitch / 2, BallPitch / 2);
+            m_board.file.tracks[side].polylines.append(QPolygon({ball, via})); // the outer layers come first
+            m_board.file.vias[m_fanoutGroup[side]].centres.append(via);
+        }
+    }
+
+    // Where the polylines are counted: tracks are cut in two where they bend or halfway, which draws the same.
+    void balancePolylines()
+    {
+        if (m_size.polylines <= 0)
+            return;
+        const auto count = [this] {
+            qsizetype n = 0;
+            for (const BoardFile::TrackLayer &layer : std::as_const(m_board.file.tracks))
+                n += layer.polylines.size();
+            return n;
+        };
+        for (qsizetype wanted = m_size.polylines - count(); wanted > 0;) {
+            QList<QPair<qsizetype, qsizetype>> cuttable;
+            for (qsizetype l = 0; l < m_board.file.tracks.size(); ++l) {
+                const QList<QPolygon> &polylines = m_board.file.tracks[l].polylines;
+                for (qsizetype p = 0; p < polylines.size(); ++p) {
+                    const QPolygon &polyline = polylines[p];
+                    if (polyline.size() > 2
+                        || (polyline.size() == 2 && (polyline[1] - polyline[0]).manhattanLength() > 2))
+                        cuttable.append({l, p});
+                }
+            }
+            if (cuttable.isEmpty())
+                break;
+            const qsizetype now = std::min(wanted, cuttable.size());
+            for (const auto &[l, p] : spread(cuttable, now)) {
+                QList<QPolygon> &polylines = m_board.file.tracks[l].polylines;
+                QPolygon first = polylines[p];
+                QPolygon second;
+                if (first.size() > 2) {
+                    const qsizetype middle = first.size() / 2;
+                    second = first.mid(middle);
+                    first.resize(middle + 1);
+                } else {
+                    const QPoint middle = (first[0] + first[1]) / 2;
+                    second = QPolygon({middle, first[1]});
+                    first[1] = middle;
+                }
+                polylines[p] = first;
+                polylines.append(second);
+            }
+            wanted -= now;
+        }
+    }
+
+    // That many of the entries, evenly apart.
+    template<typename T> static QList<T> spread(const QList<T> &from, qsizetype count)
+    {
+        QList<T> picked;
+        if (from.isEmpty())
+            return picked;
+        count = std::min(count, from.size());
+        picked.reserve(count);
+        for (qsizetype i = 0; i < count; ++i)
+            picked.append(from[i * from.size() / count]);
+        return picked;
+    }
+
+    const Size m_size;
     QRandomGenerator m_random;
     double m_scale;
     int m_width;
@@ -647,9 +793,19 @@ private:
     QMap<int, QList<Access>> m_access;
     QList<QPair<qint32, QPolygon>> m_stubs;
     QList<QPoint> m_fanoutVias[2];
+    QList<QPair<QPoint, int>> m_groundBalls; // centre and side, where the vias are counted
+    QList<QPoint> m_looseCells; // open cells of the pours without stitching
+    qsizetype m_fanoutGroup[2] = {0, 0};
+    qsizetype m_stitchingGroup[2] = {0, 0};
+    int m_padCount = 0;
 };
 
 } // namespace
+
+Size benchmarkSize(int parts)
+{
+    return {parts, parts * 6, parts * 6 / 5, parts * 12, parts * 4};
+}
 
 Board generate(const Size &size, const QString &name)
 {

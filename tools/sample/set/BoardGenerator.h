@@ -38,7 +38,16 @@ struct Board
 struct Size
 {
     int parts = 800; // about six pads, a little over one net and eight track polylines per part
+    // Totals that the board then has exactly, where not 0 and where its parts leave room for them: pads, net
+    // names (the reserved first one included), track polylines and vias.
+    int pads = 0;
+    int nets = 0;
+    int polylines = 0;
+    int vias = 0;
 };
+
+// The board of the benchmarks: for each part six pads, six fifths of a net, twelve track polylines and four vias.
+Size benchmarkSize(int parts);
 
 // The same board for the same size and name, in every run and on every platform.
 Board generate(const Size &size, const QString &name);

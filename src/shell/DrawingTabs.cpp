@@ -1,0 +1,424 @@
+#include "account/DisclaimerDialog.h"
+#include "account/SubmitFeedbackDialog.h"
+#include "boardview/pages/JoinPage.h"
+#include "boardview/pages/PcbPage.h"
+#include "boardview/view/InteractiveView.h"
+#include "core/Edition.h"
+#include "core/LoginInfo.h"
+#include "core/Preferences.h"
+#include "core/ShowModes.h"
+#include "core/SystemUtilities.h"
+#include "core/base/Log.h"
+#include "datafiles/DrawingInfo.h"
+#include "schematic/pages/FunAreaSchematicPage.h"
+#include "schematic/pages/LayoutImagePage.h"
+#include "schematic/pages/LayoutPage.h"
+#include "schematic/pdf/PdfView.h"
+#include "server/updates/DataFileCheck.h"
+#include "shell/CatalogueColumn.h"
+#include "shell/DrawingKinds.h"
+#include "shell/FunAreaPage.h"
+#include "shell/MainWidget.h"
+#include "shell/StartUp.h"
+#include "shell/TopForm.h"
+#include "shell/toolbar/HoveringToolBarNew.h"
+#include "widgets/ScrollArea.h"
+#include "widgets/buttons/TabButton.h"
+#include "widgets/dialogs/MsgBox.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+// The drawing tabs: opening drawings and manual documents, switching, closing, and the Space key.
+
+namespace {
+
+constexpr int RecentlyUsedLength = 10;
+constexpr int NewTabMargin = 10;
+constexpr int SelectedTabMargin = 50;
+
+DrawingInfo *drawingRecord(int index)
+{
+    return index >= 0 && size_t(index) < CKolFunction::nodeInfos.size() ? &CKolFunction::nodeInfos[size_t(index)]
+                                                                        : nullptr;
+}
+
+} // namespace
+
+int MainWidget::tabCount() const
+{
+    return m_tabBarLayout ? m_tabBarLayout->count() - 1 : 0;
+}
+
+TabButton *MainWidget::tab(int number) const
+{
+    for (int i = 0; i < tabCount(); ++i) {
+        auto *button = qobject_cast<TabButton *>(m_tabBarLayout->itemAt(i)->widget());
+        if (button && button->pageNo() == number)
+            return button;
+    }
+    return nullptr;
+}
+
+FunAreaPage *MainWidget::funAreaPage(int number) const
+{
+    return number > 0 ? qobject_cast<FunAreaPage *>(m_bodyRightStack->widget(number - 1)) : nullptr;
+}
+
+QWidget *MainWidget::leftPage(int number) const
+{
+    return m_bodyLeftStack->widget(number);
+}
+
+QWidget *MainWidget::shownConnectionsPanel() const
+{
+    return m_currentTabIndex > 0 ? qobject_cast<JoinPage *>(m_joinStack->widget(m_currentTabIndex - 1)) : nullptr;
+}
+
+int MainWidget::tabOf(const OpenTab &key) const
+{
+    for (int i = 0; i < m_openTabs.size(); ++i) {
+        const OpenTab &open = m_openTabs.at(i);
+        if (key.manualTitle.isEmpty() ? open.drawing == key.drawing && open.manualTitle.isEmpty()
+                                      : open.manualTitle == key.manualTitle)
+            return i + 1;
+    }
+    return 0;
+}
+
+bool MainWidget::userMayOpenDrawings() const
+{
+    if (!CKolFunction::loginInfo.isLogin) {
+        MsgBox::warning(tr("请先登录"));
+        return false;
+    }
+    if (g_loggedInElsewhere) {
+        MsgBox::warning(tr("该账号已在其他电脑上登录"));
+        return false;
+    }
+    return true;
+}
+
+void MainWidget::on_contentsTreeWidget_itemDoubleClicked(QTreeWidgetItem *item, int column)
+{
+    qDebug() << "on_contentsTreeWidget_itemDoubleClicked";
+    if (!item || column < 0 || !userMayOpenDrawings())
+        return;
+    const int number = item->data(column, CatalogueColumn::IndexRole).toInt();
+    if (number == -1) {
+        openCaseFolder(item, column);
+        return;
+    }
+    const int type = item->data(column, CatalogueColumn::TypeRole).toInt();
+    if (type == CatalogueColumn::ManualDocumentType) {
+        doTreeItemDoubleClickedHelp(number, QString());
+        return;
+    }
+    if (type != CatalogueColumn::DrawingType)
+        return;
+    rememberRecentlyUsed(number);
+    doTreeItemDoubleClicked(number, QString());
+}
+
+void MainWidget::rememberRecentlyUsed(int index)
+{
+    g_recentlyUsed.removeOne(index);
+    g_recentlyUsed.prepend(index);
+    while (g_recentlyUsed.size() > RecentlyUsedLength)
+        g_recentlyUsed.removeLast();
+    CatalogueColumn::refreshRecentlyUsed(m_contentsTree);
+}
+
+// The repair-case item of a folder opens the community page of one of the folder's drawings: the one shown,
+// else the first that has a tab, else the folder's first.
+void MainWidget::openCaseFolder(QTreeWidgetItem *item, int column)
+{
+    QTreeWidgetItem *folder = item->parent();
+    if (!folder || folder->childCount() == 0)
+        return;
+    const auto showCommunity = [this] {
+        if (FunAreaPage *functions = funAreaPage(m_currentTabIndex))
+            functions->showCommunityPage();
+    };
+    const auto openChild = [&](QTreeWidgetItem *child) {
+        const int number = child->data(column, CatalogueColumn::IndexRole).toInt();
+        if (number == -1)
+            return;
+        doTreeItemDoubleClicked(number, QString());
+        showCommunity();
+    };
+    const auto childTitled = [&](const QString &text) -> QTreeWidgetItem * {
+        for (int i = 0; i < folder->childCount(); ++i) {
+            if (folder->child(i)->text(column) == text)
+                return folder->child(i);
+        }
+        return nullptr;
+    };
+    if (m_bodyLeftStack->count() > 1) {
+        if (TabButton *shown = tab(m_currentTabIndex); shown && m_currentTabIndex > 0 && childTitled(shown->text())) {
+            showCommunity();
+            return;
+        }
+        for (int number = 1; number < tabCount(); ++number) {
+            if (QTreeWidgetItem *child = childTitled(tab(number)->text())) {
+                openChild(child);
+                return;
+            }
+        }
+    }
+    openChild(folder->child(0));
+}
+
+void MainWidget::on_searchTreeWidget_itemDoubleClicked(QTreeWidgetItem *item, int column)
+{
+    if (!item || column < 0 || item->data(column, CatalogueColumn::TypeRole).toInt() != CatalogueColumn::DrawingType)
+        return;
+    if (!userMayOpenDrawings())
+        return;
+    doTreeItemDoubleClicked(item->data(column, CatalogueColumn::IndexRole).toInt(), QString());
+}
+
+void MainWidget::partLocateSlot(int indexOfPCB, QString partName)
+{
+    const FunctionTrace trace(QStringLiteral("MainWidget::partLocateSlot"));
+    if (userMayOpenDrawings())
+        doTreeItemDoubleClicked(indexOfPCB, partName);
+}
+
+void MainWidget::addDrawingTab(const QString &title, bool closable)
+{
+    m_currentTabIndex = tabCount();
+    auto *button = new TabButton(m_currentTabIndex, m_pcbTabBar);
+    button->initHosted(title, closable, m_bodyLeftStack);
+    m_tabBarLayout->insertWidget(m_currentTabIndex, button);
+    connect(button, &QPushButton::clicked, this, &MainWidget::doTabBtnClicked);
+    connect(button, &TabButton::signal_CloseBtn, this, [this, button] { closeDrawingTab(button); });
+    QTimer::singleShot(0, this, [this, shown = QPointer<TabButton>(button)] {
+        if (shown)
+            scrollToTab(shown, NewTabMargin);
+    });
+}
+
+void MainWidget::scrollToTab(TabButton *button, int margin)
+{
+    m_tabBarContents->adjustSize();
+    m_tabBarScrollArea->ensureWidgetVisible(button, margin, 0);
+}
+
+void MainWidget::doTreeItemDoubleClicked(int index, const QString &partName)
+{
+    const FunctionTrace trace(QStringLiteral("MainWidget::doTreeItemDoubleClicked"));
+    QString message;
+    if (!CKolFunction::checkPCBdata(index, message)) {
+        if (!message.isEmpty())
+            MsgBox::warning(message);
+        return;
+    }
+    DrawingInfo *record = drawingRecord(index);
+    if (!record)
+        return;
+    if (!DrawingKinds::mayOpenExclusive(record->nameKey, CKolFunction::loginInfo.username)) {
+        MsgBox::warning(tr("定制客户独享图纸"));
+        return;
+    }
+    const OpenTab key {index, QString()};
+    if (const int open = tabOf(key)) {
+        if (open != m_currentTabIndex)
+            selectOpenTab(open, partName);
+        return;
+    }
+    m_openTabs.append(key);
+    addDrawingTab(CKolFunction::getLanName(record->nameKey), true);
+    auto *functions = new FunAreaPage(index);
+    if (DrawingKinds::isDocument(record->nameKey)) {
+        QWidget *left = record->isPictureBoard ? static_cast<QWidget *>(new LayoutImagePage(index))
+                                               : static_cast<QWidget *>(new LayoutPage(index));
+        addPages(left, functions, new QWidget);
+        activateTab(m_currentTabIndex);
+        return;
+    }
+    auto *board = new PcbPage(index, partName);
+    auto *connections = new JoinPage(index);
+    addPages(board, functions, connections);
+    wireBoard(board->graphicsView(), functions);
+    connect(connections, &JoinPage::addFaultRemarkSignal, board->graphicsView(), &InteractiveView::FaultRemarkAddSlots);
+    connect(connections, &JoinPage::flylineVisibilityRequested, this, &MainWidget::setFlylineVisible);
+    activateTab(m_currentTabIndex);
+    board->graphicsView()->loadDataTask();
+}
+
+void MainWidget::doTreeItemDoubleClickedHelp(int index, const QString &partName)
+{
+    qDebug() << "MainWidget::doTreeItemDoubleClickedHelp";
+    const FunctionTrace trace(QStringLiteral("MainWidget::doTreeItemDoubleClickedHelp"));
+    if (index < 0 || size_t(index) >= g_manualDocuments.size())
+        return;
+    QString message;
+    if (!CKolFunction::checkPCBdataHelp(index, message)) {
+        if (!message.isEmpty())
+            MsgBox::warning(message);
+        return;
+    }
+    if (CKolFunction::loginInfo.agreementStatus == 0) {
+        auto *disclaimer = new DisclaimerDialog(this);
+        disclaimer->exec();
+        disclaimer->deleteLater();
+        if (CKolFunction::loginInfo.agreementStatus == 0)
+            return;
+    }
+    const OpenTab key {-1, g_manualDocuments[size_t(index)].displayName};
+    if (const int open = tabOf(key)) {
+        if (open != m_currentTabIndex)
+            selectOpenTab(open, partName);
+        return;
+    }
+    m_openTabs.append(key);
+    addDrawingTab(key.manualTitle, true);
+    // A manual's tab serves no drawing of the catalogue.
+    addPages(new LayoutPage(-index), new FunAreaPage(-1), new QWidget);
+    activateTab(m_currentTabIndex);
+}
+
+void MainWidget::selectOpenTab(int number, const QString &partName)
+{
+    activateTab(number);
+    QTimer::singleShot(0, this, [this, shown = QPointer<TabButton>(tab(number))] {
+        if (shown)
+            scrollToTab(shown, SelectedTabMargin);
+    });
+    if (auto *board = qobject_cast<PcbPage *>(leftPage(number)); board && !partName.isEmpty())
+        board->graphicsView()->locatePart(partName);
+}
+
+void MainWidget::addPages(QWidget *left, FunAreaPage *functions, QWidget *connections)
+{
+    m_bodyLeftStack->addWidget(left);
+    m_bodyRightStack->addWidget(functions);
+    m_joinStack->addWidget(connections);
+}
+
+void MainWidget::wireBoard(InteractiveView *view, FunAreaPage *functions)
+{
+    FunAreaSchematicPage *schematic = functions->schematicPage();
+    PdfView *pdfView = schematic->pdfView();
+    connect(pdfView, &PdfView::pdfViewMouseDClickSignal, this, &MainWidget::pdfViewMouseDClickSlot);
+    connect(view, &InteractiveView::selectObjSignals, m_topForm, &TopForm::selectObjSlots);
+    connect(view, &InteractiveView::pdfSearchTextSignals, m_topForm, &TopForm::pdfSearchTextSlots);
+    connect(pdfView, &PdfView::pdfLocatePartNetSignals, view, &InteractiveView::LocatePartNetSlots);
+    connect(pdfView, &PdfView::locatePartPinNetPdfViewToPcbViewSignals, view,
+        &InteractiveView::locatePartPinNetPdfViewToPcbViewSlots);
+    connect(view, &InteractiveView::pdfSearchTextSignals, schematic, &FunAreaSchematicPage::pdfSearchTextSlots);
+    connect(
+        view, &InteractiveView::pdfAccuratePositioningPinSignals, pdfView, &PdfView::pdfAccuratePositioningPinSlots);
+    connect(view, &InteractiveView::hideBtnGroupBtnSignals, functions, &FunAreaPage::hideBtnGroupBtnSlot);
+    connect(pdfView, &PdfView::locatePartPinNetPdfViewToPcbViewSignals, schematic,
+        &FunAreaSchematicPage::locatePartPinNetPdfViewToPcbViewSlots);
+    connect(view, &InteractiveView::feedbackDialogRequested, this, [this](const QString &text) {
+        SubmitFeedbackDialog dialog(-1, text, this);
+        dialog.exec();
+    });
+}
+
+void MainWidget::doTabBtnClicked()
+{
+    auto *button = qobject_cast<TabButton *>(sender());
+    if (!button)
+        return;
+    if (button->pageNo() == m_currentTabIndex) {
+        button->setChecked(true);
+        return;
+    }
+    const FunctionTrace trace(QStringLiteral("MainWidget::doTabBtnClicked"));
+    activateTab(button->pageNo());
+}
+
+// Every way to a tab ends here, so that the pages shown, the globals that the top bar, the floating tool bar and
+// the menus act on, and the top bar's drawing always describe the tab shown.
+void MainWidget::activateTab(int number)
+{
+    m_currentTabIndex = number;
+    if (TabButton *button = tab(number))
+        button->setChecked(true);
+    m_bodyLeftStack->setCurrentIndex(number);
+    QWidget *bar = g_hoveringToolBar;
+    if (number == 0) {
+        m_bodyRightWidget->hide();
+        m_joinStack->hide();
+        if (bar)
+            bar->hide();
+        // The personal centre shows whatever the function area's mode hides on the drawing tabs.
+        m_bodyLeftWidget->show();
+        g_currentBoardView = nullptr;
+        g_currentFunAreaPage = nullptr;
+        m_topForm->setIndex(-1);
+        m_topForm->setFlylineCheckState(false);
+        qDebug() << -1;
+        return;
+    }
+    m_bodyRightStack->setCurrentIndex(number - 1);
+    m_joinStack->setCurrentIndex(number - 1);
+    m_bodyRightWidget->show();
+    m_joinStack->setVisible(shownConnectionsPanel() != nullptr);
+    auto *board = qobject_cast<PcbPage *>(leftPage(number));
+    g_currentBoardView = board ? board->graphicsView() : nullptr;
+    FunAreaPage *functions = funAreaPage(number);
+    g_currentFunAreaPage = functions;
+    CKolFunction::applyFunAreaShowMode();
+    functions->updateBtnGroupVisibility();
+    functions->refreshFunAreaShowState();
+    if (m_floatToolBarUnplaced)
+        placeFloatingToolBar();
+    if (bar)
+        bar->show();
+    m_topForm->setIndex(functions->drawingIndex());
+    const DrawingInfo *record = drawingRecord(functions->drawingIndex());
+    updateFlylineCheckStates(record && record->flyLinesShown);
+    qDebug() << functions->drawingIndex();
+}
+
+void MainWidget::closeTab(int number)
+{
+    if (TabButton *button = tab(number); button && number > 0)
+        closeDrawingTab(button);
+}
+
+void MainWidget::closeDrawingTab(TabButton *button)
+{
+    const FunctionTrace trace(QStringLiteral("TabButton::doCloseBtnClicked"));
+    qDebug() << "doCloseBtnClicked";
+    const int closing = button->pageNo();
+    const int shown = m_bodyLeftStack->currentIndex();
+    int next = shown > closing ? shown - 1 : shown;
+    if (shown == closing)
+        next = closing + 1 == m_bodyLeftStack->count() ? closing - 1 : closing;
+    button->renumberFollowing();
+    delete m_bodyLeftStack->widget(closing);
+    delete m_bodyRightStack->widget(closing - 1);
+    delete m_joinStack->widget(closing - 1);
+    m_openTabs.removeAt(closing - 1);
+    m_tabBarLayout->removeWidget(button);
+    button->hide();
+    button->deleteLater();
+    activateTab(next);
+}
+
+void MainWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && m_currentTabIndex != 0)
+        toggleFunAreaShowState();
+}
+
+void MainWidget::toggleFunAreaShowState()
+{
+    CKolFunction::changeFunAreaShowMode(ShowModeRequest::SpaceKey);
+}
+
+void MainWidget::pdfViewMouseDClickSlot()
+{
+    g_hoveringToolBar->on_rightFullBtn_clicked();
+}

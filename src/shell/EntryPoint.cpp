@@ -1,0 +1,88 @@
+#include "shell/EntryPoint.h"
+
+#include "account/PersonalCenterPage.h"
+#include "core/AppIdentity.h"
+#include "core/InterfaceLanguages.h"
+#include "core/SystemUtilities.h"
+#include "core/base/Log.h"
+#include "platform/SingleInstance.h"
+#include "shell/MainWidget.h"
+#include "widgets/SplashScreen.h"
+#include "widgets/dialogs/MsgBox.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QSettings>
+#include <QStyleFactory>
+#include <QThread>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+// How far start-up came, in the log.
+void step(int number)
+{
+    const FunctionTrace trace(QStringLiteral("main**%1**").arg(number, 2, 10, QLatin1Char('0')));
+}
+
+} // namespace
+
+int runProgram(int argc, char **argv, const QString &applicationName)
+{
+    qputenv("QSG_RHI_BACKEND", "opengl");
+    QThread::currentThread()->setObjectName(QStringLiteral("MainThread"));
+    g_udpSender = new UdpSender;
+    step(1);
+    CKolFunction::ManualStartFlag = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    step(2);
+    QCoreApplication::setOrganizationName(QStringLiteral("KOLV"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("klv.invalid"));
+    QCoreApplication::setApplicationName(applicationName);
+    g_appName = applicationName;
+    step(3);
+    QApplication app(argc, argv);
+    step(4);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    step(5);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    const int language = InterfaceLanguages::checked(QSettings().value(QStringLiteral("lanNo"), 1).toInt());
+    step(6);
+    QTranslator qtTranslation;
+    if (qtTranslation.load(QLocale(InterfaceLanguages::localeCode(language)), QStringLiteral("qt"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTranslation);
+    QTranslator programTranslation;
+    if (programTranslation.load(
+            QStringLiteral(":/translation/KLV_Drawing_%1.qm").arg(InterfaceLanguages::translationName(language))))
+        QCoreApplication::installTranslator(&programTranslation);
+    step(7);
+    auto instance = std::make_unique<Platform::SingleInstance>(QCoreApplication::applicationName());
+    step(8);
+    // A start with a marker (after an update or a restart) may overlap the copy that is ending.
+    if (argc == 1 && !instance->tryAcquire()) {
+        MsgBox::information(QCoreApplication::translate("main", "程序正在运行，请勿重复打开"));
+        return 0;
+    }
+    step(9);
+    step(10);
+    CKolFunction::initPlatformName();
+    auto window = std::make_unique<MainWidget>();
+    window->showMaximized();
+    if (g_splashScreen)
+        g_splashScreen->close();
+    if (argc > 1)
+        instance->tryAcquire();
+    int exitCode = QApplication::exec();
+    if (exitCode == PersonalCenterPage::RestartExitCode) {
+        // The settings are written and the key is free before the new copy starts.
+        window.reset();
+        instance.reset();
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("R")}, QString());
+        exitCode = 0;
+    }
+    return exitCode;
+}

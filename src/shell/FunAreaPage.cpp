@@ -1,0 +1,299 @@
+#include "shell/FunAreaPage.h"
+
+#include "core/Preferences.h"
+#include "core/ShowModes.h"
+#include "core/SystemUtilities.h"
+#include "core/WindowState.h"
+#include "core/base/Log.h"
+#include "datafiles/DrawingInfo.h"
+#include "schematic/pages/FunAreaSchematicPage.h"
+#include "shell/FunctionPages.h"
+#include "shell/dialogs/CustomisationDialogs.h"
+#include "widgets/FunArea.h"
+#include "widgets/ScrollArea.h"
+#include "widgets/Theme.h"
+#include "widgets/buttons/PushButton.h"
+
+#include <QDebug>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The stack's page at start, before any button is chosen.
+constexpr int FirstPageShown = FunFullWordBank;
+
+QString hideIcon(bool shown)
+{
+    return themedPicture(shown ? QStringLiteral(":/imgs/fun_area_page/fun_area_btn_group_hide_icon%1.png")
+                               : QStringLiteral(":/imgs/fun_area_page/fun_area_btn_group_show_icon%1.png"));
+}
+
+} // namespace
+
+FunAreaPage::FunAreaPage(int drawingIndex, QWidget *parent) : QWidget(parent), m_drawingIndex(drawingIndex)
+{
+    buildForm();
+    m_buttonArea->setType(ScrollArea::Vertical);
+    bindPages();
+    updateBtnGroupVisibility();
+    refreshFunAreaShowState();
+}
+
+FunAreaPage::~FunAreaPage()
+{
+    const FunctionTrace trace(QStringLiteral("FunAreaPage::~FunAreaPage"));
+    qDebug() << "before FunAreaPage";
+    qDebug() << "after FunAreaPage";
+}
+
+void FunAreaPage::buildForm()
+{
+    setObjectName(QStringLiteral("FunAreaPage"));
+    resize(904, 1023);
+    auto *layout = new QHBoxLayout(this);
+    layout->setObjectName(QStringLiteral("horizontalLayout_2"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_stack = new QStackedWidget(this);
+    m_stack->setObjectName(QStringLiteral("funAreaStackedWidget"));
+    for (int index = 0; index < FunAreaButtonCount; ++index) {
+        const FunctionPageRow *row = functionPageRow(index);
+        QWidget *page = row->deferred ? new DeferredFunctionPage(index) : row->make();
+        page->setObjectName(QString::fromLatin1(funAreaEntry(index)->pageObjectName));
+        m_stack->addWidget(page);
+    }
+    layout->addWidget(m_stack);
+
+    m_rightToolWidget = new QWidget(this);
+    m_rightToolWidget->setObjectName(QStringLiteral("rightToolWidget"));
+    m_rightToolWidget->setFixedWidth(60);
+    auto *column = new QVBoxLayout(m_rightToolWidget);
+    column->setObjectName(QStringLiteral("verticalLayout"));
+    column->setSpacing(0);
+    column->setContentsMargins(1, 0, 0, 0);
+    m_hideButton = new QPushButton(m_rightToolWidget);
+    m_hideButton->setObjectName(QStringLiteral("hideBtnGroupBtn"));
+    m_hideButton->setMinimumHeight(33);
+    m_hideButton->setCursor(Qt::PointingHandCursor);
+    m_hideButton->setFocusPolicy(Qt::NoFocus);
+    m_hideButton->setCheckable(true);
+    m_hideButton->setIcon(QIcon(QStringLiteral(":/imgs/fun_area_page/fun_area_btn_group_show_icon.png")));
+    m_hideButton->setIconSize(QSize(24, 24));
+    connect(m_hideButton, &QPushButton::clicked, this, &FunAreaPage::hideBtnGroupBtnSlot);
+    column->addWidget(m_hideButton);
+
+    m_buttonArea = new ScrollArea(m_rightToolWidget);
+    m_buttonArea->setObjectName(QStringLiteral("funAreaBtnGroupScrollArea"));
+    m_buttonArea->setFrameShape(QFrame::NoFrame);
+    m_buttonArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_buttonArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_buttonArea->setWidgetResizable(true);
+    auto *contents = new QWidget;
+    contents->setObjectName(QStringLiteral("funAreaBtnGroupContents"));
+    contents->setGeometry(0, 0, 59, 1235);
+    auto *contentsLayout = new QHBoxLayout(contents);
+    contentsLayout->setSpacing(0);
+    contentsLayout->setContentsMargins(0, 0, 0, 0);
+    auto *group = new QWidget(contents);
+    group->setObjectName(QStringLiteral("funAreaBtnGroup"));
+    auto *buttons = new QVBoxLayout(group);
+    buttons->setObjectName(QStringLiteral("verticalLayout_2"));
+    buttons->setSpacing(0);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    for (int index = 0; index <= FunCustomisation; ++index) {
+        const FunAreaEntry *entry = funAreaEntry(index);
+        auto *button = new PushButton(group);
+        button->setObjectName(QString::fromLatin1(entry->buttonName));
+        button->setMinimumHeight(65);
+        button->setIconSize(QSize(30, 30));
+        button->setCheckable(true);
+        button->setType(PushButton::FunAreaButton, funAreaIcon(index, false), tr(entry->caption));
+        buttons->addWidget(button);
+        if (index == FunCustomisation) {
+            m_customisationButton = button;
+            connect(button, &QPushButton::clicked, this, &FunAreaPage::openCustomisation);
+        } else {
+            m_buttonToIndex.insert(button, index);
+            m_indexToButton.insert(index, button);
+            connect(
+                button, &QPushButton::clicked, this, [this, index](bool checked) { functionClicked(index, checked); });
+        }
+    }
+    buttons->addStretch();
+    contentsLayout->addWidget(group);
+    m_buttonArea->setWidget(contents);
+    column->addWidget(m_buttonArea);
+    layout->addWidget(m_rightToolWidget);
+    m_stack->setCurrentIndex(FirstPageShown);
+}
+
+void FunAreaPage::bindPages()
+{
+    for (const int index : functionPageBindingOrder()) {
+        QWidget *widget = m_stack->widget(index);
+        if (auto *deferred = qobject_cast<DeferredFunctionPage *>(widget)) {
+            deferred->setIndex(m_drawingIndex);
+            continue;
+        }
+        if (auto *bound = dynamic_cast<FunctionPage *>(widget))
+            bound->setIndex(m_drawingIndex);
+        if (index == FunSchematic)
+            schematicPage()->loadData(m_drawingIndex);
+    }
+}
+
+QWidget *FunAreaPage::page(int index) const
+{
+    QWidget *widget = m_stack->widget(index);
+    if (auto *deferred = qobject_cast<DeferredFunctionPage *>(widget))
+        return deferred->page();
+    return widget;
+}
+
+FunAreaSchematicPage *FunAreaPage::schematicPage() const
+{
+    return qobject_cast<FunAreaSchematicPage *>(page(FunSchematic));
+}
+
+PushButton *FunAreaPage::button(int index) const
+{
+    return index == FunCustomisation ? m_customisationButton : qobject_cast<PushButton *>(m_indexToButton.value(index));
+}
+
+void FunAreaPage::refreshLook(QAbstractButton *button)
+{
+    if (auto *pushButton = qobject_cast<PushButton *>(button))
+        pushButton->updateFunAreaBtnState(m_buttonToIndex.value(button, 0));
+}
+
+void FunAreaPage::setHideIcon(bool shown)
+{
+    m_hideButton->setIcon(QIcon(hideIcon(shown)));
+}
+
+void FunAreaPage::functionClicked(int index, bool checked)
+{
+    const FunAreaEntry *entry = funAreaEntry(index);
+    if (m_drawingIndex >= 0 && size_t(m_drawingIndex) < CKolFunction::nodeInfos.size())
+        CKolFunction::nodeInfos[size_t(m_drawingIndex)].currentFunButton = QString::fromLatin1(entry->buttonName);
+    g_currentFunAreaPageName = QString::fromLatin1(entry->pageName);
+    btnGroupBtnClicked(checked, m_indexToButton.value(index));
+    if (functionPageRow(index)->handlesShow) {
+        if (auto *handler = dynamic_cast<FunctionPage *>(page(index)))
+            handler->showHandle(checked);
+    }
+}
+
+void FunAreaPage::on_AIQuestionAnswerBtn_clicked(bool checked)
+{
+    functionClicked(FunAIQuestions, checked);
+}
+
+void FunAreaPage::btnGroupBtnClicked(bool checked, QAbstractButton *button)
+{
+    if (checked) {
+        if (button != m_currentButton) {
+            if (m_currentButton) {
+                const QSignalBlocker blocker(m_currentButton);
+                m_currentButton->setChecked(false);
+                refreshLook(m_currentButton);
+            }
+            m_currentButton = button;
+        }
+        CKolFunction::nextFunAreaShowMode(ShowModeRequest::FunctionChosen, g_funAreaShowMode, g_funAreaLastShowMode);
+        setHideIcon(true);
+        const int index = m_buttonToIndex.value(m_currentButton, 0);
+        if (index >= 0 && index < m_stack->count())
+            m_stack->setCurrentIndex(index);
+        m_stack->show();
+        refreshLook(m_currentButton);
+    } else {
+        CKolFunction::nextFunAreaShowMode(ShowModeRequest::FunctionDismissed, g_funAreaShowMode, g_funAreaLastShowMode);
+        setHideIcon(false);
+        m_stack->hide();
+        if (auto *current = qobject_cast<PushButton *>(m_currentButton)) {
+            refreshLook(current);
+            // The chosen function's caption stays lit while the area is collapsed.
+            if (current->textLabel())
+                current->textLabel()->setStyleSheet(QStringLiteral("QLabel{font-size: 13px; color:#00E7FB;}"));
+        }
+    }
+    CKolFunction::applyFunAreaShowMode();
+}
+
+void FunAreaPage::refreshFunAreaShowState()
+{
+    if (g_funAreaShowMode == 0) {
+        if (m_currentButton) {
+            m_currentButton->setChecked(false);
+            refreshLook(m_currentButton);
+        }
+        setHideIcon(false);
+        m_stack->hide();
+        return;
+    }
+    if (g_funAreaShowMode != 1 && g_funAreaShowMode != 2)
+        return;
+    if (!m_currentButton)
+        m_currentButton
+            = m_indexToButton.value(g_funAreaBtnShown.value(FunFaultLocation) ? FunFaultLocation : FunSchematic);
+    m_currentButton->setChecked(true);
+    refreshLook(m_currentButton);
+    setHideIcon(true);
+    m_stack->show();
+    m_stack->setCurrentIndex(m_buttonToIndex.value(m_currentButton, 0));
+}
+
+void FunAreaPage::updateBtnGroupVisibility()
+{
+    for (int index = 0; index < g_funAreaBtnShown.size(); ++index) {
+        if (QAbstractButton *button = m_indexToButton.value(index))
+            button->setVisible(g_funAreaBtnShown.at(index));
+    }
+    m_indexToButton.value(FunDigitalDetection)->hide();
+}
+
+void FunAreaPage::hideBtnGroupBtnSlot()
+{
+    CKolFunction::changeFunAreaShowMode(ShowModeRequest::HideButton);
+    if (g_currentFunAreaPage != this)
+        refreshFunAreaShowState();
+}
+
+void FunAreaPage::showCommunityPage()
+{
+    if (m_drawingIndex >= 0 && size_t(m_drawingIndex) < CKolFunction::nodeInfos.size())
+        CKolFunction::nodeInfos[size_t(m_drawingIndex)].currentFunButton = QStringLiteral("communityBtn");
+    g_currentFunAreaPageName = QStringLiteral("communityPage");
+    btnGroupBtnClicked(true, m_indexToButton.value(FunRepairCommunity));
+}
+
+void FunAreaPage::openCustomisation()
+{
+    m_customisationButton->updateFunAreaBtnState(FunCustomisation);
+    CustomisationDialog *dialog = CustomisationDialog::create();
+    dialog->setWindowModality(Qt::WindowModal);
+    // Only this area's buttons change at once; the others take the list when they are next shown.
+    connect(dialog, &CustomisationDialog::showOrHideBtnSignal, this, [this](int index, bool checked) {
+        if (index < 0 || index >= g_funAreaBtnShown.size())
+            return;
+        g_funAreaBtnShown[index] = checked;
+        if (QAbstractButton *button = m_indexToButton.value(index))
+            button->setVisible(checked);
+    });
+    connect(dialog, &QDialog::rejected, this, &FunAreaPage::saveBtnGroupState);
+    dialog->show();
+}
+
+void FunAreaPage::saveBtnGroupState()
+{
+    m_customisationButton->setChecked(false);
+    m_customisationButton->updateFunAreaBtnState(FunCustomisation);
+    QVariantList stored;
+    for (const bool shown : std::as_const(g_funAreaBtnShown))
+        stored << QVariant(shown);
+    QSettings().setValue(QStringLiteral("funAreaBtnGroupState"), stored);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+// The pages of a function area by function-area index 0..17: how each is made and what its host tells it. A
+// page whose folder has not been written yet is an empty widget here; it gets its row when it is.
+struct FunctionPageRow
+{
+    QWidget *(*make)();
+    bool bound; // the host calls FunctionPage::setIndex once, in the binding order
+    bool handlesShow; // the host calls FunctionPage::showHandle after every click on its button
+    bool deferred; // heavy: made only when the page is first shown
+};
+
+// The row of index 0..17, or null.
+const FunctionPageRow *functionPageRow(int index);
+
+// The indexes of the bound pages, in the order in which the host binds them.
+const QList<int> &functionPageBindingOrder();
+
+// The stand-in of a deferred page: it makes the real page when it is first shown and binds it then.
+class DeferredFunctionPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    DeferredFunctionPage(int index, QWidget *parent = nullptr);
+
+    // The page's drawing, kept until the page is made.
+    void setIndex(int drawingIndex);
+    // Null until the first show.
+    QWidget *page() const { return m_page; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    int m_index;
+    int m_drawingIndex = -1;
+    bool m_bound = false;
+    QWidget *m_page = nullptr;
+};

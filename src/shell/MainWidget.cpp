@@ -1,0 +1,598 @@
+#include "shell/MainWidget.h"
+
+#include "account/PersonalCenterPage.h"
+#include "core/Edition.h"
+#include "core/LoginInfo.h"
+#include "core/Preferences.h"
+#include "core/ShowModes.h"
+#include "core/WindowState.h"
+#include "core/base/Log.h"
+#include "core/network/NetworkChecker.h"
+#include "schematic/window/PdfOrImgShowWindow.h"
+#include "shell/CatalogueColumn.h"
+#include "shell/MainWindowStyle.h"
+#include "shell/StartUp.h"
+#include "shell/TopForm.h"
+#include "shell/dialogs/QueryExplainDialog.h"
+#include "shell/toolbar/HoveringToolBarNew.h"
+#include "widgets/Lists.h"
+#include "widgets/Panels.h"
+#include "widgets/ScrollArea.h"
+#include "widgets/SearchBox.h"
+#include "widgets/SplashScreen.h"
+#include "widgets/Theme.h"
+#include "widgets/buttons/PushButton.h"
+#include "widgets/dialogs/MyBorderContainer.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPainter>
+#include <QSettings>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int NetworkCheckIntervalMs = 10000;
+
+QHBoxLayout *tightRow(QWidget *owner, const char *name, int spacing = 0)
+{
+    auto *layout = new QHBoxLayout(owner);
+    layout->setObjectName(QLatin1String(name));
+    layout->setSpacing(spacing);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+void progress(int value)
+{
+    if (g_splashScreen)
+        g_splashScreen->setValue(value);
+}
+
+ScrollArea *barArea(QWidget *parent, const char *name, int height)
+{
+    auto *area = new ScrollArea(parent);
+    area->setObjectName(QLatin1String(name));
+    area->setFixedHeight(height);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    return area;
+}
+
+void configureTree(QTreeWidget *tree)
+{
+    tree->setColumnCount(1);
+    tree->setHeaderLabels({QStringLiteral("1")});
+    tree->header()->setVisible(false);
+    tree->header()->setStretchLastSection(false);
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree->setTextElideMode(Qt::ElideNone);
+}
+
+} // namespace
+
+MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
+{
+    QElapsedTimer started;
+    started.start();
+    const FunctionTrace trace(QStringLiteral("MainWidget::MainWidget"));
+    int checkpoint = 0;
+    const auto timing = [&] {
+        qDebug().noquote() << QStringLiteral("******%1").arg(++checkpoint, 2, 10, QLatin1Char('0'))
+                           << started.elapsed();
+    };
+
+    CKolFunction::initGlobalData(this);
+    progress(5);
+    timing();
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    applyThemeStyleSheet();
+    buildForm();
+    progress(8);
+    timing();
+    m_contentsSearchBox->setType(0);
+    m_joinStack->hide();
+    g_bodyLeftWidget = m_bodyLeftWidget;
+    g_bodyRightWidget = m_bodyRightWidget;
+    m_topFormScrollArea->setType(ScrollArea::Horizontal);
+    m_tabBarScrollArea->setType(ScrollArea::Horizontal);
+    m_searchTree->setItemDelegateForColumn(0, new RichTextDelegate(this));
+    progress(10);
+    timing();
+    CatalogueColumn::load(m_contentsTree, CKolFunction::loginInfo.language);
+    progress(60);
+    timing();
+    CatalogueColumn::rebuild(m_contentsTree);
+    progress(80);
+    timing();
+    m_contentsTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    g_contentsTree = m_contentsTree;
+    connect(m_contentsSearchBox, &SearchBox::textChanged, this, &MainWidget::SearchSlots);
+
+    m_tabBarLayout = new QHBoxLayout(m_pcbTabBar);
+    m_tabBarLayout->setSpacing(6);
+    m_tabBarLayout->setContentsMargins(0, 0, 0, 0);
+    m_tabBarLayout->addStretch();
+    addDrawingTab(tr("个人中心"), false);
+    progress(90);
+    timing();
+    static_cast<BodyRightWidget *>(m_bodyRightWidget)->initStyleSheet();
+    m_bodyRightWidget->hide();
+    m_borderContainer = new MyBorderContainer(this, minimumSizeHint().height(), minimumSizeHint().width(), 5);
+    initWindowButtons();
+    m_bodyLeftWidget->installEventFilter(this);
+    m_pcbContentsWidget->installEventFilter(this);
+    m_topForm->setSearchListParent(this);
+    connect(m_topFormScrollArea, &ScrollArea::hValueChanged, m_topForm, &TopForm::hValueChangedSlot);
+    connect(m_topForm, &TopForm::contentsVisibilityRequested, this, &MainWidget::setContentsVisible);
+    connect(m_topForm, &TopForm::flylineVisibilityRequested, this, &MainWidget::setFlylineVisible);
+    connect(m_topForm, &TopForm::locateRequested, this, &MainWidget::locatePartNet);
+    connect(m_topForm, &TopForm::floatToolBarPlacementChanged, this, &MainWidget::moveFloatingToolBar);
+    connect(g_hoveringToolBar, &HoveringToolBarNew::funAreaShowModeChanged, this, [] {
+        if (g_currentFunAreaPage)
+            QMetaObject::invokeMethod(g_currentFunAreaPage, "refreshFunAreaShowState");
+    });
+    connect(g_hoveringToolBar, &HoveringToolBarNew::aiQuestionsRequested, this, [] {
+        if (g_currentFunAreaPage)
+            QMetaObject::invokeMethod(g_currentFunAreaPage, "on_AIQuestionAnswerBtn_clicked", Q_ARG(bool, true));
+    });
+    progress(100);
+    timing();
+    m_bodyLeftStack->setMinimumWidth(1);
+    m_bodySplitter->setCollapsible(0, false);
+    m_bodySplitter->setCollapsible(1, false);
+    if (CKolFunction::getEdition() == CKolFunction::VehicleEdition)
+        m_contentsQueryExplainBtn->setText(tr("板号查询"));
+    styleCatalogueButtons();
+    if (CKolFunction::getEdition() == CKolFunction::PhoneEdition)
+        m_btnWidget->hide();
+    connectPersonalCenter();
+    auto *network = new NetworkChecker(this);
+    connect(network, &NetworkChecker::networkStatusChanged, this, &MainWidget::onNetworkStatusChanged);
+    network->start(NetworkCheckIntervalMs);
+    timing();
+}
+
+MainWidget::~MainWidget()
+{
+    QSettings().setValue(QStringLiteral("pcbRotates"), g_pcbRotates);
+    QVariantList recentlyUsed;
+    for (const int number : std::as_const(g_recentlyUsed))
+        recentlyUsed << number;
+    QSettings().setValue(QStringLiteral("recentlyUsed"), recentlyUsed);
+    // The pages go before the globals that they read on their way out.
+    g_currentFunAreaPage = nullptr;
+    g_bodyLeftWidget = nullptr;
+    g_bodyRightWidget = nullptr;
+    g_contentsTree = nullptr;
+}
+
+void MainWidget::connectPersonalCenter()
+{
+    connect(m_personalCenter, &PersonalCenterPage::splashProgress, this, [](int value) { progress(value); });
+    connect(m_personalCenter, &PersonalCenterPage::exitRequested, qApp, &QCoreApplication::exit);
+}
+
+void MainWidget::buildForm()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("MainWidget"));
+    resize(1600, 900);
+    auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_topFormScrollArea = barArea(this, "topFormScrollArea", 76);
+    auto *topContents = new QWidget;
+    topContents->setObjectName(QStringLiteral("topFormScrollAreaContents"));
+    topContents->setGeometry(0, 0, 1600, 76);
+    auto *topRow = tightRow(topContents, "horizontalLayout_4");
+    topRow->setContentsMargins(0, 0, 8, 0);
+    m_topForm = new TopForm(topContents);
+    m_topForm->setObjectName(QStringLiteral("topForm"));
+    topRow->addWidget(m_topForm);
+    m_topFormScrollArea->setWidget(topContents);
+    layout->addWidget(m_topFormScrollArea);
+
+    auto *mainSplitter = new QSplitter(Qt::Horizontal, this);
+    mainSplitter->setObjectName(QStringLiteral("mainSplitter"));
+    mainSplitter->setHandleWidth(9);
+    mainSplitter->addWidget(buildCatalogueColumn());
+    mainSplitter->addWidget(buildBody());
+    layout->addWidget(mainSplitter);
+}
+
+QWidget *MainWidget::buildCatalogueColumn()
+{
+    m_leftWidget = new QWidget;
+    m_leftWidget->setObjectName(QStringLiteral("leftWidget"));
+    auto *leftRow = tightRow(m_leftWidget, "horizontalLayout_3");
+    leftRow->setContentsMargins(8, 5, 0, 6);
+    auto *contents = new ContentsWidget(m_leftWidget);
+    contents->setObjectName(QStringLiteral("contentsWidget"));
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setVerticalStretch(1);
+    contents->setSizePolicy(policy);
+    leftRow->addWidget(contents);
+    auto *contentsRow = tightRow(contents, "horizontalLayout");
+    contentsRow->setContentsMargins(13, 14, 9, 13);
+    auto *leftSplitter = new QSplitter(Qt::Vertical, contents);
+    leftSplitter->setObjectName(QStringLiteral("leftSplitter"));
+    leftSplitter->setHandleWidth(9);
+    contentsRow->addWidget(leftSplitter);
+
+    m_pcbContentsWidget = new QWidget;
+    m_pcbContentsWidget->setObjectName(QStringLiteral("pcbContentsWidget"));
+    auto *column = new QVBoxLayout(m_pcbContentsWidget);
+    column->setObjectName(QStringLiteral("verticalLayout_6"));
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *buttons = new QHBoxLayout;
+    buttons->setObjectName(QStringLiteral("horizontalLayout_2"));
+    buttons->setSpacing(12);
+    m_resetContentsBtn = new QPushButton(tr("复位目录"), m_pcbContentsWidget);
+    m_resetContentsBtn->setObjectName(QStringLiteral("resetContentsBtn"));
+    m_contentsQueryExplainBtn = new QPushButton(tr("机型查询"), m_pcbContentsWidget);
+    m_contentsQueryExplainBtn->setObjectName(QStringLiteral("contentsQueryExplainBtn"));
+    for (QPushButton *button : {m_resetContentsBtn, m_contentsQueryExplainBtn}) {
+        button->setMinimumSize(87, 25);
+        button->setCursor(Qt::PointingHandCursor);
+        buttons->addWidget(button);
+    }
+    connect(m_resetContentsBtn, &QPushButton::clicked, this, &MainWidget::on_resetContentsBtn_clicked);
+    connect(m_contentsQueryExplainBtn, &QPushButton::clicked, this, &MainWidget::on_contentsQueryExplainBtn_clicked);
+    column->addLayout(buttons);
+    m_contentsSearchBox = new SearchBox(m_pcbContentsWidget);
+    m_contentsSearchBox->setObjectName(QStringLiteral("contentsSearchBox"));
+    m_contentsSearchBox->setMinimumSize(186, 32);
+    connect(m_contentsSearchBox, &QWidget::windowIconTextChanged, this,
+        &MainWidget::on_contentsSearchBox_windowIconTextChanged);
+    column->addWidget(m_contentsSearchBox);
+
+    auto *treeRow = new QWidget(m_pcbContentsWidget);
+    treeRow->setObjectName(QStringLiteral("widget"));
+    auto *treeLayout = tightRow(treeRow, "horizontalLayout_8", 6);
+    m_btnWidget = new QWidget(treeRow);
+    m_btnWidget->setObjectName(QStringLiteral("btnWidget"));
+    m_btnWidget->setMaximumWidth(30);
+    auto *categoryColumn = new QVBoxLayout(m_btnWidget);
+    categoryColumn->setSpacing(0);
+    categoryColumn->setContentsMargins(0, 0, 0, 0);
+    auto *categoryArea = new QScrollArea(m_btnWidget);
+    categoryArea->setObjectName(QStringLiteral("btnScrollArea"));
+    categoryArea->setWidgetResizable(true);
+    categoryArea->setStyleSheet(QStringLiteral("QScrollArea{border:none;background:transparent;}QScrollBar:vertical{"
+                                               "width:0px;}QScrollBar:horizontal{height:0px;}"));
+    auto *categoryContents = new QWidget;
+    categoryContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    categoryContents->setGeometry(0, 0, 29, 706);
+    auto *categories = new QVBoxLayout(categoryContents);
+    categories->setObjectName(QStringLiteral("verticalLayout_2"));
+    categories->setContentsMargins(0, 0, 0, 0);
+    const struct
+    {
+        const char *name;
+        const char *text;
+        void (MainWidget::*slot)();
+    } categoryButtons[] = {
+        {"madeInChinaBtn", QT_TR_NOOP("新\n能\n源\n专\n区"), &MainWidget::on_madeInChinaBtn_clicked},
+        {"teslaBtn", QT_TR_NOOP("燃\n油\n车\n专\n区"), &MainWidget::on_teslaBtn_clicked},
+        {"maintenanceManualBtn", QT_TR_NOOP("维\n修\n手\n册"), &MainWidget::on_maintenanceManualBtn_clicked},
+    };
+    for (const auto &row : categoryButtons) {
+        auto *button = new NavigationButton(categoryContents);
+        button->setObjectName(QLatin1String(row.name));
+        button->setFixedSize(28, 150);
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        button->setText(tr(row.text));
+        connect(button, &QPushButton::clicked, this, row.slot);
+        categories->addWidget(button);
+    }
+    categoryContents->findChild<QPushButton *>(QStringLiteral("madeInChinaBtn"))->setChecked(true);
+    categories->addStretch();
+    categoryArea->setWidget(categoryContents);
+    categoryColumn->addWidget(categoryArea);
+    treeLayout->addWidget(m_btnWidget);
+
+    m_contentsStack = new QStackedWidget(treeRow);
+    m_contentsStack->setObjectName(QStringLiteral("contentsStackedWidget"));
+    m_contentsTree = CatalogueColumn::makeTree(nullptr);
+    m_contentsTree->setObjectName(QStringLiteral("contentsTreeWidget"));
+    m_searchTree = new QTreeWidget;
+    m_searchTree->setObjectName(QStringLiteral("searchTreeWidget"));
+    m_searchTree->setFrameShape(QFrame::NoFrame);
+    for (QTreeWidget *tree : {m_contentsTree, m_searchTree}) {
+        configureTree(tree);
+        auto *page = new QWidget;
+        tightRow(page, "horizontalLayout_6")->addWidget(tree);
+        m_contentsStack->addWidget(page);
+    }
+    connect(
+        m_contentsTree, &QTreeWidget::itemDoubleClicked, this, &MainWidget::on_contentsTreeWidget_itemDoubleClicked);
+    connect(m_searchTree, &QTreeWidget::itemDoubleClicked, this, &MainWidget::on_searchTreeWidget_itemDoubleClicked);
+    treeLayout->addWidget(m_contentsStack);
+    column->addWidget(treeRow);
+    leftSplitter->addWidget(m_pcbContentsWidget);
+
+    m_joinStack = new QStackedWidget;
+    m_joinStack->setObjectName(QStringLiteral("joinStackedWidget"));
+    leftSplitter->addWidget(m_joinStack);
+    return m_leftWidget;
+}
+
+QWidget *MainWidget::buildBody()
+{
+    m_bodyWidget = new QWidget;
+    m_bodyWidget->setObjectName(QStringLiteral("bodyWidget"));
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHorizontalStretch(1);
+    m_bodyWidget->setSizePolicy(policy);
+    auto *column = new QVBoxLayout(m_bodyWidget);
+    column->setObjectName(QStringLiteral("verticalLayout_3"));
+    column->setSpacing(0);
+    column->setContentsMargins(0, 6, 8, 7);
+
+    m_tabBarScrollArea = barArea(m_bodyWidget, "tabBarScrollArea", 30);
+    m_tabBarContents = new QWidget;
+    m_tabBarContents->setObjectName(QStringLiteral("tabBarScrollAreaContents"));
+    m_tabBarContents->setGeometry(0, 0, 1263, 30);
+    auto *tabRow = tightRow(m_tabBarContents, "horizontalLayout_5");
+    tabRow->setContentsMargins(5, 0, 5, 0);
+    m_pcbTabBar = new QWidget(m_tabBarContents);
+    m_pcbTabBar->setObjectName(QStringLiteral("pcbTabBar"));
+    tabRow->addWidget(m_pcbTabBar);
+    m_tabBarScrollArea->setWidget(m_tabBarContents);
+    column->addWidget(m_tabBarScrollArea);
+
+    m_bodySplitter = new QSplitter(Qt::Horizontal, m_bodyWidget);
+    m_bodySplitter->setObjectName(QStringLiteral("bodySplitter"));
+    m_bodySplitter->setHandleWidth(9);
+    m_bodyLeftWidget = new QWidget;
+    m_bodyLeftWidget->setObjectName(QStringLiteral("bodyLeftWidget"));
+    auto *leftColumn = new QVBoxLayout(m_bodyLeftWidget);
+    leftColumn->setSpacing(0);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    m_bodyLeftStack = new QStackedWidget(m_bodyLeftWidget);
+    m_bodyLeftStack->setObjectName(QStringLiteral("bodyLeftStackedWidget"));
+    m_personalCenter = new PersonalCenterPage;
+    m_personalCenter->setObjectName(QStringLiteral("personalCenterPage"));
+    m_bodyLeftStack->addWidget(m_personalCenter);
+    leftColumn->addWidget(m_bodyLeftStack);
+    m_bodySplitter->addWidget(m_bodyLeftWidget);
+
+    m_bodyRightWidget = new BodyRightWidget;
+    m_bodyRightWidget->setObjectName(QStringLiteral("bodyRightWidget"));
+    m_bodyRightWidget->setMinimumWidth(60);
+    m_bodyRightWidget->setMaximumWidth(60);
+    auto *rightColumn = new QVBoxLayout(m_bodyRightWidget);
+    rightColumn->setSpacing(0);
+    rightColumn->setContentsMargins(0, 0, 0, 0);
+    m_bodyRightStack = new QStackedWidget(m_bodyRightWidget);
+    m_bodyRightStack->setObjectName(QStringLiteral("bodyRightStackedWidget"));
+    rightColumn->addWidget(m_bodyRightStack);
+    m_bodySplitter->addWidget(m_bodyRightWidget);
+    column->addWidget(m_bodySplitter);
+    return m_bodyWidget;
+}
+
+void MainWidget::applyThemeStyleSheet()
+{
+    setStyleSheet(mainWindowStyleSheet());
+}
+
+void MainWidget::styleCatalogueButtons()
+{
+    const QString categories
+        = QStringLiteral("QPushButton{background-color:%1;border: 1px solid %1;color: %2;font-size: 14px;border-radius:"
+                         "2px;}QPushButton:checked {background-color: %3;color: %4;}")
+              .arg(themed("#48474D", "#DCDCDC"), themed("white", "black"), QStringLiteral("#0096FB"),
+                  QStringLiteral("white"));
+    m_btnWidget->setStyleSheet(categories);
+    QString buttons = g_darkTheme
+        ? QStringLiteral("QPushButton{padding:0 3px; border-image: url(:/imgs/contents_widget/pushbtn_bg_icon.png); "
+                         "color: white; font-size: 14px;}QPushButton:pressed{color: rgb(0, 255, 255);}")
+        : QStringLiteral("QPushButton{border: 1px solid #DCDCDC; background-color:#0096FB;border-radius:2px;color: "
+                         "white; font-size: 14px;}QPushButton:pressed{padding-left: 6px;padding-top: "
+                         "6px;font-size:12px}");
+    if (CKolFunction::loginInfo.language != 1)
+        buttons.replace(buttons.indexOf(QLatin1String("14px")), 4, QStringLiteral("12px"));
+    m_resetContentsBtn->setStyleSheet(buttons);
+    m_contentsQueryExplainBtn->setStyleSheet(buttons);
+}
+
+void MainWidget::initWindowButtons()
+{
+    const QString sheet = QStringLiteral("PushButton{border:none;outline:none;}PushButton:hover{background-color:%1;}")
+                              .arg(themed("#2c3440", "#C6DDF7"));
+    m_windowMinBtn = new PushButton(this);
+    m_windowMaxBtn = new PushButton(this);
+    m_windowCloseBtn = new PushButton(this);
+    const struct
+    {
+        PushButton *button;
+        const char *name;
+        const char *icon;
+    } rows[] = {
+        {m_windowMinBtn, "windowMinBtn", ":/imgs/top_form/app_min_icon%1.png"},
+        {m_windowMaxBtn, "windowMaxBtn", ":/imgs/top_form/app_max_icon2%1.png"},
+        {m_windowCloseBtn, "windowCloseBtn", ":/imgs/top_form/app_close_icon%1.png"},
+    };
+    for (const auto &row : rows) {
+        row.button->setObjectName(QLatin1String(row.name));
+        row.button->setIconSize(QSize(20, 20));
+        row.button->setFocusPolicy(Qt::ClickFocus);
+        row.button->setCursor(Qt::ArrowCursor);
+        row.button->setStyleSheet(sheet);
+        row.button->setIcon(QIcon(themedPicture(QLatin1String(row.icon))));
+    }
+    if (isMaximized())
+        m_windowMaxBtn->setIcon(QIcon(themedPicture(QStringLiteral(":/imgs/top_form/app_max_icon%1.png"))));
+    placeWindowButtons();
+    connect(m_windowMinBtn, &QPushButton::clicked, this, &QWidget::showMinimized);
+    connect(m_windowMaxBtn, &QPushButton::clicked, this, [this] { isMaximized() ? showNormal() : showMaximized(); });
+    connect(m_windowCloseBtn, &QPushButton::clicked, this, [this] {
+        if (g_documentWindow)
+            g_documentWindow->close();
+        close();
+    });
+}
+
+void MainWidget::placeWindowButtons()
+{
+    m_windowMinBtn->setGeometry(width() - 148, 2, 47, 22);
+    m_windowMaxBtn->setGeometry(width() - 102, 2, 47, 22);
+    m_windowCloseBtn->setGeometry(width() - 55, 2, 47, 22);
+    for (PushButton *button : {m_windowMinBtn, m_windowMaxBtn, m_windowCloseBtn})
+        button->raise();
+}
+
+void MainWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && m_borderContainer) {
+        if (windowState() == Qt::WindowMaximized) {
+            m_borderContainer->lowerBorders();
+            m_windowMaxBtn->setIcon(QIcon(themedPicture(QStringLiteral(":/imgs/top_form/app_max_icon%1.png"))));
+        } else if (windowState() == Qt::WindowNoState) {
+            m_borderContainer->raiseBorders();
+            m_windowMaxBtn->setIcon(QIcon(themedPicture(QStringLiteral(":/imgs/top_form/app_max_icon2%1.png"))));
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
+void MainWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_windowMinBtn)
+        return;
+    placeWindowButtons();
+    m_borderContainer->resizeBorders();
+    followFloatingToolBar();
+}
+
+void MainWidget::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (!m_windowMinBtn)
+        return;
+    placeWindowButtons();
+    followFloatingToolBar();
+}
+
+void MainWidget::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.fillRect(rect(), g_darkTheme ? QColor(27, 27, 32) : QColor(186, 213, 254));
+}
+
+bool MainWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pcbContentsWidget) {
+        if (event->type() == QEvent::Enter)
+            m_joinStack->hide();
+        else if (event->type() == QEvent::Leave)
+            m_joinStack->setVisible(shownConnectionsPanel() != nullptr);
+    } else if (watched == m_bodyLeftWidget && event->type() == QEvent::Resize) {
+        followFloatingToolBar();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWidget::setContentsVisible(bool visible)
+{
+    m_leftWidget->setVisible(visible);
+}
+
+void MainWidget::on_resetContentsBtn_clicked()
+{
+    m_contentsSearchBox->clear();
+    if (auto *tree = m_contentsStack->currentWidget()->findChild<QTreeWidget *>())
+        tree->collapseAll();
+}
+
+void MainWidget::on_contentsQueryExplainBtn_clicked()
+{
+    auto *dialog = new QueryExplainDialog;
+    dialog->move(QCursor::pos());
+    dialog->exec();
+}
+
+void MainWidget::on_contentsSearchBox_windowIconTextChanged(QString text)
+{
+    const FunctionTrace trace(text);
+}
+
+void MainWidget::switchCategory(int mode)
+{
+    g_contentsMode = mode;
+    CatalogueColumn::rebuild(m_contentsTree);
+}
+
+void MainWidget::on_madeInChinaBtn_clicked()
+{
+    switchCategory(1);
+}
+
+void MainWidget::on_teslaBtn_clicked()
+{
+    switchCategory(2);
+}
+
+void MainWidget::on_maintenanceManualBtn_clicked()
+{
+    QElapsedTimer timer;
+    timer.start();
+    switchCategory(4);
+    CKolFunction::sendErrorLog(QStringLiteral("%1耗时%2毫秒")
+                                   .arg(QStringLiteral("MainWidget::on_maintenanceManualBtn_clicked"))
+                                   .arg(timer.elapsed()));
+}
+
+void MainWidget::onNetworkStatusChanged(bool online)
+{
+    qDebug().noquote() << (online ? QStringLiteral("外网连接正常") : QStringLiteral("外网已断开"));
+}
+
+void MainWidget::placeFloatingToolBar()
+{
+    m_floatToolBarUnplaced = false;
+    const QPoint corner = mapToGlobal(m_bodyWidget->pos());
+    const int w = m_bodyLeftWidget->width();
+    m_floatToolBarDefaultPos = QPoint(corner.x() + ((w - 398) >> 1), corner.y() + 113);
+    moveFloatingToolBar();
+}
+
+void MainWidget::moveFloatingToolBar()
+{
+    if (m_floatToolBarUnplaced)
+        return;
+    if (g_fixFloatToolBar == 2) {
+        g_hoveringToolBar->move(m_floatToolBarDefaultPos);
+        return;
+    }
+    if (g_floatToolBarPos == QPoint(-1, -1))
+        g_floatToolBarPos = m_floatToolBarDefaultPos;
+    g_hoveringToolBar->move(g_floatToolBarPos);
+}
+
+void MainWidget::followFloatingToolBar()
+{
+    if (m_floatToolBarUnplaced)
+        return;
+    const QPoint corner = mapToGlobal(m_bodyWidget->pos());
+    const int w = m_bodyLeftWidget->width();
+    m_floatToolBarDefaultPos
+        = w > 328 ? QPoint(corner.x() + ((w - 328) >> 1), corner.y() + 113) : QPoint(corner.x(), corner.y() + 113);
+    if (g_hoveringToolBar && g_fixFloatToolBar == 2)
+        g_hoveringToolBar->move(m_floatToolBarDefaultPos);
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class FunAreaPage;
+class InteractiveView;
+class MyBorderContainer;
+class PersonalCenterPage;
+class PushButton;
+class QHBoxLayout;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class ScrollArea;
+class SearchBox;
+class TabButton;
+class TopForm;
+
+// The program's one window: the top bar, the catalogue column with the connections panel of the drawing shown,
+// and the tabs of the opened drawings, each with its left page (board, document or the personal centre on tab
+// 0) and its function area. Tab i of the bar is page i of the left stack and page i - 1 of the function-area
+// and connections stacks.
+class MainWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MainWidget(QWidget *parent = nullptr);
+    ~MainWidget() override;
+
+    void setContentsVisible(bool visible);
+
+    // A drawing of the catalogue (drawing number) or a manual document (its position in g_manualDocuments) is
+    // opened in a new tab, or its tab is selected; partName is located in a board that is newly opened or was
+    // in another tab.
+    void doTreeItemDoubleClicked(int index, const QString &partName);
+    void doTreeItemDoubleClickedHelp(int index, const QString &partName);
+
+    // Locates a part or net in the board of the tab shown.
+    void locatePartNet(const QString &text, bool isNet);
+    void updateFlylineCheckStates(bool checked);
+    // What the Space key does to the function area, for pages that take the key themselves.
+    void toggleFunAreaShowState();
+
+    void placeFloatingToolBar();
+    void followFloatingToolBar();
+    // The tool bar, once placed, to its fixed place or its free position after the settings changed.
+    void moveFloatingToolBar();
+
+    int currentTab() const { return m_currentTabIndex; }
+    int tabCount() const;
+    TabButton *tab(int number) const;
+    // Closes a drawing tab as its close button does.
+    void closeTab(int number);
+    // The function area of a drawing tab, null for tab 0.
+    FunAreaPage *funAreaPage(int number) const;
+    QWidget *leftPage(int number) const;
+
+    TopForm *topForm() const { return m_topForm; }
+    PersonalCenterPage *personalCenter() const { return m_personalCenter; }
+    QTreeWidget *contentsTree() const { return m_contentsTree; }
+    QTreeWidget *searchTree() const { return m_searchTree; }
+    SearchBox *contentsSearchBox() const { return m_contentsSearchBox; }
+    QStackedWidget *joinStack() const { return m_joinStack; }
+
+public slots:
+    void SearchSlots(QString strSearch);
+    void partLocateSlot(int indexOfPCB, QString partName);
+    void pdfViewMouseDClickSlot();
+    void setFlylineVisible(bool state);
+    void on_contentsTreeWidget_itemDoubleClicked(QTreeWidgetItem *item, int column);
+    void doTabBtnClicked();
+    void on_resetContentsBtn_clicked();
+    void on_contentsSearchBox_windowIconTextChanged(QString text);
+    void on_searchTreeWidget_itemDoubleClicked(QTreeWidgetItem *item, int column);
+    void on_contentsQueryExplainBtn_clicked();
+    void on_madeInChinaBtn_clicked();
+    void on_teslaBtn_clicked();
+    void on_maintenanceManualBtn_clicked();
+    void onNetworkStatusChanged(bool online);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // What a tab shows: a catalogue drawing by its number, or a manual document by its title, since a document
+    // gets a new position at every listing of its folder.
+    struct OpenTab
+    {
+        int drawing = -1;
+        QString manualTitle;
+    };
+
+    void buildForm();
+    QWidget *buildCatalogueColumn();
+    QWidget *buildBody();
+    void applyThemeStyleSheet();
+    void styleCatalogueButtons();
+    void initWindowButtons();
+    void placeWindowButtons();
+    void connectPersonalCenter();
+
+    bool userMayOpenDrawings() const;
+    void openCaseFolder(QTreeWidgetItem *item, int column);
+    void rememberRecentlyUsed(int index);
+    int tabOf(const OpenTab &key) const;
+    void addDrawingTab(const QString &title, bool closable);
+    void selectOpenTab(int number, const QString &partName);
+    void addPages(QWidget *left, FunAreaPage *functions, QWidget *connections);
+    void wireBoard(InteractiveView *view, FunAreaPage *functions);
+    void activateTab(int number);
+    void scrollToTab(TabButton *tab, int margin);
+    void closeDrawingTab(TabButton *tab);
+    void switchCategory(int mode);
+
+    // The connections panel of the tab shown; null on tab 0 and on documents.
+    QWidget *shownConnectionsPanel() const;
+
+    int m_currentTabIndex = -1;
+    bool m_floatToolBarUnplaced = true;
+    QPoint m_floatToolBarDefaultPos;
+    QList<OpenTab> m_openTabs; // entry i - 1 belongs to tab i
+    TopForm *m_topForm = nullptr;
+    ScrollArea *m_topFormScrollArea = nullptr;
+    QWidget *m_leftWidget = nullptr;
+    QWidget *m_bodyWidget = nullptr;
+    QWidget *m_pcbContentsWidget = nullptr;
+    QPushButton *m_resetContentsBtn = nullptr;
+    QPushButton *m_contentsQueryExplainBtn = nullptr;
+    SearchBox *m_contentsSearchBox = nullptr;
+    QWidget *m_btnWidget = nullptr;
+    QStackedWidget *m_contentsStack = nullptr;
+    QTreeWidget *m_contentsTree = nullptr;
+    QTreeWidget *m_searchTree = nullptr;
+    QStackedWidget *m_joinStack = nullptr;
+    ScrollArea *m_tabBarScrollArea = nullptr;
+    QWidget *m_tabBarContents = nullptr;
+    QWidget *m_pcbTabBar = nullptr;
+    QHBoxLayout *m_tabBarLayout = nullptr;
+    QSplitter *m_bodySplitter = nullptr;
+    QWidget *m_bodyLeftWidget = nullptr;
+    QStackedWidget *m_bodyLeftStack = nullptr;
+    QWidget *m_bodyRightWidget = nullptr;
+    QStackedWidget *m_bodyRightStack = nullptr;
+    PersonalCenterPage *m_personalCenter = nullptr;
+    PushButton *m_windowMinBtn = nullptr;
+    PushButton *m_windowMaxBtn = nullptr;
+    PushButton *m_windowCloseBtn = nullptr;
+    MyBorderContainer *m_borderContainer = nullptr;
+};

@@ -1,0 +1,6 @@
+#include "shell/EntryPoint.h"
+
+int main(int argc, char **argv)
+{
+    return runProgram(argc, argv, QStringLiteral("KLV CAR"));
+}

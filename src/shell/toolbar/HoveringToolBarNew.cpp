@@ -1,0 +1,146 @@
+#include "shell/toolbar/HoveringToolBarNew.h"
+#include "ui_HoveringToolBarNew.h"
+
+#include "boardview/view/InteractiveView.h"
+#include "core/Preferences.h"
+#include "core/ShowModes.h"
+#include "core/SystemUtilities.h"
+#include "core/WindowState.h"
+#include "core/base/Log.h"
+#include "datafiles/DrawingInfo.h"
+#include "widgets/dialogs/MsgBox.h"
+
+#include <QBitmap>
+#include <QDebug>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QSettings>
+
+HoveringToolBarNew *g_hoveringToolBar = nullptr;
+
+namespace {
+
+// The value setting of "fixFloatToolBar" that pins the bar to the board pane.
+constexpr int PinnedToBoardPane = 2;
+
+// The turn of the current board view's drawing, kept by its node code: a drawing at 0 has no entry.
+void storeRotation(int degrees)
+{
+    const DrawingInfo *drawing = g_currentBoardView->drawing();
+    if (!drawing)
+        return;
+    const int turned = ((g_pcbRotates.value(drawing->code).toInt() + degrees) % 360 + 360) % 360;
+    if (turned == 0)
+        g_pcbRotates.remove(drawing->code);
+    else
+        g_pcbRotates.insert(drawing->code, turned);
+}
+
+} // namespace
+
+HoveringToolBarNew::HoveringToolBarNew(QWidget *parent) : QWidget(parent), ui(new Ui::HoveringToolBarNew)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    // The buttons overlap: each reacts only where its picture is drawn.
+    const struct
+    {
+        QPushButton *button;
+        const char *picture;
+    } shapes[] = {
+        {ui->leftRotateBtn, ":/imgs/body_widget/left_rotate_icon_new_new.png"},
+        {ui->rightRotateBtn, ":/imgs/body_widget/right_rotate_icon_new_new.png"},
+        {ui->realBtn, ":/imgs/body_widget/real_icon_new_new.png"},
+        {ui->leftFullBtn, ":/imgs/body_widget/left_full_icon_new_new.png"},
+        {ui->rightFullBtn, ":/imgs/body_widget/right_full_icon_new_new.png"},
+        {ui->AIBtn, ":/imgs/body_widget/ai_icon_new.png"},
+    };
+    for (const auto &shape : shapes) {
+        const QPixmap picture(QString::fromLatin1(shape.picture));
+        if (!picture.isNull())
+            shape.button->setMask(picture.mask());
+    }
+    // Presses on these reach the bar too, so that it is dragged by them; a drag does not click.
+    for (PushButton *button : {ui->leftRotateBtn, ui->rightRotateBtn, ui->realBtn, ui->leftFullBtn, ui->rightFullBtn})
+        button->setType(PushButton::DragTolerant, QString(), QString());
+}
+
+HoveringToolBarNew::~HoveringToolBarNew()
+{
+    FunctionTrace trace(QStringLiteral("HoveringToolBarNew::~HoveringToolBarNew"));
+    delete ui;
+}
+
+void HoveringToolBarNew::on_realBtn_clicked()
+{
+    FunctionTrace trace(QStringLiteral("HoveringToolBarNew::on_realBtn_clicked"));
+    if (!g_currentBoardView)
+        return;
+    QString message;
+    if (g_currentBoardView->swtImageAvailable(message))
+        g_currentBoardView->switchRealPhoto();
+    else
+        MsgBox::warning(message);
+}
+
+void HoveringToolBarNew::on_leftRotateBtn_clicked()
+{
+    FunctionTrace trace(QStringLiteral("HoveringToolBarNew::on_leftRotateBtn_clicked"));
+    if (!g_currentBoardView)
+        return;
+    storeRotation(-90);
+    g_currentBoardView->rotateView(-90);
+}
+
+void HoveringToolBarNew::on_rightRotateBtn_clicked()
+{
+    FunctionTrace trace(QStringLiteral("HoveringToolBarNew::on_rightRotateBtn_clicked"));
+    if (!g_currentBoardView)
+        return;
+    storeRotation(90);
+    g_currentBoardView->rotateView(90);
+}
+
+void HoveringToolBarNew::on_leftFullBtn_clicked()
+{
+    qDebug() << "HoveringToolBarNew::on_leftFullBtn_clicked";
+    CKolFunction::nextFunAreaShowMode(ShowModeRequest::BoardFull, g_funAreaShowMode, g_funAreaLastShowMode);
+    applyShowMode();
+}
+
+void HoveringToolBarNew::on_rightFullBtn_clicked()
+{
+    qDebug() << "HoveringToolBarNew::on_rightFullBtn_clicked";
+    CKolFunction::nextFunAreaShowMode(ShowModeRequest::FunctionFull, g_funAreaShowMode, g_funAreaLastShowMode);
+    applyShowMode();
+}
+
+void HoveringToolBarNew::applyShowMode()
+{
+    CKolFunction::applyFunAreaShowMode();
+    emit funAreaShowModeChanged();
+}
+
+void HoveringToolBarNew::on_AIBtn_clicked()
+{
+    emit aiQuestionsRequested();
+}
+
+void HoveringToolBarNew::mousePressEvent(QMouseEvent *event)
+{
+    if (g_fixFloatToolBar != PinnedToBoardPane && event->button() == Qt::LeftButton)
+        pressPos = event->position().toPoint();
+}
+
+void HoveringToolBarNew::mouseMoveEvent(QMouseEvent *event)
+{
+    if (g_fixFloatToolBar != PinnedToBoardPane && (event->buttons() & Qt::LeftButton))
+        move(event->globalPosition().toPoint() - pressPos);
+}
+
+void HoveringToolBarNew::mouseReleaseEvent(QMouseEvent *)
+{
+    g_floatToolBarPos = pos();
+    QSettings().setValue(QStringLiteral("floatToolBarPos"), g_floatToolBarPos);
+}

@@ -1,0 +1,243 @@
+#include "ShellFixture.h"
+
+#include "boardview/pages/JoinPage.h"
+#include "boardview/pages/PcbPage.h"
+#include "boardview/view/InteractiveView.h"
+#include "core/LoginInfo.h"
+#include "core/Preferences.h"
+#include "core/ShowModes.h"
+#include "core/WindowState.h"
+#include "datafiles/DrawingInfo.h"
+#include "platform/AppFolder.h"
+#include "shell/FunAreaPage.h"
+#include "shell/MainWidget.h"
+#include "shell/TopForm.h"
+#include "support/ModalBoxAnswerer.h"
+#include "widgets/buttons/TabButton.h"
+
+#include <QKeyEvent>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the commands of the top bar and the floating tool bar act on describes the tab shown.
+void expectGlobalsDescribe(const MainWidget &window, int shownTab)
+{
+    ASSERT_EQ(window.currentTab(), shownTab);
+    ASSERT_TRUE(window.tab(shownTab));
+    EXPECT_TRUE(window.tab(shownTab)->isChecked());
+    auto *board = qobject_cast<PcbPage *>(window.leftPage(shownTab));
+    EXPECT_EQ(g_currentBoardView.data(), board ? board->graphicsView() : nullptr);
+    FunAreaPage *functions = window.funAreaPage(shownTab);
+    EXPECT_EQ(g_currentFunAreaPage.data(), functions);
+    EXPECT_EQ(window.topForm()->drawingIndex(), functions ? functions->drawingIndex() : -1);
+}
+
+QStringList tabTitles(const MainWidget &window)
+{
+    QStringList titles;
+    for (int i = 0; i < window.tabCount(); ++i)
+        titles << window.tab(i)->text();
+    return titles;
+}
+
+} // namespace
+
+TEST_F(ShellFixture, OpeningABoardGivesItsThreePagesAndSelectingItAgainChangesNothing)
+{
+    makeWindow();
+    const int board = drawingNumber(FirstBoard);
+    window->doTreeItemDoubleClicked(board, QString());
+    ASSERT_EQ(window->tabCount(), 2);
+    EXPECT_TRUE(qobject_cast<PcbPage *>(window->leftPage(1)));
+    EXPECT_TRUE(qobject_cast<JoinPage *>(window->joinStack()->widget(0)));
+    EXPECT_EQ(window->funAreaPage(1)->drawingIndex(), board);
+    expectGlobalsDescribe(*window, 1);
+
+    window->doTreeItemDoubleClicked(board, QString());
+    EXPECT_EQ(window->tabCount(), 2);
+    expectGlobalsDescribe(*window, 1);
+}
+
+TEST_F(ShellFixture, ADocumentTabLeavesNoBoardViewBehindAndTheTabSwitchRestoresIt)
+{
+    makeWindow();
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    window->doTreeItemDoubleClicked(drawingNumber(FirstLayout), QString());
+    ASSERT_EQ(window->tabCount(), 3);
+    expectGlobalsDescribe(*window, 2);
+    EXPECT_FALSE(g_currentBoardView);
+    EXPECT_FALSE(window->joinStack()->isVisibleTo(window.get()));
+
+    window->tab(1)->click();
+    expectGlobalsDescribe(*window, 1);
+    window->tab(0)->click();
+    expectGlobalsDescribe(*window, 0);
+}
+
+TEST_F(ShellFixture, ClosingTheFirstAMiddleAndTheLastTabKeepsTheCommandsOnTheBoardShown)
+{
+    makeWindow();
+    const QStringList boards = {FirstBoard, SecondBoard, QStringLiteral("IDS_HUAWEI_MATE40_PRO_motherboard_PCB"),
+        QStringLiteral("IDS_XIAOMI_MI11_motherboard_PCB")};
+    for (const QString &key : boards)
+        window->doTreeItemDoubleClicked(drawingNumber(key), QString());
+    ASSERT_EQ(window->tabCount(), 5);
+    const QStringList before = tabTitles(*window);
+
+    // A background tab before the one shown: the shown one moves down a number.
+    window->closeTab(1);
+    expectGlobalsDescribe(*window, 3);
+    EXPECT_EQ(tabTitles(*window), (QStringList {before[0], before[2], before[3], before[4]}));
+    // The tab that now has the closed tab's number answers its click.
+    window->tab(1)->click();
+    expectGlobalsDescribe(*window, 1);
+    EXPECT_EQ(window->funAreaPage(1)->drawingIndex(), drawingNumber(SecondBoard));
+
+    // The shown middle tab: its successor takes its place.
+    window->tab(2)->click();
+    window->closeTab(2);
+    expectGlobalsDescribe(*window, 2);
+    EXPECT_EQ(window->funAreaPage(2)->drawingIndex(), drawingNumber(boards[3]));
+
+    // The shown last tab: its predecessor.
+    window->closeTab(2);
+    expectGlobalsDescribe(*window, 1);
+    window->closeTab(1);
+    expectGlobalsDescribe(*window, 0);
+    EXPECT_FALSE(window->joinStack()->isVisibleTo(window.get()));
+    EXPECT_EQ(window->tabCount(), 1);
+
+    // Closed drawings open again in new tabs.
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    expectGlobalsDescribe(*window, 1);
+}
+
+TEST_F(ShellFixture, EveryRoadToADrawingRefusesALoggedOutOrTakenOverUser)
+{
+    makeWindow();
+    const int board = drawingNumber(FirstBoard);
+    QTreeWidgetItem row;
+    row.setData(0, Qt::UserRole, 2);
+    row.setData(0, Qt::UserRole + 1, board);
+    const std::function<void()> roads[] = {
+        [&] { window->on_contentsTreeWidget_itemDoubleClicked(&row, 0); },
+        [&] { window->on_searchTreeWidget_itemDoubleClicked(&row, 0); },
+        [&] { window->partLocateSlot(board, QStringLiteral("U1")); },
+    };
+    for (const auto &open : roads) {
+        ModalBoxAnswerer boxes;
+        boxes.accept().accept();
+        CKolFunction::loginInfo.isLogin = false;
+        open();
+        CKolFunction::loginInfo.isLogin = true;
+        g_loggedInElsewhere = true;
+        open();
+        g_loggedInElsewhere = false;
+        ASSERT_EQ(boxes.boxes().size(), 2);
+        EXPECT_TRUE(boxes.boxes()[0].texts.contains(QStringLiteral("请先登录")));
+        EXPECT_TRUE(boxes.boxes()[1].texts.contains(QStringLiteral("该账号已在其他电脑上登录")));
+        EXPECT_EQ(window->tabCount(), 1);
+    }
+    window->on_searchTreeWidget_itemDoubleClicked(&row, 0);
+    EXPECT_EQ(window->tabCount(), 2);
+}
+
+TEST_F(ShellFixture, AnExclusiveDrawingOpensOnlyForTheAccountsListedWithItsMarker)
+{
+    makeWindow("[exclusive]\nfirstMarker=IPHONE_12\nfirstAccounts=owner@example.com,13900000000\n");
+    const int board = drawingNumber(FirstBoard);
+    {
+        ModalBoxAnswerer boxes;
+        boxes.accept();
+        window->doTreeItemDoubleClicked(board, QString());
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_TRUE(boxes.boxes()[0].texts.contains(QStringLiteral("定制客户独享图纸")));
+        EXPECT_EQ(window->tabCount(), 1);
+    }
+    window->doTreeItemDoubleClicked(drawingNumber(SecondBoard), QString());
+    EXPECT_EQ(window->tabCount(), 2);
+    CKolFunction::loginInfo.username = QStringLiteral("13900000000");
+    window->doTreeItemDoubleClicked(board, QString());
+    EXPECT_EQ(window->tabCount(), 3);
+}
+
+TEST_F(ShellFixture, AManualTabServesNoDrawingAndTheFlyLineSwitchStoresNothingThere)
+{
+    makeWindow();
+    CKolFunction::loginInfo.agreementStatus = 1;
+    DrawingInfo &manual = g_manualDocuments.emplace_back();
+    manual.index = int(g_manualDocuments.size() - 1);
+    manual.displayName = QStringLiteral("Sample manual");
+    QFile document(QStringLiteral("%1/kolf/Sample manual.pdfx").arg(Platform::applicationFolder()));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write(QByteArray(512, 'x'));
+    document.close();
+
+    window->doTreeItemDoubleClickedHelp(manual.index, QString());
+    ASSERT_EQ(window->tabCount(), 2);
+    EXPECT_EQ(window->funAreaPage(1)->drawingIndex(), -1);
+    expectGlobalsDescribe(*window, 1);
+    QSettings().remove(QStringLiteral("isShowFlyLine"));
+    window->setFlylineVisible(true);
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("isShowFlyLine")));
+    // The same document listed again under a new position shares the tab.
+    DrawingInfo &again = g_manualDocuments.emplace_back(manual);
+    again.index = int(g_manualDocuments.size() - 1);
+    window->tab(0)->click();
+    window->doTreeItemDoubleClickedHelp(again.index, QString());
+    EXPECT_EQ(window->tabCount(), 2);
+    expectGlobalsDescribe(*window, 1);
+}
+
+TEST_F(ShellFixture, SpaceMovesTheShowModeOnDrawingTabsOnly)
+{
+    makeWindow();
+    g_funAreaShowMode = 0;
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(window.get(), &space);
+    EXPECT_EQ(g_funAreaShowMode, 0);
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    QCoreApplication::sendEvent(window.get(), &space);
+    EXPECT_EQ(g_funAreaShowMode, 1);
+    EXPECT_TRUE(window->funAreaPage(1)->pageStack()->isVisibleTo(window.get()));
+}
+
+TEST_F(ShellFixture, FlyLinesFollowTheSwitchAndAreRemembered)
+{
+    makeWindow();
+    const int board = drawingNumber(FirstBoard);
+    window->doTreeItemDoubleClicked(board, QString());
+    window->setFlylineVisible(true);
+    EXPECT_TRUE(CKolFunction::nodeInfos[size_t(board)].flyLinesShown);
+    EXPECT_TRUE(QSettings().value(QStringLiteral("isShowFlyLine")).toBool());
+    window->tab(0)->click();
+    window->setFlylineVisible(false);
+    EXPECT_TRUE(CKolFunction::nodeInfos[size_t(board)].flyLinesShown);
+    EXPECT_TRUE(QSettings().value(QStringLiteral("isShowFlyLine")).toBool());
+}
+
+TEST_F(ShellFixture, TheWindowStoresTheRecentlyUsedDrawingsAsNumbersNewestFirst)
+{
+    makeWindow();
+    g_recentlyUsed.clear();
+    ModalBoxAnswerer boxes;
+    for (const QString &key : {FirstBoard, SecondBoard, FirstBoard}) {
+        QTreeWidgetItem row;
+        row.setData(0, Qt::UserRole, 2);
+        row.setData(0, Qt::UserRole + 1, drawingNumber(key));
+        window->on_contentsTreeWidget_itemDoubleClicked(&row, 0);
+    }
+    for (const auto &box : boxes.boxes())
+        ADD_FAILURE() << box.texts.join(' ').toStdString();
+    window.reset();
+    const QVariantList stored = QSettings().value(QStringLiteral("recentlyUsed")).toList();
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[0].typeId(), QMetaType::Int);
+    EXPECT_EQ(stored[0].toInt(), drawingNumber(FirstBoard));
+    EXPECT_EQ(stored[1].toInt(), drawingNumber(SecondBoard));
+}

@@ -1,0 +1,162 @@
+#include "shell/FunAreaPage.h"
+#include "core/Preferences.h"
+#include "core/ShowModes.h"
+#include "core/WindowState.h"
+#include "shell/DrawingKinds.h"
+#include "shell/FunctionPages.h"
+#include "shell/TopForm.h"
+#include "shell/dialogs/CustomisationDialogs.h"
+#include "widgets/FunArea.h"
+#include "widgets/buttons/PushButton.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QSettings>
+#include <QStackedWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FunArea : ::testing::Test
+{
+    void SetUp() override
+    {
+        g_funAreaShowMode = 0;
+        g_funAreaLastShowMode = 0;
+        g_funAreaBtnShown = QList<bool>(FunAreaButtonCount, true);
+    }
+    void TearDown() override { g_currentFunAreaPage = nullptr; }
+};
+
+} // namespace
+
+TEST_F(FunArea, ANewAreaFollowsTheModeAndOpensOnFaultLocationOrTheSchematic)
+{
+    {
+        FunAreaPage page(-1);
+        EXPECT_FALSE(page.pageStack()->isVisibleTo(&page));
+        EXPECT_FALSE(page.currentButton());
+    }
+    g_funAreaShowMode = 1;
+    {
+        FunAreaPage page(-1);
+        EXPECT_EQ(page.currentButton(), page.button(FunFaultLocation));
+        EXPECT_EQ(page.pageStack()->currentIndex(), FunFaultLocation);
+        EXPECT_TRUE(page.currentButton()->isChecked());
+    }
+    g_funAreaBtnShown[FunFaultLocation] = false;
+    FunAreaPage page(-1);
+    EXPECT_EQ(page.currentButton(), page.button(FunSchematic));
+    EXPECT_FALSE(page.button(FunFaultLocation)->isVisibleTo(&page));
+    EXPECT_FALSE(page.button(FunDigitalDetection)->isVisibleTo(&page));
+}
+
+TEST_F(FunArea, ClickingTheChosenFunctionCollapsesTheAreaAndKeepsItsCaptionLit)
+{
+    FunAreaPage page(-1);
+    g_currentFunAreaPage = &page;
+    page.button(FunPartSearch)->click();
+    EXPECT_EQ(g_funAreaShowMode, 1);
+    EXPECT_EQ(page.pageStack()->currentIndex(), FunPartSearch);
+    EXPECT_EQ(g_currentFunAreaPageName, QStringLiteral("partSearchPage"));
+
+    g_funAreaShowMode = 2;
+    page.button(FunSchematic)->click();
+    EXPECT_EQ(g_funAreaShowMode, 1);
+    EXPECT_FALSE(page.button(FunPartSearch)->isChecked());
+
+    page.button(FunSchematic)->click();
+    EXPECT_EQ(g_funAreaShowMode, 0);
+    EXPECT_FALSE(page.pageStack()->isVisibleTo(&page));
+    EXPECT_EQ(page.currentButton(), page.button(FunSchematic));
+    EXPECT_TRUE(page.button(FunSchematic)->textLabel()->styleSheet().contains(QStringLiteral("#00E7FB")));
+
+    page.hideButton()->click();
+    EXPECT_EQ(g_funAreaShowMode, 1);
+    EXPECT_TRUE(page.pageStack()->isVisibleTo(&page));
+    EXPECT_TRUE(page.button(FunSchematic)->isChecked());
+}
+
+TEST_F(FunArea, TheFloatingToolBarReachesTheAiPageByName)
+{
+    FunAreaPage page(-1);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&page, "on_AIQuestionAnswerBtn_clicked", Q_ARG(bool, true)));
+    EXPECT_EQ(page.pageStack()->currentIndex(), FunAIQuestions);
+    EXPECT_EQ(g_currentFunAreaPageName, QStringLiteral("AIQuestionAnswerPage"));
+    EXPECT_TRUE(QMetaObject::invokeMethod(&page, "refreshFunAreaShowState"));
+}
+
+TEST_F(FunArea, TheCustomisationButtonStoresEveryButtonsState)
+{
+    g_funAreaBtnShown[FunCrashAnalysis] = false;
+    FunAreaPage page(-1);
+    page.button(FunCustomisation)->click();
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("funAreaBtnGroupState")));
+    auto *dialog = qobject_cast<CustomisationDialog *>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    dialog->box(FunPartSearch)->click();
+    EXPECT_FALSE(page.button(FunPartSearch)->isVisibleTo(&page));
+    dialog->reject();
+    const QVariantList stored = QSettings().value(QStringLiteral("funAreaBtnGroupState")).toList();
+    ASSERT_EQ(stored.size(), FunAreaButtonCount);
+    EXPECT_FALSE(stored[FunCrashAnalysis].toBool());
+    EXPECT_TRUE(stored[FunSchematic].toBool());
+    EXPECT_FALSE(stored[FunPartSearch].toBool());
+    EXPECT_FALSE(page.button(FunCustomisation)->isChecked());
+}
+
+TEST_F(FunArea, AHeavyPageIsMadeOnlyWhenFirstShown)
+{
+    g_funAreaShowMode = 1;
+    FunAreaPage page(-1);
+    page.resize(800, 600);
+    page.show();
+    EXPECT_FALSE(page.page(FunWiringHarness3D));
+    page.button(FunWiringHarness3D)->click();
+    EXPECT_TRUE(page.page(FunWiringHarness3D));
+    EXPECT_TRUE(functionPageRow(FunWiringHarness3D)->deferred);
+}
+
+TEST(DrawingKinds, DocumentsCasesAndBoardsByNameKey)
+{
+    struct Case
+    {
+        const char *nameKey;
+        bool document;
+        bool repairCase;
+    };
+    for (const Case &c : {Case {"IDS_X_motherboard_PCB", false, false}, Case {"IDS_X_Layout", true, false},
+             Case {"IDS_X_block_diagram", true, false}, Case {"IDS_X_Fault_Diagram", true, false},
+             Case {"IDS_X_ncar_case", true, false}, Case {"IDS_X_maintenance_materials", true, true},
+             Case {"IDS_User_Maintenance_Zone_A", true, true}, Case {"IDS_ISKARO_A_TYPE", true, false},
+             Case {"IDS_ISKARO_A", false, false}, Case {"IDS_x_layout", false, false}}) {
+        EXPECT_EQ(DrawingKinds::isDocument(QLatin1String(c.nameKey)), c.document) << c.nameKey;
+        EXPECT_EQ(DrawingKinds::isRepairCase(QLatin1String(c.nameKey)), c.repairCase) << c.nameKey;
+    }
+    // No marker configured: nothing is exclusive.
+    EXPECT_TRUE(DrawingKinds::mayOpenExclusive(QStringLiteral("IDS_KCustomized_A"), QString()));
+}
+
+TEST(TopFormSearch, ListsPartsThenNetsSortedAndFilteredWithoutLetterCase)
+{
+    const QStringList parts = {"U2", "c10", "U10"};
+    const QStringList nets = {"VCC", "GND", "usb_dp"};
+    EXPECT_EQ(TopForm::searchNames(parts, nets, 0, {}), (QStringList {"U10", "U2", "c10", "GND", "VCC", "usb_dp"}));
+    EXPECT_EQ(TopForm::searchNames(parts, nets, 1, {}), (QStringList {"U10", "U2", "c10"}));
+    EXPECT_EQ(TopForm::searchNames(parts, nets, 2, QStringLiteral("U")), (QStringList {"usb_dp"}));
+    EXPECT_EQ(TopForm::searchNames(parts, nets, 0, QStringLiteral("u1")), (QStringList {"U10"}));
+}
+
+TEST(TopFormSearch, AFlyLineStateWithoutADrawingStaysUnchecked)
+{
+    TopForm bar;
+    bar.setFlylineCheckState(true);
+    QObject *item = bar.findChild<QObject *>(QStringLiteral("flyLineMenuItem"));
+    ASSERT_TRUE(item);
+    EXPECT_FALSE(item->property("checked").toBool());
+    bar.setIndex(0);
+    bar.setFlylineCheckState(true);
+    EXPECT_TRUE(item->property("checked").toBool());
+}

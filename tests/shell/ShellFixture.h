@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class MainWidget;
+
+// A main window over a small sample data folder, with a logged-in user, and no service it could reach: the
+// deployment settings send every host to a closed loopback port.
+class ShellFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Further deployment lines, then the window is made.
+    void makeWindow(const QByteArray &deployment = {});
+    // The drawing number of a sample drawing by its name key.
+    static int drawingNumber(const QString &nameKey);
+
+    static const QString FirstBoard;
+    static const QString SecondBoard;
+    static const QString FirstLayout;
+
+    std::unique_ptr<MainWidget> window;
+};

@@ -1,0 +1,146 @@
+#include "ProgramHome.h"
+
+#include "account/LoginSettings.h"
+#include "core/AppIdentity.h"
+#include "core/InterfaceLanguages.h"
+#include "datafiles/Documents.h"
+#include "sample/set/SampleContent.h"
+#include "sample/set/SampleSet.h"
+#include "sample/writers/FileWriters.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QSettings>
+
+namespace ProgramHome {
+
+namespace {
+
+bool fail(QString *error, const QString &reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+bool copyProgram(const QString &from, const QString &to)
+{
+    if (!QFile::exists(from))
+        return false;
+    QFile::remove(to);
+    return QFile::copy(from, to);
+}
+
+bool replaceFirstBoard(const Options &options, QString *error)
+{
+    const SampleBoard board = firstBoard(options.vehicle);
+    const QString data = programsFolder(options.home) + QStringLiteral("/kolf");
+    if (!options.boardFile.isEmpty()
+        && !copyProgram(options.boardFile, QStringLiteral("%1/%2.jmff").arg(data, board.nameKey)))
+        return fail(error, QStringLiteral("cannot copy the board %1").arg(options.boardFile));
+    if (options.schematicPdf.isEmpty())
+        return true;
+    QFile pdf(options.schematicPdf);
+    if (!pdf.open(QIODevice::ReadOnly))
+        return fail(error, QStringLiteral("cannot read %1").arg(options.schematicPdf));
+    if (!SampleWriters::writeDocument(
+            data, board.modelNameKey, QStringLiteral("jmpf"), pdf.readAll(), DocumentContainer::PdfOrPng))
+        return fail(error, QStringLiteral("cannot write the schematic of %1").arg(board.modelNameKey));
+    return true;
+}
+
+} // namespace
+
+QString programsFolder(const QString &home)
+{
+    return home + QStringLiteral("/programs");
+}
+
+QString programName(bool vehicle)
+{
+    return vehicle ? QStringLiteral("KLV CAR") : QStringLiteral("KLV Drawing");
+}
+
+bool prepare(const Options &options, QString *error)
+{
+    const QString programs = programsFolder(options.home);
+    if (!QDir().mkpath(programs))
+        return fail(error, QStringLiteral("cannot make %1").arg(programs));
+    for (const char *name : {"KLV Drawing", "KLV CAR", "Duru", "KLV Drawing Update"}) {
+        const QString file = QString::fromLatin1(name);
+        if (!copyProgram(options.binFolder + u'/' + file, programs + u'/' + file)
+            && file == programName(options.vehicle))
+            return fail(error, QStringLiteral("%1 is not built in %2").arg(file, options.binFolder));
+    }
+    // The catalogue of each edition marks a sample set of that edition.
+    const QString catalogue = options.vehicle ? QStringLiteral("car2MM4.jar") : QStringLiteral("lang2MM4.jar");
+    if (!QFile::exists(programs + QStringLiteral("/kolf/") + catalogue)) {
+        SampleOptions sample;
+        sample.applicationFolder = programs;
+        sample.phone = !options.vehicle;
+        sample.vehicle = options.vehicle;
+        if (!options.accountUserId.isEmpty())
+            sample.userId = options.accountUserId;
+        QString reason;
+        if (writeSampleSet(sample, &reason).isEmpty())
+            return fail(error, reason);
+    }
+    return replaceFirstBoard(options, error);
+}
+
+bool writeSettings(const Options &options, QString *error)
+{
+    // The stores and keys are the edition's, as the program names them.
+    const QString organisation = QCoreApplication::organizationName();
+    const QString application = QCoreApplication::applicationName();
+    const QString appName = g_appName;
+    QCoreApplication::setOrganizationName(QStringLiteral("KOLV"));
+    QCoreApplication::setApplicationName(programName(options.vehicle));
+    g_appName = programName(options.vehicle);
+    LoginSettings::write(options.account, options.password, true, true);
+    QSettings store;
+    store.setValue(QStringLiteral("lanNo"), options.language);
+    store.sync();
+    const bool ok = store.status() == QSettings::NoError;
+    QCoreApplication::setOrganizationName(organisation);
+    QCoreApplication::setApplicationName(application);
+    g_appName = appName;
+    return ok || fail(error, QStringLiteral("cannot write the settings"));
+}
+
+QJsonObject standinFixture()
+{
+    QJsonObject folders;
+    const SampleContent::HelpCatalogue help = SampleContent::helpCatalogue();
+    // A manual's folder is its place in the help catalogue below the root; it lists the manual's document.
+    for (const SampleContent::Manual &manual : help.manuals)
+        folders.insert(QStringLiteral("特斯拉\\") + manual.fileName, QJsonArray {manual.fileName});
+    return QJsonObject {{QStringLiteral("helpMenu"), folders}};
+}
+
+int languageOfLocale(const QString &locale)
+{
+    const QString code = locale.section(u'.', 0, 0).section(u'@', 0, 0);
+    const QString language = code.section(u'_', 0, 0);
+    int sameLanguage = -1;
+    for (int number = 0; number < InterfaceLanguages::Count; ++number) {
+        const QString candidate = InterfaceLanguages::localeCode(number);
+        if (candidate == code)
+            return number;
+        if (sameLanguage < 0 && candidate.section(u'_', 0, 0) == language)
+            sameLanguage = number;
+    }
+    return sameLanguage >= 0 ? sameLanguage : 0;
+}
+
+SampleBoard firstBoard(bool vehicle)
+{
+    const SampleContent::Catalogue catalogue
+        = vehicle ? SampleContent::vehicleCatalogue() : SampleContent::phoneCatalogue();
+    const SampleContent::Model &model = catalogue.models.first();
+    return {model.boardKey, model.boardCode, model.nameKey};
+}
+
+} // namespace ProgramHome

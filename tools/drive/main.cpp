@@ -1,0 +1,115 @@
+// klv_drive: makes the private home of the main program and works its windows as a user would.
+//   klv_drive prepare --home DIR --bin DIR [--car] [--lang N|--locale NAME] [--board FILE] [--schematic FILE.pdf]
+//   klv_drive close [--car]                clicks the main window's close button and waits until it is gone
+//   klv_drive fixture                      the stand-in's data for the sample, as JSON
+//   klv_drive open-board [--car] --standin-log FILE --screenshot FILE
+//                                          with the program shown: opens the first sample board beside its
+//                                          schematic and saves a picture; fails when the board did not open
+#include "Driver.h"
+#include "ProgramHome.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonDocument>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    // Only the driver works on the display.
+    const bool driving = argc > 1 && (qstrcmp(argv[1], "open-board") == 0 || qstrcmp(argv[1], "close") == 0);
+    if (!driving && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("prepare, fixture or open-board"));
+    const QCommandLineOption home(QStringLiteral("home"), QStringLiteral("The private home."), QStringLiteral("DIR"));
+    const QCommandLineOption bin(
+        QStringLiteral("bin"), QStringLiteral("Where the programs are built."), QStringLiteral("DIR"));
+    const QCommandLineOption car(QStringLiteral("car"), QStringLiteral("The vehicle edition."));
+    const QCommandLineOption lang(
+        QStringLiteral("lang"), QStringLiteral("Interface language number."), QStringLiteral("N"));
+    const QCommandLineOption locale(
+        QStringLiteral("locale"), QStringLiteral("The language of this locale."), QStringLiteral("NAME"));
+    const QCommandLineOption board(QStringLiteral("board"), QStringLiteral("A board file."), QStringLiteral("FILE"));
+    const QCommandLineOption schematic(
+        QStringLiteral("schematic"), QStringLiteral("A schematic PDF."), QStringLiteral("FILE"));
+    const QCommandLineOption account(
+        QStringLiteral("account"), QStringLiteral("Sample account."), QStringLiteral("CONTACT"));
+    const QCommandLineOption password(
+        QStringLiteral("password"), QStringLiteral("Its password."), QStringLiteral("PASSWORD"));
+    const QCommandLineOption standinLog(
+        QStringLiteral("standin-log"), QStringLiteral("The stand-in's output."), QStringLiteral("FILE"));
+    const QCommandLineOption screenshot(
+        QStringLiteral("screenshot"), QStringLiteral("Where the picture goes."), QStringLiteral("FILE"));
+    parser.addOptions({home, bin, car, lang, locale, board, schematic, account, password, standinLog, screenshot});
+    parser.process(app);
+    const QString command = parser.positionalArguments().value(0);
+
+    if (command == QLatin1String("fixture")) {
+        std::printf("%s\n", QJsonDocument(ProgramHome::standinFixture()).toJson(QJsonDocument::Compact).constData());
+        return 0;
+    }
+    if (command == QLatin1String("close")) {
+        const QString title = ProgramHome::programName(parser.isSet(car));
+        if (!Driver::windowExists(title))
+            return 0;
+        Driver::click(Driver::Places::WindowClose);
+        return Driver::waitUntil([&] { return !Driver::windowExists(title); }, 30000) ? 0 : 1;
+    }
+    if (command == QLatin1String("open-board")) {
+        // The board has opened when its view asks the services for the drawing's fault notes.
+        const auto requests = [path = parser.value(standinLog)](const char *request) {
+            QFile log(path);
+            return log.open(QIODevice::ReadOnly) ? log.readAll().count(request) : 0;
+        };
+        const auto noteQueries = [&] { return requests("drawing_fault_remark_controller/query_list"); };
+        const qsizetype before = noteQueries();
+        QString error;
+        if (Driver::waitForWindow(ProgramHome::programName(parser.isSet(car)), 60000).isEmpty()) {
+            std::fprintf(stderr, "klv_drive: the program shows no window\n");
+            return 1;
+        }
+        // The remembered account logs in at start; drawings open only after that.
+        if (!Driver::waitUntil([&] { return requests("/api/v1/auth/login") > 0; }, 60000)) {
+            std::fprintf(stderr, "klv_drive: the program did not log in\n");
+            return 1;
+        }
+        Driver::waitUntilStill(30000);
+        const bool opened = Driver::openFirstBoard(
+            parser.isSet(car), [&] { return noteQueries() > before; }, &error);
+        if (!Driver::saveScreen(parser.value(screenshot))) {
+            std::fprintf(stderr, "klv_drive: cannot save %s\n", qPrintable(parser.value(screenshot)));
+            return 1;
+        }
+        if (!opened) {
+            std::fprintf(stderr, "klv_drive: %s\n", qPrintable(error));
+            return 1;
+        }
+        return 0;
+    }
+    if (command != QLatin1String("prepare")) {
+        std::fprintf(stderr, "klv_drive: unknown command %s\n", qPrintable(command));
+        return 2;
+    }
+    ProgramHome::Options options;
+    options.home = parser.value(home);
+    options.binFolder = parser.value(bin);
+    options.vehicle = parser.isSet(car);
+    bool numbered = false;
+    const int number = parser.value(lang).toInt(&numbered);
+    options.language = numbered ? number : ProgramHome::languageOfLocale(parser.value(locale));
+    options.account = parser.value(account);
+    options.password = parser.value(password);
+    options.accountUserId = options.account;
+    options.boardFile = parser.value(board);
+    options.schematicPdf = parser.value(schematic);
+    QString error;
+    if (!ProgramHome::prepare(options, &error) || !ProgramHome::writeSettings(options, &error)) {
+        std::fprintf(stderr, "klv_drive: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(ProgramHome::programsFolder(options.home)));
+    return 0;
+}

@@ -2,6 +2,7 @@
 
 #include "account/CommunityPages.h"
 #include "boardview/pages/FunArealDeviceMirroringPage.h"
+#include "pages/bootdetect/FunAreaBootUpDetectPage.h"
 #include "schematic/model3d/FunArea3DWiringHarness.h"
 #include "schematic/pages/FunAreaSchematicPage.h"
 #include "widgets/FunArea.h"
@@ -31,7 +32,7 @@ const FunctionPageRow rows[] = {
     {notYetWritten, true, true, false}, // fault location
     {notYetWritten, true, false, false}, // part search
     {notYetWritten, false, true, false}, // hard-disk search
-    {notYetWritten, true, true, false}, // boot-up detection
+    {make<FunAreaBootUpDetectPage>, true, true, false},
     {notYetWritten, true, true, false}, // signal detection
     {notYetWritten, true, true, false}, // chip detection
     {notYetWritten, false, false, false}, // microscope

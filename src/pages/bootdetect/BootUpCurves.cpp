@@ -212,8 +212,10 @@ void FunAreaBootUpDetectPage::loadReferenceCurves()
     m_referenceCurvesLoaded = true;
     ui->treeWidget->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     const DrawingInfo *drawing = drawingOf(m_drawingIndex);
+    if (!drawing)
+        return; // a manual's tab has no model to list curves of
     CurrentAnalysisRecord filter;
-    filter.model = drawing ? drawing->parentNameKey : QString();
+    filter.model = drawing->parentNameKey;
     filter.series = CKolFunction::getTopCategoryCode(filter.model);
     QList<CurrentAnalysisRecord> own, official, others;
     QString message;

@@ -3,6 +3,7 @@
 #include "boardview/view/InteractiveView.h"
 #include "core/Edition.h"
 #include "core/base/DataPath.h"
+#include "datafiles/BusData.h"
 #include "datafiles/DrawingInfo.h"
 #include "instruments/link/CKolSerialPort.h"
 #include "pages/bootdetect/BootLinks.h"
@@ -264,6 +265,29 @@ TEST_F(BootPage, ASecondPageShowsTheSharedConnectionAndTheLinksOutliveTheFirst)
     EXPECT_EQ(FunAreaBootUpDetectPage::pageList, QList<FunAreaBootUpDetectPage *> {other});
     other->on_bottomOpeConnectBtn_clicked();
     ASSERT_EVENTUALLY(other->form()->bottomOpeConnectBtn->text() == QStringLiteral("连接"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BootPage, TheChosenUartEntryLocatesItsSdaPointInTheBoardView)
+{
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    auto *entry = new CKolBusDataName {QStringLiteral("iPhone X"), {}, QStringLiteral("UART J1"), {}};
+    auto *record = new CKolBusData;
+    record->busText1 = QStringLiteral("J1.4");
+    entry->records.append(record);
+    g_busUart.official.append(entry);
+    QList<QStringList> located;
+    QObject::connect(page, &FunAreaBootUpDetectPage::locatePartPinNetPdfViewToPcbViewSignals,
+        [&located](const QString &part, const QString &pin, int kind) {
+            located.append({part, pin, QString::number(kind)});
+        });
+    page->form()->uartComboBox->addItem(entry->deviceName, int(g_busUart.official.size() - 1));
+    page->on_skipUartBtn_clicked();
+    EXPECT_EQ(located, (QList<QStringList> {{"J1", "4", "1"}}));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
+#include <QTimer>
 
 #include <csignal>
 #include <memory>
@@ -98,6 +99,9 @@ int main(int argc, char **argv)
     // The boot-up page's supplies stream records once a capture starts, its UART adapters play a boot log
     // (the NUVELL adapter in groups, with its records mixed in), and the phone tab's tool sends a panic loop.
     std::vector<std::unique_ptr<QObject>> boot;
+    // The meters and boxes that the boot-up page also takes as supplies stream records when asked.
+    for (qsizetype i : {0, 1, 3})
+        boot.push_back(std::make_unique<CurrentSupply>(serial[i]->instrument(), CurrentSupply::Settings {}));
     const std::pair<const char *, SupplyRecords::Kind> supplies[]
         = {{"TARVOSK", SupplyRecords::Kind::Tarvosk}, {"DOVRAN", SupplyRecords::Kind::Dovran}};
     for (const auto &[model, records] : supplies) {
@@ -122,15 +126,17 @@ int main(int argc, char **argv)
             : UartAdapter::pieces(UartAdapter::bootLog(200), 64);
         boot.push_back(std::make_unique<UartAdapter>(adapter->instrument(), log));
     }
+    // The phone tool sends its log unasked, as long as someone reads it.
     const QString phonePath = QDir(parser.value(folder)).filePath(QStringLiteral("ttyTALVIRO"));
     auto phoneTool = std::make_unique<SerialInstrument>(phonePath, TextInstrument::Settings {.model = "TALVIRO"});
-    UartAdapter::Settings panics;
-    panics.log = UartAdapter::pieces(PhoneBootLog::panicLoop(6), 128);
-    panics.loop = true;
-    panics.tickMs = 200;
-    auto phoneLog = std::make_unique<UartAdapter>(phoneTool->instrument(), panics);
-    phoneLog->play();
-    boot.push_back(std::move(phoneLog));
+    const QList<QByteArray> panicPieces = UartAdapter::pieces(PhoneBootLog::panicLoop(6), 128);
+    QTimer phoneLog;
+    qsizetype nextPiece = 0;
+    QObject::connect(&phoneLog, &QTimer::timeout, [&, port = &phoneTool->port()] {
+        if (port->isPlugged() && port->unread() == 0)
+            port->write(panicPieces[nextPiece++ % panicPieces.size()]);
+    });
+    phoneLog.start(200);
     ports.append({phonePath, QStringLiteral("KOLV_TALVIRO_SIM01")});
     out << "TALVIRO phone tool on " << phonePath << "\n";
     serial.push_back(std::move(phoneTool));

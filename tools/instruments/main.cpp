@@ -137,7 +137,8 @@ int main(int argc, char **argv)
             port->write(panicPieces[nextPiece++ % panicPieces.size()]);
     });
     phoneLog.start(200);
-    ports.append({phonePath, QStringLiteral("KOLV_TALVIRO_SIM01")});
+    // Listed first, so that the phone tab offers it before the YORVENT box, which it does not read.
+    ports.prepend({phonePath, QStringLiteral("KOLV_TALVIRO_SIM01")});
     out << "TALVIRO phone tool on " << phonePath << "\n";
     serial.push_back(std::move(phoneTool));
 

@@ -96,6 +96,11 @@ void CurrentSupply::stop()
 
 void CurrentSupply::tick()
 {
+    // A line that nobody reads any more: the program went away, and the stream ends as the capture would.
+    if (m_settings.lineFree && !m_settings.lineFree()) {
+        stop();
+        return;
+    }
     QByteArray burst;
     for (int i = 0; i < m_settings.recordsPerTick; ++i) {
         const double seconds = double(m_sent) * m_settings.tickMs / 1000.0 / m_settings.recordsPerTick;
@@ -164,6 +169,10 @@ void UartAdapter::play()
 
 void UartAdapter::tick()
 {
+    if (m_settings.lineFree && !m_settings.lineFree()) {
+        m_timer.stop();
+        return;
+    }
     if (m_next >= m_settings.log.size()) {
         if (!m_settings.loop) {
             m_timer.stop();

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+
 class TcpInstrument;
 
 // The boot current of a board as it powers on: a few hundred milliamperes that settle, with the steps of
@@ -47,6 +49,8 @@ public:
         int recordsPerTick = 10;
         int tickMs = 50;
         BootProfile profile;
+        // Whether the line is still read; once it is not, the stream ends (none: always read).
+        std::function<bool()> lineFree;
     };
 
     CurrentSupply(TextInstrument &instrument, Settings settings, QObject *parent = nullptr);
@@ -82,6 +86,7 @@ public:
         QList<QByteArray> log; // the pieces, sent one per tick
         int tickMs = 20;
         bool loop = false;
+        std::function<bool()> lineFree; // as for the supply
     };
 
     UartAdapter(TextInstrument &instrument, Settings settings, QObject *parent = nullptr);

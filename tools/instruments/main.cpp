@@ -100,8 +100,14 @@ int main(int argc, char **argv)
     // (the NUVELL adapter in groups, with its records mixed in), and the phone tab's tool sends a panic loop.
     std::vector<std::unique_ptr<QObject>> boot;
     // The meters and boxes that the boot-up page also takes as supplies stream records when asked.
-    for (qsizetype i : {0, 1, 3})
-        boot.push_back(std::make_unique<CurrentSupply>(serial[i]->instrument(), CurrentSupply::Settings {}));
+    // Nothing is sent into a line that the program has stopped reading, so that a program that went away
+    // leaves the instruments as they were.
+    auto lineFree = [](PtyPort &port) { return [&port] { return port.unread() < 4096; }; };
+    for (qsizetype i : {0, 1, 3}) {
+        CurrentSupply::Settings stream;
+        stream.lineFree = lineFree(serial[i]->port());
+        boot.push_back(std::make_unique<CurrentSupply>(serial[i]->instrument(), stream));
+    }
     const std::pair<const char *, SupplyRecords::Kind> supplies[]
         = {{"TARVOSK", SupplyRecords::Kind::Tarvosk}, {"DOVRAN", SupplyRecords::Kind::Dovran}};
     for (const auto &[model, records] : supplies) {
@@ -109,6 +115,7 @@ int main(int argc, char **argv)
         auto instrument = std::make_unique<SerialInstrument>(path, TextInstrument::Settings {.model = model});
         CurrentSupply::Settings stream;
         stream.records = records;
+        stream.lineFree = lineFree(instrument->port());
         boot.push_back(std::make_unique<CurrentSupply>(instrument->instrument(), stream));
         ports.append({path, QStringLiteral("KOLV_%1_SIM01").arg(QLatin1String(model))});
         out << model << " supply on " << path << "\n";
@@ -118,6 +125,7 @@ int main(int argc, char **argv)
         const bool grouped = adapter == serial[1].get();
         UartAdapter::Settings log;
         log.loop = true;
+        log.lineFree = lineFree(adapter->port());
         log.log = grouped
             ? UartAdapter::groupedLog(
                 {UartAdapter::bootLog(40), UartAdapter::bootLog(30, "[pmic] "), UartAdapter::bootLog(20, "[mmc] "),

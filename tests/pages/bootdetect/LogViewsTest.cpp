@@ -62,7 +62,7 @@ TEST_F(VehicleLog, TheNuvellLogIsGroupedAndAGroupAnalysedWithLinksToItsParts)
     DrawingInfo &info = CKolFunction::nodeInfos[drawing];
     ASSERT_EVENTUALLY(!info.partNames.isEmpty());
     const QString part = info.partNames.first();
-    server->setFixture(QJsonObject {{"aiAnswer", QStringLiteral("{\"content\":\"检查 [%1](%1) 的供电\"}").arg(part)}});
+    server->setFixture(QJsonObject {{"aiAnswer", QStringLiteral("检查 [%1](%1) 的供电").arg(part)}});
 
     SerialInstrument &adapter = addInstrument(QStringLiteral("KOLV_NUVELL_0007"), model("NUVELL"));
     UartAdapter::Settings play;
@@ -140,6 +140,37 @@ TEST_F(PhoneLog, ARepeatingPanicIsReadAndDiagnosedAfterTheFirstDrawingClosed)
     EXPECT_TRUE(tab->resultBox()->toHtml().contains(QStringLiteral("href=\"partName~U2700\"")));
     EXPECT_TRUE(tab->logBox()->toPlainText().contains(QStringLiteral("PMU_VBAT")));
     g_faultCodes.clear();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VehicleLog, AFailedAnalysisLeavesTheLogAndCanBeAskedAgain)
+{
+    server->setFault(QStringLiteral("/api/ai/car/uart/chat/stream"), Standin::Fault::httpStatus(500));
+    SerialInstrument &adapter = addInstrument(QStringLiteral("KOLV_NUVELL_0009"), model("NUVELL"));
+    UartAdapter::Settings play;
+    const QByteArray group1 = UartAdapter::bootLog(30, "[first] ");
+    play.log = UartAdapter::groupedLog({group1}, {}, 40);
+    UartAdapter log(adapter.instrument(), play);
+    const int drawing = addDrawing(QStringLiteral("CAR"), QStringLiteral("Model 3"));
+    showDrawing(drawing);
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    page->resize(785, 890);
+    page->show();
+    page->on_bottomOpeRefreshBtn_clicked();
+    page->on_bottomOpeConnectBtn_clicked();
+    QTextBrowser *view = page->form()->logTextBrowsers[1];
+    ASSERT_EVENTUALLY(view->toPlainText().contains(QStringLiteral("[first] 29")));
+    page->form()->AiBtns[1]->click();
+    ASSERT_EVENTUALLY(server->requests(QStringLiteral("/api/ai/car/uart/chat/stream")).size() == 1);
+    // The client ends a failed request with "[DONE]": the heading goes again and a second press asks anew.
+    ASSERT_EVENTUALLY(!view->toPlainText().contains(QStringLiteral("AI正在思考中")));
+    EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("[first] 29")));
+    EXPECT_FALSE(view->toPlainText().contains(QStringLiteral("AI分析结果")));
+    page->form()->AiBtns[1]->click();
+    EXPECT_EVENTUALLY(server->requests(QStringLiteral("/api/ai/car/uart/chat/stream")).size() == 2);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "pages/bootdetect/BootLinks.h"
 #include "pages/bootdetect/CustomPlotEx.h"
 #include "pages/bootdetect/PlotHelpers.h"
+#include "pages/common/WifiDialogs.h"
+#include "pages/common/WifiSetup.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/buttons/ToolButton.h"
@@ -22,7 +24,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -288,6 +292,53 @@ TEST_F(BootPage, TheChosenUartEntryLocatesItsSdaPointInTheBoardView)
     page->form()->uartComboBox->addItem(entry->deviceName, int(g_busUart.official.size() - 1));
     page->on_skipUartBtn_clicked();
     EXPECT_EQ(located, (QList<QStringList> {{"J1", "4", "1"}}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BootPage, AfterItsWifiSetUpAndWithItsCableOutASupplyCapturesOverTcp)
+{
+    SerialInstrument &tool = addInstrument(QStringLiteral("KOLV_PELLAN_0010"), model("PELLAN"));
+    TcpInstrument wifi(model("PELLAN"));
+    CurrentSupply supply(wifi, {});
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    showDrawing(drawing);
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    page->wifiSetup()->setTiming({30, 30, 60, 5});
+    BootLinks::instance().wifiPort = wifi.port();
+    page->on_topOpeRefreshBtn_clicked();
+    page->on_topOpeConnectBtn_clicked();
+    ASSERT_EVENTUALLY(BootLinks::instance().toolConnected);
+
+    ModalBoxAnswerer answers;
+    answers
+        .act([](QWidget *box) {
+            // The networks the module sees come in while the dialog is open; the user picks one.
+            auto *dialog = qobject_cast<WIFIConnectDialog *>(box);
+            ASSERT_TRUE(dialog);
+            ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->table()->rowCount() == 3; }));
+            dialog->completePassword(QStringLiteral("bench-lab"), QStringLiteral("solder-flux"));
+            dialog->accept();
+        })
+        .accept() // the wait dialog (hidden, not cancelled)
+        .accept(); // the join's result
+    page->on_wifiBtn_clicked();
+    ASSERT_EVENTUALLY(answers.boxes().size() == 3);
+    EXPECT_TRUE(answers.boxes()[2].texts.contains(QStringLiteral("WiFi连接成功")));
+    EXPECT_TRUE(tool.instrument().radio().joined());
+
+    // The cable comes out; the module announces the supply on the network.
+    tool.port().unplug();
+    responder->addService({"PELLAN-0010", "pellan-0010.local", QHostAddress::LocalHost, wifi.port()});
+    page->on_topOpeRefreshBtn_clicked();
+    ASSERT_EVENTUALLY(page->form()->topOpeDeviceComboBox->currentText() == QStringLiteral("PELLAN(WiFi)"));
+    page->on_topOpeConnectBtn_clicked();
+    ASSERT_EVENTUALLY(BootLinks::instance().parseType == 27);
+    page->form()->startDetectBtn->click();
+    ASSERT_TRUE(page->capturing());
+    ASSERT_EVENTUALLY(page->capture().sampleCount() > 20);
 }
 
 } // namespace

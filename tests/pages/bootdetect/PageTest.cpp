@@ -2,6 +2,7 @@
 
 #include "boardview/view/InteractiveView.h"
 #include "core/Edition.h"
+#include "core/LoginInfo.h"
 #include "core/base/DataPath.h"
 #include "datafiles/BusData.h"
 #include "datafiles/DrawingInfo.h"
@@ -339,6 +340,28 @@ TEST_F(BootPage, AfterItsWifiSetUpAndWithItsCableOutASupplyCapturesOverTcp)
     page->form()->startDetectBtn->click();
     ASSERT_TRUE(page->capturing());
     ASSERT_EVENTUALLY(page->capture().sampleCount() > 20);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BootPage, ConfirmingTheSettingsKeepsTheColoursInEveryLanguage)
+{
+    CKolFunction::loginInfo.language = 0; // English
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    page->on_settingsBtn_clicked();
+    page->form()->startCurrentValueLineEdit->setText(QStringLiteral("5"));
+    page->on_settingsOkBtn_clicked();
+    QColor voltage, current, reference;
+    int jump = 0;
+    page->form()->customPlot->plotSettingsValues(voltage, current, reference, jump);
+    EXPECT_EQ(jump, 5);
+    // Red is hue 0: the slider does not move for it, and the colour must still be red, not an invalid black.
+    EXPECT_EQ(current.rgb(), QColor(255, 0, 0).rgb());
+    EXPECT_EQ(voltage.rgb(), QColor(255, 255, 0).rgb());
+    EXPECT_EQ(reference.rgb(), QColor(0, 255, 0).rgb());
 }
 
 } // namespace

@@ -11,8 +11,11 @@ extern QWidget *g_bodyLeftWidget; // the board pane
 extern QWidget *g_bodyRightWidget; // the function-area pane
 extern QWidget *g_contentsTree;
 
-// The object name of the function page last chosen on the selected tab.
+// The object name of the function page last chosen on the selected tab. The GUI thread writes it through
+// setCurrentFunAreaPageName, which keeps a copy for threads that poll it (currentFunAreaPageName).
 extern QString g_currentFunAreaPageName;
+void setCurrentFunAreaPageName(const QString &name);
+QString currentFunAreaPageName();
 
 // Layout of board and function area: 0 only the button column, 1 side by side, 2 function area only.
 extern int g_funAreaShowMode;

@@ -5,6 +5,8 @@
 #include "core/base/Log.h"
 #include "datafiles/PackageLoader.h"
 
+#include <QCoreApplication>
+
 CKolBusDataResultNew g_busUart;
 CKolBusDataResultNew g_busI2c;
 CKolBusDataResultNew g_busEeprom;
@@ -93,6 +95,25 @@ void clearForReload(CKolBusDataResultNew &collection)
 }
 
 } // namespace
+
+namespace BusSources {
+
+QString personal()
+{
+    return QCoreApplication::translate("DrawingInfo", "个人");
+}
+
+QString official()
+{
+    return QCoreApplication::translate("DrawingInfo", "官方");
+}
+
+QString contributor()
+{
+    return CKolFunction::pickByLanguage(QStringLiteral("贡献者"), QStringLiteral("Contributor"));
+}
+
+} // namespace BusSources
 
 namespace CKolFileRW {
 

@@ -60,6 +60,13 @@ extern CKolBusDataResultNew g_busEeprom;
 extern CKolBusDataResultNew g_busOther;
 extern QList<CKolBusData *> g_busAllRecords;
 
+// The names under which the three lists of a bus kind are offered, in the interface language.
+namespace BusSources {
+QString personal();
+QString official();
+QString contributor();
+} // namespace BusSources
+
 namespace CKolFileRW {
 
 // True when already loaded (nothing done); false after every load attempt.

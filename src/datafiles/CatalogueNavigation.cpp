@@ -131,11 +131,11 @@ void DrawingInfo::addSourceTags()
         });
     };
     if (holds(g_busOther.personal))
-        sourceTags.append(QCoreApplication::translate("DrawingInfo", "个人"));
+        sourceTags.append(BusSources::personal());
     if (holds(g_busOther.official))
-        sourceTags.append(QCoreApplication::translate("DrawingInfo", "官方"));
+        sourceTags.append(BusSources::official());
     if (holds(g_busOther.contributor))
-        sourceTags.append(CKolFunction::pickByLanguage(QStringLiteral("贡献者"), QStringLiteral("Contributor")));
+        sourceTags.append(BusSources::contributor());
 }
 
 namespace CKolFunction {

@@ -11,6 +11,9 @@
 #include "core/base/Log.h"
 #include "datafiles/DrawingInfo.h"
 #include "pages/bootdetect/FunAreaBootUpDetectPage.h"
+#include "pages/measure/FunAreaResisPreviewPage.h"
+#include "pages/measure/FunAreaSignalDetectPage.h"
+#include "pages/measure/SignalBoxLinks.h"
 #include "schematic/pages/FunAreaSchematicPage.h"
 #include "schematic/pages/LayoutImagePage.h"
 #include "schematic/pages/LayoutPage.h"
@@ -213,6 +216,8 @@ void MainWidget::scrollToTab(TabButton *button, int margin)
 
 void MainWidget::doTreeItemDoubleClicked(int index, const QString &partName)
 {
+    // A drawing's pages reach the supply themselves.
+    setSupplyStationsEnabled(false);
     const FunctionTrace trace(QStringLiteral("MainWidget::doTreeItemDoubleClicked"));
     QString message;
     if (!CKolFunction::checkPCBdata(index, message)) {
@@ -236,6 +241,14 @@ void MainWidget::doTreeItemDoubleClicked(int index, const QString &partName)
     m_openTabs.append(key);
     addDrawingTab(CKolFunction::getLanName(record->nameKey), true);
     auto *functions = new FunAreaPage(index);
+    if (auto *signal = qobject_cast<FunAreaSignalDetectPage *>(functions->page(FunSignalDetection)))
+        connect(
+            signal, &FunAreaSignalDetectPage::toggleFunAreaShowRequested, this, &MainWidget::toggleFunAreaShowState);
+    // The bus boxes' replies go to the signal page of the function area shown.
+    SignalBoxLinks::setCurrentDrawingSource([] {
+        const auto *shown = qobject_cast<FunAreaPage *>(g_currentFunAreaPage.data());
+        return shown ? shown->drawingIndex() : -1;
+    });
     if (DrawingKinds::isDocument(record->nameKey)) {
         QWidget *left = record->isPictureBoard ? static_cast<QWidget *>(new LayoutImagePage(index))
                                                : static_cast<QWidget *>(new LayoutPage(index));
@@ -301,6 +314,7 @@ void MainWidget::addPages(QWidget *left, FunAreaPage *functions, QWidget *connec
     m_bodyLeftStack->addWidget(left);
     m_bodyRightStack->addWidget(functions);
     m_joinStack->addWidget(connections);
+    wireKnowledgePages(functions);
 }
 
 void MainWidget::wireBoard(InteractiveView *view, FunAreaPage *functions)
@@ -328,6 +342,15 @@ void MainWidget::wireBoard(InteractiveView *view, FunAreaPage *functions)
         SubmitFeedbackDialog dialog(-1, text, this);
         dialog.exec();
     });
+    wireKnowledgeBoard(view, functions);
+    if (auto *resistance = qobject_cast<FunAreaResisPreviewPage *>(functions->resisPreviewPage())) {
+        connect(view, &InteractiveView::ResistanceAnalysisDataSignals, resistance,
+            &FunAreaResisPreviewPage::loadResistanceAnalysisData);
+        connect(view, &InteractiveView::pdfSearchTextSignals, resistance, &FunAreaResisPreviewPage::pdfSearchTextSlots);
+        connect(view, &InteractiveView::selectObjSignals, resistance, &FunAreaResisPreviewPage::selectObjSlots);
+        connect(resistance, &FunAreaResisPreviewPage::locatePartPinNetPdfViewToPcbViewSignals, view,
+            &InteractiveView::locatePartPinNetPdfViewToPcbViewSlots);
+    }
 }
 
 void MainWidget::doTabBtnClicked()
@@ -367,6 +390,7 @@ void MainWidget::activateTab(int number)
         m_topForm->setIndex(-1);
         m_topForm->setFlylineCheckState(false);
         qDebug() << -1;
+        setSupplyStationsEnabled(true);
         return;
     }
     m_bodyRightStack->setCurrentIndex(number - 1);
@@ -378,6 +402,14 @@ void MainWidget::activateTab(int number)
     FunAreaPage *functions = funAreaPage(number);
     g_currentFunAreaPage = functions;
     CKolFunction::applyFunAreaShowMode();
+    if (!m_bodySplitSet) {
+        // The first drawing shown divides the body, whatever the widest function page asks; from then on the
+        // user's division stands.
+        m_bodySplitSet = true;
+        QTimer::singleShot(0, this, [this] {
+            m_bodySplitter->setSizes({m_bodySplitter->width() - FirstFunctionAreaWidth, FirstFunctionAreaWidth});
+        });
+    }
     functions->updateBtnGroupVisibility();
     functions->refreshFunAreaShowState();
     if (m_floatToolBarUnplaced)
@@ -388,6 +420,7 @@ void MainWidget::activateTab(int number)
     const DrawingInfo *record = drawingRecord(functions->drawingIndex());
     updateFlylineCheckStates(record && record->flyLinesShown);
     qDebug() << functions->drawingIndex();
+    setSupplyStationsEnabled(false);
 }
 
 void MainWidget::closeTab(int number)

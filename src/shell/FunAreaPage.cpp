@@ -65,6 +65,15 @@ void FunAreaPage::buildForm()
         page->setObjectName(QString::fromLatin1(funAreaEntry(index)->pageObjectName));
         m_stack->addWidget(page);
     }
+    // Only the page shown may widen the function area: a hidden page's minimum width would squeeze the board.
+    const auto sizeByCurrent = [this](int current) {
+        for (int index = 0; index < m_stack->count(); ++index) {
+            const auto policy = index == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            m_stack->widget(index)->setSizePolicy(policy, policy);
+        }
+    };
+    sizeByCurrent(m_stack->currentIndex());
+    connect(m_stack, &QStackedWidget::currentChanged, this, sizeByCurrent);
     layout->addWidget(m_stack);
 
     m_rightToolWidget = new QWidget(this);
@@ -179,7 +188,7 @@ void FunAreaPage::functionClicked(int index, bool checked)
     const FunAreaEntry *entry = funAreaEntry(index);
     if (m_drawingIndex >= 0 && size_t(m_drawingIndex) < CKolFunction::nodeInfos.size())
         CKolFunction::nodeInfos[size_t(m_drawingIndex)].currentFunButton = QString::fromLatin1(entry->buttonName);
-    g_currentFunAreaPageName = QString::fromLatin1(entry->pageName);
+    setCurrentFunAreaPageName(QString::fromLatin1(entry->pageName));
     btnGroupBtnClicked(checked, m_indexToButton.value(index));
     if (functionPageRow(index)->handlesShow) {
         if (auto *handler = dynamic_cast<FunctionPage *>(page(index)))
@@ -267,7 +276,7 @@ void FunAreaPage::showCommunityPage()
 {
     if (m_drawingIndex >= 0 && size_t(m_drawingIndex) < CKolFunction::nodeInfos.size())
         CKolFunction::nodeInfos[size_t(m_drawingIndex)].currentFunButton = QStringLiteral("communityBtn");
-    g_currentFunAreaPageName = QStringLiteral("communityPage");
+    setCurrentFunAreaPageName(QStringLiteral("communityPage"));
     btnGroupBtnClicked(true, m_indexToButton.value(FunRepairCommunity));
 }
 

@@ -2,7 +2,19 @@
 
 #include "account/CommunityPages.h"
 #include "boardview/pages/FunArealDeviceMirroringPage.h"
+#include "knowledge/ai/FunAreaAIQuestionAnswerPage.h"
+#include "knowledge/crash/FunAreaCrashAnalyPage.h"
+#include "knowledge/notes/FunAreaFaultLocationPage.h"
+#include "knowledge/search/FunAreaFullWordBankPage.h"
+#include "knowledge/search/FunAreaFunctionAnnotationPage.h"
+#include "knowledge/search/HardwareSearchPage.h"
+#include "knowledge/search/PartSearchPage.h"
 #include "pages/bootdetect/FunAreaBootUpDetectPage.h"
+#include "pages/chiptest/FunAreaCDPage.h"
+#include "pages/chiptest/FunAreaChipDetectPage.h"
+#include "pages/chiptest/FunAreaElectronMicroscopyPage.h"
+#include "pages/measure/FunAreaResisPreviewPage.h"
+#include "pages/measure/FunAreaSignalDetectPage.h"
 #include "schematic/model3d/FunArea3DWiringHarness.h"
 #include "schematic/pages/FunAreaSchematicPage.h"
 #include "widgets/FunArea.h"
@@ -26,22 +38,22 @@ QWidget *notYetWritten()
 // Index order; the comments name the pages that take the empty rows.
 const FunctionPageRow rows[] = {
     {make<FunAreaSchematicPage>, true, false, false},
-    {notYetWritten, true, true, false}, // resistance analysis
+    {make<FunAreaResisPreviewPage>, true, true, false},
     {notYetWritten, false, false, false}, // digital detection: an empty page by design
-    {notYetWritten, true, false, false}, // crash analysis
-    {notYetWritten, true, true, false}, // fault location
-    {notYetWritten, true, false, false}, // part search
-    {notYetWritten, false, true, false}, // hard-disk search
+    {make<FunAreaCrashAnalyPage>, true, false, false},
+    {make<FunAreaFaultLocationPage>, true, true, false},
+    {make<PartSearchPage>, true, false, false},
+    {make<HardwareSearchPage>, true, true, false}, // bound: its buy links name the drawing's model
     {make<FunAreaBootUpDetectPage>, true, true, false},
-    {notYetWritten, true, true, false}, // signal detection
-    {notYetWritten, true, true, false}, // chip detection
-    {notYetWritten, false, false, false}, // microscope
-    {notYetWritten, true, true, false}, // full word bank
-    {notYetWritten, true, true, false}, // charge detection
+    {make<FunAreaSignalDetectPage>, true, true, false},
+    {make<FunAreaChipDetectPage>, true, true, true},
+    {make<FunAreaElectronMicroscopyPage>, false, false, true},
+    {make<FunAreaFullWordBankPage>, true, true, false},
+    {make<FunAreaCDPage>, true, true, true},
     {make<FunArealDeviceMirroringPage>, false, false, false},
     {make<FunAreaCommunityPage>, true, false, false},
-    {notYetWritten, true, false, false}, // AI questions
-    {notYetWritten, true, false, false}, // function annotations
+    {make<FunAreaAIQuestionAnswerPage>, true, false, false},
+    {make<FunAreaFunctionAnnotationPage>, true, false, false},
     {make<FunArea3DWiringHarness>, true, false, true},
 };
 
@@ -57,8 +69,8 @@ const FunctionPageRow *functionPageRow(int index)
 const QList<int> &functionPageBindingOrder()
 {
     static const QList<int> order = {FunBootUpDetection, FunChipDetection, FunSchematic, FunChargeDetection,
-        FunPartSearch, FunFaultLocation, FunSignalDetection, FunFullWordBank, FunRepairCommunity, FunCrashAnalysis,
-        FunResistanceAnalysis, FunAIQuestions, FunFunctionAnnotations, FunWiringHarness3D};
+        FunPartSearch, FunHardDiskSearch, FunFaultLocation, FunSignalDetection, FunFullWordBank, FunRepairCommunity,
+        FunCrashAnalysis, FunResistanceAnalysis, FunAIQuestions, FunFunctionAnnotations, FunWiringHarness3D};
     return order;
 }
 

@@ -8,6 +8,8 @@
 #include "core/WindowState.h"
 #include "core/base/Log.h"
 #include "core/network/NetworkChecker.h"
+#include "instruments/station/Dev_Upgrade.h"
+#include "instruments/station/DeviceManager.h"
 #include "schematic/window/PdfOrImgShowWindow.h"
 #include "shell/CatalogueColumn.h"
 #include "shell/MainWindowStyle.h"
@@ -179,6 +181,17 @@ void MainWidget::connectPersonalCenter()
 {
     connect(m_personalCenter, &PersonalCenterPage::splashProgress, this, [](int value) { progress(value); });
     connect(m_personalCenter, &PersonalCenterPage::exitRequested, qApp, &QCoreApplication::exit);
+    // The vehicle edition's personal centre holds the station window, and the supplies are the window's while it shows.
+    if (CKolFunction::getEdition() == CKolFunction::VehicleEdition) {
+        m_personalCenter->setInstrumentPage(new Dev_Upgrade);
+        DeviceManager::instance()->setSupplyStationsEnabled(true);
+    }
+}
+
+void MainWidget::setSupplyStationsEnabled(bool enabled)
+{
+    if (CKolFunction::getEdition() == CKolFunction::VehicleEdition)
+        DeviceManager::instance()->setSupplyStationsEnabled(enabled);
 }
 
 void MainWidget::buildForm()

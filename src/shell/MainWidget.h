@@ -108,6 +108,8 @@ private:
     void initWindowButtons();
     void placeWindowButtons();
     void connectPersonalCenter();
+    // In the vehicle edition: whether the station window may have the power-supply stations.
+    static void setSupplyStationsEnabled(bool enabled);
 
     bool userMayOpenDrawings() const;
     void openCaseFolder(QTreeWidgetItem *item, int column);
@@ -117,6 +119,9 @@ private:
     void selectOpenTab(int number, const QString &partName);
     void addPages(QWidget *left, FunAreaPage *functions, QWidget *connections);
     void wireBoard(InteractiveView *view, FunAreaPage *functions);
+    // The repair-knowledge pages of a function area, and those that follow its board view.
+    void wireKnowledgePages(FunAreaPage *functions);
+    void wireKnowledgeBoard(InteractiveView *view, FunAreaPage *functions);
     void activateTab(int number);
     void scrollToTab(TabButton *tab, int margin);
     void closeDrawingTab(TabButton *tab);
@@ -127,6 +132,8 @@ private:
 
     int m_currentTabIndex = -1;
     bool m_floatToolBarUnplaced = true;
+    bool m_bodySplitSet = false;
+    static constexpr int FirstFunctionAreaWidth = 450;
     QPoint m_floatToolBarDefaultPos;
     QList<OpenTab> m_openTabs; // entry i - 1 belongs to tab i
     TopForm *m_topForm = nullptr;

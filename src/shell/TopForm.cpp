@@ -9,6 +9,7 @@
 #include "core/base/DuruCommand.h"
 #include "core/base/Log.h"
 #include "datafiles/DrawingInfo.h"
+#include "pages/measure/MultimeterScreen.h"
 #include "platform/AppFolder.h"
 #include "shell/dialogs/SettingsDialog.h"
 #include "widgets/ComboBoxes.h"
@@ -295,11 +296,27 @@ void TopForm::showVoltageOrResistance(bool voltage)
 
 void TopForm::startNotes()
 {
-    // The projection screen of the meters starts from the resistance page of the current function area.
+    // The projection screen of the meters starts from the resistance page of the current function area, or,
+    // with none, from the multimeter readout, which ends when its screen closes or its meter does not fit.
     if (g_currentFunAreaPage) {
         if (QWidget *page = g_currentFunAreaPage->findChild<QWidget *>(QStringLiteral("resisPreviewPage")))
             QMetaObject::invokeMethod(page, "on_startDetectBtn_clicked");
+        return;
     }
+    if (!m_multimeter) {
+        m_multimeter = new MultimeterScreen;
+        const auto end = [this] {
+            m_multimeter->disconnectDev();
+            m_multimeter->deleteLater();
+            m_multimeter = nullptr;
+        };
+        connect(m_multimeter, &MultimeterScreen::signal_closebtn, this, end);
+        connect(m_multimeter, &MultimeterScreen::signal_notConnected, this, end);
+    }
+    const QPointer<MultimeterScreen> readout(m_multimeter);
+    readout->connectDev();
+    readout->requestResisMode();
+    readout->showProjectionScreen();
 }
 
 void TopForm::startPainting()

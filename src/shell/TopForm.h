@@ -5,6 +5,7 @@
 
 class GradBgComboBox;
 class MenuItem;
+class MultimeterScreen;
 class PartsNetsSearchListWidget;
 class QLabel;
 class QLineEdit;
@@ -84,4 +85,5 @@ private:
     QLineEdit *m_searchLineEdit = nullptr;
     QPushButton *m_listBtn = nullptr;
     QPushButton *m_searchBtn = nullptr;
+    MultimeterScreen *m_multimeter = nullptr;
 };

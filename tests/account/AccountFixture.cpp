@@ -38,15 +38,7 @@ void AccountFixture::useVehicleEdition()
 
 QStringList AccountFixture::shownTexts() const
 {
-    QStringList texts;
-    for (const ModalBoxAnswerer::Box &box : boxes.boxes()) {
-        if (box.className != QLatin1String("MsgBox"))
-            continue;
-        QStringList message = box.texts;
-        message.removeAll(box.title);
-        texts << message.join(u'\n');
-    }
-    return texts;
+    return boxes.messages();
 }
 
 int AccountFixture::runShown(QDialog *dialog)

@@ -118,6 +118,13 @@ TEST_F(ServiceCallsTest, LocalFiltersOfADrawingsNotes)
                 return f;
             }(),
             {"U1"}},
+        {"one tag of several",
+            [] {
+                FaultRemark f;
+                f.ticketCode = QStringLiteral("T2");
+                return f;
+            }(),
+            {"U1"}},
         {"kind 0 without ticket", FaultRemark(), {"C3"}},
         {"text inside the description",
             [] {

@@ -2,6 +2,9 @@
 #include "core/Preferences.h"
 #include "core/ShowModes.h"
 #include "core/WindowState.h"
+#include "pages/chiptest/FunAreaCDPage.h"
+#include "pages/chiptest/FunAreaChipDetectPage.h"
+#include "pages/chiptest/FunAreaElectronMicroscopyPage.h"
 #include "shell/DrawingKinds.h"
 #include "shell/FunctionPages.h"
 #include "shell/TopForm.h"
@@ -117,6 +120,25 @@ TEST_F(FunArea, AHeavyPageIsMadeOnlyWhenFirstShown)
     page.button(FunWiringHarness3D)->click();
     EXPECT_TRUE(page.page(FunWiringHarness3D));
     EXPECT_TRUE(functionPageRow(FunWiringHarness3D)->deferred);
+}
+
+TEST_F(FunArea, TheChipAndPortTestPagesAreBoundToTheDrawing)
+{
+    g_funAreaShowMode = 1;
+    FunAreaPage page(-1);
+    page.resize(800, 600);
+    page.show();
+    for (int index : {FunChipDetection, FunChargeDetection, FunMicroscope}) {
+        EXPECT_FALSE(page.page(index)) << index;
+        page.button(index)->click();
+    }
+    auto *chip = qobject_cast<FunAreaChipDetectPage *>(page.page(FunChipDetection));
+    auto *tester = qobject_cast<FunAreaCDPage *>(page.page(FunChargeDetection));
+    ASSERT_TRUE(chip && tester);
+    EXPECT_EQ(chip->objectName(), "chipDetectPage");
+    EXPECT_TRUE(chip->drawingIndex() == -1 && tester->drawingIndex() == -1);
+    EXPECT_TRUE(qobject_cast<FunAreaElectronMicroscopyPage *>(page.page(FunMicroscope)));
+    EXPECT_EQ(page.page(FunMicroscope)->objectName(), "electronMicroscopyPage");
 }
 
 TEST(DrawingKinds, DocumentsCasesAndBoardsByNameKey)

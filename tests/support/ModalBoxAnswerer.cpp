@@ -161,3 +161,16 @@ void ModalBoxAnswerer::answer(QPointer<QWidget> box)
         return;
     }
 }
+
+QStringList ModalBoxAnswerer::messages() const
+{
+    QStringList texts;
+    for (const Box &box : m_boxes) {
+        if (box.className != QLatin1String("MsgBox"))
+            continue;
+        QStringList message = box.texts;
+        message.removeAll(box.title);
+        texts << message.join(u'\n');
+    }
+    return texts;
+}

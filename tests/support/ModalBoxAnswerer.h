@@ -41,6 +41,8 @@ public:
     ModalBoxAnswerer &act(std::function<void(QWidget *box)> action);
 
     const QList<Box> &boxes() const { return m_boxes; }
+    // The messages of the program's message boxes (MsgBox), in order, each without its title.
+    QStringList messages() const;
     qsizetype pendingAnswers() const { return m_answers.size(); }
 
 protected:

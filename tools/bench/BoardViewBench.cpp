@@ -1,4 +1,5 @@
 #include "bench/Bench.h"
+#include "bench/BoardReference.h"
 
 #include "boardview/items/BoardItems.h"
 #include "boardview/items/PCBLayer.h"
@@ -269,6 +270,11 @@ double memoryAdded()
 }
 
 } // namespace
+
+qint64 boardReferenceTime()
+{
+    return referenceTime();
+}
 
 KLV_BENCHMARK("board file to first frame, against a painter loop", 25, firstFrame);
 KLV_BENCHMARK("board whole frame, against a painter loop", 2, wholeFrame);

@@ -57,7 +57,7 @@ CurrentSupply::CurrentSupply(TextInstrument &instrument, Settings settings, QObj
     : QObject(parent), m_text(&instrument), m_settings(settings)
 {
     connect(&m_timer, &QTimer::timeout, this, &CurrentSupply::tick);
-    connect(&instrument, &TextInstrument::heard, this, [this](const QByteArray &word) {
+    connect(&instrument, &TextInstrument::otherWord, this, [this](const QByteArray &word) {
         if (word.contains("KOL_cv_upload_open"))
             start();
         else if (word.contains("KOL_cv_upload_close"))
@@ -121,7 +121,7 @@ UartAdapter::UartAdapter(TextInstrument &instrument, Settings settings, QObject 
     : QObject(parent), m_instrument(instrument), m_settings(std::move(settings))
 {
     connect(&m_timer, &QTimer::timeout, this, &UartAdapter::tick);
-    connect(&instrument, &TextInstrument::heard, this, [this](const QByteArray &word) {
+    connect(&instrument, &TextInstrument::otherWord, this, [this](const QByteArray &word) {
         if (word.contains("kol_bus_usart"))
             play();
         else if (word.contains("kol_bus_close_usart"))

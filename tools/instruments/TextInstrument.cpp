@@ -75,7 +75,7 @@ bool TextInstrument::takeWord()
         m_buffer.remove(0, word.size());
         if (m_buffer.startsWith(LineEnd))
             m_buffer.remove(0, LineEnd.size());
-        take(word);
+        m_words.append(word);
         return true;
     };
     if (takeExact("KOL_identity")) {
@@ -98,7 +98,7 @@ bool TextInstrument::takeWord()
             return false;
         bool ok = false;
         m_announced = m_buffer.mid(2, end - 2).toLongLong(&ok, 16);
-        take(m_buffer.left(end + tail.size()));
+        m_words.append(m_buffer.left(end + tail.size()));
         m_buffer.remove(0, end + tail.size());
         if (ok && m_announced > 0) {
             m_image.clear();
@@ -110,8 +110,10 @@ bool TextInstrument::takeWord()
     // Anything else: up to its line end, or, with none, all of it once it can begin no word.
     const qsizetype lineEnd = m_buffer.indexOf(LineEnd);
     if (lineEnd >= 0) {
-        take(m_buffer.left(lineEnd));
+        const QByteArray word = m_buffer.left(lineEnd);
+        m_words.append(word);
         m_buffer.remove(0, lineEnd + LineEnd.size());
+        emit otherWord(word);
         return true;
     }
     for (const QByteArray &word :
@@ -120,8 +122,9 @@ bool TextInstrument::takeWord()
             return false;
     }
     const QByteArray word = m_buffer;
+    m_words.append(word);
     m_buffer.clear();
-    take(word);
+    emit otherWord(word);
     return true;
 }
 
@@ -155,12 +158,6 @@ void TextInstrument::takeImage()
     if (!version.isEmpty())
         m_settings.version = version;
     restartInto(Mode::Application);
-}
-
-void TextInstrument::take(const QByteArray &word)
-{
-    m_words.append(word);
-    emit heard(word);
 }
 
 void TextInstrument::restartInto(Mode mode)

@@ -43,6 +43,8 @@ public:
     void setMode(Mode mode) { m_mode = mode; }
     // A word sent without being asked, such as the boot word after a restart.
     void announce(const QByteArray &word) { reply(word); }
+    // A reply to a word of its own kind, through the faults like every reply.
+    void answer(const QByteArray &bytes) { reply(bytes); }
 
     Mode mode() const { return m_mode; }
     QByteArray versionReply() const;
@@ -56,15 +58,15 @@ signals:
     void send(const QByteArray &bytes);
     // The instrument restarts: its port should go away for that long and come back.
     void restart(int milliseconds);
-    // A word arrived that the instrument took (identity, version and the rest alike).
-    void heard(const QByteArray &word);
+    // A word that is none of the protocol's own (identity, version, firmware, radio): what a meter or a box
+    // of its own makes of it.
+    void otherWord(const QByteArray &word);
 
 private:
     void reply(const QByteArray &bytes) { m_writer.write(bytes); }
     bool takeWord();
     void takeImage();
     void restartInto(Mode mode);
-    void take(const QByteArray &word);
 
     Settings m_settings;
     FaultyWriter m_writer;

@@ -1,11 +1,15 @@
 // Starts the simulated instruments, so that every page can be tried by hand: text-protocol instruments on
-// pseudo-terminals (each with a radio module), Wi-Fi instruments on loopback TCP and a multicast DNS
-// responder on loopback that announces them. Writes the lines that make the program list them into the
-// deployment settings of a program folder when one is given.
+// pseudo-terminals (each with a radio module), a hot-air and a power-supply station on pseudo-terminals, Wi-Fi
+// instruments on loopback TCP and a multicast DNS responder on loopback that announces them. Writes the lines that
+// make the program list them into the deployment settings of a program folder when one is given. The boot-up
+// page's supplies, UART adapters and phone tool are among them.
 #include "BootInstruments.h"
+#include "ChipInstruments.h"
 #include "MdnsResponder.h"
+#include "MeterInstruments.h"
 #include "PortList.h"
 #include "SerialInstrument.h"
+#include "StationInstrument.h"
 #include "TcpInstrument.h"
 
 #include <QCommandLineParser>
@@ -25,15 +29,13 @@ struct SerialKind
     const char *serialNumber;
 };
 
-// One instrument per kind of page: meters, bus boxes, boot tools, programmers, the tester.
+// One instrument per kind of page: meters, bus boxes and boot tools; the programmers and the tester below.
 constexpr SerialKind SerialKinds[] = {
     {"PELLAN", "KOLV_PELLAN_SIM01"},
     {"NUVELL", "KOLV_NUVELL_SIM01"},
     {"HALBERN", "KOLV_RFFE_SIM01"},
-    {"WESTRA", "KOLV_WESTRA_SIM01"},
-    {"YORVENT", "KOLV_YORVENT_SIM01"},
-    {"FENNIK", "KOLV_FENNIK_SIM01"},
 };
+constexpr SerialKind ChipKinds[] = {{"WESTRA", "KOLV_WESTRA_SIM01"}, {"YORVENT", "KOLV_YORVENT_SIM01"}};
 
 Faults faultsFrom(const QString &text)
 {
@@ -81,7 +83,7 @@ int main(int argc, char **argv)
     QDir().mkpath(parser.value(folder));
     const Faults chosen = faultsFrom(parser.value(faults));
     QTextStream out(stdout);
-    std::vector<std::unique_ptr<SerialInstrument>> serial;
+    std::vector<std::unique_ptr<QObject>> serial;
     QList<PortList::Entry> ports;
     for (const SerialKind &kind : SerialKinds) {
         TextInstrument::Settings settings;
@@ -89,40 +91,100 @@ int main(int argc, char **argv)
         settings.restartUnplugs = true;
         const QString path
             = QDir(parser.value(folder)).filePath(QStringLiteral("tty%1").arg(QLatin1String(kind.model)));
-        auto instrument = std::make_unique<SerialInstrument>(path, settings);
-        instrument->instrument().setFaults(chosen);
+        // Meters and bus boxes answer their own words too; the others speak the firmware protocol only.
+        const QByteArray model(kind.model);
+        std::unique_ptr<QObject> instrument;
+        if (model == "PELLAN" || model == "NUVELL") {
+            auto meter = std::make_unique<MeterInstrument>(path, settings);
+            meter->instrument().setFaults(chosen);
+            instrument = std::move(meter);
+        } else if (model == "HALBERN" || model == "WESTRA" || model == "YORVENT") {
+            auto box = std::make_unique<BusBoxInstrument>(path, settings);
+            box->instrument().setFaults(chosen);
+            instrument = std::move(box);
+        } else {
+            auto plain = std::make_unique<SerialInstrument>(path, settings);
+            plain->instrument().setFaults(chosen);
+            instrument = std::move(plain);
+        }
         ports.append({path, QLatin1String(kind.serialNumber)});
         out << kind.model << " on " << path << " (" << kind.serialNumber << ")\n";
         serial.push_back(std::move(instrument));
     }
+    const QString adapterPath = QDir(parser.value(folder)).filePath(QStringLiteral("ttyBLUE"));
+    BluetoothAdapterInstrument adapter(adapterPath);
+    ports.append({adapterPath, QStringLiteral("KOLV_BLUE_SIM01")});
+    out << "Bluetooth adapter on " << adapterPath << " (KOLV_BLUE_SIM01)\n";
+
+    // The chip programmers with both chips in their sockets, and the tester with a phone in its port.
+    std::vector<std::unique_ptr<OnPty<ChipProgrammer>>> programmers;
+    for (const SerialKind &kind : ChipKinds) {
+        ChipProgrammer::Settings settings;
+        settings.text.model = kind.model;
+        settings.text.restartUnplugs = true;
+        const QString path
+            = QDir(parser.value(folder)).filePath(QStringLiteral("tty%1").arg(QLatin1String(kind.model)));
+        programmers.push_back(std::make_unique<OnPty<ChipProgrammer>>(path, settings));
+        programmers.back()->instrument.text().setFaults(chosen);
+        ports.append({path, QLatin1String(kind.serialNumber)});
+        out << kind.model << " on " << path << " (" << kind.serialNumber << ")\n";
+    }
+    PortTester::Settings testerSettings;
+    testerSettings.text.restartUnplugs = true;
+    const QString testerPath = QDir(parser.value(folder)).filePath(QStringLiteral("ttyFENNIK"));
+    OnPty<PortTester> tester(testerPath, testerSettings);
+    tester.instrument.text().setFaults(chosen);
+    ports.append({testerPath, QStringLiteral("KOLV_FENNIK_SIM01")});
+    out << "FENNIK on " << testerPath << " (KOLV_FENNIK_SIM01)\n";
+
+    // The stations: a hot-air station and a power-supply station, streaming once the station window asks.
+    const std::tuple<StationInstrument::Settings, const char *, const char *> stations[] = {
+        {{StationInstrument::HotAir, "", 130, 25}, "BRISKEL", "KOLV_BRISKEL_SIM01"},
+        {{StationInstrument::Supply, "TARVOSK", 200, 25}, "TARVOSK", "KOLV_TARVOSK_SIM01"},
+    };
+    std::vector<std::unique_ptr<StationInstrument>> stationInstruments;
+    for (const auto &[settings, model, serialNumber] : stations) {
+        const QString path = QDir(parser.value(folder)).filePath(QStringLiteral("tty%1").arg(QLatin1String(model)));
+        auto station = std::make_unique<StationInstrument>(path, settings);
+        station->setFaults(chosen);
+        ports.append({path, QLatin1String(serialNumber)});
+        out << model << " on " << path << " (" << serialNumber << ")\n";
+        stationInstruments.push_back(std::move(station));
+    }
 
     // The boot-up page's supplies stream records once a capture starts, its UART adapters play a boot log
     // (the NUVELL adapter in groups, with its records mixed in), and the phone tab's tool sends a panic loop.
-    std::vector<std::unique_ptr<QObject>> boot;
-    // The meters and boxes that the boot-up page also takes as supplies stream records when asked.
     // Nothing is sent into a line that the program has stopped reading, so that a program that went away
     // leaves the instruments as they were.
+    std::vector<std::unique_ptr<QObject>> boot;
     auto lineFree = [](PtyPort &port) { return [&port] { return port.unread() < 4096; }; };
-    for (qsizetype i : {0, 1, 3}) {
+    auto *pellan = static_cast<MeterInstrument *>(serial[0].get());
+    auto *nuvell = static_cast<MeterInstrument *>(serial[1].get());
+    auto *halbern = static_cast<BusBoxInstrument *>(serial[2].get());
+    // The meters that the boot-up page also takes as supplies stream records when asked.
+    for (MeterInstrument *meter : {pellan, nuvell}) {
         CurrentSupply::Settings stream;
-        stream.lineFree = lineFree(serial[i]->port());
-        boot.push_back(std::make_unique<CurrentSupply>(serial[i]->instrument(), stream));
+        stream.lineFree = lineFree(meter->serial().port());
+        boot.push_back(std::make_unique<CurrentSupply>(meter->instrument(), stream));
     }
-    const std::pair<const char *, SupplyRecords::Kind> supplies[]
-        = {{"TARVOSK", SupplyRecords::Kind::Tarvosk}, {"DOVRAN", SupplyRecords::Kind::Dovran}};
-    for (const auto &[model, records] : supplies) {
-        const QString path = QDir(parser.value(folder)).filePath(QStringLiteral("tty%1").arg(QLatin1String(model)));
+    std::vector<std::unique_ptr<SerialInstrument>> supplies;
+    const std::tuple<const char *, const char *, SupplyRecords::Kind> supplyKinds[]
+        = {{"TARVOSK", "ttyTARVOSK_SUPPLY", SupplyRecords::Kind::Tarvosk},
+            {"DOVRAN", "ttyDOVRAN", SupplyRecords::Kind::Dovran}};
+    for (const auto &[model, link, records] : supplyKinds) {
+        const QString path = QDir(parser.value(folder)).filePath(QLatin1String(link));
         auto instrument = std::make_unique<SerialInstrument>(path, TextInstrument::Settings {.model = model});
         CurrentSupply::Settings stream;
         stream.records = records;
         stream.lineFree = lineFree(instrument->port());
         boot.push_back(std::make_unique<CurrentSupply>(instrument->instrument(), stream));
-        ports.append({path, QStringLiteral("KOLV_%1_SIM01").arg(QLatin1String(model))});
-        out << model << " supply on " << path << "\n";
-        serial.push_back(std::move(instrument));
+        const QString serialNumber = QStringLiteral("KOLV_%1_SIM02").arg(QLatin1String(model));
+        ports.append({path, serialNumber});
+        out << model << " supply on " << path << " (" << serialNumber << ")\n";
+        supplies.push_back(std::move(instrument));
     }
-    for (SerialInstrument *adapter : {serial[1].get(), serial[2].get()}) {
-        const bool grouped = adapter == serial[1].get();
+    const std::pair<SerialInstrument *, bool> adapters[] = {{&nuvell->serial(), true}, {&halbern->serial(), false}};
+    for (const auto &[adapter, grouped] : adapters) {
         UartAdapter::Settings log;
         log.loop = true;
         log.lineFree = lineFree(adapter->port());
@@ -136,23 +198,22 @@ int main(int argc, char **argv)
     }
     // The phone tool sends its log unasked, as long as someone reads it.
     const QString phonePath = QDir(parser.value(folder)).filePath(QStringLiteral("ttyTALVIRO"));
-    auto phoneTool = std::make_unique<SerialInstrument>(phonePath, TextInstrument::Settings {.model = "TALVIRO"});
+    SerialInstrument phoneTool(phonePath, TextInstrument::Settings {.model = "TALVIRO"});
     const QList<QByteArray> panicPieces = UartAdapter::pieces(PhoneBootLog::panicLoop(6), 128);
     QTimer phoneLog;
     qsizetype nextPiece = 0;
-    QObject::connect(&phoneLog, &QTimer::timeout, [&, port = &phoneTool->port()] {
+    QObject::connect(&phoneLog, &QTimer::timeout, [&, port = &phoneTool.port()] {
         if (port->isPlugged() && port->unread() == 0)
             port->write(panicPieces[nextPiece++ % panicPieces.size()]);
     });
     phoneLog.start(200);
     // Listed first, so that the phone tab offers it before the YORVENT box, which it does not read.
     ports.prepend({phonePath, QStringLiteral("KOLV_TALVIRO_SIM01")});
-    out << "TALVIRO phone tool on " << phonePath << "\n";
-    serial.push_back(std::move(phoneTool));
+    out << "TALVIRO phone tool on " << phonePath << " (KOLV_TALVIRO_SIM01)\n";
 
     TcpInstrument wifi({.model = "YORVENT"}, quint16(parser.value(tcpPort).toUInt()));
-    CurrentSupply wifiSupply(wifi, {});
     wifi.instrument().setFaults(chosen);
+    CurrentSupply wifiSupply(wifi, {});
     MdnsResponder responder("_http._tcp.local", quint16(parser.value(mdnsPort).toUInt()));
     for (const char *name : {"YORVENT-SIM01", "PELLAN-SIM01", "TARVOSK-SIM01"})
         responder.addService({name, QByteArray(name).toLower() + ".local", QHostAddress::LocalHost, wifi.port()});

@@ -1,10 +1,12 @@
-// Renders picture lists into PNG files at build time.
+// Renders picture lists into PNG files at build time; a path ending in ".svg" gets an SVG document that holds
+// the rendered picture, for the places that load an icon by that name.
 //   klv_pictures <icon folder> <output folder> <list>...
 // Every list may use the macros of the lists before it; only the pictures of the last list are written.
 
 #include "Layers.h"
 #include "PictureList.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -36,6 +38,19 @@ bool render(const PictureEntry &entry, const QString &iconFolder, QImage &image,
     return true;
 }
 
+// The picture as an SVG document of its size that shows it.
+QByteArray svgDocument(const QImage &image)
+{
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    image.save(&png, "PNG");
+    const QByteArray size
+        = QStringLiteral("width=\"%1\" height=\"%2\"").arg(image.width()).arg(image.height()).toLatin1();
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" " + size
+        + " viewBox=\"0 0 " + QByteArray::number(image.width()) + ' ' + QByteArray::number(image.height())
+        + "\"><image " + size + " xlink:href=\"data:image/png;base64," + png.data().toBase64() + "\"/></svg>\n";
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -56,8 +71,11 @@ int main(int argc, char **argv)
     QSet<QString> written;
     for (qsizetype i = ownFirst; i < lists.entries().size(); ++i) {
         const PictureEntry &entry = lists.entries()[i];
-        if (entry.path.startsWith(u'/') || entry.path.contains(QStringLiteral("..")) || !entry.path.endsWith(".png"))
-            return failWith(QStringLiteral("%1: \"%2\" is not a relative .png path").arg(entry.origin, entry.path));
+        const bool svg = entry.path.endsWith(".svg");
+        if (entry.path.startsWith(u'/') || entry.path.contains(QStringLiteral(".."))
+            || !(svg || entry.path.endsWith(".png")))
+            return failWith(
+                QStringLiteral("%1: \"%2\" is not a relative .png or .svg path").arg(entry.origin, entry.path));
         if (written.contains(entry.path))
             return failWith(QStringLiteral("%1: \"%2\" is listed twice").arg(entry.origin, entry.path));
         written.insert(entry.path);
@@ -69,7 +87,9 @@ int main(int argc, char **argv)
         const QString fileName = output.filePath(entry.path);
         QDir().mkpath(QFileInfo(fileName).path());
         QSaveFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+        const bool saved = svg ? file.open(QIODevice::WriteOnly) && file.write(svgDocument(image)) > 0
+                               : file.open(QIODevice::WriteOnly) && image.save(&file, "PNG");
+        if (!saved || !file.commit())
             return failWith(fileName + QStringLiteral(": cannot be written"));
     }
     return 0;

@@ -73,6 +73,8 @@ inline constexpr Setting Administrators {"accounts/administrators", ""};
 inline constexpr Setting Testers {"accounts/testers", ""};
 inline constexpr Setting InnerTesters {"accounts/innerTesters", ""};
 inline constexpr Setting Developer {"accounts/developer", ""};
+// The account whose AI analysis of a crash report, with no report shown, sends the built-in sample report.
+inline constexpr Setting CrashSampleAccount {"accounts/crashSample", ""};
 inline constexpr Setting DeveloperMachine {"accounts/developerMachine", "a93c0e1f-2d84-47b6-9e5a-c0f1d8e3a427"};
 inline constexpr Setting FirstCustomerDrawings {"drawings/firstCustomer", ""};
 inline constexpr Setting SecondCustomerDrawings {"drawings/secondCustomer", ""};

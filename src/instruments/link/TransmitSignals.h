@@ -1,5 +1,7 @@
 #pragma once
 
+#include "instruments/link/StationRecords.h"
+
 #include <QObject>
 
 // The signal hub of the instrument code: the serial handlers, the downloads, the station window and
@@ -17,6 +19,10 @@ signals:
     void updateprogressBar(qlonglong received, qlonglong total);
     // The end of a firmware download: (0, 0) when the file is written, else (1, the network error code).
     void down_completed(int iStatus, int iErrCode);
+    // Live records of a power-supply station; the station's own handler carries them, so nothing emits this.
+    void sg_transfer_TARVOSK_heat_data(int kind, ST_TARVOSK_TRANSFER_DATA data);
+    // A station's live page is about to be shown.
+    void sg_transpage_dialog_show();
 
 private:
     TransmitSignals() = default;

@@ -1,16 +1,15 @@
 #include "pages/common/DriverInstaller.h"
 
-#include "core/base/DataPath.h"
-#include "core/base/Log.h"
+#include "core/AppIdentity.h"
+#include "core/LoginInfo.h"
+#include "platform/AppFolder.h"
 
 #include <QProcess>
 
-bool startDriverInstaller()
+void startDriverInstaller()
 {
-    // By its place beside the programs, never by the working folder, which another program may have chosen.
-    const QString program = dataFilePath(u"kolbus_drive.exe").value_or(QString());
-    const bool started = !program.isEmpty() && QProcess::startDetached(program, {});
-    if (!started)
-        CKolFunction::sendErrorLog(QStringLiteral("驱动安装程序未能启动：") + program);
-    return started;
+    if (CKolFunction::loginInfo.platform == QLatin1String("KOLdrawingMac"))
+        return;
+    const QString installer = QStringLiteral("%1/%2/kolbus_drive.exe").arg(Platform::applicationFolder(), g_dataFolder);
+    QProcess::startDetached(installer, {});
 }

@@ -17,7 +17,7 @@ struct Manner
     bool trimmed = false; // and the blanks at its ends
     bool wordsIgnoreCase = false; // every word, not only the boot word, in either letter case
     Qt::CaseSensitivity versionCase = Qt::CaseInsensitive; // how the last four characters are compared
-    bool wholeVersion = false; // the whole version texts are compared, and a file without one differs
+    bool wholeVersion = false; // the whole version texts are compared
     bool askOnline = false; // an accepted upgrade needs the link up
     bool failOnLoss = false; // a lost link ends an upload as failed
     bool chipPackets = false; // 2048 bytes while bytes remain; the acknowledgement after the last one ends it
@@ -159,9 +159,12 @@ void FirmwareExchange::versionReply(const QByteArray &reply)
 bool FirmwareExchange::offerDiffers(const QString &device, const QString &file) const
 {
     const Manner manner = mannerOf(m_variant);
+    // A file without a version (missing or too short) offers nothing: its announcement would be empty.
+    if (file.isEmpty())
+        return false;
     if (manner.wholeVersion)
         return device.compare(file, Qt::CaseInsensitive) != 0;
-    return !file.isEmpty() && device.right(4).compare(file.right(4), manner.versionCase) != 0;
+    return device.right(4).compare(file.right(4), manner.versionCase) != 0;
 }
 
 void FirmwareExchange::checkVersion(const QByteArray &reply)
@@ -210,8 +213,8 @@ void FirmwareExchange::answerWithSize(const QByteArray &reply)
     const qint64 size = CKolFileRW::getFileSize(m_firmwarePath);
     // Announcing a missing or empty file would have the loader wait for nothing.
     if (size < 1) {
-        emit warning(tr("升级包读取失败，无法升级"));
         end(false);
+        emit warning(tr("升级包读取失败，无法升级"));
         return;
     }
     emit send("0x" + QByteArray::number(size, 16) + reply.mid(8));
@@ -224,8 +227,8 @@ void FirmwareExchange::startUpload()
     if (file.open(QIODevice::ReadOnly))
         image = file.readAll();
     if (image.isEmpty()) {
-        emit warning(tr("升级包读取失败，无法升级"));
         end(false);
+        emit warning(tr("升级包读取失败，无法升级"));
         return;
     }
     m_image = image;
@@ -291,8 +294,9 @@ void FirmwareExchange::linkLost()
         emit progressHidden();
         return;
     }
-    emit warning(tr("设备异常断开，升级失败"));
+    // Ended before the warning: a page that shows it modally takes further words meanwhile.
     end(false);
+    emit warning(tr("设备异常断开，升级失败"));
 }
 
 void FirmwareExchange::reset()

@@ -48,6 +48,9 @@ public:
     // Adds the remark and then uploads its first picture; StoredWithoutPicture when the remark is on
     // the server but its picture is not (msg says why).
     RemarkAdded FaultRemarkToServer(FaultRemark &remark, QString &msg);
+    // Uploads the first picture of a stored remark (true without one); msg holds the service's or the
+    // transport's text.
+    bool FaultRemarkPicture(const FaultRemark &remark, QString &msg);
     // The query goes to the server only when the filter asks for it; the lists are appended to.
     bool FaultRemarkFromServer(QList<FaultRemark> &out, const FaultRemark &filter, QString &msg);
     // A drawing's remarks as it opens: administrators' remarks and the user's own.
@@ -79,7 +82,7 @@ public:
     // The same on a thread of the background requests, for records whose answer nobody reads. The program's
     // end does not wait for them: it cuts their waits short.
     static void sendUsageInBackground(const UsageStatRecord &record);
-    // 1007 when the session was taken over, else 0.
+    // 1007 when the session was taken over, NoAnswer when no answer came, else 0.
     int queryFullWordLibraryInfo(const QString &key, bool byModel, QList<FullWordLibrary> &out, QString &errorMsg);
     static void jsonObjToFullWordLibrary(const QJsonObject &entry, QList<FullWordLibrary> &out);
     bool queryParts(PartSpecQueryResult &result, const QJsonDocument &request, QString &msg);

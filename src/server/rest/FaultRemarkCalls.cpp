@@ -75,7 +75,10 @@ template<typename Keep> void appendRemarks(QList<FaultRemark> &out, const QJsonA
 bool passes(const FaultRemark &remark, const FaultRemark &filter)
 {
     if (!filter.ticketCode.isEmpty()) {
-        if (remark.ticketCode != filter.ticketCode || (!filter.model.isEmpty() && remark.model != filter.model))
+        // A note carries up to three tags; it answers the query of each of them.
+        const bool tagged
+            = remark.ticketCode == filter.ticketCode || splitTicketCode(remark.ticketCode).contains(filter.ticketCode);
+        if (!tagged || (!filter.model.isEmpty() && remark.model != filter.model))
             return false;
     } else if (remark.remarkType != filter.remarkType || (!filter.model.isEmpty() && remark.model != filter.model)
         || (!filter.descCn.isEmpty() && !remark.descCn.contains(filter.descCn))) {
@@ -215,7 +218,14 @@ CKolServer::RemarkAdded CKolServer::FaultRemarkToServer(FaultRemark &remark, QSt
     remark.remarkId = reply->value(QLatin1String("data")).toObject().value(QLatin1String("remarkId")).toInt();
     if (remark.picPaths.isEmpty())
         return RemarkAdded::Stored;
+    return FaultRemarkPicture(remark, msg) ? RemarkAdded::Stored : RemarkAdded::StoredWithoutPicture;
+}
 
+bool CKolServer::FaultRemarkPicture(const FaultRemark &remark, QString &msg)
+{
+    const FunctionTrace trace(QStringLiteral("CKolServer::FaultRemarkPicture"));
+    if (remark.picPaths.isEmpty())
+        return true;
     const QString picture = remark.picPaths.first();
     const QString url = remarkUrl(QStringLiteral("modify?remarkId=%1&accountType=%2&picMD5=%3")
                                       .arg(QString::number(remark.remarkId), QString::number(remark.accountType),
@@ -226,11 +236,11 @@ CKolServer::RemarkAdded CKolServer::FaultRemarkToServer(FaultRemark &remark, QSt
     });
     if (!upload) {
         msg = uploadError;
-        return RemarkAdded::StoredWithoutPicture;
+        return false;
     }
     const BusinessEnvelope uploaded = business(*upload);
     msg = uploaded.message;
-    return uploaded.success() ? RemarkAdded::Stored : RemarkAdded::StoredWithoutPicture;
+    return uploaded.success();
 }
 
 bool CKolServer::FaultRemarkFromServer(QList<FaultRemark> &out, const FaultRemark &filter, QString &msg)

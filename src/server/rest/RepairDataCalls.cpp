@@ -14,7 +14,7 @@ using namespace ServerCall;
 
 namespace {
 
-constexpr int NoAnswer = -1000000;
+constexpr int UsageNoAnswer = -1000000;
 
 const DrawingInfo &drawing(int index)
 {
@@ -113,11 +113,11 @@ int CKolServer::CZebDataStatisticsAdd(UsageStatRecord &record)
         return http.PostsAesTokenJson(proxy, url, indented(body), answer, TimeoutMs);
     });
     if (!reply)
-        return NoAnswer;
+        return UsageNoAnswer;
     const BusinessEnvelope envelope = business(*reply);
     // 0 is the caller's success, so an answer without a numeric code must not read as one.
     if (!envelope.success())
-        return envelope.code == 0 ? NoAnswer : envelope.code;
+        return envelope.code == 0 ? UsageNoAnswer : envelope.code;
     record.sent = true;
     return 0;
 }
@@ -139,7 +139,7 @@ int CKolServer::queryFullWordLibraryInfo(
             proxy, url, QJsonDocument(body).toJson(QJsonDocument::Compact), answer, errorMsg, TimeoutMs);
     });
     if (!reply)
-        return 0;
+        return CKolServer::NoAnswer;
     const AccountsEnvelope envelope = accounts(*reply);
     errorMsg = envelope.message;
     if (envelope.loginLost()) {

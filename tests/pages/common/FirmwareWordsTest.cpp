@@ -92,7 +92,8 @@ TEST(FirmwareWords, VersionsAreComparedAsEachPageDoes)
         {Variant::Meter, "KOLV_PELLAN_Version_1.0.4", "", false},
         {Variant::PortTester, "KOLV_FENNIK_Version_1.0.5", "kolv_fennik_version_1.0.5", false},
         {Variant::PortTester, "KOLV_FENNIK_Version_1.0.5", "V1.0.5", true},
-        {Variant::PortTester, "KOLV_FENNIK_Version_1.0.5", "", true},
+        // A firmware file without a version offers nothing, on the tester's page too.
+        {Variant::PortTester, "KOLV_FENNIK_Version_1.0.5", "", false},
     };
     for (const auto &c : cases) {
         Exchange e(c.variant, c.fileVersion);

@@ -119,7 +119,8 @@ QString missingVariant(const QSet<QString> &known, const QString &pattern)
         return pattern.arg(QString()) + QStringLiteral(" or its \"_light\" variant");
     }
     QString expression = QRegularExpression::escape(pattern);
-    expression.replace(QRegularExpression(QStringLiteral("%\\d")), QStringLiteral("[^/]*"));
+    // escape() has put a backslash before each "%".
+    expression.replace(QRegularExpression(QStringLiteral("\\\\%\\d")), QStringLiteral("[^/]*"));
     const QRegularExpression wildcard(QStringLiteral("^") + expression + u'$');
     const bool any
         = std::any_of(known.begin(), known.end(), [&](const QString &k) { return wildcard.match(k).hasMatch(); });

@@ -1,0 +1,62 @@
+#include "instruments/livepages/WindowHelpers.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+void installEventFilterRecursively(QObject *object, QObject *filter)
+{
+    object->installEventFilter(filter);
+    for (QObject *child : object->children()) {
+        if (child->isWidgetType())
+            installEventFilterRecursively(child, filter);
+    }
+}
+
+void setMouseTrackingRecursively(QWidget *widget, bool on)
+{
+    widget->setMouseTracking(on);
+    for (QObject *child : widget->children()) {
+        if (auto *childWidget = qobject_cast<QWidget *>(child))
+            setMouseTrackingRecursively(childWidget, on);
+    }
+}
+
+void setWidgetTextColor(QWidget *widget, const QColor &colour)
+{
+    QPalette palette;
+    const QByteArray className = widget->metaObject()->className();
+    if (className == "QPushButton")
+        palette.setColor(QPalette::ButtonText, colour);
+    else if (className == "QLabel")
+        palette.setColor(QPalette::WindowText, colour);
+    widget->setUpdatesEnabled(false);
+    widget->setPalette(palette);
+    widget->setUpdatesEnabled(true);
+    widget->repaint();
+}
+
+void waitProcessingEvents(int milliseconds)
+{
+    // A loop of its own rather than a spin: the thread sleeps until an event or the time comes.
+    QEventLoop loop;
+    QTimer::singleShot(std::max(milliseconds, 0), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void centerWidgetOnScreen(QWidget *widget)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    widget->move((area.width() - widget->width()) / 2, (area.height() - widget->height()) / 2);
+}
+
+void setSheet(QWidget *widget, const QString &sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QObject;
+class QWidget;
+
+// Small helpers of the stations' windows.
+
+// Installs the filter on the object and on every widget below it.
+void installEventFilterRecursively(QObject *object, QObject *filter);
+void setMouseTrackingRecursively(QWidget *widget, bool on);
+
+// A fresh palette whose text colour is the colour: the button text of a plain QPushButton, the window text
+// of a plain QLabel; any other class gets a fresh palette with nothing set. The widget is repainted.
+void setWidgetTextColor(QWidget *widget, const QColor &colour);
+
+// Returns once that many milliseconds have passed, processing the events that arrive meanwhile.
+void waitProcessingEvents(int milliseconds);
+
+// Moves the widget to the middle of the primary screen's available area, measured from (0, 0).
+void centerWidgetOnScreen(QWidget *widget);
+
+// Sets the style sheet only when it differs from the one the widget has: setting one re-polishes the widget
+// and its children even when the text is the same.
+void setSheet(QWidget *widget, const QString &sheet);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "pages/common/FirmwareExchange.h"
+#include "pages/common/PageExchange.h"
+
+// The baseband-chip page's exchange with its programmer, and the page's chip image: what the page shows,
+// saves and writes. A read ("KOL_read_chip") is answered with the chip's bytes, which the link may deliver
+// in pieces; they are gathered until the chip's 1024 bytes are there, and only then become the image. The
+// reply "KOL_tip1_chip", a new read or a lost link drops what was gathered. A write sends the image on
+// "KOL_write_start" and confirms "KOL_write_end" by echoing it. The instrument's version check and firmware
+// upload run beside.
+class BasebandChipExchange : public PageExchange
+{
+    Q_OBJECT
+
+public:
+    static constexpr qsizetype ImageSize = 1024;
+
+    explicit BasebandChipExchange(const QString &firmwarePath, QObject *parent = nullptr);
+
+    FirmwareExchange &firmware() { return m_firmware; }
+
+    // The image the page shows; empty until a read or a file gave one.
+    const QByteArray &image() const { return m_image; }
+    bool hasImage() const { return !m_image.isEmpty(); }
+    void setImage(const QByteArray &image) { m_image = image; }
+    bool reading() const { return m_reading; }
+
+    void handle(const QByteArray &chunk);
+    void startRead();
+    void startWrite();
+    void linkLost();
+
+signals:
+    // A new image came from the chip.
+    void imageRead(const QByteArray &image);
+    void success(const QString &text);
+
+private:
+    void take(const QByteArray &payload);
+    void dropPieces();
+
+    FirmwareExchange m_firmware;
+    QByteArray m_image;
+    bool m_reading = false;
+    QByteArray m_pieces;
+};

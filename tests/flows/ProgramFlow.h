@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Standin.h"
+#include "support/DisplayTest.h"
+
+#include <QProcess>
+#include <QStringList>
+
+#include <memory>
+
+// The main program in a private home below the test's own: its programs and sample data, a settings store
+// that remembers the stand-in's sample account, and the stand-in running in the test.
+class ProgramFlow : public DisplayTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes the home; remember says whether the settings keep the account for the automatic log-in.
+    void prepare(bool vehicle = false, bool remember = true);
+    // Starts the program with the arguments; it runs until the test ends or stops it.
+    QProcess *start(const QStringList &arguments = {});
+
+    qsizetype requestCount(const QString &path) const;
+    // The visible windows of a process.
+    static QStringList windowsOf(qint64 pid);
+    // Whether the process shows one of the program's message boxes of that type and text: a window of its
+    // carries the box's title, and its message on the screen reads as in a box made here with the text.
+    static bool showsMessageBox(qint64 pid, int type, const QString &text);
+    // The copies of the program that a restart started on their own, by process id.
+    QList<qint64> restartedCopies() const;
+
+    QString home;
+    QString programs;
+    bool vehicle = false;
+    std::unique_ptr<Standin::Server> server;
+    std::vector<std::unique_ptr<QProcess>> processes;
+};

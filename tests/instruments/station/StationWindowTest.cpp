@@ -1,0 +1,143 @@
+#include "StationFixture.h"
+
+#include "core/config/ServerAddress.h"
+#include "core/config/UserConfig.h"
+#include "instruments/link/CKolSerialPort.h"
+#include "instruments/livepages/BRISKELSpecHeatingPage1.h"
+#include "instruments/livepages/TARVOSKSpecPages.h"
+#include "instruments/station/DevUpgrade.h"
+#include "instruments/station/Dev_Upgrade.h"
+#include "instruments/station/StationFrames.h"
+#include "support/Eventually.h"
+#include "widgets/animated/SwitchButton.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+using StationWindow = StationFixture;
+
+QJsonObject hotAirDetail(int temperature, int setTemp)
+{
+    return {{"time", "10:24"}, {"heatMode", 1}, {"workStatus", 1}, {"heatPercent", 40}, {"realTimeTemp", temperature},
+        {"setTemp", setTemp}, {"realTimeFanSpeed", 80}, {"setFanSpeed", 80}, {"M1Preset", "350,80"},
+        {"M2Preset", "380,90"}, {"M3Preset", "300,60"}, {"usedMLevel", "0"}, {"pageIndex", 0}, {"heatFlag", 0}};
+}
+
+QString text(QWidget *page, const char *name)
+{
+    auto *label = page->findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+} // namespace
+
+TEST_F(StationWindow, StartsItsDutiesAndShowsTheHintWhileNoStationIsThere)
+{
+    PortList::write({});
+    Dev_Upgrade window;
+    {
+        QMutexLocker lock(&g_serverAddrMutex);
+        ASSERT_EQ(g_serverAddrList.size(), 4);
+        EXPECT_EQ(g_serverAddrList[0].name, "server_hk");
+        EXPECT_EQ(g_serverAddrList[0].port, 443);
+        EXPECT_EQ(g_serverAddrList[2].name, "server_usa");
+        EXPECT_EQ(g_serverAddrList[2].port, 8080);
+        for (const ST_SERVER_ADDR_INFO &server : std::as_const(g_serverAddrList))
+            EXPECT_EQ(server.direct, 1) << qPrintable(server.name) << ": no proxy is set up here";
+    }
+    EXPECT_TRUE(QDir(dataDirPath()).exists("temporary"));
+    EXPECT_TRUE(QDir(dataDirPath()).exists("userData"));
+    EXPECT_NE(g_userConfigStore, nullptr);
+    EXPECT_TRUE(window.showsHint());
+    EXPECT_EQ(window.stationList()->count(), 0);
+}
+
+TEST_F(StationWindow, TakesTheStationsAndLeavesTheMetersPortFree)
+{
+    Dev_Upgrade window;
+    ASSERT_EVENTUALLY(window.stationList()->count() == 2);
+    EXPECT_FALSE(window.showsHint());
+    const Device *hot = deviceOn(*hotAir);
+    const Device *power = deviceOn(*supply);
+    ASSERT_TRUE(hot && power);
+    EXPECT_EQ(hot->model, "BRISKEL") << "from the option list";
+    EXPECT_EQ(hot->options.Ver_Name, "ORVELL_BRISKEL");
+    EXPECT_EQ(power->model, "TARVOSK") << "from the serial number";
+    EXPECT_TRUE(power->supply);
+    EXPECT_FALSE(SerialPorts::OpenPorts::holds(meter->port().linkPath()));
+    EXPECT_TRUE(qobject_cast<BRISKELSpecHeatingPage1 *>(window.page(hot->systemLocation)->livePage()));
+    EXPECT_TRUE(qobject_cast<TARVOSKSpecPages *>(window.page(power->systemLocation)->livePage()));
+
+    CKolSerialPort meterLink("meter");
+    EXPECT_TRUE(meterLink.openSerialPort("KOLV_PELLAN_0001", meter->port().linkPath(), 115200));
+}
+
+TEST_F(StationWindow, LeavesAPortThatAnotherLinkHolds)
+{
+    CKolSerialPort other("boot-up page");
+    ASSERT_TRUE(other.openSerialPort("KOLV_TARVOSK_0001", supply->port().linkPath(), 115200));
+    Dev_Upgrade window;
+    ASSERT_EVENTUALLY(deviceOn(*hotAir));
+    DeviceManager::instance()->Deal_timer_scan_ports();
+    EXPECT_EQ(deviceOn(*supply), nullptr);
+    other.closeSerialPort();
+    EXPECT_EVENTUALLY(deviceOn(*supply));
+}
+
+TEST_F(StationWindow, TheMirrorSwitchStreamsTheStationIntoItsLivePageAndTheCloseButtonStopsIt)
+{
+    Dev_Upgrade window;
+    ASSERT_EVENTUALLY(deviceOn(*hotAir));
+    DevUpgrade *page = window.page(deviceOn(*hotAir)->systemLocation);
+    TransferPageSlotDialog *live = page->livePage();
+    EXPECT_EQ(live->size(), QSize(535, 361));
+
+    page->mirrorSwitch()->click();
+    EXPECT_TRUE(page->mirrorMode());
+    ASSERT_EVENTUALLY(hotAir->streaming());
+    EXPECT_TRUE(live->isHidden()) << "shown with the first detail record";
+    hotAir->sendDetail(hotAirDetail(343, 350));
+    ASSERT_EVENTUALLY(!live->isHidden());
+    EXPECT_EQ(text(live, "bigTempLabel"), "343");
+    EXPECT_EQ(text(live, "modelLabel"), "BRISKEL");
+    hotAir->sendDetail(hotAirDetail(349, 350));
+    EXPECT_EVENTUALLY(text(live, "bigTempLabel") == "350");
+
+    live->findChildren<QPushButton *>().at(3)->click(); // the title bar's close button
+    EXPECT_FALSE(page->mirrorMode());
+    EXPECT_FALSE(page->mirrorSwitch()->isChecked());
+    EXPECT_TRUE(live->isHidden());
+    ASSERT_EVENTUALLY(!hotAir->streaming());
+    EXPECT_EQ(hotAir->commands(), (QList<quint16> {StationFrames::StartStream, StationFrames::StopStream}));
+}
+
+TEST_F(StationWindow, SwitchingSuppliesOffOrUnpluggingRemovesTheSupplyAndItsMirror)
+{
+    Dev_Upgrade window;
+    ASSERT_EVENTUALLY(deviceOn(*supply) && deviceOn(*hotAir));
+    const QString location = deviceOn(*supply)->systemLocation;
+    DevUpgrade *page = window.page(location);
+    page->mirrorSwitch()->click();
+    ASSERT_EVENTUALLY(supply->streaming());
+    supply->sendDetail(supply->scriptedDetail());
+    ASSERT_EVENTUALLY(!page->livePage()->isHidden());
+    QPointer<TransferPageSlotDialog> live = page->livePage();
+
+    DeviceManager::instance()->setSupplyStationsEnabled(false);
+    ASSERT_EVENTUALLY(!window.page(location));
+    EXPECT_TRUE(live.isNull()) << "the mirror goes with the supply";
+    EXPECT_TRUE(deviceOn(*hotAir)) << "hot-air stations stay";
+    EXPECT_FALSE(SerialPorts::OpenPorts::holds(location)) << "the port is free for the drawing's pages";
+
+    DeviceManager::instance()->setSupplyStationsEnabled(true);
+    ASSERT_EVENTUALLY(window.page(location));
+    supply->port().unplug();
+    ASSERT_EVENTUALLY(!window.page(location));
+    EXPECT_EQ(window.stationList()->count(), 1);
+    hotAir->port().unplug();
+    ASSERT_EVENTUALLY(window.showsHint());
+}

@@ -1,0 +1,133 @@
+#include "StationFixture.h"
+
+#include "instruments/livepages/BRISKELSpecHeatingPage1.h"
+#include "instruments/livepages/TARVOSKSpecPages.h"
+#include "instruments/station/DevUpgrade.h"
+#include "instruments/station/Dev_Upgrade.h"
+#include "support/DisplayTest.h"
+#include "support/Eventually.h"
+#include "widgets/animated/SwitchButton.h"
+
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <qcustomplot.h>
+
+namespace {
+
+class StationScreens : public DisplayTest, protected SimulatedStations
+{
+protected:
+    // Real presses and moves of the pointer through the X server, from one point of the screen to another.
+    static bool drag(QPoint from, QPoint to)
+    {
+        const auto at = [](QPoint p) {
+            return QStringList {"mousemove", QString::number(p.x()), QString::number(p.y())};
+        };
+        return xdotool(at(from)) && xdotool({"mousedown", "1"}) && xdotool(at((from + to) / 2)) && xdotool(at(to))
+            && xdotool({"mouseup", "1"});
+    }
+
+    DevUpgrade *openMirror(Dev_Upgrade &window, StationInstrument &station)
+    {
+        const Device *device = deviceOn(station);
+        if (!device)
+            return nullptr;
+        DevUpgrade *page = window.page(device->systemLocation);
+        window.stationList()->setCurrentRow(
+            window.stationList()->row(window.stationList()->findItems(page->displayName(), Qt::MatchExactly).value(0)));
+        page->mirrorSwitch()->click();
+        return page;
+    }
+};
+
+} // namespace
+
+TEST_F(StationScreens, TheHotAirStationMirrorsItsScreenAndTheWindowMovesResizesAndTurnsSeeThrough)
+{
+    start(40, 0);
+    Dev_Upgrade window;
+    window.resize(900, 480);
+    ASSERT_TRUE(showAndWait(&window));
+    ASSERT_EVENTUALLY(window.stationList()->count() == 2);
+    DevUpgrade *device = openMirror(window, *hotAir);
+    ASSERT_NE(device, nullptr);
+    auto *live = qobject_cast<BRISKELSpecHeatingPage1 *>(device->livePage());
+    ASSERT_EVENTUALLY(live->isVisible());
+    screenshot("station-window", &window);
+    auto *stack = live->findChild<QStackedWidget *>("displayStack");
+    ASSERT_EVENTUALLY(stack->currentIndex() == 0 && hotAir->detailsSent() > 20);
+    screenshot("hot-air-digits", live);
+    ASSERT_EVENTUALLY(stack->currentIndex() == 1 && live->sampleCounter() > 60);
+    screenshot("hot-air-curve", live);
+
+    const QPoint before = live->pos();
+    ASSERT_TRUE(drag(live->mapToGlobal(QPoint(300, 18)), live->mapToGlobal(QPoint(200, 118))));
+    EXPECT_EVENTUALLY(live->pos() == before + QPoint(-100, 100));
+    const QSize size = live->size();
+    ASSERT_TRUE(drag(live->mapToGlobal(QPoint(size.width() - 2, size.height() - 2)),
+        live->mapToGlobal(QPoint(size.width() + 150, size.height() + 100))));
+    EXPECT_EVENTUALLY(live->width() > size.width() + 100 && live->height() > size.height() + 60);
+    auto *preset = live->findChild<QPushButton *>("m1Button");
+    ASSERT_EVENTUALLY(preset->width() >= preset->fontMetrics().horizontalAdvance(preset->text())) << "laid out again";
+    screenshot("hot-air-larger", live);
+    live->findChildren<QPushButton *>().at(0)->click(); // the see-through button
+    ASSERT_TRUE(live->isTransparent());
+    const QPoint inside = live->mapToGlobal(QPoint(live->width() / 2, live->height() - 12));
+    const auto pixel = [&] {
+        return QGuiApplication::primaryScreen()->grabWindow(0, inside.x(), inside.y(), 1, 1).toImage().pixelColor(0, 0);
+    };
+    EXPECT_EVENTUALLY(pixel() != QColor(36, 47, 52)) << "the bottom bar lost its background";
+    screenshot("hot-air-see-through");
+    live->findChildren<QPushButton *>().at(0)->click();
+    EXPECT_FALSE(live->isTransparent());
+
+    live->findChildren<QPushButton *>().at(3)->click();
+    EXPECT_TRUE(live->isHidden());
+    EXPECT_EVENTUALLY(!hotAir->streaming());
+}
+
+TEST_F(StationScreens, TheSupplyWalksThroughAllItsScreens)
+{
+    start(0, 50, 10);
+    Dev_Upgrade window;
+    window.resize(900, 480);
+    ASSERT_TRUE(showAndWait(&window));
+    ASSERT_EVENTUALLY(deviceOn(*supply));
+    DevUpgrade *device = openMirror(window, *supply);
+    auto *live = qobject_cast<TARVOSKSpecPages *>(device->livePage());
+    ASSERT_EVENTUALLY(live->isVisible());
+    // Each screen as the station's walk reaches it, a few records after it came.
+    QSet<int> taken;
+    while (taken.size() < 13) {
+        const int page = live->pageIndex();
+        const int entered = supply->detailsSent();
+        ASSERT_EVENTUALLY(supply->detailsSent() >= entered + 5 || live->pageIndex() != page);
+        if (live->pageIndex() == page && page >= 1 && page <= 13 && !taken.contains(page)) {
+            screenshot(QStringLiteral("supply-page-%1").arg(page, 2, 10, QLatin1Char('0')), live);
+            taken.insert(page);
+        }
+        ASSERT_EVENTUALLY(live->pageIndex() != page);
+    }
+    ASSERT_EVENTUALLY(live->pageIndex() == 3);
+    live->findChildren<QPushButton *>().at(0)->click();
+    ASSERT_TRUE(live->isTransparent());
+    // Without a compositor the cleared background shows black; either way the page is no longer white.
+    const QPoint inside = live->mapToGlobal(QPoint(20, live->height() - 20));
+    EXPECT_EVENTUALLY(
+        QGuiApplication::primaryScreen()->grabWindow(0, inside.x(), inside.y(), 1, 1).toImage().pixelColor(0, 0)
+        != QColor(Qt::white));
+    screenshot("supply-see-through");
+    live->findChildren<QPushButton *>().at(0)->click();
+    live->resize(1100, 780);
+    ASSERT_EVENTUALLY(live->viewScale() > 1.9);
+    ASSERT_EVENTUALLY(live->pageIndex() == 2);
+    const int entered = supply->detailsSent();
+    ASSERT_EVENTUALLY(supply->detailsSent() >= entered + 3);
+    screenshot("supply-larger", live);
+
+    DeviceManager::instance()->setSupplyStationsEnabled(false);
+    EXPECT_EVENTUALLY(!deviceOn(*supply));
+}

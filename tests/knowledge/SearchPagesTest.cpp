@@ -1,0 +1,465 @@
+#include "fixture/KnowledgeFixture.h"
+#include "fixture/UrlCatcher.h"
+#include "support/Eventually.h"
+
+#include "core/LoginInfo.h"
+#include "datafiles/FaultFiles.h"
+#include "datafiles/PartSpecs.h"
+#include "datafiles/ReferencePackages.h"
+#include "knowledge/ai/FunAreaAIQuestionAnswerPage.h"
+#include "knowledge/crash/FunAreaCrashAnalyPage.h"
+#include "knowledge/notes/FunAreaFaultLocationPage.h"
+#include "knowledge/search/BuyLinkDialogs.h"
+#include "knowledge/search/FunAreaFullWordBankPage.h"
+#include "knowledge/search/FunAreaFunctionAnnotationPage.h"
+#include "knowledge/search/HardwareSearchPage.h"
+#include "knowledge/search/PageNavigatorWidget.h"
+#include "knowledge/search/PartSearchPage.h"
+#include "widgets/ComboBoxes.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+using SearchPages = KnowledgeFixture;
+
+QJsonObject part(int type, const QString &deviceName, const QJsonObject &values)
+{
+    QJsonObject record {{"deviceType", type}, {"model", "MODEL-2"}, {"deviceName", deviceName}, {"userType", 0}};
+    for (auto value = values.begin(); value != values.end(); ++value)
+        record.insert(value.key(), value.value());
+    return record;
+}
+
+QStringList rowOf(const QTableWidget *table, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < table->columnCount(); ++column)
+        cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return cells;
+}
+
+// A model node with its main board, as the catalogue lists them; the index of the board.
+int addModelWithMainBoard(const QString &model)
+{
+    DrawingInfo node;
+    node.nameKey = model;
+    node.code = model + QStringLiteral("-code");
+    node.index = int(CKolFunction::nodeInfos.size());
+    CKolFunction::nodeInfos.push_back(node);
+    DrawingInfo board;
+    board.nameKey = model + QStringLiteral(" motherboard");
+    board.parentCode = node.code;
+    board.index = int(CKolFunction::nodeInfos.size());
+    CKolFunction::nodeInfos.push_back(board);
+    return board.index;
+}
+
+} // namespace
+
+TEST_F(SearchPages, EachPartTypeSendsItsValuesAndUnitsAndShowsItsColumns)
+{
+    addDrawing();
+    QJsonObject fixture;
+    fixture.insert("partSpecs",
+        QJsonArray {
+            part(0, "R7", {{"resistance", "10"}, {"resistanceType", 1}, {"power", ""}, {"schematicNumber", -11}}),
+            part(1, "C3", {{"capacityValue", "2.2"}, {"resistanceType", 9}, {"withstandVoltage", "6.3"}}),
+            part(4, "U2", {{"specs", "xAByab"}, {"userType", 2}})});
+    server->setFixture(fixture);
+    PartSearchPage page;
+    page.setIndex(index);
+    auto *type = page.findChild<GradBgComboBox *>("partTypeComboBox");
+    const auto edit = [&](const char *name, const QString &text) { page.findChild<QLineEdit *>(name)->setText(text); };
+    auto *table = page.resultTable();
+    const struct
+    {
+        int type;
+        QString first, second, third;
+        QJsonObject sent;
+        QStringList row;
+    } cases[] = {
+        {0, "10", {}, {}, {{"resistance", "10"}, {"resistanceType", 1}},
+            {"1", "未知名称", "有", "10kΩ", "", "", "---", "R7", "官方库"}},
+        // A unit outside the list shows the value alone.
+        {1, " 2.2 ", "6.3", {}, {{"capacityValue", "2.2"}, {"withstandVoltage", "6.3"}, {"ecType", 0}},
+            {"1", "未知名称", "无", "2.2", "6.3V", "", "", "C3", "官方库"}},
+        {4, {}, {}, "ab", {{"specs", "ab"}},
+            {"1", "未知名称", "无",
+                "<font color='white'>x</font><font color='red'>AB</font><font color='white'>y</font><font "
+                "color='red'>ab</font>",
+                "U2", "我的库"}},
+    };
+    for (const auto &c : cases) {
+        type->setCurrentIndex(c.type);
+        if (c.type == 1) // the capacity's unit is not that of the record
+            page.findChild<GradBgComboBox *>("hasUnitCond1ComboBox")->setCurrentIndex(9 % 4);
+        edit("hasUnitCond1LineEdit", c.first);
+        edit("hasUnitCond2LineEdit", c.second);
+        edit("cond3LineEdit", c.third);
+        page.findChild<QPushButton *>("queryBtn")->click();
+        const QJsonObject sent
+            = server->requests("/api/v1/drawing_device_specs_controller/query_specs_list").last().json().object();
+        EXPECT_EQ(sent.value("deviceType").toInt(), c.type);
+        EXPECT_EQ(sent.value("size").toInt(), 200);
+        EXPECT_FALSE(sent.contains("series") || sent.contains("model")) << "any brand, every model";
+        for (auto key = c.sent.begin(); key != c.sent.end(); ++key)
+            EXPECT_EQ(sent.value(key.key()), key.value()) << c.type << " " << key.key().toStdString();
+        if (c.type == 1)
+            continue; // the stand-in finds no record of another unit
+        ASSERT_EQ(table->rowCount(), 1) << c.type;
+        EXPECT_EQ(rowOf(table, 0), c.row) << c.type;
+    }
+}
+
+TEST_F(SearchPages, AnEmptyValueIsRefusedAndAConnectorFromTheBoardTakesItsPadCount)
+{
+    addDrawing();
+    PartSearchPage page;
+    page.setIndex(index);
+    page.findChild<GradBgComboBox *>("partTypeComboBox")->setCurrentIndex(2);
+    page.findChild<QLineEdit *>("hasUnitCond1LineEdit")->setText(QStringLiteral("4.7"));
+    page.findChild<QLineEdit *>("hasUnitCond2LineEdit")->setText(QStringLiteral("   "));
+    boxes.accept();
+    page.findChild<QPushButton *>("queryBtn")->click();
+    EXPECT_EQ(shownTexts(), QStringList({"请输电流值"}));
+    EXPECT_TRUE(server->requests("/api/v1/drawing_device_specs_controller/query_specs_list").isEmpty());
+
+    page.partSpecsSearchSlots(QStringLiteral("J24"), Model);
+    EXPECT_EQ(page.findChild<GradBgComboBox *>("partTypeComboBox")->currentIndex(), 3);
+    EXPECT_EQ(page.findChild<QLineEdit *>("cond3LineEdit")->text(), QStringLiteral("24"));
+    EXPECT_FALSE(page.findChild<QLineEdit *>("hasUnitCond1LineEdit")->isVisibleTo(&page));
+    // A resistor clicked on the board brings its value and unit from the local data.
+    PartSpecInfo resistor;
+    resistor.model = Model;
+    resistor.deviceName = QStringLiteral("R7");
+    resistor.resistance = QStringLiteral("4.7");
+    resistor.resistanceType = 2;
+    g_partSpecTables[Resistor].records = {resistor};
+    page.partSpecsSearchSlots(QStringLiteral("R7"), Model);
+    g_partSpecTables[Resistor].records.clear();
+    EXPECT_EQ(page.findChild<GradBgComboBox *>("partTypeComboBox")->currentIndex(), 0);
+    EXPECT_EQ(page.findChild<QLineEdit *>("hasUnitCond1LineEdit")->text(), QStringLiteral("4.7"));
+    EXPECT_EQ(page.findChild<GradBgComboBox *>("hasUnitCond1ComboBox")->currentText(), QStringLiteral("MΩ"));
+    page.partSpecsSearchSlots(QStringLiteral("q7"), Model);
+    EXPECT_EQ(page.findChild<GradBgComboBox *>("partTypeComboBox")->currentIndex(), 4) << "any other letter: a chip";
+}
+
+TEST_F(SearchPages, APageThatCouldNotBeFetchedLeavesTheNavigatorWhereTheRowsAre)
+{
+    addDrawing();
+    QJsonArray parts;
+    for (int i = 0; i < 450; ++i)
+        parts.append(part(5, QStringLiteral("D%1").arg(i), {{"specs", "BAT54"}}));
+    QJsonObject fixture;
+    fixture.insert("partSpecs", parts);
+    server->setFixture(fixture);
+    PartSearchPage page;
+    page.setIndex(index);
+    page.findChild<GradBgComboBox *>("partTypeComboBox")->setCurrentIndex(5);
+    page.findChild<QLineEdit *>("cond3LineEdit")->setText(QStringLiteral("bat"));
+    page.findChild<QPushButton *>("queryBtn")->click();
+    EXPECT_EQ(page.resultTable()->rowCount(), 200);
+    EXPECT_EQ(page.navigator()->pageCount(), 3);
+    EXPECT_FALSE(page.navigator()->isHidden());
+
+    const QString path = QStringLiteral("/api/v1/drawing_device_specs_controller/query_specs_list");
+    server->setFault(path, Standin::Fault::httpStatus(502).once());
+    page.navigator()->goToPage(3);
+    EXPECT_EQ(page.navigator()->currentPage(), 3);
+    ASSERT_EVENTUALLY(server->requests(path).size() == 2 && !page.isQuerying());
+    EXPECT_EQ(page.navigator()->currentPage(), 1);
+    EXPECT_EQ(page.resultTable()->item(0, 4)->text(), QStringLiteral("D0"));
+    page.navigator()->goToPage(3);
+    ASSERT_EVENTUALLY(page.resultTable()->rowCount() == 50);
+    EXPECT_EQ(page.resultTable()->item(0, 0)->text(), QStringLiteral("1"));
+}
+
+TEST_F(SearchPages, AResultOpensTheMainBoardOfItsModel)
+{
+    addDrawing();
+    const int board = addModelWithMainBoard(QStringLiteral("MODEL-2"));
+    QJsonObject fixture;
+    fixture.insert("partSpecs",
+        QJsonArray {part(4, "U2", {{"specs", "PMU"}}), part(4, "U3", {{"specs", "PMU"}, {"model", "NO-BOARD"}})});
+    server->setFixture(fixture);
+    PartSearchPage page;
+    page.setIndex(index);
+    page.findChild<QLineEdit *>("cond3LineEdit")->setText(QStringLiteral("PMU"));
+    page.findChild<QPushButton *>("queryBtn")->click();
+    ASSERT_EQ(page.resultTable()->rowCount(), 2);
+    QSignalSpy located(&page, &PartSearchPage::partLocateSignal);
+    emit page.resultTable()->cellDoubleClicked(0, 2);
+    ASSERT_EQ(located.size(), 1);
+    EXPECT_EQ(located.first(), QVariantList({board, QStringLiteral("U2")}));
+    boxes.accept();
+    emit page.resultTable()->cellDoubleClicked(1, 0);
+    EXPECT_EQ(located.size(), 1);
+    EXPECT_EQ(shownTexts(), QStringList({"未知名称:该图纸数据暂无，跳转打开图纸失败"}));
+}
+
+TEST(PageNavigator, TheNumberButtonsFollowTheCurrentPage)
+{
+    PageNavigatorWidget navigator;
+    QSignalSpy asked(&navigator, &PageNavigatorWidget::toPage);
+    const auto numbers = [&] {
+        QStringList texts;
+        for (const QPushButton *button : navigator.numberButtons())
+            texts << (button->isChecked() ? u'[' + button->text() + u']' : button->text());
+        return texts.join(u' ');
+    };
+    navigator.setPageCount(12);
+    const struct
+    {
+        int page;
+        const char *buttons;
+    } cases[] = {{3, "1 2 [3] 4 5"}, {6, "4 5 [6] 7 8"}, {10, "8 9 [10] 11 12"}, {12, "8 9 10 11 [12]"}};
+    for (const auto &c : cases) {
+        navigator.goToPage(c.page);
+        EXPECT_EQ(numbers(), QString::fromLatin1(c.buttons)) << c.page;
+    }
+    EXPECT_EQ(navigator.findChild<QLabel *>("label")->text(), QStringLiteral("12/12"));
+    EXPECT_FALSE(navigator.findChild<QPushButton *>("nextPageBtn")->isEnabled());
+    EXPECT_EQ(asked.size(), 4);
+    navigator.goToPage(12);
+    EXPECT_EQ(asked.size(), 4) << "the current page is not asked for";
+    auto *edit = navigator.findChild<QLineEdit *>("curPageLineEdit");
+    edit->setText(QStringLiteral("99"));
+    emit edit->editingFinished();
+    EXPECT_EQ(asked.size(), 4) << "99 is page 12, the current one";
+    int position = 0;
+    EXPECT_EQ(edit->validator()->validate(*new QString(QStringLiteral("07")), position), QValidator::Invalid);
+
+    navigator.setPageCount(3);
+    EXPECT_EQ(numbers(), QStringLiteral("[1] 2 3"));
+    navigator.setPageCount(1);
+    EXPECT_EQ(numbers(), QStringLiteral("[1]"));
+    EXPECT_FALSE(navigator.findChild<QPushButton *>("lastPageBtn")->isEnabled());
+}
+
+TEST_F(SearchPages, TheFlashDataOfTheModelListsItsVersionsAndDownloadsInTheBrowser)
+{
+    addDrawing();
+    addSampleChain();
+    drawing().hasSignalChain = true;
+    QJsonObject fixture;
+    fixture.insert("wordBank",
+        QJsonArray {QJsonObject {{"exCode", "E1"}, {"model", Model}, {"series", "S1"}, {"url", "/bank/model-1.zip"},
+            {"wordVersion", "V1@V2"}}});
+    server->setFixture(fixture);
+    UrlCatcher browser;
+    FunAreaFullWordBankPage page;
+    page.setIndex(index);
+    page.showHandle(true);
+    EXPECT_EQ(page.modelBox()->currentIndex(), -1) << "nothing is asked before a choice";
+    EXPECT_EQ(page.ispTree()->topLevelItemCount(), 0) << "without the catalogue the first show ends early";
+    page.showHandle(true);
+    ASSERT_EQ(page.ispTree()->topLevelItemCount(), 1);
+    EXPECT_EQ(page.ispTree()->topLevelItem(0)->text(0), QStringLiteral("ISP测试点"));
+
+    page.findChild<QPushButton *>("queryBtn")->click();
+    ASSERT_EQ(page.table()->rowCount(), 2);
+    EXPECT_EQ(page.table()->item(1, 2)->text(), QStringLiteral("V2"));
+    emit page.table()->cellDoubleClicked(1, 3);
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_TRUE(browser.opened.first().toString().endsWith(QStringLiteral("/bank/model-1.zip")));
+
+    // A lost login empties the table; its rows go with the records.
+    server->setFault("/api/v1/word/bank/query", Standin::Fault::envelope("1007").once());
+    boxes.accept();
+    page.findChild<QPushButton *>("queryBtn")->click();
+    EXPECT_EQ(shownTexts(), QStringList({"当前账号已在其他电脑上登录，请重新登录"}));
+    EXPECT_EQ(page.table()->rowCount(), 0);
+    emit page.table()->cellDoubleClicked(1, 3);
+    EXPECT_EQ(browser.opened.size(), 1);
+
+    ASSERT_TRUE(logIn());
+    server->setFault("/api/v1/word/bank/query", Standin::Fault::httpStatus(502).once());
+    boxes.accept();
+    page.findChild<QPushButton *>("queryBtn")->click();
+    EXPECT_TRUE(shownTexts().last().startsWith(QStringLiteral("查询失败"))) << shownTexts().last().toStdString();
+    page.findChild<QPushButton *>("queryBtn")->click();
+    EXPECT_EQ(page.table()->rowCount(), 2) << "the button asks again";
+}
+
+TEST_F(SearchPages, AnnotationsFollowTheBoardAndAreSavedWithOneWarningForThoseThatFailed)
+{
+    addDrawing(true);
+    FunAreaFunctionAnnotationPage page;
+    page.setIndex(index);
+    ASSERT_EQ(page.partModel()->rowCount(), 3);
+    ASSERT_EQ(page.netModel()->rowCount(), 4);
+    page.partModel()->setData(page.partModel()->index(0, 2), QStringLiteral("电源管理芯片"));
+    page.netModel()->setData(page.netModel()->index(1, 2), QStringLiteral("battery"));
+    page.findChild<QPushButton *>("saveBtn")->click();
+    const auto saved = server->requests("/api/v1/drawing_function_note_controller/add");
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved.at(0).json()["absCn"].toString(), QStringLiteral("电源管理芯片"));
+    EXPECT_EQ(saved.at(1).json()["absEn"].toString(), QStringLiteral("battery"));
+    EXPECT_EQ(saved.at(1).json()["iType"].toString(), QStringLiteral("2"));
+    EXPECT_TRUE(shownTexts().isEmpty());
+
+    server->setFault("/api/v1/drawing_function_note_controller/add", Standin::Fault::envelope("1002"));
+    boxes.accept();
+    page.findChild<QPushButton *>("saveBtn")->click();
+    EXPECT_EQ(shownTexts(), QStringList({"有2条注释未能保存，请检查网络后重新保存"}));
+
+    emit page.netTable()->clicked(page.netModel()->index(0, 1)); // GND is never located
+    EXPECT_TRUE(highlighted().isEmpty());
+    emit page.netTable()->clicked(page.netModel()->index(1, 0));
+    EXPECT_EQ(highlighted(), QStringList({"U1.1", "U1.2"}));
+    page.selectObjSlots(2, {}, QStringLiteral("SDA"));
+    EXPECT_FALSE(page.netTable()->selectionModel()->hasSelection()) << "the part tab is showing";
+    page.pdfSearchTextSlots(QStringLiteral("R7"));
+    EXPECT_EQ(page.partTable()->selectionModel()->selectedRows().value(0).row(), 1);
+}
+
+TEST_F(SearchPages, StorageChipsAreFoundByAnyPartOfTheirModelAndOpenTheirBoard)
+{
+    addDrawing();
+    const int board = addModelWithMainBoard(QStringLiteral("iPhone X"));
+    g_hardDiskModels = {{"THGBX6T0T8LLFXF", "64G", "NAND", "Toshiba", "UFFS", "", "", "", {"iPhone X", "iPhone 8"}},
+        {"KLMAG2GEAC-B001", "16G", "EMMC", "Samsung", "EMMC", "2G", "LPDDR3", "<b>r</b>", {}}};
+    g_modelParts = {{"iPhone X", "U0601"}};
+    HardwareSearchPage page;
+    page.setIndex(index);
+    EXPECT_EQ(page.results()->columnCount(), 0) << "no columns before a search";
+    page.findChild<QLineEdit *>("lineEdit")->setText(QStringLiteral("t"));
+    ASSERT_EQ(page.results()->rowCount(), 2);
+    EXPECT_EQ(page.results()->index(0, 2).data().toString(), QStringLiteral("U0601"));
+    EXPECT_TRUE(page.results()->index(1, 2).data().toString().isEmpty());
+    page.findChild<QLineEdit *>("lineEdit")->setText(QStringLiteral("emac"));
+    ASSERT_EQ(page.results()->rowCount(), 0);
+    page.findChild<QLineEdit *>("lineEdit")->setText(QStringLiteral("gea"));
+    ASSERT_EQ(page.results()->rowCount(), 1);
+    EXPECT_EQ(page.results()->index(0, 3).data().toString(),
+        QStringLiteral("<font color='white'>KLMAG2</font><font color='red'>GEA</font><font "
+                       "color='white'>C-B001</font>"));
+    page.findChild<QLineEdit *>("lineEdit")->clear();
+    EXPECT_EQ(page.results()->rowCount(), 1) << "an empty search keeps the last result";
+
+    page.findChild<QLineEdit *>("lineEdit")->setText(QStringLiteral("THGB"));
+    QSignalSpy located(&page, &HardwareSearchPage::partLocateSignal);
+    emit page.resultTable()->doubleClicked(page.results()->index(0, 5));
+    ASSERT_EQ(located.size(), 1);
+    EXPECT_EQ(located.first(), QVariantList({board, QStringLiteral("U0601")}));
+    g_hardDiskModels.clear();
+    g_modelParts.clear();
+}
+
+TEST_F(SearchPages, BuyLinksCarryTheAccountAndTheModelEncoded)
+{
+    addDrawing();
+    drawing().parentNameKey = QStringLiteral("iPhone 12&model=x#");
+    UrlCatcher browser;
+    HardDiskBuyLinkDialog chips(index);
+    chips.findChild<QPushButton *>("btn2")->click();
+    PartBuyLinkDialog parts(index);
+    EXPECT_FALSE(parts.findChild<QPushButton *>("btn1")->isVisibleTo(&parts));
+    parts.findChild<QPushButton *>("btn2")->click();
+    ASSERT_EQ(browser.opened.size(), 2);
+    const QUrl chipShop = browser.opened.at(0);
+    EXPECT_EQ(chipShop.path(), QStringLiteral("/api/v1/drawing_external_links_controller/taobaoUrl3"));
+    const QUrlQuery query(chipShop);
+    EXPECT_EQ(query.queryItemValue("userId", QUrl::FullyDecoded), CKolFunction::loginInfo.userId);
+    EXPECT_EQ(query.queryItemValue("model", QUrl::FullyDecoded), QStringLiteral("iPhone 12&model=x#"));
+    EXPECT_EQ(browser.opened.at(1).path(), QStringLiteral("/api/v1/drawing_external_links_controller/taobaoUrl1"));
+}
+
+TEST_F(SearchPages, APageMayGoWhileItsRequestWaits)
+{
+    addDrawing(true);
+    QJsonObject fixture;
+    fixture.insert("partSpecs", QJsonArray {part(4, "U2", {{"specs", "PMU"}})});
+    server->setFixture(fixture);
+    const struct
+    {
+        const char *path;
+        std::function<QWidget *()> make;
+        std::function<void(QWidget *)> start;
+    } cases[] = {
+        {"/api/v1/drawing_device_specs_controller/query_specs_list",
+            [this] {
+                auto *page = new PartSearchPage;
+                page->setIndex(index);
+                page->findChild<QLineEdit *>("cond3LineEdit")->setText(QStringLiteral("PMU"));
+                return page;
+            },
+            [](QWidget *page) { page->findChild<QPushButton *>("queryBtn")->click(); }},
+        {"/api/v1/word/bank/query",
+            [this] {
+                auto *page = new FunAreaFullWordBankPage;
+                page->setIndex(index);
+                page->showHandle(true);
+                return page;
+            },
+            [](QWidget *page) { page->findChild<QPushButton *>("queryBtn")->click(); }},
+        {"/api/v1/drawing_function_note_controller/add",
+            [this] {
+                auto *page = new FunAreaFunctionAnnotationPage;
+                page->setIndex(index);
+                page->partModel()->setData(page->partModel()->index(0, 2), QStringLiteral("注释"));
+                page->partModel()->setData(page->partModel()->index(1, 2), QStringLiteral("注释"));
+                return page;
+            },
+            [](QWidget *page) { page->findChild<QPushButton *>("saveBtn")->click(); }},
+    };
+    for (const auto &c : cases) {
+        QPointer<QWidget> page = c.make();
+        server->setFault(QString::fromLatin1(c.path), Standin::Fault::stall());
+        // The request waits in an event loop of its own; the page goes from there, as a closed tab would.
+        bool returned = false;
+        QTimer closing;
+        QObject::connect(&closing, &QTimer::timeout, [&] {
+            if (page && server->heldReplies() == 1) {
+                delete page;
+                server->clearFaults();
+            }
+        });
+        closing.start(10);
+        QTimer::singleShot(0, page, [&] {
+            c.start(page);
+            returned = true;
+        });
+        EXPECT_EVENTUALLY(returned) << c.path;
+        EXPECT_FALSE(page) << c.path;
+    }
+}
+
+TEST_F(SearchPages, EveryPageServesAManualsTabWithoutDrawing)
+{
+    const struct
+    {
+        std::function<QWidget *()> make;
+        const char *button; // one that reads the drawing or asks the server
+        int warnings;
+    } pages[] = {
+        {[] { return new FunAreaFullWordBankPage; }, "queryBtn", 1},
+        {[] { return new FunAreaFunctionAnnotationPage; }, "saveBtn", 0},
+        {[] { return new PartSearchPage; }, "queryBtn", 1},
+        {[] { return new HardwareSearchPage; }, nullptr, 0},
+        {[] { return new FunAreaFaultLocationPage; }, "queryBtn", 0},
+        {[] { return new FunAreaAIQuestionAnswerPage; }, "pushButton", 1},
+        {[] { return new FunAreaCrashAnalyPage; }, nullptr, 0},
+    };
+    for (const auto &c : pages) {
+        std::unique_ptr<QWidget> page(c.make());
+        auto *bound = dynamic_cast<FunctionPage *>(page.get());
+        ASSERT_TRUE(bound);
+        bound->setIndex(-1);
+        bound->showHandle(true);
+        page->show();
+        for (int i = 0; i < c.warnings; ++i)
+            boxes.accept();
+        if (c.button)
+            page->findChild<QPushButton *>(QLatin1String(c.button))->click();
+        EXPECT_EQ(boxes.pendingAnswers(), 0) << page->metaObject()->className();
+    }
+}

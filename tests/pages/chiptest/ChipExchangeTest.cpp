@@ -1,0 +1,207 @@
+#include "pages/chiptest/BasebandChipExchange.h"
+#include "pages/chiptest/ChargeChipExchange.h"
+#include "pages/chiptest/HexTableModel.h"
+
+#include "ChipInstruments.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using State = ChargeChipExchange::State;
+
+// What an exchange said, in order.
+struct Record
+{
+    explicit Record(PageExchange &exchange)
+    {
+        QObject::connect(&exchange, &PageExchange::send, [this](const QByteArray &b) { sent.append(b); });
+        QObject::connect(&exchange, &PageExchange::warning, [this](const QString &t) { warnings.append(t); });
+        QObject::connect(&exchange, &PageExchange::progressChanged, [this](int p) { progress.append(p); });
+        QObject::connect(&exchange, &PageExchange::progressHidden, [this] { ++hidden; });
+    }
+    QList<QByteArray> sent;
+    QStringList warnings;
+    QList<int> progress;
+    int hidden = 0;
+};
+
+QString cell(const HexTableModel &model, int row, int column)
+{
+    return model.data(model.index(row, column)).toString();
+}
+
+} // namespace
+
+TEST(ChipCrc, ModbusCheckValueAndTheInstrumentsOwnReckoning)
+{
+    EXPECT_EQ(ChargeChipExchange::crc16Modbus("123456789"), 0x4B37);
+    EXPECT_EQ(ChargeChipExchange::crc16Modbus({}), 0xFFFF);
+    const QByteArray chip = ChipProgrammer::pattern(5000, 11);
+    EXPECT_EQ(ChargeChipExchange::crc16Modbus(chip), ChipProgrammer::crc16Modbus(chip));
+}
+
+TEST(HexTable, FormatsOnlyWhatIsAskedFor)
+{
+    HexTableModel erased;
+    EXPECT_EQ(erased.rowCount(), 65536);
+    EXPECT_EQ(erased.columnCount(), 18);
+    EXPECT_EQ(cell(erased, 65535, 16), "FF");
+    EXPECT_EQ(cell(erased, 65535, 17), "................");
+    EXPECT_EQ(cell(erased, 1, 0), "00000010");
+    EXPECT_EQ(cell(erased, 65535, 0), "000FFFF0");
+
+    HexTableModel model;
+    model.setBytes(QByteArray("\x1f\x20\x7f\x41\x0a", 5));
+    EXPECT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(cell(model, 0, 1), "1F");
+    EXPECT_EQ(cell(model, 0, 5), "0A");
+    EXPECT_EQ(cell(model, 0, 6), "") << "past the end of the image";
+    EXPECT_EQ(cell(model, 0, 17), ". .A.");
+    EXPECT_EQ(model.data(model.index(0, 17), Qt::TextAlignmentRole).toInt(), 0x81);
+    EXPECT_EQ(model.data(model.index(0, 3), Qt::TextAlignmentRole).toInt(), 0x84);
+    model.setBytes(QByteArray(17, 'a'));
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(cell(model, 1, 17), "a");
+
+    const QStringList headers = {"ADDR", "0", "9", "A", "F", "ASCII"};
+    const int sections[] = {0, 1, 10, 11, 16, 17};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(model.headerData(sections[i], Qt::Horizontal).toString(), headers[i]);
+    EXPECT_FALSE(model.headerData(0, Qt::Vertical).isValid());
+}
+
+TEST(ChargeChip, DetectionWordsActOnlyInTheirState)
+{
+    struct Case
+    {
+        bool write;
+        QList<QByteArray> replies;
+        State after;
+        QByteArray lastSent;
+    };
+    const Case cases[] = {
+        {false, {"KOL_find_charge_chip"}, State::Dumping, "KOL_charge_chip_read_dump"},
+        {true, {"KOL_find_charge_chip"}, State::Writing, "KOL_charge_write_start"},
+        {false, {"KOL_find_charge_chip", "KOL_find_charge_chip"}, State::Dumping, "KOL_charge_chip_read_dump"},
+        {true, {"KOL_find_charge_chip", "KOL_charge_write_success"}, State::WriteVerifying,
+            "KOL_charge_chip_write_verify"},
+        {true, {"KOL_charge_write_success"}, State::WriteRequested, "KOL_check_charge_chip"},
+        {false, {"  KOL_charge_chip_read_verify:513\r\n"}, State::ReadRequested, "KOL_check_charge_chip"},
+        {false, {"KOL_charge_chip_heartbeat"}, State::ReadRequested, "KOL_charge_chip_heartbeat_ok"},
+        {false, {"KOL_none_charge_chip"}, State::Idle, "KOL_check_charge_chip"},
+        {true, {"KOL_find_charge_chip", "KOL_charge_write_fail"}, State::Idle, "KOL_charge_write_start"},
+        {false, {"KOL_User\r\n"}, State::ReadRequested, "KOL_check_charge_chip"},
+    };
+    for (const Case &c : cases) {
+        ChargeChipExchange exchange({});
+        Record record(exchange);
+        c.write ? exchange.startWrite("abc") : exchange.startRead();
+        for (const QByteArray &reply : c.replies)
+            exchange.handle(reply);
+        EXPECT_EQ(exchange.state(), c.after) << c.replies.join(',').constData();
+        EXPECT_EQ(record.sent.last(), c.lastSent) << c.replies.join(',').constData();
+    }
+}
+
+TEST(ChargeChip, AReadIsTakenOnlyWithTheInstrumentsCrc)
+{
+    const QByteArray chip = ChipProgrammer::pattern(ChargeChipExchange::ChipSize + 100, 5);
+    const QByteArray dumped = "KOL_charge_chip_heartbeat" + chip.mid(25);
+    const QByteArray crc = QByteArray::number(ChargeChipExchange::crc16Modbus(dumped));
+    for (const QByteArray &reported : {crc, QByteArray::number(crc.toInt() ^ 1), QByteArray("x") + crc}) {
+        ChargeChipExchange exchange({});
+        Record record(exchange);
+        QList<QByteArray> images;
+        QObject::connect(&exchange, &ChargeChipExchange::imageRead, [&](const QByteArray &i) { images.append(i); });
+        exchange.startRead();
+        exchange.handle("KOL_find_charge_chip");
+        // Every chunk of a dump is data, words included; the last one may overshoot the chip.
+        exchange.handle("KOL_charge_chip_heartbeat");
+        exchange.handle(chip.mid(25, 600000));
+        EXPECT_EQ(exchange.state(), State::Dumping);
+        exchange.handle(chip.mid(600025));
+        EXPECT_EQ(exchange.state(), State::ReadVerifying);
+        EXPECT_EQ(record.sent.last(), "KOL_charge_chip_read_verify");
+        exchange.handle("KOL_charge_chip_read_verify:" + reported);
+        EXPECT_EQ(exchange.state(), State::Idle);
+        if (reported == crc) {
+            EXPECT_EQ(images, QList<QByteArray> {dumped});
+        } else {
+            EXPECT_TRUE(images.isEmpty()) << reported.constData();
+            EXPECT_EQ(record.warnings, QStringList {"码片读取失败：CRC校验不一致，数据可能损坏。"});
+        }
+        EXPECT_EQ(record.progress.last(), 100);
+    }
+}
+
+TEST(ChargeChip, AWriteGoesInTheChunksAskedForAndEndsWithTheLink)
+{
+    ChargeChipExchange exchange({});
+    Record record(exchange);
+    const QByteArray image = ChipProgrammer::pattern(2500, 9);
+    exchange.startWrite(image);
+    exchange.handle("KOL_find_charge_chip");
+    for (int i = 0; i < 4; ++i)
+        exchange.handle(i % 2 ? "KOL_charge_chip_data_ok" : "KOL_charge_chip_data");
+    EXPECT_EQ(record.sent.mid(2), (QList<QByteArray> {image.left(1024), image.mid(1024, 1024), image.mid(2048)}));
+    EXPECT_EQ(record.progress, (QList<int> {0, 40, 81, 100}));
+
+    // A lost port ends the write; what the reconnected instrument says is no part of it.
+    exchange.linkLost();
+    EXPECT_EQ(exchange.state(), State::Idle);
+    EXPECT_EQ(record.hidden, 1);
+    exchange.handle("KOL_charge_write_success");
+    EXPECT_EQ(exchange.state(), State::Idle);
+
+    exchange.startRead();
+    exchange.handle("KOL_find_charge_chip");
+    exchange.handle(QByteArray(1000, 'x'));
+    exchange.linkLost();
+    exchange.handle("KOL_User");
+    EXPECT_EQ(record.sent.last(), "KOL_version") << "after a broken dump the identity answer is a word again";
+}
+
+TEST(Baseband, PiecesOfAReadBecomeTheImageOnlyWhenWhole)
+{
+    const QByteArray chip = ChipProgrammer::pattern(1024, 4);
+    BasebandChipExchange exchange({});
+    Record record(exchange);
+    QList<QByteArray> images;
+    QObject::connect(&exchange, &BasebandChipExchange::imageRead, [&](const QByteArray &i) { images.append(i); });
+
+    exchange.handle(chip.left(1023));
+    exchange.handle("KOL_User\r\n");
+    EXPECT_TRUE(images.isEmpty()) << "nothing short that was not asked for becomes the image";
+
+    exchange.startRead();
+    EXPECT_EQ(record.sent.last(), "KOL_read_chip");
+    exchange.handle(chip.left(10));
+    exchange.handle(chip.mid(10, 500));
+    EXPECT_TRUE(images.isEmpty());
+    exchange.handle(chip.mid(510));
+    EXPECT_EQ(images, QList<QByteArray> {chip});
+    EXPECT_EQ(exchange.image(), chip);
+
+    // A read cut short by the instrument, a new read or a lost link leaves nothing behind.
+    for (const char *interruption : {"tip", "read", "link"}) {
+        exchange.startRead();
+        exchange.handle(chip.left(600));
+        if (QByteArrayView(interruption) == "tip")
+            exchange.handle("KOL_tip1_chip");
+        else if (QByteArrayView(interruption) == "read")
+            exchange.startRead();
+        else
+            exchange.linkLost();
+        exchange.handle(chip.mid(600));
+        EXPECT_EQ(images.size(), 1) << interruption;
+    }
+    EXPECT_EQ(record.warnings, QStringList {"请将设备切换到对应机型的码片读写界面"});
+
+    // The instrument's own read sends a whole chip unasked.
+    const QByteArray other = ChipProgrammer::pattern(1024, 8);
+    exchange.handle(other);
+    EXPECT_EQ(exchange.image(), other);
+    exchange.handle("KOL_write_start");
+    EXPECT_EQ(record.sent.last(), other) << "what is written is the image shown";
+}

@@ -1,0 +1,75 @@
+#include "MeasureFixtures.h"
+
+#include "pages/measure/FunAreaResisPreviewPage.h"
+#include "pages/measure/PinTable.h"
+#include "pages/measure/ResistanceMeterLinks.h"
+
+#include "core/Preferences.h"
+#include "widgets/ComboBoxes.h"
+
+#include "support/Eventually.h"
+#include "support/TestEnvironment.h"
+
+#include "MeterInstruments.h"
+#include "PortList.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+TEST(BluetoothAdapter, IsFoundByItselfListsItsMeterConnectsOnlyOnItsWordAndOutlivesTheFirstDrawing)
+{
+    BluetoothAdapterInstrument adapter(PortList::uniqueLinkPath(TestEnvironment::applicationFolder(), "blue"));
+    PortList::write({{adapter.port().linkPath(), "kolv_blue_T1"}}); // the mark in any letter case
+    const int first = MeasureFixtures::addDrawing("pcb-one", "m");
+    const int second = MeasureFixtures::addDrawing("pcb-two", "m");
+    int shown = second;
+    ResistanceMeterLinks::setCurrentDrawingSource([&] { return shown; });
+    auto pageOne = std::make_unique<FunAreaResisPreviewPage>();
+    pageOne->setIndex(first);
+    FunAreaResisPreviewPage pageTwo;
+    pageTwo.setIndex(second);
+    ResistanceMeterLinks *links = ResistanceMeterLinks::existing();
+    ASSERT_EVENTUALLY(links->bluetoothOpen());
+
+    pageOne->button("refreshBtn")->click();
+    EXPECT_EVENTUALLY(pageTwo.deviceComboBox()->currentText() == "QUARDEL01");
+
+    // A refusal changes nothing; only the adapter's word of success connects.
+    adapter.refuseConnect = true;
+    pageTwo.button("connectBtn")->click();
+    EXPECT_EVENTUALLY(adapter.requestTypes().contains(0x0300));
+    QTest::qWait(200);
+    EXPECT_FALSE(links->connected());
+    EXPECT_EQ(pageTwo.button("connectBtn")->text(), "连接");
+    adapter.refuseConnect = false;
+    pageTwo.button("connectBtn")->click();
+    EXPECT_EVENTUALLY(links->connected());
+    EXPECT_EQ(adapter.connectedAddress(), QByteArray::fromHex("A1B2C3D4E5F6"));
+    EXPECT_EQ(pageOne->button("connectBtn")->text(), "断开");
+
+    pageOne.reset();
+    pageTwo.loadResistanceAnalysisData(MeasureFixtures::pinList(second, "U1", {"A", "B"}, {"100", "100"}));
+    pageTwo.pdfSearchTextSlots("U1", true);
+    adapter.sendReading(0.1f);
+    EXPECT_EVENTUALLY(pageTwo.currentTable()->item(0, PinTable::ValueColumn)->text() == "100");
+    EXPECT_TRUE(links->scanning());
+
+    pageTwo.button("connectBtn")->click();
+    EXPECT_FALSE(links->connected()); // at once
+    EXPECT_EVENTUALLY(pageTwo.button("connectBtn")->text() == "连接");
+    EXPECT_EVENTUALLY(!adapter.meterConnected());
+}
+
+TEST(BluetoothAdapter, TheScanEndsWithTheLastPageAndANewPageStartsAnother)
+{
+    const int drawing = MeasureFixtures::addDrawing("pcb-one", "m");
+    auto page = std::make_unique<FunAreaResisPreviewPage>();
+    page->setIndex(drawing);
+    ASSERT_TRUE(ResistanceMeterLinks::existing()->scanning());
+    page.reset();
+    EXPECT_FALSE(ResistanceMeterLinks::existing()->scanning());
+    FunAreaResisPreviewPage next;
+    next.setIndex(drawing);
+    EXPECT_TRUE(ResistanceMeterLinks::existing()->scanning());
+}

@@ -1,0 +1,156 @@
+#include "MeasureFixtures.h"
+
+#include "pages/measure/FunAreaResisPreviewPage.h"
+#include "pages/measure/PinTable.h"
+
+#include "core/Preferences.h"
+#include "widgets/ComboBoxes.h"
+#include "widgets/buttons/TabButton.h"
+
+#include "support/ModalBoxAnswerer.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStackedWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString cell(const PinTable &table, int row, int column)
+{
+    const QTableWidgetItem *item = table.item(row, column);
+    return item ? item->text() : QString();
+}
+
+class Options : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_skipEmptySolder = false;
+        g_skipGroundSolder = false;
+        g_sameNetworkAutoFill = false;
+        g_errorRange = 25;
+    }
+};
+
+} // namespace
+
+TEST_F(Options, ReadingsFillTheNextFreeRowsPassingSkippedOnesAndStopWhenNoneIsLeft)
+{
+    g_skipEmptySolder = true;
+    PinTable table;
+    table.fill({"1", "2", "3"}, {"100", "100", "100"}, {"A", "NC", "B"}, false);
+    table.selectRow(0);
+    QStringList reached;
+    QObject::connect(&table, &PinTable::pinReached, [&](const QString &pin) { reached << pin; });
+    EXPECT_TRUE(table.placeReading(true, "0.1"));
+    EXPECT_TRUE(table.placeReading(true, "0.3"));
+    EXPECT_FALSE(table.placeReading(true, "0.1"));
+    EXPECT_EQ(cell(table, 0, PinTable::ValueColumn), "100");
+    EXPECT_EQ(cell(table, 0, PinTable::StatusColumn), "正常");
+    EXPECT_EQ(cell(table, 1, PinTable::ValueColumn), "");
+    EXPECT_EQ(cell(table, 2, PinTable::ValueColumn), "300");
+    EXPECT_EQ(cell(table, 2, PinTable::StatusColumn), "异常");
+    EXPECT_EQ(table.item(2, PinTable::StatusColumn)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(reached, (QStringList {"1", "3"}));
+    EXPECT_TRUE(table.isRowHidden(1));
+    // A reading that is no number takes no row.
+    table.fill({"1"}, {"100"}, {"A"}, false);
+    table.selectRow(0);
+    EXPECT_FALSE(table.placeReading(true, "abc"));
+    EXPECT_EQ(cell(table, 0, PinTable::ValueColumn), "");
+}
+
+TEST_F(Options, AValueSpreadsOverItsNetAndIsRatedThereAndARemeasuredPinTakesTheThemeColour)
+{
+    g_sameNetworkAutoFill = true;
+    g_darkTheme = true;
+    PinTable table;
+    table.fill({"1", "2", "3", "4"}, {"gnd", "GND", "100", "GND"}, {"GND", "GND", "A", "GND"}, false);
+    table.selectRow(0);
+    ASSERT_TRUE(table.placeReading(true, "0"));
+    for (int row : {0, 1, 3}) {
+        EXPECT_EQ(cell(table, row, PinTable::ValueColumn), "0") << row;
+        EXPECT_EQ(cell(table, row, PinTable::StatusColumn), "正常") << row;
+    }
+    EXPECT_EQ(cell(table, 2, PinTable::ValueColumn), "");
+
+    // Typed: first out of range, then within it; "OL" typed is above the limit.
+    table.item(2, PinTable::ValueColumn)->setText("300");
+    EXPECT_EQ(table.item(2, PinTable::StatusColumn)->foreground().color(), QColor(Qt::red));
+    table.item(2, PinTable::ValueColumn)->setText("101");
+    EXPECT_EQ(cell(table, 2, PinTable::StatusColumn), "正常");
+    EXPECT_EQ(table.item(2, PinTable::StatusColumn)->foreground().color(), QColor(Qt::white));
+    table.item(0, PinTable::ValueColumn)->setText("OL");
+    EXPECT_EQ(cell(table, 3, PinTable::ValueColumn), "OL");
+    EXPECT_EQ(cell(table, 3, PinTable::StatusColumn), "异常");
+    table.item(2, PinTable::ValueColumn)->setText("");
+    EXPECT_EQ(cell(table, 2, PinTable::StatusColumn), "");
+}
+
+TEST_F(Options, ReturnStepsToTheNextRowThatIsNotSkippedAndGoesRoundOnceAtMost)
+{
+    g_skipGroundSolder = true;
+    PinTable table;
+    table.fill({"1", "2", "3"}, {}, {"A", "GND", "GND1"}, false);
+    table.setCurrentCell(0, PinTable::ValueColumn);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&table, &enter);
+    EXPECT_EQ(table.currentRow(), 0); // the only row not skipped, after one round
+
+    table.fill({"1", "2"}, {}, {"GND", "GND"}, false);
+    table.setCurrentCell(0, PinTable::ValueColumn);
+    QApplication::sendEvent(&table, &enter); // every row skipped: it comes back instead of running on
+    EXPECT_EQ(table.currentColumn(), PinTable::ValueColumn);
+
+    g_skipGroundSolder = false;
+    table.fill({"1", "2"}, {}, {"A", "B"}, false);
+    table.setCurrentCell(1, PinTable::ValueColumn);
+    QApplication::sendEvent(&table, &enter);
+    EXPECT_EQ(table.currentRow(), 0);
+    table.item(0, PinTable::ValueColumn)->setText("5");
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(&table, &erase);
+    EXPECT_EQ(cell(table, 0, PinTable::ValueColumn), "");
+}
+
+TEST_F(Options, ValuesStayWithTheirTabThroughSortsAndModeChangesAndGoWithIt)
+{
+    const int drawing = MeasureFixtures::addDrawing("pcb-one", "model-one");
+    FunAreaResisPreviewPage page;
+    page.setIndex(drawing);
+    page.loadResistanceAnalysisData(MeasureFixtures::pinList(drawing, "U1", {"A", "B"}, {"100", "200"}));
+    page.pdfSearchTextSlots("U1", true);
+    page.loadResistanceAnalysisData(MeasureFixtures::pinList(drawing, "U2", {"A", "B"}, {"100", "200"}));
+    page.pdfSearchTextSlots("U2", true);
+    ASSERT_EQ(page.partNames(), (QStringList {"U1", "U2"}));
+    page.table(0)->item(0, PinTable::ValueColumn)->setText("11");
+    page.table(1)->item(0, PinTable::ValueColumn)->setText("22");
+
+    page.sortComboBox()->setCurrentIndex(2);
+    page.measureComboBox()->setCurrentIndex(1); // voltage: no values yet, and no references
+    EXPECT_EQ(cell(*page.table(0), 0, PinTable::ValueColumn), "");
+    EXPECT_EQ(cell(*page.table(0), 0, PinTable::ReferenceColumn), "");
+    page.table(0)->item(1, PinTable::ValueColumn)->setText("3.3");
+    page.measureComboBox()->setCurrentIndex(0);
+    EXPECT_EQ(cell(*page.table(0), 0, PinTable::ValueColumn), "11");
+    EXPECT_EQ(cell(*page.table(1), 0, PinTable::ValueColumn), "22");
+    EXPECT_EQ(cell(*page.table(0), 1, PinTable::ValueColumn), "");
+    page.measureComboBox()->setCurrentIndex(1);
+    EXPECT_EQ(cell(*page.table(0), 1, PinTable::ValueColumn), "3.3");
+
+    // Closing the first tab keeps the second's table, number and values in step.
+    ModalBoxAnswerer boxes;
+    boxes.accept();
+    const QList<TabButton *> tabs = page.findChildren<TabButton *>();
+    ASSERT_EQ(tabs.size(), 2);
+    emit tabs[0]->signal_CloseBtn();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.partNames(), (QStringList {"U2"}));
+    page.measureComboBox()->setCurrentIndex(0);
+    EXPECT_EQ(page.currentTab(), 0);
+    EXPECT_EQ(cell(*page.currentTable(), 0, PinTable::ValueColumn), "22");
+    EXPECT_EQ(page.stack()->count(), 1);
+}

@@ -1,0 +1,162 @@
+#include "MeasureFixtures.h"
+
+#include "pages/measure/FunAreaResisPreviewPage.h"
+#include "pages/measure/PinTable.h"
+#include "pages/measure/ProjectionScreen.h"
+#include "pages/measure/ResistanceMeterLinks.h"
+
+#include "core/Preferences.h"
+#include "instruments/link/CKolSerialPort.h"
+#include "widgets/ComboBoxes.h"
+#include "widgets/dialogs/GeneralProgressDlg.h"
+
+#include "support/Eventually.h"
+#include "support/ModalBoxAnswerer.h"
+#include "support/TestEnvironment.h"
+
+#include "MeterInstruments.h"
+#include "PortList.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString cell(PinTable *table, int row, int column)
+{
+    const QTableWidgetItem *item = table ? table->item(row, column) : nullptr;
+    return item ? item->text() : QString();
+}
+
+// A PELLAN meter on a pseudo-terminal, listed as the program's own serial port, and two drawings with a page each;
+// the first drawing is shown.
+class MeterBench : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_sameNetworkAutoFill = false;
+        g_skipEmptySolder = g_skipGroundSolder = false;
+        TextInstrument::Settings settings;
+        settings.model = "PELLAN";
+        settings.version = "V1.0.5";
+        meter = std::make_unique<MeterInstrument>(
+            PortList::uniqueLinkPath(TestEnvironment::applicationFolder(), "meter"), settings);
+        PortList::write({{meter->serial().port().linkPath(), "KOLV_PELLAN_T1"}});
+        MeasureFixtures::writeDataFile("KOLV_PELLAN.bin", MeasureFixtures::firmwareImage(4097, fileVersion));
+        first = MeasureFixtures::addDrawing("pcb-one", "model-one");
+        second = MeasureFixtures::addDrawing("pcb-two", "model-two");
+        ResistanceMeterLinks::setCurrentDrawingSource([this] { return shown; });
+        pageOne = std::make_unique<FunAreaResisPreviewPage>();
+        pageOne->setIndex(first);
+        pageTwo = std::make_unique<FunAreaResisPreviewPage>();
+        pageTwo->setIndex(second);
+        shown = first;
+    }
+
+    void openPart(FunAreaResisPreviewPage &page, int drawing, const QString &part, const QStringList &nets)
+    {
+        page.loadResistanceAnalysisData(MeasureFixtures::pinList(drawing, part, nets, QStringList(nets.size(), "100")));
+        page.pdfSearchTextSlots(part, true);
+    }
+
+    void connectMeter()
+    {
+        pageOne->button("refreshBtn")->click();
+        ASSERT_EQ(pageTwo->deviceComboBox()->currentText(),
+            QStringLiteral("PELLAN(%1)").arg(QFileInfo(meter->serial().port().linkPath()).fileName()));
+        pageOne->button("connectBtn")->click();
+        ASSERT_EVENTUALLY(meter->meterWords().contains("kol_bus_resis"));
+    }
+
+    QByteArray fileVersion = "V1.0.5";
+    std::unique_ptr<MeterInstrument> meter;
+    int first = -1;
+    int second = -1;
+    int shown = -1;
+    std::unique_ptr<FunAreaResisPreviewPage> pageOne;
+    std::unique_ptr<FunAreaResisPreviewPage> pageTwo;
+};
+
+} // namespace
+
+TEST_F(MeterBench, AConnectedMeterIsAskedOnceAndItsReadingsFillTheShownDrawingsTable)
+{
+    openPart(*pageOne, first, "U1", {"A", "B"});
+    openPart(*pageTwo, second, "U7", {"A", "B"});
+    connectMeter();
+    EXPECT_EQ(meter->instrument().words().count("KOL_identity"), 1); // once, with two pages
+    EXPECT_EQ(pageOne->button("connectBtn")->text(), "断开");
+    EXPECT_EQ(pageTwo->button("connectBtn")->text(), "断开");
+
+    meter->sendReading("0.090");
+    EXPECT_EVENTUALLY(cell(pageOne->table(0), 0, PinTable::ValueColumn) == "90");
+    EXPECT_EQ(cell(pageOne->table(0), 0, PinTable::StatusColumn), "正常");
+    EXPECT_EQ(cell(pageTwo->table(0), 0, PinTable::ValueColumn), "");
+
+    // A mode switch on one page switches every page, and the meter.
+    pageTwo->measureComboBox()->setCurrentIndex(1);
+    EXPECT_EQ(pageOne->measureComboBox()->currentIndex(), 1);
+    EXPECT_EVENTUALLY(meter->voltageMode());
+    meter->sendReading("3.3");
+    EXPECT_EVENTUALLY(cell(pageOne->table(0), 0, PinTable::ValueColumn) == "3.3");
+    FunAreaResisPreviewPage third;
+    third.setIndex(MeasureFixtures::addDrawing("pcb-three", "m"));
+    EXPECT_EQ(third.measureComboBox()->currentIndex(), 1);
+    EXPECT_EQ(third.button("connectBtn")->text(), "断开");
+
+    // A reading of the other kind is refused with one warning.
+    ModalBoxAnswerer boxes;
+    boxes.accept();
+    meter->instrument().answer(R"({"type":"resis","value":"0.1"})");
+    EXPECT_EVENTUALLY(boxes.boxes().size() == 1);
+    EXPECT_TRUE(boxes.boxes()[0].texts.contains("设备上请切换电压测量"));
+
+    pageOne->button("connectBtn")->click();
+    EXPECT_EVENTUALLY(meter->meterWords().contains("kol_bus_close_multimeter"));
+    EXPECT_EVENTUALLY(pageTwo->button("connectBtn")->text() == "连接");
+}
+
+TEST_F(MeterBench, TheProjectionScreenOpensOnceShowsScreenReadingsAndClosesOnTheMeter)
+{
+    connectMeter();
+    pageOne->button("startDetectBtn")->click();
+    ResistanceMeterLinks *links = ResistanceMeterLinks::existing();
+    ASSERT_TRUE(links->projectionScreen());
+    EXPECT_EVENTUALLY(meter->screenOpen());
+    pageTwo->on_startDetectBtn_clicked(); // from another drawing: the same screen
+    meter->sendScreenReading("1.5");
+    EXPECT_EVENTUALLY(links->projectionScreen()->valueLabel()->text() == "1.5");
+    EXPECT_EQ(meter->meterWords().count("kol_bus_open_screen"), 1);
+
+    // The meter's key from the home tab opens nothing; the screen's switch flips every page's mode.
+    links->projectionScreen()->switchoverButton()->click();
+    EXPECT_EQ(pageTwo->measureComboBox()->currentIndex(), 1);
+    links->projectionScreen()->closeButton()->click();
+    EXPECT_EVENTUALLY(!links->projectionScreen());
+    EXPECT_EVENTUALLY(!meter->screenOpen());
+    shown = -1;
+    meter->pressKey();
+    meter->sendReading("1");
+    QTest::qWait(200);
+    EXPECT_FALSE(links->projectionScreen());
+}
+
+TEST_F(MeterBench, AnAcceptedFirmwareOfferArrivesWholeAndAnUnplugAmongThePacketsIsReported)
+{
+    fileVersion = "V1.0.6";
+    const QByteArray image = MeasureFixtures::firmwareImage(5000, fileVersion);
+    MeasureFixtures::writeDataFile("KOLV_PELLAN.bin", image);
+    ModalBoxAnswerer boxes;
+    boxes.accept();
+    pageOne->button("refreshBtn")->click();
+    pageOne->button("connectBtn")->click();
+    ASSERT_EVENTUALLY(meter->instrument().upgrades() == 1);
+    EXPECT_EQ(meter->instrument().image(), image);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.boxes()[0].texts.join(' ').contains("有新版本可升级"));
+    EXPECT_EVENTUALLY(!ResistanceMeterLinks::existing()->progressDialog()->isVisible());
+}

@@ -1,0 +1,158 @@
+#include "MeasureFixtures.h"
+
+#include "pages/measure/FunAreaSignalDetectPage.h"
+#include "pages/measure/SignalBoxLinks.h"
+
+#include "core/Preferences.h"
+#include "datafiles/BusData.h"
+#include "widgets/ComboBoxes.h"
+#include "widgets/dialogs/GeneralProgressDlg.h"
+
+#include "support/Eventually.h"
+#include "support/ModalBoxAnswerer.h"
+#include "support/TestEnvironment.h"
+
+#include "MeterInstruments.h"
+#include "PortList.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString cell(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// An official bus of the drawing's model.
+void addBus(const QString &model, const QString &label, const QString &devices, const QString &sda = "TP1,TP2")
+{
+    CKolBusDataName *entry = CKolBusDataResultNew::findCKolBusDataName(g_busOther.official, model, "g", label);
+    CKolBusData record;
+    record.kindNumber = 0;
+    record.recordId = int(g_busAllRecords.size()) + 1;
+    record.modelKey = model;
+    record.deviceName = label;
+    record.pointText = devices;
+    record.busText1 = sda;
+    record.busNote = "备注";
+    entry->addCKolBusData(record, g_busAllRecords);
+}
+
+// A HALBERN box on a pseudo-terminal and two drawings with a signal detection page each; the first is shown.
+class BoxBench : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TextInstrument::Settings settings;
+        settings.model = "HALBERN";
+        settings.version = "V2.0.1";
+        box = std::make_unique<BusBoxInstrument>(
+            PortList::uniqueLinkPath(TestEnvironment::applicationFolder(), "box"), settings);
+        PortList::write({{box->serial().port().linkPath(), "KOLV_RFFE_T1"}});
+        MeasureFixtures::writeDataFile("halbern.bin", MeasureFixtures::firmwareImage(3000, "V2.0.1"));
+        first = MeasureFixtures::addDrawing("pcb-one", "model-one");
+        second = MeasureFixtures::addDrawing("pcb-two", "model-two");
+        addBus("model-one", "RFFE1", "U3-3~U5-5~U9-0~");
+        addBus("model-one", "RFFE2", "U1-20~");
+        SignalBoxLinks::setCurrentDrawingSource([this] { return shown; });
+        pageOne = std::make_unique<FunAreaSignalDetectPage>();
+        pageOne->setIndex(first);
+        pageTwo = std::make_unique<FunAreaSignalDetectPage>();
+        pageTwo->setIndex(second);
+        pageOne->showHandle(true);
+    }
+
+    void connectBox()
+    {
+        pageOne->button("refreshBtn")->click();
+        ASSERT_TRUE(pageTwo->combo("deviceComboBox")->currentText().startsWith("HALBERN("));
+        pageOne->button("connectBtn")->click();
+        ASSERT_EVENTUALLY(box->boxWords().contains("kol_bus_rffe"));
+    }
+
+    std::unique_ptr<BusBoxInstrument> box;
+    int first = -1;
+    int second = -1;
+    int shown = 0;
+    std::unique_ptr<FunAreaSignalDetectPage> pageOne;
+    std::unique_ptr<FunAreaSignalDetectPage> pageTwo;
+};
+
+} // namespace
+
+TEST_F(BoxBench, ADetectionMarksEachPartByWhetherItsAddressAnsweredOnTheShownDrawingOnly)
+{
+    ASSERT_EQ(pageOne->combo("signalComboBox")->currentText(), BusSources::official());
+    ASSERT_EQ(pageOne->combo("signalDataComboBox")->count(), 2);
+    EXPECT_EQ(pageOne->resultTable()->rowCount(), 3);
+    EXPECT_EQ(cell(pageOne->resultTable(), 0, 1), "U9"); // sorted by address
+    EXPECT_EQ(pageOne->button("SDABtn")->text(), "SDA(2)");
+    connectBox();
+    EXPECT_EQ(box->instrument().words().count("KOL_identity"), 1);
+    EXPECT_EQ(pageTwo->button("connectBtn")->text(), "断开");
+
+    box->answering = {3};
+    pageOne->button("startDetectBtn")->click();
+    EXPECT_EVENTUALLY(!pageOne->lastVerdict().isEmpty());
+    EXPECT_EQ(pageOne->expectedReply(), "{RES:??1?1??????????}");
+    EXPECT_EQ(pageOne->lastVerdict(), "异常");
+    EXPECT_EQ(cell(pageOne->resultTable(), 0, 2), "暂无数据");
+    EXPECT_EQ(cell(pageOne->resultTable(), 1, 2), "正常");
+    EXPECT_EQ(cell(pageOne->resultTable(), 2, 2), "异常");
+    EXPECT_TRUE(pageTwo->lastVerdict().isEmpty());
+    // The scan details that follow fill the raw table, "00" read as "FF".
+    EXPECT_EVENTUALLY(cell(pageOne->rawTable(), 3, 3) == "03");
+    EXPECT_EQ(cell(pageOne->rawTable(), 4, 1), "FF");
+
+    // The binary scan reply fills the raw table, and the box's key starts a detection by itself.
+    box->answering = {3, 5};
+    box->binaryScan = true;
+    box->pressKey();
+    EXPECT_EVENTUALLY(pageOne->lastVerdict() == "正常");
+    EXPECT_EVENTUALLY(cell(pageOne->rawTable(), 3, 3) == "3");
+    EXPECT_EQ(cell(pageOne->rawTable(), 3, 1), "12");
+    EXPECT_EQ(cell(pageOne->rawTable(), 3, 3), "3");
+    EXPECT_EQ(cell(pageOne->rawTable(), 4, 1), "0");
+}
+
+TEST_F(BoxBench, ABusThatABoxCannotScanIsRefusedBeforeAnythingIsSent)
+{
+    connectBox();
+    ModalBoxAnswerer boxes;
+    boxes.accept();
+    pageOne->combo("signalDataComboBox")->setCurrentIndex(1); // one device, at address 20
+    pageOne->button("startDetectBtn")->click();
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.boxes()[0].texts.contains("总线数据有误，器件数量范围为1-16"));
+    QTest::qWait(100);
+    EXPECT_FALSE(box->boxWords().contains("KOL_Hello"));
+}
+
+TEST_F(BoxBench, AFirmwareUpgradeCutByAnUnplugIsReportedAsFailed)
+{
+    MeasureFixtures::writeDataFile("halbern.bin", MeasureFixtures::firmwareImage(9000, "V2.0.2"));
+    TextInstrument::Settings settings;
+    ModalBoxAnswerer boxes;
+    boxes.accept().accept(); // the offer, then the warning
+    box.reset();
+    settings.model = "HALBERN";
+    settings.version = "V2.0.1";
+    settings.unplugAfter = 4096;
+    settings.restartMs = 60000;
+    box = std::make_unique<BusBoxInstrument>(
+        PortList::uniqueLinkPath(TestEnvironment::applicationFolder(), "box2"), settings);
+    PortList::write({{box->serial().port().linkPath(), "KOLV_RFFE_T2"}});
+    pageOne->button("refreshBtn")->click();
+    pageOne->button("connectBtn")->click();
+    ASSERT_EVENTUALLY(boxes.boxes().size() == 2);
+    EXPECT_TRUE(boxes.boxes()[1].texts.contains("设备异常断开，升级失败"));
+    EXPECT_FALSE(SignalBoxLinks::existing()->progressDialog()->isVisible());
+    EXPECT_FALSE(SignalBoxLinks::existing()->firmware().upgrading());
+}

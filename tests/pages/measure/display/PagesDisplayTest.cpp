@@ -1,0 +1,117 @@
+#include "pages/measure/FunAreaResisPreviewPage.h"
+#include "pages/measure/FunAreaSignalDetectPage.h"
+#include "pages/measure/PinTable.h"
+#include "pages/measure/ProjectionScreen.h"
+#include "pages/measure/ResistanceSettingDialog.h"
+
+#include "core/Preferences.h"
+#include "datafiles/BusData.h"
+#include "datafiles/DrawingInfo.h"
+#include "widgets/ComboBoxes.h"
+
+#include "support/DisplayTest.h"
+
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+class MeasurePagesOnScreen : public DisplayTest
+{ };
+
+int addDrawing(const QString &model)
+{
+    DrawingInfo drawing;
+    drawing.nameKey = "pcb-" + model;
+    drawing.parentNameKey = model;
+    drawing.currentFunButton = QStringLiteral("resisPreviewBtn");
+    CKolFunction::nodeInfos.push_back(drawing);
+    return int(CKolFunction::nodeInfos.size()) - 1;
+}
+
+QSharedPointer<ResistanceAnalysisData> pins(const QString &part)
+{
+    auto data = QSharedPointer<ResistanceAnalysisData>::create();
+    data->partName = part;
+    const QStringList nets {"GND", "VDD_MAIN", "PP1V8", "NC", "I2C_SDA", "I2C_SCL", "GND", "PP3V0"};
+    const QStringList references {"GND", "120", "450", "", "800", "800", "GND", "300"};
+    for (int i = 0; i < nets.size(); ++i)
+        data->entries.append({nullptr, QString::number(i + 1), nets[i], references[i], QString::number(i + 1)});
+    return data;
+}
+
+// A page as the function area shows it: on the pane's background of the theme.
+QWidget *onPane(QWidget *page, bool dark)
+{
+    auto *pane = new QWidget;
+    pane->setObjectName("pane");
+    pane->setStyleSheet(dark ? "QWidget#pane{background:#1b1d23;}" : "QWidget#pane{background:#f4f6fa;}");
+    auto *layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+    pane->resize(622, 686);
+    return pane;
+}
+
+} // namespace
+
+TEST_F(MeasurePagesOnScreen, EveryPageAndWindowInBothThemes)
+{
+    const int drawing = addDrawing("model-one");
+    CKolBusDataName *entry = CKolBusDataResultNew::findCKolBusDataName(g_busOther.official, "model-one", "g", "RFFE1");
+    CKolBusData record;
+    record.modelKey = "model-one";
+    record.pointText = "U3001-3~U3002-5~U3003-0~U3004-7~";
+    record.busText1 = "TP10,TP11";
+    record.busText2 = "TP12";
+    record.busNote = "射频前端总线，测量前请先接好探针。";
+    entry->addCKolBusData(record, g_busAllRecords);
+
+    for (const bool dark : {true, false}) {
+        g_darkTheme = dark;
+        const QString theme = dark ? QStringLiteral("dark-") : QStringLiteral("light-");
+
+        auto *resistance = new FunAreaResisPreviewPage;
+        std::unique_ptr<QWidget> resistancePane(onPane(resistance, dark));
+        resistance->setIndex(drawing);
+        resistance->loadResistanceAnalysisData(pins("U2100"));
+        resistance->pdfSearchTextSlots("U2100", true);
+        resistance->loadResistanceAnalysisData(pins("C4410"));
+        resistance->pdfSearchTextSlots("C4410", true);
+        PinTable *table = resistance->currentTable();
+        table->item(1, PinTable::ValueColumn)->setText("118");
+        table->item(2, PinTable::ValueColumn)->setText("900");
+        table->item(4, PinTable::ValueColumn)->setText("OL");
+        ASSERT_TRUE(showAndWait(resistancePane.get()));
+        screenshot(theme + "resistance-page", resistancePane.get());
+
+        auto *signal = new FunAreaSignalDetectPage;
+        std::unique_ptr<QWidget> signalPane(onPane(signal, dark));
+        signal->setIndex(drawing);
+        signal->showHandle(true);
+        signal->rawDataTableWidgetSet("12", "A5", "03", 3);
+        ASSERT_TRUE(showAndWait(signalPane.get()));
+        ASSERT_EQ(signal->resultTable()->rowCount(), 4);
+        screenshot(theme + "signal-page", signalPane.get());
+
+        ProjectionScreen screen(nullptr, 0);
+        screen.showValue("screen_r", "0.125");
+        ASSERT_TRUE(showAndWait(&screen));
+        screenshot(theme + "projection-screen", &screen);
+        screen.showValue("screen_v", "3.2999");
+        screen.resize(640, 260);
+        QTest::qWait(50);
+        screenshot(theme + "projection-screen-voltage", &screen);
+
+        ScreenSetDlg settings(nullptr, "自定义标题");
+        settings.setOnTopChecked(true);
+        ASSERT_TRUE(showAndWait(&settings));
+        screenshot(theme + "projection-settings", &settings);
+
+        ResistanceSettingDialog options;
+        ASSERT_TRUE(showAndWait(&options));
+        screenshot(theme + "resistance-settings", &options);
+    }
+}

@@ -1,0 +1,144 @@
+#include "bench/Bench.h"
+
+#include "boardview/pages/PcbPage.h"
+#include "boardview/view/InteractiveView.h"
+#include "core/LoginInfo.h"
+#include "core/base/Deployment.h"
+#include "datafiles/DrawingInfo.h"
+#include "datafiles/VersionIndexes.h"
+#include "platform/AppFolder.h"
+#include "platform/SystemMemory.h"
+#include "sample/set/SampleSet.h"
+#include "schematic/pages/FunAreaSchematicPage.h"
+#include "shell/MainWidget.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHBoxLayout>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+namespace {
+
+constexpr int Runs = 5;
+const QString SampleBoard = QStringLiteral("IDS_IPHONE_12_motherboard_PCB");
+
+// The main window over the sample data with a logged-in user; every service at a closed port on loopback.
+struct Shell
+{
+    std::unique_ptr<MainWidget> window;
+    int board = -1;
+};
+
+Shell &shell()
+{
+    static Shell made = [] {
+        Shell s;
+        SampleOptions options;
+        options.applicationFolder = Platform::applicationFolder();
+        options.vehicle = false;
+        QString error;
+        writeSampleSet(options, &error);
+        QFile file(Deployment::filePath());
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write("[hosts]\naccounts=https://127.0.0.1:9\nbusiness=https://127.0.0.1:9\nnetworkProbe=https://"
+                       "127.0.0.1:9\nforumPhone=http://127.0.0.1:9\n");
+            file.close();
+            Deployment::reload();
+        }
+        s.window = std::make_unique<MainWidget>();
+        s.window->resize(1600, 900);
+        s.window->show();
+        CKolFunction::loginInfo.isLogin = true;
+        CKolFunction::loginInfo.userId = options.userId;
+        CKolFileRW::uncompressServerFileVersion(g_serverFileVersionIndex);
+        CKolFileRW::uncompressLocalFileVersion(g_localFileVersions);
+        for (size_t i = 0; i < CKolFunction::nodeInfos.size(); ++i) {
+            if (CKolFunction::nodeInfos[i].nameKey == SampleBoard)
+                s.board = int(i);
+        }
+        QCoreApplication::processEvents();
+        return s;
+    }();
+    return made;
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// The drawing opened in a tab of the main window and shown; the tab is closed untimed.
+qint64 openTab(Shell &s)
+{
+    QElapsedTimer timer;
+    timer.start();
+    s.window->doTreeItemDoubleClicked(s.board, QString());
+    QCoreApplication::processEvents();
+    const qint64 elapsed = timer.nsecsElapsed();
+    s.window->closeTab(s.window->tabCount() - 1);
+    settle();
+    return elapsed;
+}
+
+// Its board page and schematic alone, side by side at the size the tab gives them.
+qint64 openAlone(int board)
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto host = std::make_unique<QWidget>();
+    auto *layout = new QHBoxLayout(host.get());
+    auto *page = new PcbPage(board, QString());
+    auto *schematic = new FunAreaSchematicPage;
+    schematic->setIndex(board);
+    schematic->loadData(board);
+    layout->addWidget(page, 3);
+    layout->addWidget(schematic, 1);
+    host->resize(1600, 900);
+    host->show();
+    page->graphicsView()->loadDataTask();
+    QCoreApplication::processEvents();
+    const qint64 elapsed = timer.nsecsElapsed();
+    host.reset();
+    settle();
+    return elapsed;
+}
+
+double tabOverPages()
+{
+    Shell &s = shell();
+    if (s.board < 0)
+        return std::numeric_limits<double>::infinity();
+    qint64 tab = std::numeric_limits<qint64>::max();
+    qint64 alone = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < Runs; ++i) {
+        alone = std::min(alone, openAlone(s.board));
+        tab = std::min(tab, openTab(s));
+    }
+    return double(tab) / double(alone);
+}
+
+// Megabytes that 45 further rounds of opening and closing the drawing add after the first five.
+double memoryGrowth()
+{
+    Shell &s = shell();
+    if (s.board < 0)
+        return std::numeric_limits<double>::infinity();
+    double afterFifth = 0;
+    for (int round = 1; round <= 50; ++round) {
+        openTab(s);
+        if (round == 5)
+            afterFifth = CKolFunction::processPrivateMemoryMB();
+    }
+    return CKolFunction::processPrivateMemoryMB() - afterFifth;
+}
+
+} // namespace
+
+KLV_BENCHMARK("shell: drawing tab / its board page and schematic", 1.5, tabOverPages);
+KLV_BENCHMARK("shell: MB grown by 45 more rounds of opening and closing a tab", 10.0, memoryGrowth);

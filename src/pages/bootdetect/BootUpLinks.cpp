@@ -875,8 +875,7 @@ void FunAreaBootUpDetectPage::on_baudRateComboBox_currentIndexChanged(int index)
 
 void FunAreaBootUpDetectPage::on_installDriverBtn_clicked()
 {
-    if (CKolFunction::loginInfo.platform != QLatin1String("KOLdrawingMac"))
-        startDriverInstaller();
+    startDriverInstaller();
 }
 
 void FunAreaBootUpDetectPage::on_wifiBtn_clicked()

@@ -416,6 +416,5 @@ void FunAreaIphoneBootUp::linkClickHandle(const QUrl &link)
 
 void FunAreaIphoneBootUp::on_installDriverBtn_clicked()
 {
-    if (CKolFunction::loginInfo.platform != QLatin1String("KOLdrawingMac"))
-        startDriverInstaller();
+    startDriverInstaller();
 }

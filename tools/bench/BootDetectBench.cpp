@@ -34,8 +34,7 @@ struct CapturingPage
         view->loadData(drawing.index, {});
         page->setIndex(drawing.index);
         page->resize(785, 890);
-        if (qEnvironmentVariableIsSet("BENCH_SHOW"))
-            page->show();
+        page->show();
         BootLinks &links = BootLinks::instance();
         links.toolConnected = true;
         links.parseType = 8;

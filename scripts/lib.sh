@@ -32,10 +32,12 @@ klv_build() {
     shift
     local dir="$KLV_ROOT/build"
     [ "$preset" = sanitize ] && dir="$KLV_ROOT/build-sanitize"
+    [ "$preset" = fuzz ] && dir="$KLV_ROOT/build-fuzz"
     # Configured every time: folders appear as they are written, and an unchanged tree configures in a second.
     cmake --preset "$preset" -S "$KLV_ROOT" >/dev/null
     local jobs=${KLV_JOBS:-$(nproc)}
-    cmake --build "$dir" -j "$jobs" ${1:+--target "$@"}
+    # The picture renderer runs during the build; under the sanitizers its leaks at exit are not the build's.
+    ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} cmake --build "$dir" -j "$jobs" ${1:+--target "$@"}
 }
 
 # Starts Xvfb with openbox on a free display number and exports DISPLAY; both stop when the script exits.

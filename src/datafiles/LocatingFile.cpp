@@ -4,18 +4,44 @@
 #include "core/base/Log.h"
 #include "datafiles/PackageLoader.h"
 
+#include <limits>
+
 namespace {
 
 using PackageFormat::Width;
 
-// Pages count from 1 in the file; rectangles are stored as corners.
+bool fits(qint64 v)
+{
+    return v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max();
+}
+
+// Pages count from 1 in the file; rectangles are stored as corners. A page or rectangle that no integer can hold
+// fails the reader, as a count past the data does.
+qint32 pageIndex(PackageReader &in)
+{
+    const qint64 page = qint64(in.i32()) - 1;
+    if (!fits(page)) {
+        in.bytes().fail();
+        return 0;
+    }
+    return qint32(page);
+}
+
 QRect cornersRect(PackageReader &in)
 {
     const qint32 x1 = in.i32();
     const qint32 y1 = in.i32();
     const qint32 x2 = in.i32();
     const qint32 y2 = in.i32();
-    return QRect(x1, y1, x2 - x1, y2 - y1);
+    const qint64 width = qint64(x2) - x1;
+    const qint64 height = qint64(y2) - y1;
+    // A QRect keeps the far corner x2 - 1, y2 - 1.
+    if (!fits(width - 1) || !fits(height - 1) || !fits(qint64(x2) - 1) || !fits(qint64(y2) - 1) || !fits(width)
+        || !fits(height)) {
+        in.bytes().fail();
+        return {};
+    }
+    return QRect(x1, y1, qint32(width), qint32(height));
 }
 
 QList<SearchItem> readNameRects(PackageReader &in)
@@ -25,7 +51,7 @@ QList<SearchItem> readNameRects(PackageReader &in)
     for (qint32 i = 0; i < count && in.ok(); ++i) {
         SearchItem item;
         item.text = in.s32();
-        item.page = in.i32() - 1;
+        item.page = pageIndex(in);
         item.index = in.i32();
         item.rect = cornersRect(in);
         items.append(item);
@@ -51,7 +77,7 @@ bool readLocatingFile(
         KolSite site;
         site.partName = in.s32();
         site.pinName = in.s32();
-        site.page = in.i32() - 1;
+        site.page = pageIndex(in);
         site.rect = cornersRect(in);
         read.append(site);
     }

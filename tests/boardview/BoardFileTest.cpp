@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // The smallest well-formed file of each version: every section empty.
@@ -207,6 +209,22 @@ TEST(BoardFile, RefusesWhatItCannotRead)
     const qsizetype outlinesAt = headerLengthAt + 4 + boardHeader(0, false, 0, {}).size() + 16;
     QByteArray shortened = good;
     shortened.remove(good.size() - 40, 30); // the sections run into the trailer
+    QByteArray farRect = patched(outlinesAt - 16, 0x7FFF0000); // x
+    farRect.replace(outlinesAt - 8, 4, BoardBytes().i32(0x10000000).bytes()); // width
+    // Pads whose rectangles no coordinate can hold: the board view takes the rectangle of every pad.
+    const auto withPads = [](const std::function<void(BoardFileData &)> &change) {
+        BoardFileData board = sampleBoard(3);
+        change(board);
+        return writeBoardFile(board);
+    };
+    const QByteArray farPad = withPads([](BoardFileData &b) { b.rectPads[0] = {0x7C7C7C18, 0, 0x7C7C7C7C, 1}; });
+    const QByteArray wideAngledPad = withPads([](BoardFileData &b) {
+        b.angledPads[0].corners = QPolygon({{-2000000000, 0}, {2000000000, 0}, {0, 5}, {0, 6}});
+    });
+    const QByteArray farAngledOval = withPads([](BoardFileData &b) {
+        std::fill(b.angledOvals[0].values.begin() + 32, b.angledOvals[0].values.end(), 0x7FFFFFF0); // the corners
+        b.angledOvals[0].values[6] = 0x100; // the pad size
+    });
     BoardFileData withZk = sampleBoard(1);
     withZk.netZkText = "{}";
     withZk.netZkLength = 5000;
@@ -228,6 +246,10 @@ TEST(BoardFile, RefusesWhatItCannotRead)
         {"point count past the end", patched(outlinesAt + 4, 1 << 28), BoardFileError::Malformed},
         {"truncated sections", shortened, BoardFileError::Malformed},
         {"netZK longer than the file", writeBoardFile(withZk), BoardFileError::Malformed},
+        {"board rectangle beyond the coordinates", farRect, BoardFileError::Malformed},
+        {"pad beyond the coordinates", farPad, BoardFileError::Malformed},
+        {"angled pad wider than the coordinates", wideAngledPad, BoardFileError::Malformed},
+        {"angled oval pad beyond the coordinates", farAngledOval, BoardFileError::Malformed},
     };
     for (const Case &c : cases)
         EXPECT_EQ(parse(c.bytes), c.error) << c.what;

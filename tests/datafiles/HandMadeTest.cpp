@@ -20,6 +20,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <limits>
+
 // Files put together byte by byte, one for each layout, read by the readers: where a writer and its reader share a
 // mistake, these still fail.
 namespace {
@@ -145,6 +147,38 @@ TEST_F(HandMadeTest, LocatingFileWithInt32Fields)
     EXPECT_EQ(sites[0].pinName, QStringLiteral("A1"));
     EXPECT_EQ(sites[0].page, 0);
     EXPECT_EQ(sites[0].rect, QRect(5, 6, 2, 3));
+}
+
+TEST_F(HandMadeTest, LocatingFileRefusesPagesAndRectanglesNoIntegerHolds)
+{
+    const qint32 least = std::numeric_limits<qint32>::min();
+    const auto part = [](qint32 page, qint32 x1, qint32 y1, qint32 x2, qint32 y2) {
+        return le32(1) + s32("U1") + le32(page) + le32(0) + le32(x1) + le32(y1) + le32(x2) + le32(y2) + le32(0)
+            + le32(0);
+    };
+    const auto site = [](qint32 page, qint32 x1, qint32 y1, qint32 x2, qint32 y2) {
+        return le32(0) + le32(0) + le32(1) + s32("U1") + s32("A1") + le32(page) + le32(x1) + le32(y1) + le32(x2)
+            + le32(y2);
+    };
+    const struct
+    {
+        const char *what;
+        QByteArray records;
+    } cases[] = {
+        {"a part wider than an integer", part(1, -1979711487, 0, 1342177280, 5)},
+        {"a part whose far corner is the least integer", part(1, 0, 0, 10, least)},
+        {"a part on the page before the least", part(least, 0, 0, 10, 10)},
+        {"a site taller than an integer", site(1, 0, 2000000000, 4, -2000000000)},
+        {"a site on the page before the least", site(least, 0, 0, 4, 4)},
+    };
+    for (const auto &c : cases) {
+        const QByteArray frame = le32(0x11194D8C) + s32(R"({"userId":"u"})") + s32("t") + c.records;
+        writeBytes(QStringLiteral("X.jmst"), package(frame + le32(0x0CBE9007), 10));
+        QList<SearchItem> parts, nets;
+        QList<KolSite> sites;
+        EXPECT_FALSE(CKolFileRW::uncompressSearchItemKolSite(QStringLiteral("X.jmst"), parts, nets, sites)) << c.what;
+        EXPECT_TRUE(parts.isEmpty() && nets.isEmpty() && sites.isEmpty()) << c.what;
+    }
 }
 
 TEST_F(HandMadeTest, VersionIndexes)

@@ -117,4 +117,6 @@ TEST(MarkArrow, OutlinesFollowDirectionAndLength)
     const QPolygon down = arrowOutline({50, 100}, {50, 200}, 4);
     EXPECT_EQ(down.at(1).y(), 185);
     EXPECT_EQ(down.at(2).y(), 184);
+    // A long arrow is measured without overflowing: it is slanted, not short.
+    EXPECT_EQ(arrowOutline({0, 0}, {65536, 1}, 4).size(), 8);
 }

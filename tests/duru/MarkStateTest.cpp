@@ -136,6 +136,26 @@ TEST(MarkState, CountsOfADamagedMapAreCutToItsSize)
     EXPECT_TRUE(read.redo.isEmpty());
 }
 
+TEST(MarkState, NumbersOfADamagedMapAreCutToWhatAPictureCanHold)
+{
+    const int far = 1 << 24;
+    const QVariantMap map {{"recordSize", 1}, {"style0", MarkTool::Arrow}, {"sizeNew0", -2147483647},
+        {"shapeStartPoint0", QPoint(-2147483647, 16777000)}, {"shapeEndPoint0", QPoint(2147483647, 5)},
+        {"lines2Size0", 1}, {"line2StartPoint00", QPoint(-16777217, 0)}, {"undoStackSize", 1}, {"moveStackSize0", 1},
+        {"offsetX00", 2147483647}, {"offsetY00", 7}};
+    Marks read;
+    readMarks(map, &read.records, &read.undo, &read.redo);
+    ASSERT_EQ(read.records.size(), 1);
+    const DrawRecord &record = *read.records.at(0);
+    EXPECT_EQ(record.style, MarkTool::Arrow);
+    EXPECT_EQ(record.sizeNew, -far);
+    EXPECT_EQ(record.shapeStartPoint, QPoint(-far, 16777000));
+    EXPECT_EQ(record.shapeEndPoint, QPoint(far, 5));
+    EXPECT_EQ(record.lines2.value(0).p1(), QPoint(-far, 0));
+    ASSERT_EQ(read.undo.size(), 1);
+    EXPECT_EQ(read.undo.at(0)->moveStack.value(0), QPoint(far, 7));
+}
+
 TEST(VariantFile, HoldsOneValueAtTheVersionOfQt60)
 {
     const QString path = TestEnvironment::applicationFolder() + "/value";

@@ -2,9 +2,11 @@
 
 #include "Driver.h"
 #include "support/Eventually.h"
+#include "widgets/dialogs/MsgBox.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 
 #include <csignal>
 
@@ -12,10 +14,16 @@ namespace {
 
 const QString NoteQuery = QStringLiteral("/api/v1/drawing_fault_remark_controller/query_list");
 const QString Login = QStringLiteral("/api/v1/auth/login");
+// The boxes that refuse a drawing.
+const QString LoggedOutRefusal = QStringLiteral("请先登录");
+const QString TakenOverRefusal = QStringLiteral("该账号已在其他电脑上登录");
 // A part of the first sample board in the board pane as it opens beside the schematic, and a part that the
 // schematic shows once that part is found there.
 constexpr QPoint BoardPart {725, 508};
 constexpr QPoint SchematicPart {1672, 280};
+// In the settings dialog, from its top left corner.
+constexpr QPoint EnglishChoice {290, 98};
+constexpr QPoint ApplyButton {604, 463};
 
 // Types a board code into the catalogue search and waits for its hit in the second row.
 bool searchBoard(const QString &code)
@@ -25,6 +33,25 @@ bool searchBoard(const QString &code)
         && Driver::typeText(code)
         && Driver::waitUntil(
             [&] { return Driver::differs(before, Driver::grabScreen(), QRect(20, 170, 280, 60)); }, 20000);
+}
+
+// Opens a sample board from the catalogue search in a tab of its own and waits until it shows.
+bool openBoard(const QString &code, const std::function<qsizetype()> &noteQueries)
+{
+    const qsizetype before = noteQueries();
+    return searchBoard(code) && Driver::click(Driver::Places::treeRow(1), 2)
+        && Driver::waitUntil([&] { return noteQueries() > before; }, 60000) && Driver::parkPointer()
+        && Driver::waitUntilStill(30000);
+}
+
+// Whether the top bar's zoom acts on the board that the screen shows.
+bool zoomReachesTheBoardShown()
+{
+    const QImage before = Driver::grabScreen();
+    if (!Driver::click(Driver::Places::TopBarZoomIn) || !Driver::parkPointer())
+        return false;
+    return Driver::waitUntil(
+        [&] { return Driver::differs(before, Driver::grabScreen(), Driver::Places::BoardPane); }, 10000);
 }
 
 // The main window writes timing lines while it is built; a copy that is refused builds none.
@@ -71,16 +98,14 @@ TEST_F(ProgramFlow, ABoardOpensAfterTheLogInAndFollowsItsSchematicBothWaysUntilT
     // The account logs in elsewhere: the next board's check learns it, and opening is refused from then on.
     server->setFault(QStringLiteral("/api/v1/file/version"), Standin::Fault::envelope(QStringLiteral("1008")));
     const qsizetype checks = requestCount(QStringLiteral("/api/v1/file/version"));
-    const QStringList windows = windowsOf(processes.front()->processId());
     ASSERT_TRUE(searchBoard(QStringLiteral("820-02382")));
     ASSERT_TRUE(Driver::click(Driver::Places::treeRow(1), 2));
     ASSERT_TRUE(
         Driver::waitUntil([&] { return requestCount(QStringLiteral("/api/v1/file/version")) > checks; }, 60000));
     const qsizetype notes = requestCount(NoteQuery);
     ASSERT_TRUE(Driver::click(Driver::Places::treeRow(1), 2));
-    // The refusal is a message box of the program's own.
-    ASSERT_TRUE(
-        Driver::waitUntil([&] { return windowsOf(processes.front()->processId()).size() > windows.size(); }, 20000));
+    EXPECT_TRUE(Driver::waitUntil(
+        [&] { return showsMessageBox(processes.front()->processId(), MsgBox::Warning, TakenOverRefusal); }, 20000));
     screenshot(QStringLiteral("taken-over"));
     EXPECT_EQ(requestCount(NoteQuery), notes);
 }
@@ -91,11 +116,10 @@ TEST_F(ProgramFlow, ALoggedOutUserIsRefusedTheDrawings)
     QProcess *program = start();
     ASSERT_FALSE(Driver::waitForWindow(QStringLiteral("KLV Drawing"), 60000).isEmpty());
     ASSERT_TRUE(Driver::waitUntilStill(30000));
-    const QStringList windows = windowsOf(program->processId());
     ASSERT_TRUE(searchBoard(QStringLiteral("820-02020")));
     ASSERT_TRUE(Driver::click(Driver::Places::treeRow(1), 2));
-    // The refusal is a message box of the program's own.
-    EXPECT_TRUE(Driver::waitUntil([&] { return windowsOf(program->processId()).size() > windows.size(); }, 20000));
+    EXPECT_TRUE(Driver::waitUntil(
+        [&] { return showsMessageBox(program->processId(), MsgBox::Warning, LoggedOutRefusal); }, 20000));
     screenshot(QStringLiteral("logged-out"));
     EXPECT_EQ(requestCount(NoteQuery), 0);
     EXPECT_EQ(requestCount(Login), 0);
@@ -124,4 +148,89 @@ TEST_F(ProgramFlow, ASecondCopyIsRefusedButACopyStartedAfterAKilledOneIsNot)
     QProcess *third = start();
     QByteArray thirdErrors;
     EXPECT_TRUE(Driver::waitUntil([&] { return readsMainWindowBuilt(*third, thirdErrors); }, 60000));
+}
+
+TEST_F(ProgramFlow, ClosingTheFirstAMiddleAndTheLastTabLeavesTheCommandsOnTheBoardShown)
+{
+    prepare();
+    start();
+    ASSERT_FALSE(Driver::waitForWindow(QStringLiteral("KLV Drawing"), 60000).isEmpty());
+    ASSERT_EVENTUALLY(requestCount(Login) > 0);
+    ASSERT_TRUE(Driver::waitUntilStill(30000));
+    const auto notes = [this] { return requestCount(NoteQuery); };
+    for (const char *code : {"820-02020", "820-02382", "NOH-AN00", "M2011K2C"})
+        ASSERT_TRUE(openBoard(QString::fromLatin1(code), notes)) << code;
+    ASSERT_EQ(Driver::Places::tabs(Driver::grabScreen()).size(), 5);
+    screenshot(QStringLiteral("four-boards"));
+
+    // The first drawing tab, then the middle one of three, then the last of two; the personal centre is tab 0.
+    const struct
+    {
+        int closing;
+        const char *what;
+    } closes[] = {{1, "first"}, {2, "middle"}, {2, "last"}};
+    int left = 4;
+    for (const auto &close : closes) {
+        SCOPED_TRACE(close.what);
+        const QList<QRect> tabs = Driver::Places::tabs(Driver::grabScreen());
+        ASSERT_EQ(tabs.size(), left + 1);
+        ASSERT_TRUE(Driver::click(Driver::Places::tabCloseButton(tabs.at(close.closing))));
+        Driver::parkPointer();
+        --left;
+        ASSERT_TRUE(
+            Driver::waitUntil([&] { return Driver::Places::tabs(Driver::grabScreen()).size() == left + 1; }, 20000));
+        ASSERT_TRUE(Driver::waitUntilStill(20000));
+        EXPECT_TRUE(zoomReachesTheBoardShown());
+        screenshot(QStringLiteral("closed-%1").arg(QLatin1String(close.what)));
+    }
+
+    // After the closes the tab numbers are those shown: a click on the other drawing tab switches to it.
+    const QList<QRect> tabs = Driver::Places::tabs(Driver::grabScreen());
+    ASSERT_EQ(tabs.size(), 2);
+    ASSERT_TRUE(Driver::click(tabs.at(1).center()));
+    Driver::parkPointer();
+    ASSERT_TRUE(Driver::waitUntilStill(20000));
+    EXPECT_TRUE(zoomReachesTheBoardShown());
+}
+
+// The restarted copy shows no window yet: the case waits for that to be mended.
+TEST_F(ProgramFlow, DISABLED_ALanguageChosenInTheSettingsStartsTheProgramAgainWithR)
+{
+    prepare();
+    QProcess *program = start();
+    ASSERT_FALSE(Driver::waitForWindow(QStringLiteral("KLV Drawing"), 60000).isEmpty());
+    ASSERT_TRUE(Driver::waitUntilStill(30000));
+    const QStringList before = windowsOf(program->processId());
+    ASSERT_TRUE(Driver::click(Driver::Places::TopBarSettings));
+    QString dialog;
+    ASSERT_TRUE(Driver::waitUntil(
+        [&] {
+            for (const QString &window : windowsOf(program->processId())) {
+                if (!before.contains(window) && Driver::windowName(window) == QStringLiteral("设置"))
+                    dialog = window;
+            }
+            return !dialog.isEmpty();
+        },
+        20000));
+    ASSERT_TRUE(Driver::waitUntilStill(20000));
+    // English beside Simplified Chinese in the language row of the general page, then apply.
+    const QRect shown = Driver::windowGeometry(dialog);
+    ASSERT_TRUE(Driver::click(shown.topLeft() + EnglishChoice));
+    screenshot(QStringLiteral("english-chosen"));
+    ASSERT_TRUE(Driver::click(shown.topLeft() + ApplyButton));
+    // The program asks before it starts again; the box's default button confirms.
+    ASSERT_TRUE(Driver::waitUntil(
+        [&] { return showsMessageBox(program->processId(), MsgBox::Question, QStringLiteral("是否立即重启")); },
+        20000));
+    Driver::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowsOf(program->processId()).last(),
+        QStringLiteral("key"), QStringLiteral("Return")});
+
+    ASSERT_TRUE(program->waitForFinished(30000));
+    EXPECT_EQ(program->exitCode(), 0);
+    ASSERT_TRUE(Driver::waitUntil([&] { return restartedCopies().size() == 1; }, 30000));
+    EXPECT_FALSE(Driver::waitForWindow(QStringLiteral("KLV Drawing"), 60000).isEmpty());
+    const QSettings settings(home + QStringLiteral("/.config/KOLV/KLV Drawing.conf"), QSettings::IniFormat);
+    EXPECT_EQ(settings.value(QStringLiteral("lanNo")).toInt(), 0);
+    ASSERT_TRUE(Driver::waitUntilStill(30000));
+    screenshot(QStringLiteral("restarted"));
 }

@@ -3,10 +3,14 @@
 #include "Driver.h"
 #include "ProgramHome.h"
 #include "support/TestEnvironment.h"
+#include "widgets/dialogs/MsgBox.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
-#include <QSettings>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
 
 #include <csignal>
 
@@ -36,6 +40,8 @@ void ProgramFlow::SetUp()
 
 void ProgramFlow::TearDown()
 {
+    for (const qint64 pid : restartedCopies())
+        ::kill(pid_t(pid), SIGKILL);
     for (const auto &process : processes) {
         if (process->state() != QProcess::NotRunning) {
             process->kill();
@@ -101,4 +107,50 @@ QStringList ProgramFlow::windowsOf(qint64 pid)
     const QByteArray found = run(QStringLiteral("xdotool"),
         {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)});
     return QString::fromLatin1(found).split(u'\n', Qt::SkipEmptyParts);
+}
+
+bool ProgramFlow::showsMessageBox(qint64 pid, int type, const QString &text)
+{
+    MsgBox reference(type, text);
+    reference.setAttribute(Qt::WA_DontShowOnScreen);
+    reference.show();
+    reference.layout()->activate();
+    const QImage expected = reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QLabel *message = reference.messageLabel();
+    const QRect area(message->mapTo(&reference, QPoint()), message->size());
+    const QImage screen = Driver::grabScreen().convertToFormat(QImage::Format_RGB32);
+    for (const QString &window : windowsOf(pid)) {
+        const QRect shown = Driver::windowGeometry(window);
+        if (Driver::windowName(window) != reference.windowTitle() || shown.size() != reference.size())
+            continue;
+        int differing = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                differing += screen.pixel(shown.topLeft() + QPoint(x, y)) != expected.pixel(x, y);
+        }
+        if (differing <= area.width() * area.height() / 100)
+            return true;
+    }
+    return false;
+}
+
+QList<qint64> ProgramFlow::restartedCopies() const
+{
+    // A restarted copy runs the program of this home with the single argument "R".
+    const QString program = QFileInfo(programs + u'/' + ProgramHome::programName(vehicle)).canonicalFilePath();
+    QList<qint64> copies;
+    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (processes.hasNext()) {
+        const QString folder = processes.next();
+        bool numbered = false;
+        const qint64 pid = QFileInfo(folder).fileName().toLongLong(&numbered);
+        QFile commandLine(folder + QStringLiteral("/cmdline"));
+        if (!numbered || !commandLine.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> arguments = commandLine.readAll().split('\0');
+        if (arguments.size() >= 2 && arguments.at(1) == "R"
+            && QFileInfo(QString::fromLocal8Bit(arguments.at(0))).canonicalFilePath() == program)
+            copies.append(pid);
+    }
+    return copies;
 }

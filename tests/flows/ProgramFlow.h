@@ -24,6 +24,11 @@ protected:
     qsizetype requestCount(const QString &path) const;
     // The visible windows of a process.
     static QStringList windowsOf(qint64 pid);
+    // Whether the process shows one of the program's message boxes of that type and text: a window of its
+    // carries the box's title, and its message on the screen reads as in a box made here with the text.
+    static bool showsMessageBox(qint64 pid, int type, const QString &text);
+    // The copies of the program that a restart started on their own, by process id.
+    QList<qint64> restartedCopies() const;
 
     QString home;
     QString programs;

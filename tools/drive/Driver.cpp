@@ -3,6 +3,7 @@
 #include "ProgramHome.h"
 
 #include <QDeadlineTimer>
+#include <QMap>
 #include <QProcess>
 #include <QThread>
 
@@ -78,6 +79,29 @@ bool windowExists(const QString &title)
             QStringLiteral("^%1$").arg(title)},
         5000, &ok);
     return ok && !found.trimmed().isEmpty();
+}
+
+QRect windowGeometry(const QString &window)
+{
+    bool ok = false;
+    const QByteArray shell = run(
+        QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}, 5000, &ok);
+    if (!ok)
+        return {};
+    QMap<QByteArray, int> values;
+    for (const QByteArray &line : shell.split('\n')) {
+        const qsizetype at = line.indexOf('=');
+        if (at > 0)
+            values.insert(line.left(at), line.mid(at + 1).toInt());
+    }
+    return QRect(values.value("X"), values.value("Y"), values.value("WIDTH"), values.value("HEIGHT"));
+}
+
+QString windowName(const QString &window)
+{
+    bool ok = false;
+    const QByteArray name = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window}, 5000, &ok);
+    return ok ? QString::fromUtf8(name).trimmed() : QString();
 }
 
 QImage grabScreen()
@@ -170,9 +194,39 @@ QPoint functionButton(int place)
     return QPoint(1882, 175 + 65 * place);
 }
 
-QPoint tab(int number, int tabWidth)
+QList<QRect> tabs(const QImage &screen)
 {
-    return QPoint(360 + number * tabWidth, 96);
+    // A row through the lower part of the tabs, below their cut corners; the bar's own colour shows between
+    // them and after the last.
+    constexpr int Row = 102;
+    constexpr int From = 330;
+    constexpr int MinimumWidth = 30;
+    QList<QRect> found;
+    if (screen.width() < 1920 || screen.height() < Row)
+        return found;
+    const QRgb bar = screen.pixel(1400, Row);
+    int start = -1;
+    for (int x = From; x < 1400; ++x) {
+        const bool inTab = screen.pixel(x, Row) != bar;
+        if (inTab && start < 0)
+            start = x;
+        if (!inTab && start >= 0) {
+            if (x - start >= MinimumWidth) {
+                int top = Row;
+                while (top > 60 && screen.pixel(start + 2, top - 1) != bar)
+                    --top;
+                found.append(QRect(start, top, x - start, Row - top + 1));
+            }
+            start = -1;
+        }
+    }
+    return found;
+}
+
+QPoint tabCloseButton(const QRect &tab)
+{
+    // A 16-pixel button 10 pixels in from the right edge, 2 below the top.
+    return QPoint(tab.right() - 17, tab.top() + 10);
 }
 
 } // namespace Places

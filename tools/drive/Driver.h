@@ -24,6 +24,10 @@ bool parkPointer();
 QString waitForWindow(const QString &title, int timeoutMs);
 bool windowExists(const QString &title);
 
+// The place and size of a window on the screen, and its name; empty when the window is gone.
+QRect windowGeometry(const QString &window);
+QString windowName(const QString &window);
+
 QImage grabScreen();
 bool saveScreen(const QString &path);
 // Whether two pictures of the screen differ inside the rectangle.
@@ -46,13 +50,16 @@ inline constexpr QPoint WindowClose {1888, 13};
 QPoint treeRow(int row);
 // The function area's button in a place of its column, counted from the top among the buttons shown.
 QPoint functionButton(int place);
-// Tab n of the drawing tab bar, counted from the personal centre; each drawing tab is about this wide.
-QPoint tab(int number, int tabWidth);
+// The tabs of the drawing tab bar as the screen shows them, from the personal centre on.
+QList<QRect> tabs(const QImage &screen);
+// The close button of a tab found there.
+QPoint tabCloseButton(const QRect &tab);
 inline constexpr QRect BoardPane {340, 120, 1100, 900};
 // The function area beside the board, as it opens at first.
 inline constexpr QRect FunctionArea {1475, 150, 360, 900};
 inline constexpr QRect ConnectionsPanel {20, 690, 290, 360};
-inline constexpr QPoint TopBarSettings {1022, 38};
+inline constexpr QPoint TopBarZoomIn {834, 35};
+inline constexpr QPoint TopBarSettings {1070, 38};
 } // namespace Places
 
 } // namespace Driver

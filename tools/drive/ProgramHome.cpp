@@ -114,9 +114,11 @@ QJsonObject standinFixture()
 {
     QJsonObject folders;
     const SampleContent::HelpCatalogue help = SampleContent::helpCatalogue();
-    // A manual's folder is its place in the help catalogue below the root; it lists the manual's document.
+    // A manual's folder is its place in the help catalogue below the root; it lists the manual's document,
+    // the file that the sample set writes for it.
     for (const SampleContent::Manual &manual : help.manuals)
-        folders.insert(QStringLiteral("特斯拉\\") + manual.fileName, QJsonArray {manual.fileName});
+        folders.insert(
+            QStringLiteral("特斯拉\\") + manual.fileName, QJsonArray {manual.fileName + QStringLiteral(".pdfx")});
     return QJsonObject {{QStringLiteral("helpMenu"), folders}};
 }
 

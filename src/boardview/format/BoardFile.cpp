@@ -7,6 +7,7 @@
 #include <QJsonValue>
 
 #include <algorithm>
+#include <limits>
 
 QPolygon AngledOvalRecord::corners() const
 {
@@ -47,6 +48,31 @@ qint32 sectionCount(ByteReader &in, qsizetype minSize)
     return n;
 }
 
+bool fits(qint64 v)
+{
+    return v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max();
+}
+
+// Whether a rectangle's far edges can be held at all: a QRect keeps x + width - 1 and y + height - 1. A record
+// whose rectangle cannot be held is as damaged as one that runs past the data.
+bool representable(qint64 x, qint64 y, qint64 width, qint64 height)
+{
+    return fits(x) && fits(y) && fits(width) && fits(height) && fits(x + width - 1) && fits(y + height - 1)
+        && fits(width - 1) && fits(height - 1);
+}
+
+// The same for the rectangle around a polygon's points.
+bool representable(const QPolygon &points)
+{
+    if (points.isEmpty())
+        return true;
+    const auto [left, right]
+        = std::minmax_element(points.cbegin(), points.cend(), [](QPoint a, QPoint b) { return a.x() < b.x(); });
+    const auto [top, bottom]
+        = std::minmax_element(points.cbegin(), points.cend(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+    return fits(qint64(right->x()) - left->x() + 1) && fits(qint64(bottom->y()) - top->y() + 1);
+}
+
 QPolygon readPolygon(ByteReader &in)
 {
     const qint32 n = sectionCount(in, PointSize);
@@ -82,6 +108,8 @@ PadRecord readPad(ByteReader &in)
     for (qint32 *field : {&p.x, &p.y, &p.width, &p.height, &p.pinIndex, &p.partIndex, &p.netIndex, &p.nameSize,
              &p.valueSize, &p.netSize})
         *field = in.i32le();
+    if (!representable(p.x, p.y, p.width, p.height))
+        in.fail();
     return p;
 }
 
@@ -171,6 +199,8 @@ QList<AngledPad> readAngledPads(ByteReader &in)
         p.corners = QPolygon({r.point(), r.point(), r.point(), r.point()});
         for (qint32 *field : {&p.pinIndex, &p.partIndex, &p.netIndex, &p.nameSize, &p.valueSize, &p.netSize})
             *field = r.i32le();
+        if (!representable(p.corners))
+            r.fail();
         return p;
     });
 }
@@ -181,6 +211,12 @@ QList<AngledOvalRecord> readAngledOvals(ByteReader &in)
         AngledOvalRecord record;
         for (qint32 &value : record.values)
             value = r.i32le();
+        // Its pad record is a square of the pad size around the centre of its corners.
+        const QPolygon corners = record.corners();
+        const QPoint centre = corners.boundingRect().center();
+        const qint64 size = record.padSize();
+        if (!representable(corners) || !representable(centre.x() - size / 2, centre.y() - size / 2, size, size))
+            r.fail();
         return record;
     });
 }
@@ -319,6 +355,8 @@ BoardFileError parse(QByteArrayView bytes, BoardFileData &out)
     const qint32 y = sections.i32le();
     const qint32 w = sections.i32le();
     const qint32 h = sections.i32le();
+    if (!representable(x, y, w, h))
+        return BoardFileError::Malformed;
     out.boardRect = QRect(x, y, w, h);
     readSections(sections, out);
     return sections.ok() ? BoardFileError::None : BoardFileError::Malformed;

@@ -68,9 +68,9 @@ QPolygon arrowOutline(QPoint from, QPoint to, int width)
     const float s = 4.0f * float(width);
     const float h = s / 2.0f;
     const float g = h * h;
-    const int dx = to.x() - from.x();
-    const int dy = to.y() - from.y();
-    const double length = std::sqrt(double(dx * dx + dy * dy));
+    const double dx = double(to.x()) - from.x();
+    const double dy = double(to.y()) - from.y();
+    const double length = std::sqrt(dx * dx + dy * dy);
     if (from.x() == to.x())
         return verticalArrow(from, to, width);
     if (from.y() == to.y())

@@ -1,5 +1,6 @@
 #include "duru/marks/MarkState.h"
 
+#include <algorithm>
 #include <variant>
 
 namespace {
@@ -155,6 +156,41 @@ template<typename T> QPair<QVariant, QVariant> parts(const T &value)
     return {QVariant::fromValue(value), {}};
 }
 
+// Positions, sizes and other numbers of a mark lie within this bound on any picture Duru shows; a stored value
+// beyond it is cut to it, so that drawing a mark, testing a hit on it and undoing a change to it stay in range.
+constexpr int Farthest = 1 << 24;
+
+int within(int v)
+{
+    return std::clamp(v, -Farthest, Farthest);
+}
+QPoint within(QPoint p)
+{
+    return {within(p.x()), within(p.y())};
+}
+QRect within(const QRect &r)
+{
+    return QRect(within(r.topLeft()), within(r.bottomRight()));
+}
+QLine within(const QLine &line)
+{
+    return {within(line.p1()), within(line.p2())};
+}
+QPair<int, int> within(const QPair<int, int> &pair)
+{
+    return {within(pair.first), within(pair.second)};
+}
+QPolygon within(QPolygon polygon)
+{
+    for (QPoint &point : polygon)
+        point = within(point);
+    return polygon;
+}
+template<typename T> T within(const T &value)
+{
+    return value;
+}
+
 template<typename T> T element(const QVariant &first, const QVariant &second);
 template<> QPoint element(const QVariant &first, const QVariant &second)
 {
@@ -220,10 +256,10 @@ template<typename Key, typename Object> void readFields(const Reader &in, qsizet
                 const int count = in.count(key.stem, i);
                 for (int j = 0; j < count; ++j) {
                     const QVariant second = key.secondStem ? in.two(key.secondStem, i, j) : QVariant();
-                    value.append(element<Element>(in.two(key.firstStem, i, j), second));
+                    value.append(within(element<Element>(in.two(key.firstStem, i, j), second)));
                 }
             } else {
-                value = in.one(key.stem, i).template value<Value>();
+                value = within(in.one(key.stem, i).template value<Value>());
             }
         },
         key.member);

@@ -12,7 +12,7 @@ void writeMarks(QVariantMap *map, const QList<DrawRecord *> &records, const QLis
     const QList<OperateRecord *> &redoList);
 
 // Appends what the map holds. A missing or mistyped value reads as the empty value of its type; no count is taken
-// beyond the number of keys in the map.
+// beyond the number of keys in the map, and no number beyond 2^24 either way, which no picture reaches.
 void readMarks(const QVariantMap &map, QList<DrawRecord *> *records, QList<OperateRecord *> *undoList,
     QList<OperateRecord *> *redoList);
 

@@ -51,11 +51,13 @@ Faults faultsFrom(const QString &text)
     return faults;
 }
 
-void writeSettings(const QString &programFolder, const QList<PortList::Entry> &ports, quint16 mdnsPort)
+void writeSettings(
+    const QString &programFolder, const QList<PortList::Entry> &ports, quint16 mdnsPort, quint16 wifiPort)
 {
     const QString file = QDir(programFolder).filePath(QStringLiteral("deployment.ini"));
     PortList::writeInto(file, ports);
     PortList::pointMdnsAtIn(file, mdnsPort);
+    PortList::pointWifiAtIn(file, wifiPort);
 }
 
 } // namespace
@@ -221,7 +223,7 @@ int main(int argc, char **argv)
         << ", announced by the responder on 127.0.0.1:" << responder.port() << "\n";
 
     if (parser.isSet(program)) {
-        writeSettings(parser.value(program), ports, responder.port());
+        writeSettings(parser.value(program), ports, responder.port(), wifi.port());
         out << "Written into " << QDir(parser.value(program)).filePath(QStringLiteral("deployment.ini")) << "\n";
     }
     out.flush();

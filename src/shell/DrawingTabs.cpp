@@ -10,6 +10,7 @@
 #include "core/SystemUtilities.h"
 #include "core/base/Log.h"
 #include "datafiles/DrawingInfo.h"
+#include "pages/bootdetect/FunAreaBootUpDetectPage.h"
 #include "pages/measure/FunAreaResisPreviewPage.h"
 #include "pages/measure/FunAreaSignalDetectPage.h"
 #include "pages/measure/SignalBoxLinks.h"
@@ -332,6 +333,11 @@ void MainWidget::wireBoard(InteractiveView *view, FunAreaPage *functions)
     connect(view, &InteractiveView::hideBtnGroupBtnSignals, functions, &FunAreaPage::hideBtnGroupBtnSlot);
     connect(pdfView, &PdfView::locatePartPinNetPdfViewToPcbViewSignals, schematic,
         &FunAreaSchematicPage::locatePartPinNetPdfViewToPcbViewSlots);
+    if (auto *bootUp = qobject_cast<FunAreaBootUpDetectPage *>(functions->page(FunBootUpDetection))) {
+        connect(view, &InteractiveView::selectObjSignals, bootUp, &FunAreaBootUpDetectPage::selectObjSlots);
+        connect(bootUp, &FunAreaBootUpDetectPage::locatePartPinNetPdfViewToPcbViewSignals, view,
+            &InteractiveView::locatePartPinNetPdfViewToPcbViewSlots);
+    }
     connect(view, &InteractiveView::feedbackDialogRequested, this, [this](const QString &text) {
         SubmitFeedbackDialog dialog(-1, text, this);
         dialog.exec();
@@ -357,6 +363,9 @@ void MainWidget::doTabBtnClicked()
         return;
     }
     const FunctionTrace trace(QStringLiteral("MainWidget::doTabBtnClicked"));
+    // A supply on the vehicle's bench is let go while the catalogue is shown.
+    if (button->pageNo() == 0 && CKolFunction::getEdition() == CKolFunction::VehicleEdition)
+        FunAreaBootUpDetectPage::closeSupplySerialPort();
     activateTab(button->pageNo());
 }
 

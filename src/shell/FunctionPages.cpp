@@ -9,6 +9,7 @@
 #include "knowledge/search/FunAreaFunctionAnnotationPage.h"
 #include "knowledge/search/HardwareSearchPage.h"
 #include "knowledge/search/PartSearchPage.h"
+#include "pages/bootdetect/FunAreaBootUpDetectPage.h"
 #include "pages/chiptest/FunAreaCDPage.h"
 #include "pages/chiptest/FunAreaChipDetectPage.h"
 #include "pages/chiptest/FunAreaElectronMicroscopyPage.h"
@@ -43,7 +44,7 @@ const FunctionPageRow rows[] = {
     {make<FunAreaFaultLocationPage>, true, true, false},
     {make<PartSearchPage>, true, false, false},
     {make<HardwareSearchPage>, true, true, false}, // bound: its buy links name the drawing's model
-    {notYetWritten, true, true, false}, // boot-up detection
+    {make<FunAreaBootUpDetectPage>, true, true, false},
     {make<FunAreaSignalDetectPage>, true, true, false},
     {make<FunAreaChipDetectPage>, true, true, true},
     {make<FunAreaElectronMicroscopyPage>, false, false, true},

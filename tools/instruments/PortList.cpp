@@ -27,6 +27,12 @@ void pointMdnsAtIn(const QString &settingsFile, quint16 port)
     file.setValue(QLatin1String(Deployment::Instruments::MdnsAddress.key), QStringLiteral("127.0.0.1:%1").arg(port));
 }
 
+void pointWifiAtIn(const QString &settingsFile, quint16 port)
+{
+    QSettings file(settingsFile, QSettings::IniFormat);
+    file.setValue(QLatin1String(Deployment::Instruments::WifiPort.key), QString::number(port));
+}
+
 void write(const QList<Entry> &ports)
 {
     writeInto(Deployment::filePath(), ports);
@@ -36,6 +42,12 @@ void write(const QList<Entry> &ports)
 void pointMdnsAt(quint16 port)
 {
     pointMdnsAtIn(Deployment::filePath(), port);
+    Deployment::reload();
+}
+
+void pointWifiAt(quint16 port)
+{
+    pointWifiAtIn(Deployment::filePath(), port);
     Deployment::reload();
 }
 

@@ -18,10 +18,13 @@ void write(const QList<Entry> &ports);
 
 // Has the instrument browser ask a simulated responder on loopback instead of the multicast group.
 void pointMdnsAt(quint16 port);
+// Has the pages reach Wi-Fi instruments on this TCP port.
+void pointWifiAt(quint16 port);
 
 // The same two, into the deployment settings file of another program folder.
 void writeInto(const QString &settingsFile, const QList<Entry> &ports);
 void pointMdnsAtIn(const QString &settingsFile, quint16 port);
+void pointWifiAtIn(const QString &settingsFile, quint16 port);
 
 // A link name for a simulated port that no other process uses: the serial line's lock file is named
 // after it.

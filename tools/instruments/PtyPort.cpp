@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSocketNotifier>
 
+#include <sys/ioctl.h>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <pty.h>
@@ -56,15 +58,28 @@ void PtyPort::unplug()
 void PtyPort::write(const QByteArray &bytes)
 {
     qsizetype done = 0;
+    // A line that nobody reads for this long loses what does not fit, as a cable into a closed port does.
+    int waitsLeft = 2000;
     while (isPlugged() && done < bytes.size()) {
         const ssize_t n = ::write(m_master, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n > 0)
+        if (n > 0) {
             done += n;
-        else if (n < 0 && errno != EAGAIN && errno != EINTR)
+        } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
             return;
-        else if (n < 0 && errno == EAGAIN)
+        } else if (n < 0 && errno == EAGAIN) {
+            if (--waitsLeft < 0)
+                return;
             ::usleep(1000); // the program reads slower than the instrument writes
+        }
     }
+}
+
+qsizetype PtyPort::unread() const
+{
+    int count = 0;
+    if (m_slave < 0 || ::ioctl(m_slave, FIONREAD, &count) != 0)
+        return 0;
+    return count;
 }
 
 void PtyPort::readAvailable()

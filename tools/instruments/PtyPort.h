@@ -22,6 +22,8 @@ public:
     bool plug();
     void unplug();
     void write(const QByteArray &bytes);
+    // What was written and the program has not read yet; an instrument that talks unasked waits on it.
+    qsizetype unread() const;
 
 signals:
     void received(const QByteArray &bytes);

@@ -48,9 +48,11 @@ void TcpInstrument::take()
         const char command = m_buffer[start + 7];
         const QByteArray payload = m_buffer.mid(start + 9, length);
         m_buffer.remove(0, start + 9 + length);
-        if (command == 0x11)
+        if (command == 0x11) {
             m_instrument.receive(payload);
-        else
-            m_commands.append(command + payload);
+            continue;
+        }
+        m_commands.append(command + payload);
+        emit this->command(command + payload);
     }
 }

@@ -26,6 +26,10 @@ public:
     // Ends the connection from the instrument's side.
     void hangUp();
 
+signals:
+    // A non-text command: its command byte followed by its payload.
+    void command(const QByteArray &command);
+
 private:
     void take();
 

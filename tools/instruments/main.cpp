@@ -1,7 +1,9 @@
 // Starts the simulated instruments, so that every page can be tried by hand: text-protocol instruments on
 // pseudo-terminals (each with a radio module), a hot-air and a power-supply station on pseudo-terminals, Wi-Fi
 // instruments on loopback TCP and a multicast DNS responder on loopback that announces them. Writes the lines that
-// make the program list them into the deployment settings of a program folder when one is given.
+// make the program list them into the deployment settings of a program folder when one is given. The boot-up
+// page's supplies, UART adapters and phone tool are among them.
+#include "BootInstruments.h"
 #include "ChipInstruments.h"
 #include "MdnsResponder.h"
 #include "MeterInstruments.h"
@@ -14,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
+#include <QTimer>
 
 #include <csignal>
 #include <memory>
@@ -48,11 +51,13 @@ Faults faultsFrom(const QString &text)
     return faults;
 }
 
-void writeSettings(const QString &programFolder, const QList<PortList::Entry> &ports, quint16 mdnsPort)
+void writeSettings(
+    const QString &programFolder, const QList<PortList::Entry> &ports, quint16 mdnsPort, quint16 wifiPort)
 {
     const QString file = QDir(programFolder).filePath(QStringLiteral("deployment.ini"));
     PortList::writeInto(file, ports);
     PortList::pointMdnsAtIn(file, mdnsPort);
+    PortList::pointWifiAtIn(file, wifiPort);
 }
 
 } // namespace
@@ -149,16 +154,76 @@ int main(int argc, char **argv)
         stationInstruments.push_back(std::move(station));
     }
 
+    // The boot-up page's supplies stream records once a capture starts, its UART adapters play a boot log
+    // (the NUVELL adapter in groups, with its records mixed in), and the phone tab's tool sends a panic loop.
+    // Nothing is sent into a line that the program has stopped reading, so that a program that went away
+    // leaves the instruments as they were.
+    std::vector<std::unique_ptr<QObject>> boot;
+    auto lineFree = [](PtyPort &port) { return [&port] { return port.unread() < 4096; }; };
+    auto *pellan = static_cast<MeterInstrument *>(serial[0].get());
+    auto *nuvell = static_cast<MeterInstrument *>(serial[1].get());
+    auto *halbern = static_cast<BusBoxInstrument *>(serial[2].get());
+    // The meters that the boot-up page also takes as supplies stream records when asked.
+    for (MeterInstrument *meter : {pellan, nuvell}) {
+        CurrentSupply::Settings stream;
+        stream.lineFree = lineFree(meter->serial().port());
+        boot.push_back(std::make_unique<CurrentSupply>(meter->instrument(), stream));
+    }
+    std::vector<std::unique_ptr<SerialInstrument>> supplies;
+    const std::tuple<const char *, const char *, SupplyRecords::Kind> supplyKinds[]
+        = {{"TARVOSK", "ttyTARVOSK_SUPPLY", SupplyRecords::Kind::Tarvosk},
+            {"DOVRAN", "ttyDOVRAN", SupplyRecords::Kind::Dovran}};
+    for (const auto &[model, link, records] : supplyKinds) {
+        const QString path = QDir(parser.value(folder)).filePath(QLatin1String(link));
+        auto instrument = std::make_unique<SerialInstrument>(path, TextInstrument::Settings {.model = model});
+        CurrentSupply::Settings stream;
+        stream.records = records;
+        stream.lineFree = lineFree(instrument->port());
+        boot.push_back(std::make_unique<CurrentSupply>(instrument->instrument(), stream));
+        const QString serialNumber = QStringLiteral("KOLV_%1_SIM02").arg(QLatin1String(model));
+        ports.append({path, serialNumber});
+        out << model << " supply on " << path << " (" << serialNumber << ")\n";
+        supplies.push_back(std::move(instrument));
+    }
+    const std::pair<SerialInstrument *, bool> adapters[] = {{&nuvell->serial(), true}, {&halbern->serial(), false}};
+    for (const auto &[adapter, grouped] : adapters) {
+        UartAdapter::Settings log;
+        log.loop = true;
+        log.lineFree = lineFree(adapter->port());
+        log.log = grouped
+            ? UartAdapter::groupedLog(
+                {UartAdapter::bootLog(40), UartAdapter::bootLog(30, "[pmic] "), UartAdapter::bootLog(20, "[mmc] "),
+                    UartAdapter::bootLog(20, "[usb] "), UartAdapter::bootLog(10, "[init] ")},
+                {SupplyRecords::record(SupplyRecords::Kind::Tarvosk, 5.0, 0.2)}, 64)
+            : UartAdapter::pieces(UartAdapter::bootLog(200), 64);
+        boot.push_back(std::make_unique<UartAdapter>(adapter->instrument(), log));
+    }
+    // The phone tool sends its log unasked, as long as someone reads it.
+    const QString phonePath = QDir(parser.value(folder)).filePath(QStringLiteral("ttyTALVIRO"));
+    SerialInstrument phoneTool(phonePath, TextInstrument::Settings {.model = "TALVIRO"});
+    const QList<QByteArray> panicPieces = UartAdapter::pieces(PhoneBootLog::panicLoop(6), 128);
+    QTimer phoneLog;
+    qsizetype nextPiece = 0;
+    QObject::connect(&phoneLog, &QTimer::timeout, [&, port = &phoneTool.port()] {
+        if (port->isPlugged() && port->unread() == 0)
+            port->write(panicPieces[nextPiece++ % panicPieces.size()]);
+    });
+    phoneLog.start(200);
+    // Listed first, so that the phone tab offers it before the YORVENT box, which it does not read.
+    ports.prepend({phonePath, QStringLiteral("KOLV_TALVIRO_SIM01")});
+    out << "TALVIRO phone tool on " << phonePath << " (KOLV_TALVIRO_SIM01)\n";
+
     TcpInstrument wifi({.model = "YORVENT"}, quint16(parser.value(tcpPort).toUInt()));
     wifi.instrument().setFaults(chosen);
+    CurrentSupply wifiSupply(wifi, {});
     MdnsResponder responder("_http._tcp.local", quint16(parser.value(mdnsPort).toUInt()));
-    for (const char *name : {"YORVENT-SIM01", "PELLAN-SIM01"})
+    for (const char *name : {"YORVENT-SIM01", "PELLAN-SIM01", "TARVOSK-SIM01"})
         responder.addService({name, QByteArray(name).toLower() + ".local", QHostAddress::LocalHost, wifi.port()});
     out << "Wi-Fi instruments on 127.0.0.1:" << wifi.port()
         << ", announced by the responder on 127.0.0.1:" << responder.port() << "\n";
 
     if (parser.isSet(program)) {
-        writeSettings(parser.value(program), ports, responder.port());
+        writeSettings(parser.value(program), ports, responder.port(), wifi.port());
         out << "Written into " << QDir(parser.value(program)).filePath(QStringLiteral("deployment.ini")) << "\n";
     }
     out.flush();

@@ -91,6 +91,8 @@ inline constexpr Setting SecondExclusiveAccounts {"exclusive/secondAccounts", ""
 // An address that is no multicast group (a simulated responder on loopback) is asked directly.
 namespace Instruments {
 inline constexpr Setting MdnsAddress {"instruments/mdnsAddress", "224.0.0.251:5353"};
+// The TCP port on which a found Wi-Fi meter or bus box is reached.
+inline constexpr Setting WifiPort {"instruments/wifiPort", "6666"};
 } // namespace Instruments
 
 // A PEM file of further certificate authorities to trust, relative to the programs' folder or absolute.

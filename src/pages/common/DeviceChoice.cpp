@@ -1,5 +1,7 @@
 #include "pages/common/DeviceChoice.h"
 
+#include "core/base/Deployment.h"
+
 void DeviceChoice::refresh(QList<SerialPortInfo> ports, QList<UsbDeviceInfo> usb, QList<UvcDeviceInfo> cameras)
 {
     m_ports = std::move(ports);
@@ -79,4 +81,10 @@ QString DeviceChoice::addressOf(const QString &word) const
             return device.ip;
     }
     return {};
+}
+
+quint16 DeviceChoice::wifiPort()
+{
+    const quint16 port = Deployment::text(Deployment::Instruments::WifiPort).trimmed().toUShort();
+    return port != 0 ? port : quint16(QByteArray(Deployment::Instruments::WifiPort.fallback).toUShort());
 }

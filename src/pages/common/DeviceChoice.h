@@ -52,6 +52,8 @@ public:
     QString label() const { return m_choice ? m_choice->label : QString(); }
     // The address of the first Wi-Fi instrument whose name holds the word; empty when none does.
     QString addressOf(const QString &word) const;
+    // The TCP port of Wi-Fi instruments, as the installation gives it.
+    static quint16 wifiPort();
     const QList<WiFiDeviceInfo> &wifiDevices() const { return m_wifi; }
 
 private:

@@ -469,7 +469,8 @@ void FunAreaResisPreviewPage::showMetricalData(const QString &type, const QStrin
 void FunAreaResisPreviewPage::on_saveToServerBtn_clicked()
 {
     const int n = m_stack->currentIndex();
-    PinTable *pins = currentTable();
+    // The save waits for the server, and the tab may be closed meanwhile.
+    const QPointer<PinTable> pins = currentTable();
     if (!pins || n < 0 || n >= m_tabs.size())
         return;
     const QStringList names = pins->pins();
@@ -494,7 +495,7 @@ void FunAreaResisPreviewPage::on_saveToServerBtn_clicked()
                       .arg(CKolFunction::appDirPath(), g_dataFolder,
                           resistance ? QStringLiteral("pinRFile.json") : QStringLiteral("pinVFile.json")));
     QString first;
-    for (int row = 0; row < pins->rowCount(); ++row) {
+    for (int row = 0; pins && row < pins->rowCount(); ++row) {
         const QTableWidgetItem *net = pins->item(row, PinTable::NetColumn);
         if (net && net->text() != QLatin1String("GND") && net->text() != QLatin1String("NC")) {
             first = pins->pinAt(row);

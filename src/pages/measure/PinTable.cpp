@@ -38,9 +38,11 @@ void PinTable::fill(const QStringList &pins, const QStringList &references, cons
 {
     const QSignalBlocker quiet(this);
     clearContents();
+    m_rowsOfNet.clear();
     setRowCount(int(pins.size()));
     for (int row = 0; row < rowCount(); ++row) {
         const QString net = nets.value(row);
+        m_rowsOfNet[net].append(row);
         const QString cells[] = {pins[row], QString(), voltageMode ? QString() : references.value(row), net, QString()};
         for (int column = 0; column < 5; ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
@@ -140,16 +142,22 @@ bool PinTable::selectPin(const QString &pin)
 
 void PinTable::setStatus(int row, const QString &status)
 {
+    setStatus(row, status, status == PinRating::statusText(PinRating::Status::Abnormal));
+}
+
+void PinTable::setStatus(int row, const QString &status, bool abnormal)
+{
     QTableWidgetItem *cell = item(row, StatusColumn);
     if (!cell)
         return;
     cell->setText(status);
-    cell->setForeground(status == PinRating::statusText(PinRating::Status::Abnormal) ? QColor(Qt::red) : normalColor());
+    cell->setForeground(abnormal ? QColor(Qt::red) : normalColor());
 }
 
 void PinTable::rateRow(int row, double value)
 {
-    setStatus(row, PinRating::statusText(PinRating::rate(value, text(row, ReferenceColumn), g_errorRange)));
+    const PinRating::Status status = PinRating::rate(value, text(row, ReferenceColumn), g_errorRange);
+    setStatus(row, PinRating::statusText(status), status == PinRating::Status::Abnormal);
 }
 
 bool PinTable::placeReading(bool resistance, const QString &reading)
@@ -182,8 +190,8 @@ void PinTable::autoFillSameNet(const QString &net, const QString &value)
     // One pass: the rows are filled and rated here, not through the edit handler of each.
     const QSignalBlocker quiet(this);
     const double number = PinRating::valueOf(value, PinRating::Form::Fill);
-    for (int row = 0; row < rowCount(); ++row) {
-        if (text(row, NetColumn) != net)
+    for (const int row : m_rowsOfNet.value(net)) {
+        if (row >= rowCount() || text(row, NetColumn) != net)
             continue;
         item(row, ValueColumn)->setText(value);
         rateRow(row, number);

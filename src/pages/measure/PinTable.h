@@ -53,10 +53,13 @@ private:
 
     void onCellChanged(int row, int column);
     void setStatus(int row, const QString &status);
+    void setStatus(int row, const QString &status, bool abnormal);
     void rateRow(int row, double value);
     QString text(int row, int column) const;
     void keep(int mode);
     void restore(int mode);
 
     QHash<QString, Kept> m_kept[2];
+    // The rows of each net, in order, as the last fill made them: a value spreads over these alone.
+    QHash<QString, QList<int>> m_rowsOfNet;
 };

@@ -300,7 +300,7 @@ void ResistanceMeterLinks::connectDev()
         const QString address = m_choice.addressOf(m_model);
         if (!address.isEmpty())
             m_connected = true;
-        m_tcp->openCKolTcp(address, 6666, QStringLiteral("FunAreaResisPreviewPage"));
+        m_tcp->openCKolTcp(address, DeviceChoice::wifiPort(), QStringLiteral("FunAreaResisPreviewPage"));
         return;
     }
     m_serial->openSerialPort(choice->port.serialNumber, choice->port.portName, 115200);

@@ -307,7 +307,7 @@ void SignalBoxLinks::connectDev()
         const QString address = m_choice.addressOf(QStringLiteral("YORVENT"));
         if (!address.isEmpty())
             m_connected = true;
-        m_tcp->openCKolTcp(address, 6666, QStringLiteral("FunAreaSignalDetectPage"));
+        m_tcp->openCKolTcp(address, DeviceChoice::wifiPort(), QStringLiteral("FunAreaSignalDetectPage"));
         return;
     }
     if (m_model == QLatin1String("YORVENT")) {

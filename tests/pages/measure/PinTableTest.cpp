@@ -88,6 +88,13 @@ TEST_F(Options, AValueSpreadsOverItsNetAndIsRatedThereAndARemeasuredPinTakesTheT
     EXPECT_EQ(cell(table, 3, PinTable::StatusColumn), "异常");
     table.item(2, PinTable::ValueColumn)->setText("");
     EXPECT_EQ(cell(table, 2, PinTable::StatusColumn), "");
+
+    // Filled again in another order: a value spreads by the nets the rows hold now.
+    table.fill({"4", "3", "2", "1"}, {"GND", "100", "GND", "gnd"}, {"GND", "A", "GND", "GND"}, false);
+    table.item(1, PinTable::ValueColumn)->setText("100");
+    EXPECT_EQ(table.values(), (QStringList {"", "100", "", ""}));
+    table.item(3, PinTable::ValueColumn)->setText("0");
+    EXPECT_EQ(table.values(), (QStringList {"0", "100", "0", "0"}));
 }
 
 TEST_F(Options, ReturnStepsToTheNextRowThatIsNotSkippedAndGoesRoundOnceAtMost)

@@ -5,11 +5,13 @@
 #include "pages/measure/PinTable.h"
 
 #include "support/ModalBoxAnswerer.h"
+#include "widgets/buttons/TabButton.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -68,4 +70,27 @@ TEST_F(SaveTest, ARefusedSaveIsReportedAndKeepsTheLocalCopy)
     page.on_saveToServerBtn_clicked();
     ASSERT_EQ(boxes.boxes().size(), 2);
     EXPECT_TRUE(boxes.boxes()[1].texts.contains("保存失败，请重试"));
+}
+
+TEST_F(SaveTest, ATabClosedWhileItsSaveWaitsForTheServerIsLeftAlone)
+{
+    ModalBoxAnswerer boxes;
+    boxes.accept(); // closing the tab
+    server->setFault(BatchPath, Standin::Fault::stall().once());
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (server->heldReplies() == 0)
+            return;
+        poll.stop();
+        emit page.findChildren<TabButton *>().value(0)->signal_CloseBtn();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        server->release();
+    });
+    poll.start(5);
+    QSignalSpy locates(&page, &FunAreaResisPreviewPage::locatePartPinNetPdfViewToPcbViewSignals);
+    page.on_saveToServerBtn_clicked();
+    EXPECT_TRUE(page.partNames().isEmpty());
+    EXPECT_FALSE(QFile::exists(pinFile));
+    ASSERT_EQ(locates.size(), 3);
+    EXPECT_EQ(locates[0], (QList<QVariant> {"U1", "", 1}));
 }

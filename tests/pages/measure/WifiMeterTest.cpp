@@ -24,12 +24,12 @@
 
 TEST(WifiMeter, JoinsANetworkAndOnceItsSerialPortIsGoneIsReadOverTcp)
 {
-    // The meter's Wi-Fi side listens where the pages connect: port 6666 on loopback.
-    TcpInstrument wifi({.model = "PELLAN"}, 6666);
-    if (wifi.port() != 6666)
-        GTEST_SKIP() << "port 6666 is taken on this machine";
+    // The meter's Wi-Fi side listens on a free loopback port, where the pages are pointed.
+    TcpInstrument wifi({.model = "PELLAN"});
+    ASSERT_NE(wifi.port(), 0);
     MdnsResponder responder;
     PortList::pointMdnsAt(responder.port());
+    PortList::pointWifiAt(wifi.port());
     MeterInstrument meter(PortList::uniqueLinkPath(TestEnvironment::applicationFolder(), "meter"), {.model = "PELLAN"});
     PortList::write({{meter.serial().port().linkPath(), "KOLV_PELLAN_T1"}});
     const int drawing = MeasureFixtures::addDrawing("pcb-one", "m");
@@ -39,7 +39,7 @@ TEST(WifiMeter, JoinsANetworkAndOnceItsSerialPortIsGoneIsReadOverTcp)
     ResistanceMeterLinks *links = ResistanceMeterLinks::existing();
 
     page.button("refreshBtn")->click();
-    responder.addService({"PELLAN-0001", "pellan-0001.local", QHostAddress::LocalHost, 6666});
+    responder.addService({"PELLAN-0001", "pellan-0001.local", QHostAddress::LocalHost, wifi.port()});
     EXPECT_TRUE(page.deviceComboBox()->currentText().startsWith("PELLAN(tty")); // the serial meter wins
     page.button("connectBtn")->click();
     ASSERT_EVENTUALLY(links->connected());

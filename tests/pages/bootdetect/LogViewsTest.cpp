@@ -1,0 +1,176 @@
+#include "BootPageFixture.h"
+
+#include "boardview/view/InteractiveView.h"
+#include "core/AppIdentity.h"
+#include "core/LoginInfo.h"
+#include "core/base/DataPath.h"
+#include "datafiles/DrawingInfo.h"
+#include "datafiles/FaultFiles.h"
+#include "datafiles/PlainFiles.h"
+#include "pages/bootdetect/BootLinks.h"
+#include "pages/bootdetect/FunAreaIphoneBootUp.h"
+#include "sample/set/BoardGenerator.h"
+#include "widgets/ComboBoxes.h"
+#include "widgets/buttons/PushButton.h"
+#include "widgets/buttons/ToolButton.h"
+
+#include "support/Eventually.h"
+
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TextInstrument::Settings model(const char *name)
+{
+    TextInstrument::Settings settings;
+    settings.model = name;
+    return settings;
+}
+
+// A drawing with a real board, so that located parts show as highlighted.
+int addBoardDrawing(BootPageFixture &fixture, const QString &name)
+{
+    const SampleBoard::Board board = SampleBoard::generate({30}, name);
+    const QString file = name + QStringLiteral(".bin");
+    EXPECT_TRUE(BoardFile::write(dataFolder() + u'/' + file, board.file));
+    DrawingInfo entry;
+    entry.nameKey = name;
+    entry.parentNameKey = QStringLiteral("Board model");
+    entry.boardFileName = file;
+    entry.index = int(CKolFunction::nodeInfos.size());
+    CKolFunction::nodeInfos.push_back(entry);
+    static_cast<void>(fixture);
+    return entry.index;
+}
+
+class VehicleLog : public BootPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        g_appName = QStringLiteral("KLV CAR");
+        BootPageFixture::SetUp();
+    }
+};
+
+TEST_F(VehicleLog, TheNuvellLogIsGroupedAndAGroupAnalysedWithLinksToItsParts)
+{
+    const int drawing = addBoardDrawing(*this, QStringLiteral("CARBOARD"));
+    InteractiveView *view = showDrawing(drawing);
+    DrawingInfo &info = CKolFunction::nodeInfos[drawing];
+    ASSERT_EVENTUALLY(!info.partNames.isEmpty());
+    const QString part = info.partNames.first();
+    server->setFixture(QJsonObject {{"aiAnswer", QStringLiteral("检查 [%1](%1) 的供电").arg(part)}});
+
+    SerialInstrument &adapter = addInstrument(QStringLiteral("KOLV_NUVELL_0007"), model("NUVELL"));
+    UartAdapter::Settings play;
+    const QByteArray group1 = UartAdapter::bootLog(30, "[first] ");
+    play.log = UartAdapter::groupedLog({group1, UartAdapter::bootLog(5, "[second] ")},
+        {SupplyRecords::record(SupplyRecords::Kind::Tarvosk, 5.0, 0.2)}, 40);
+    UartAdapter log(adapter.instrument(), play);
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    BootUpForm &ui = *page->form();
+    ASSERT_TRUE(ui.IphonePage->isHidden() || ui.BootUpStackedWidget->currentIndex() == 0);
+
+    page->on_bottomOpeRefreshBtn_clicked();
+    page->on_bottomOpeConnectBtn_clicked();
+    // The adapter delivers the currents itself: the capture starts, the instrument controls hide.
+    ASSERT_EVENTUALLY(page->capturing());
+    EXPECT_TRUE(ui.topOpeWidget->isHidden());
+    ASSERT_EVENTUALLY(ui.logTextBrowsers[2]->toPlainText().contains(QStringLiteral("[second] 4")));
+    EXPECT_EQ(ui.logTextBrowsers[1]->toPlainText().remove(u'\r'), QString::fromLatin1(group1).remove(u'\r'));
+    EXPECT_EQ(page->capture().sampleCount(), 1);
+
+    page->on_AiBtn1_clicked();
+    QTextBrowser *answer = ui.logTextBrowsers[1];
+    ASSERT_EVENTUALLY(answer->toHtml().contains(QStringLiteral("href=\"%1\"").arg(part)));
+    EXPECT_TRUE(answer->toPlainText().contains(QStringLiteral("AI分析结果")));
+    emit answer->anchorClicked(QUrl(part));
+    EXPECT_FALSE(info.highlightedItems.isEmpty());
+    static_cast<void>(view);
+}
+
+class PhoneLog : public BootPageFixture
+{ };
+
+TEST_F(PhoneLog, ARepeatingPanicIsReadAndDiagnosedAfterTheFirstDrawingClosed)
+{
+    g_faultCodes.clear();
+    BreakDownCode code;
+    code.codeId = 50002;
+    code.codeName = QStringLiteral("pmu");
+    code.pattern2 = QStringLiteral("undervoltage");
+    code.matchKind = 28;
+    code.chineseText = QStringLiteral("电池供电欠压");
+    code.chineseText2 = QStringLiteral("先测电池座的供电");
+    code.list2 = {QStringLiteral("U2700")};
+    BootPanicEntry probe;
+    probe.panicText
+        = QStringLiteral("iBoot Panic ========\r\npanic: pmu: PMU_VBAT undervoltage event, Board: D321AP:0x12\r\n");
+    CrashRecord line;
+    ASSERT_TRUE(probe.extractPanicLine(line));
+    code.bucket = line.panicBucket2;
+    g_faultCodes.append(code);
+
+    SerialInstrument &tool = addInstrument(QStringLiteral("KOLV_TALVIRO_0008"), model("TALVIRO"));
+    UartAdapter::Settings play;
+    play.log = UartAdapter::pieces(PhoneBootLog::panicLoop(5), 90);
+    UartAdapter log(tool.instrument(), play);
+    const int first = addDrawing(QStringLiteral("FIRST"), QStringLiteral("iPhone XS Max"));
+    const int second = addDrawing(QStringLiteral("SECOND"), QStringLiteral("iPhone XS Max"));
+    FunAreaBootUpDetectPage *firstPage = openPage(first);
+    FunAreaBootUpDetectPage *secondPage = openPage(second);
+    closePage(firstPage); // its tab made the links
+    showDrawing(second);
+    FunAreaIphoneBootUp *tab = secondPage->form()->IphonePage;
+    tab->on_refreshBtn_clicked();
+    ASSERT_TRUE(tab->deviceBox()->currentText().startsWith(QStringLiteral("TALVIRO(")));
+    tab->on_connectBtn_clicked();
+    ASSERT_EVENTUALLY(FunAreaIphoneBootUp::connected());
+    EXPECT_EQ(tab->connectButton()->text(), QStringLiteral("断开"));
+    log.play();
+    // The panic repeats: the capture stops by itself and the analysis follows.
+    ASSERT_EVENTUALLY(!FunAreaIphoneBootUp::connected());
+    const QString result = tab->resultBox()->toPlainText();
+    EXPECT_TRUE(result.contains(QStringLiteral("电池供电欠压")));
+    EXPECT_TRUE(result.contains(QStringLiteral("先测电池座的供电")));
+    EXPECT_EQ(result.count(QStringLiteral("iBoot Panic ========")), 1);
+    EXPECT_TRUE(tab->resultBox()->toHtml().contains(QStringLiteral("href=\"partName~U2700\"")));
+    EXPECT_TRUE(tab->logBox()->toPlainText().contains(QStringLiteral("PMU_VBAT")));
+    g_faultCodes.clear();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VehicleLog, AFailedAnalysisLeavesTheLogAndCanBeAskedAgain)
+{
+    server->setFault(QStringLiteral("/api/ai/car/uart/chat/stream"), Standin::Fault::httpStatus(500));
+    SerialInstrument &adapter = addInstrument(QStringLiteral("KOLV_NUVELL_0009"), model("NUVELL"));
+    UartAdapter::Settings play;
+    const QByteArray group1 = UartAdapter::bootLog(30, "[first] ");
+    play.log = UartAdapter::groupedLog({group1}, {}, 40);
+    UartAdapter log(adapter.instrument(), play);
+    const int drawing = addDrawing(QStringLiteral("CAR"), QStringLiteral("Model 3"));
+    showDrawing(drawing);
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    page->resize(785, 890);
+    page->show();
+    page->on_bottomOpeRefreshBtn_clicked();
+    page->on_bottomOpeConnectBtn_clicked();
+    QTextBrowser *view = page->form()->logTextBrowsers[1];
+    ASSERT_EVENTUALLY(view->toPlainText().contains(QStringLiteral("[first] 29")));
+    page->form()->AiBtns[1]->click();
+    ASSERT_EVENTUALLY(server->requests(QStringLiteral("/api/ai/car/uart/chat/stream")).size() == 1);
+    // The client ends a failed request with "[DONE]": the heading goes again and a second press asks anew.
+    ASSERT_EVENTUALLY(!view->toPlainText().contains(QStringLiteral("AI正在思考中")));
+    EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("[first] 29")));
+    EXPECT_FALSE(view->toPlainText().contains(QStringLiteral("AI分析结果")));
+    page->form()->AiBtns[1]->click();
+    EXPECT_EVENTUALLY(server->requests(QStringLiteral("/api/ai/car/uart/chat/stream")).size() == 2);
+}
+
+} // namespace

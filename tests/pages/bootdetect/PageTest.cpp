@@ -1,0 +1,367 @@
+#include "BootPageFixture.h"
+
+#include "boardview/view/InteractiveView.h"
+#include "core/Edition.h"
+#include "core/LoginInfo.h"
+#include "core/base/DataPath.h"
+#include "datafiles/BusData.h"
+#include "datafiles/DrawingInfo.h"
+#include "instruments/link/CKolSerialPort.h"
+#include "pages/bootdetect/BootLinks.h"
+#include "pages/bootdetect/CustomPlotEx.h"
+#include "pages/bootdetect/PlotHelpers.h"
+#include "pages/common/WifiDialogs.h"
+#include "pages/common/WifiSetup.h"
+#include "widgets/ComboBoxes.h"
+#include "widgets/buttons/PushButton.h"
+#include "widgets/buttons/ToolButton.h"
+#include "widgets/dialogs/GeneralProgressDlg.h"
+
+#include "support/Eventually.h"
+#include "support/ModalBoxAnswerer.h"
+
+#include "TcpInstrument.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TextInstrument::Settings model(const char *name)
+{
+    TextInstrument::Settings settings;
+    settings.model = name;
+    return settings;
+}
+
+bool heard(SerialInstrument &instrument, const char *word)
+{
+    const QList<QByteArray> words = instrument.instrument().words();
+    return std::any_of(words.cbegin(), words.cend(), [word](const QByteArray &w) { return w.contains(word); });
+}
+
+class BootPage : public BootPageFixture
+{ };
+
+TEST_F(BootPage, ASupplyStartsByItselfPlotsWithStatisticsAndStopsAtTheTimeLimit)
+{
+    SerialInstrument &tool = addInstrument(QStringLiteral("KOLV_TARVOSK_0001"), model("TARVOSK"));
+    CurrentSupply supply(tool.instrument(), {});
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    showDrawing(drawing);
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    BootUpForm &ui = *page->form();
+    ui.detectTimeLineEdit->setText(QStringLiteral("1"));
+
+    page->on_topOpeRefreshBtn_clicked();
+    ASSERT_EQ(ui.topOpeDeviceComboBox->count(), 1);
+    EXPECT_TRUE(ui.topOpeDeviceComboBox->itemText(0).startsWith(QStringLiteral("KOLV_TARVOSK(")));
+    page->on_topOpeConnectBtn_clicked();
+
+    // Identity, version, the curve word and "KOLX_open"; the capture starts by itself.
+    ASSERT_EVENTUALLY(page->capturing());
+    EXPECT_EQ(ui.topOpeConnectBtn->text(), QStringLiteral("断开"));
+    EXPECT_TRUE(heard(tool, "kol_curr_curve"));
+    EXPECT_TRUE(heard(tool, "KOLX_open"));
+    ASSERT_EVENTUALLY(page->capture().sampleCount() > 20);
+    EXPECT_GT(ui.customPlot->graph(0)->dataCount(), 0);
+    EXPECT_GT(ui.customPlot->graph(1)->dataCount(), 0);
+    EXPECT_EQ(ui.realtimeVolValue->text(), QStringLiteral("5.000V"));
+    EXPECT_TRUE(ui.averageCurrentValue->text().startsWith(QStringLiteral("0.")));
+
+    // The time limit ends the capture as the stop button does: the button goes back and the instrument is told.
+    ASSERT_EVENTUALLY(!page->capturing());
+    EXPECT_FALSE(ui.startDetectBtn->isChecked());
+    ASSERT_EVENTUALLY(heard(tool, "KOL_cv_upload_close"));
+    ASSERT_EVENTUALLY(!supply.streaming());
+    EXPECT_EQ(ui.sampleTimeValue->text(), QStringLiteral("1s"));
+}
+
+TEST_F(BootPage, AnUpgradeGoesOnWhileTheInstrumentRestartsIntoItsBootLoader)
+{
+    TextInstrument::Settings settings = model("PELLAN");
+    settings.restartUnplugs = true;
+    settings.restartMs = 300;
+    SerialInstrument &tool = addInstrument(QStringLiteral("KOLV_PELLAN_0002"), settings);
+    const QByteArray image = writeFirmware(QStringLiteral("KOLV_PELLAN.bin"), 5000, "KOLV_PELLAN_Version_V1.0.4");
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    showDrawing(drawing);
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    BootLinks::instance().toolPort->setReconnect(100, 50);
+
+    ModalBoxAnswerer answers;
+    answers.clickButton(QStringLiteral("确定"));
+    page->on_topOpeRefreshBtn_clicked();
+    page->on_topOpeConnectBtn_clicked();
+    ASSERT_EVENTUALLY(tool.instrument().upgrades() == 1);
+    EXPECT_EQ(tool.instrument().image(), image);
+    ASSERT_EQ(answers.boxes().size(), 1);
+    EXPECT_TRUE(answers.boxes()[0].texts.join(u' ').contains(QStringLiteral("PELLAN有新版本可升级：")));
+    ASSERT_EVENTUALLY(page->progressDialog()->isHidden());
+    // The instrument comes back with the new version, which is not offered again.
+    ASSERT_EVENTUALLY(heard(tool, "kol_curr_curve"));
+    EXPECT_EQ(answers.boxes().size(), 1);
+}
+
+TEST_F(BootPage, ALabelWithoutFirmwareLeavesNoneOfThePreviousInstrument)
+{
+    const QByteArray image = writeFirmware(QStringLiteral("KOLV_WESTRA.bin"), 3000, "KOLV_WESTRA_Version_V2.0.0");
+    SerialInstrument &westra = addInstrument(QStringLiteral("KOLV_WESTRA_0003"), model("WESTRA"));
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    BootLinks &links = BootLinks::instance();
+    ModalBoxAnswerer answers;
+    answers.clickButton(QStringLiteral("取消"));
+    page->on_topOpeRefreshBtn_clicked();
+    page->on_topOpeConnectBtn_clicked();
+    ASSERT_EVENTUALLY(answers.boxes().size() == 1);
+    EXPECT_EQ(links.modelWord(), QStringLiteral("WESTRA"));
+    static_cast<void>(westra);
+    // The same port comes back as a supply that names no firmware.
+    instruments.clear();
+    ports.clear();
+    SerialInstrument &supply = addInstrument(QStringLiteral("KOLV_TARVOSK_0003"), model("TARVOSK"));
+    page->on_topOpeRefreshBtn_clicked();
+    page->on_topOpeConnectBtn_clicked();
+    ASSERT_EVENTUALLY(heard(supply, "kol_curr_curve"));
+    EXPECT_TRUE(links.modelWord().isEmpty());
+    EXPECT_TRUE(links.toolFirmware.firmwarePath().isEmpty());
+    EXPECT_EQ(answers.boxes().size(), 1);
+}
+
+TEST_F(BootPage, AReplayedCaptureIsSavedAndShownAsTheReferenceOfTheReopenedDrawing)
+{
+    SerialInstrument &tool = addInstrument(QStringLiteral("KOLV_TARVOSK_0004"), model("TARVOSK"));
+    CurrentSupply::Settings stream;
+    stream.recordsPerTick = 5;
+    stream.tickMs = 10;
+    const CurrentSupply supply(tool.instrument(), stream);
+    static_cast<void>(supply);
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    showDrawing(drawing);
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    // Capture time passes faster than the clock: 25 ms per reading of it.
+    qint64 fakeNow = 0;
+    page->setCaptureClock([&fakeNow] { return fakeNow += 25; });
+    page->on_topOpeRefreshBtn_clicked();
+    page->on_topOpeConnectBtn_clicked();
+    ASSERT_EVENTUALLY(page->capturing());
+    ASSERT_EVENTUALLY(page->capture().sampleCount() > 900);
+    page->form()->startDetectBtn->click();
+    ASSERT_FALSE(page->capturing());
+    const CurrentCapture::Series recorded = page->capture().recorded();
+    ASSERT_GE(recorded.durationMs, 20000);
+
+    ModalBoxAnswerer answers;
+    answers.accept();
+    page->on_playbackBtn_clicked();
+    ASSERT_EVENTUALLY(page->capture().times().size() > 10);
+    // Saved during the replay: the recording, not the replay, is what is stored.
+    page->on_saveBtn_clicked();
+    page->form()->currentNameLineEdit->setText(QStringLiteral("正常开机"));
+    page->form()->enCurrentNameLineEdit->setText(QStringLiteral("normal boot"));
+    page->on_saveToServerBtn_clicked();
+    ASSERT_EQ(answers.boxes().size(), 1);
+    EXPECT_TRUE(answers.boxes()[0].texts.contains(QStringLiteral("保存成功")));
+    const CurrentAnalysisRecord &saved = page->curveRecord();
+    EXPECT_EQ(saved.intervalTime, int(recorded.durationMs));
+    EXPECT_EQ(saved.errorType, QStringLiteral("%1/s").arg(int(recorded.rate)));
+    // A second replay shows the whole capture again from its start.
+    page->on_playbackBtn_clicked();
+    EXPECT_LE(page->capture().times().size(), 1);
+    EXPECT_EQ(page->capture().recorded().currents.size(), recorded.currents.size());
+
+    closePage(page);
+    FunAreaBootUpDetectPage *reopened = openPage(drawing);
+    reopened->showHandle(true);
+    QTreeWidget *tree = reopened->form()->treeWidget;
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem *item = tree->topLevelItem(0);
+    EXPECT_EQ(item->text(0),
+        CKolFunction::pickByLanguage(QStringLiteral("正常开机"), QStringLiteral("normal boot"))
+            + QStringLiteral("(我的数据)"));
+    reopened->on_treeWidget_itemClicked(item, 0);
+    EXPECT_EQ(reopened->form()->customPlot->graph(2)->dataCount(), recorded.currents.size());
+}
+
+TEST_F(BootPage, AWifiSupplyIsFoundByItsAnnouncementAndCapturesOverTcp)
+{
+    TcpInstrument wifi(model("TARVOSK"));
+    CurrentSupply supply(wifi, {});
+    responder->addService({"TARVOSK-0001", "tarvosk-0001.local", QHostAddress::LocalHost, wifi.port()});
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    showDrawing(drawing);
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    BootLinks::instance().wifiPort = wifi.port();
+    BootUpForm &ui = *page->form();
+    page->on_topOpeRefreshBtn_clicked(); // no serial port: the Wi-Fi supply is offered once it is resolved
+    ASSERT_EVENTUALLY(ui.topOpeDeviceComboBox->currentText() == QStringLiteral("TARVOSK(WiFi)"));
+    page->on_topOpeConnectBtn_clicked();
+    ASSERT_EVENTUALLY(wifi.commands().contains(QByteArray::fromHex("5832")));
+    ASSERT_EVENTUALLY(BootLinks::instance().parseType == 19);
+    // An announcement while connected changes neither the box nor the button.
+    responder->addService({"TARVOSK-0002", "tarvosk-0002.local", QHostAddress::LocalHost, wifi.port()});
+    ui.startDetectBtn->click();
+    ASSERT_TRUE(page->capturing());
+    ASSERT_EVENTUALLY(page->capture().sampleCount() > 20);
+    EXPECT_EQ(ui.topOpeConnectBtn->text(), QStringLiteral("断开"));
+    ui.startDetectBtn->click();
+    ASSERT_EVENTUALLY(!supply.streaming());
+}
+
+TEST_F(BootPage, TheUartLogIsAppendedAtTheEndWhereverTheCursorWasPut)
+{
+    TextInstrument::Settings settings = model("HALBERN");
+    SerialInstrument &adapter = addInstrument(QStringLiteral("KOLV_RFFE_0005"), settings);
+    UartAdapter::Settings play;
+    play.log = UartAdapter::pieces(UartAdapter::bootLog(40), 50);
+    UartAdapter log(adapter.instrument(), play);
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    showDrawing(drawing);
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    page->on_bottomOpeRefreshBtn_clicked();
+    ASSERT_EQ(page->form()->bottomOpeDeviceComboBox->currentText().left(8), QStringLiteral("HALBERN("));
+    page->on_bottomOpeConnectBtn_clicked();
+    QTextBrowser *view = page->form()->logTextBrowsers[0];
+    ASSERT_EVENTUALLY(view->toPlainText().contains(QStringLiteral("[    0.000] 5 ")));
+    page->on_logBtn0_clicked(); // the cursor to the start
+    ASSERT_EVENTUALLY(!log.playing());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->toPlainText().remove(u'\r'), QString::fromLatin1(UartAdapter::bootLog(40)).remove(u'\r'));
+}
+
+TEST_F(BootPage, PickedNamesAreAddedWholeAndOnce)
+{
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    page->selectObjSlots(1, QStringLiteral("R10"), {}); // not in pick mode: nothing
+    EXPECT_TRUE(page->form()->relativePartLineEdit->text().isEmpty());
+    page->on_saveBtn_clicked();
+    for (const char *part : {"R10", "R1", "R10"})
+        page->selectObjSlots(1, QLatin1String(part), {});
+    page->selectObjSlots(2, QStringLiteral("U1"), QStringLiteral("PP_VBAT"));
+    EXPECT_EQ(page->form()->relativePartLineEdit->text(), QStringLiteral("R10,R1"));
+    EXPECT_EQ(page->form()->relativeNetLineEdit->text(), QStringLiteral("PP_VBAT"));
+}
+
+TEST_F(BootPage, ASecondPageShowsTheSharedConnectionAndTheLinksOutliveTheFirst)
+{
+    SerialInstrument &adapter = addInstrument(QStringLiteral("KOLV_RFFE_0006"), model("HALBERN"));
+    static_cast<void>(adapter);
+    const int first = addDrawing(QStringLiteral("FIRST"), QStringLiteral("iPhone X"));
+    const int second = addDrawing(QStringLiteral("SECOND"), QStringLiteral("iPhone 11"));
+    FunAreaBootUpDetectPage *page = openPage(first);
+    page->on_bottomOpeRefreshBtn_clicked();
+    page->on_bottomOpeConnectBtn_clicked();
+    ASSERT_EVENTUALLY(BootLinks::instance().uartConnected);
+    FunAreaBootUpDetectPage *other = openPage(second);
+    EXPECT_EQ(other->form()->bottomOpeConnectBtn->text(), QStringLiteral("断开"));
+    EXPECT_TRUE(other->form()->bottomOpeConnectBtn->property("isConnected").toBool());
+    EXPECT_EQ(
+        other->form()->bottomOpeDeviceComboBox->currentText(), page->form()->bottomOpeDeviceComboBox->currentText());
+    closePage(page);
+    EXPECT_EQ(FunAreaBootUpDetectPage::pageList, QList<FunAreaBootUpDetectPage *> {other});
+    other->on_bottomOpeConnectBtn_clicked();
+    ASSERT_EVENTUALLY(other->form()->bottomOpeConnectBtn->text() == QStringLiteral("连接"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BootPage, TheChosenUartEntryLocatesItsSdaPointInTheBoardView)
+{
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    auto *entry = new CKolBusDataName {QStringLiteral("iPhone X"), {}, QStringLiteral("UART J1"), {}};
+    auto *record = new CKolBusData;
+    record->busText1 = QStringLiteral("J1.4");
+    entry->records.append(record);
+    g_busUart.official.append(entry);
+    QList<QStringList> located;
+    QObject::connect(page, &FunAreaBootUpDetectPage::locatePartPinNetPdfViewToPcbViewSignals,
+        [&located](const QString &part, const QString &pin, int kind) {
+            located.append({part, pin, QString::number(kind)});
+        });
+    page->form()->uartComboBox->addItem(entry->deviceName, int(g_busUart.official.size() - 1));
+    page->on_skipUartBtn_clicked();
+    EXPECT_EQ(located, (QList<QStringList> {{"J1", "4", "1"}}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BootPage, AfterItsWifiSetUpAndWithItsCableOutASupplyCapturesOverTcp)
+{
+    SerialInstrument &tool = addInstrument(QStringLiteral("KOLV_PELLAN_0010"), model("PELLAN"));
+    TcpInstrument wifi(model("PELLAN"));
+    CurrentSupply supply(wifi, {});
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    showDrawing(drawing);
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    page->wifiSetup()->setTiming({30, 30, 60, 5});
+    BootLinks::instance().wifiPort = wifi.port();
+    page->on_topOpeRefreshBtn_clicked();
+    page->on_topOpeConnectBtn_clicked();
+    ASSERT_EVENTUALLY(BootLinks::instance().toolConnected);
+
+    ModalBoxAnswerer answers;
+    answers
+        .act([](QWidget *box) {
+            // The networks the module sees come in while the dialog is open; the user picks one.
+            auto *dialog = qobject_cast<WIFIConnectDialog *>(box);
+            ASSERT_TRUE(dialog);
+            ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->table()->rowCount() == 3; }));
+            dialog->completePassword(QStringLiteral("bench-lab"), QStringLiteral("solder-flux"));
+            dialog->accept();
+        })
+        .accept() // the wait dialog (hidden, not cancelled)
+        .accept(); // the join's result
+    page->on_wifiBtn_clicked();
+    ASSERT_EVENTUALLY(answers.boxes().size() == 3);
+    EXPECT_TRUE(answers.boxes()[2].texts.contains(QStringLiteral("WiFi连接成功")));
+    EXPECT_TRUE(tool.instrument().radio().joined());
+
+    // The cable comes out; the module announces the supply on the network.
+    tool.port().unplug();
+    responder->addService({"PELLAN-0010", "pellan-0010.local", QHostAddress::LocalHost, wifi.port()});
+    page->on_topOpeRefreshBtn_clicked();
+    ASSERT_EVENTUALLY(page->form()->topOpeDeviceComboBox->currentText() == QStringLiteral("PELLAN(WiFi)"));
+    page->on_topOpeConnectBtn_clicked();
+    ASSERT_EVENTUALLY(BootLinks::instance().parseType == 27);
+    page->form()->startDetectBtn->click();
+    ASSERT_TRUE(page->capturing());
+    ASSERT_EVENTUALLY(page->capture().sampleCount() > 20);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BootPage, ConfirmingTheSettingsKeepsTheColoursInEveryLanguage)
+{
+    CKolFunction::loginInfo.language = 0; // English
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    page->on_settingsBtn_clicked();
+    page->form()->startCurrentValueLineEdit->setText(QStringLiteral("5"));
+    page->on_settingsOkBtn_clicked();
+    QColor voltage, current, reference;
+    int jump = 0;
+    page->form()->customPlot->plotSettingsValues(voltage, current, reference, jump);
+    EXPECT_EQ(jump, 5);
+    // Red is hue 0: the slider does not move for it, and the colour must still be red, not an invalid black.
+    EXPECT_EQ(current.rgb(), QColor(255, 0, 0).rgb());
+    EXPECT_EQ(voltage.rgb(), QColor(255, 255, 0).rgb());
+    EXPECT_EQ(reference.rgb(), QColor(0, 255, 0).rgb());
+}
+
+} // namespace

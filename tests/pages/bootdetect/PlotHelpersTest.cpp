@@ -1,0 +1,97 @@
+#include "pages/bootdetect/PlotHelpers.h"
+#include "pages/bootdetect/CustomPlotEx.h"
+
+#include "support/Eventually.h"
+
+#include <QMouseEvent>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TimerThread, TicksUntilStoppedAndStartsAgain)
+{
+    timerThread timer;
+    timer.stop_th(); // not running: returns at once
+    std::atomic_int ticks = 0;
+    QObject::connect(
+        &timer, &timerThread::sendCtrlSignal, &timer, [&ticks] { ++ticks; }, Qt::DirectConnection);
+    timer.start();
+    ASSERT_EVENTUALLY(ticks > 3);
+    timer.stop_th();
+    EXPECT_FALSE(timer.isRunning());
+    const int stopped = ticks;
+    timer.start();
+    ASSERT_EVENTUALLY(ticks > stopped + 3);
+}
+
+TEST(KlvPlot, TheTracerShowsOnlyStrictlyInsideAGraphsKeys)
+{
+    QCustomPlot plot;
+    plot.resize(400, 300);
+    plot.addGraph();
+    plot.addGraph();
+    plot.graph(0)->setData({0, 1, 2}, {0, 1, 4});
+    plot.graph(1)->setData({0, 1, 2}, {1, 1, 1});
+    plot.xAxis->setRange(0, 2);
+    plot.replot();
+    KlvPlot tracer(&plot);
+    tracer.on_act_tracerToggled(true);
+    auto moveTo = [&](double key) {
+        const QPointF at(plot.xAxis->coordToPixel(key), 100);
+        QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        tracer.myMouseMoveEvent(&move);
+    };
+    moveTo(1.5);
+    EXPECT_TRUE(tracer.tracer(0)->visible());
+    EXPECT_TRUE(tracer.label(0)->text().startsWith(QStringLiteral("x = 1.5")));
+    moveTo(2);
+    EXPECT_FALSE(tracer.tracer(0)->visible());
+    tracer.selectedCurve = 2;
+    tracer.curves[2].keys = {1};
+    tracer.clearCurve(); // the third curve is not cleared this way
+    EXPECT_EQ(tracer.curves[2].keys.size(), 1);
+    tracer.clearCurve1(2);
+    EXPECT_TRUE(tracer.curves[2].keys.isEmpty());
+}
+
+TEST(PlotSettings, DefaultsAreStoredOnFirstUseAndColoursUnpackAsRedGreenBlue)
+{
+    QSettings().clear();
+    CustomPlotEx plot;
+    EXPECT_EQ(QSettings().value(QStringLiteral("JumpCurrent")).toInt(), 1);
+    QColor voltage, current, reference;
+    int jump = 0;
+    plot.plotSettingsValues(voltage, current, reference, jump);
+    EXPECT_EQ(voltage, QColor(255, 255, 0));
+    EXPECT_EQ(current, QColor(255, 0, 0));
+    EXPECT_EQ(reference, QColor(0, 255, 0));
+    EXPECT_EQ(CustomPlotEx::unpack(255), QColor(255, 0, 0));
+    EXPECT_EQ(CustomPlotEx::pack(QColor(1, 2, 3)), 1 + 2 * 256 + 3 * 65536);
+}
+
+TEST(PlotMarks, TwoRightClicksMarkASpanAndAThirdClearsIt)
+{
+    CustomPlotEx plot;
+    plot.resize(600, 300);
+    plot.replot();
+    QList<bool> asked;
+    QObject::connect(&plot, &CustomPlotEx::updatePlotStatDataSignal, [&asked](bool span) { asked.append(span); });
+    auto rightClick = [&](double key) {
+        const QPointF at(plot.xAxis->coordToPixel(key), 150);
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&plot, &press);
+    };
+    rightClick(12);
+    rightClick(4);
+    double lo = 0, hi = 0;
+    ASSERT_TRUE(plot.selectionRange(lo, hi));
+    EXPECT_NEAR(lo, 12, 0.1); // in the order set; the page sorts them
+    EXPECT_NEAR(hi, 4, 0.1);
+    rightClick(8);
+    EXPECT_FALSE(plot.selectionRange(lo, hi));
+    EXPECT_EQ(asked, (QList<bool> {true, false}));
+}
+
+} // namespace

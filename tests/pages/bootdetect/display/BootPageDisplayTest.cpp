@@ -1,0 +1,87 @@
+#include "boardview/view/InteractiveView.h"
+#include "core/AppIdentity.h"
+#include "core/Preferences.h"
+#include "datafiles/DrawingInfo.h"
+#include "pages/bootdetect/BootLinks.h"
+#include "pages/bootdetect/CustomPlotEx.h"
+#include "pages/bootdetect/FunAreaBootUpDetectPage.h"
+#include "pages/bootdetect/FunAreaIphoneBootUp.h"
+#include "widgets/ComboBoxes.h"
+#include "widgets/buttons/ToolButton.h"
+
+#include "support/DisplayTest.h"
+
+#include "BootInstruments.h"
+
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+class BootPageOnScreen : public DisplayTest
+{ };
+
+// Three seconds of a board's boot from a supply, handed to the link handler as the link would.
+void feedCapture()
+{
+    BootProfile profile;
+    for (int chunk = 0; chunk < 60; ++chunk) {
+        QByteArray records;
+        for (int r = 0; r < 10; ++r) {
+            const double seconds = (chunk * 10 + r) / 200.0;
+            records += SupplyRecords::record(SupplyRecords::Kind::Tarvosk, profile.volts, profile.current(seconds));
+        }
+        FunAreaBootUpDetectPage::handleSerialDataRustavel(records);
+        QTest::qWait(5);
+    }
+}
+
+} // namespace
+
+TEST_F(BootPageOnScreen, ShowsACaptureItsLogAndItsFormsInBothThemes)
+{
+    g_appName = QStringLiteral("KLV Drawing");
+    DrawingInfo drawing;
+    drawing.nameKey = QStringLiteral("A2111");
+    drawing.index = int(CKolFunction::nodeInfos.size());
+    CKolFunction::nodeInfos.push_back(drawing);
+    InteractiveView view;
+    view.loadData(drawing.index, {});
+    for (const bool dark : {true, false}) {
+        g_darkTheme = dark;
+        const QString theme = dark ? QStringLiteral("dark-") : QStringLiteral("light-");
+        FunAreaBootUpDetectPage page;
+        page.setIndex(drawing.index);
+        // The capture's time passes as the records would arrive: 200 a second.
+        qint64 now = 0;
+        page.setCaptureClock([&now] { return now += 5; });
+        page.resize(785, 890);
+        ASSERT_TRUE(showAndWait(&page));
+        BootUpForm &ui = *page.form();
+        ui.topOpeDeviceComboBox->addItem(QStringLiteral("KOLV_TARVOSK(ttyUSB0)"));
+        ui.bottomOpeDeviceComboBox->addItem(QStringLiteral("HALBERN(ttyUSB1)"));
+        BootLinks &links = BootLinks::instance();
+        links.toolConnected = true;
+        links.parseType = 8;
+        ui.startDetectBtn->click();
+        ASSERT_TRUE(page.capturing());
+        page.uartDataSlots(QString::fromLatin1(UartAdapter::bootLog(30)), false);
+        feedCapture();
+        EXPECT_GT(page.capture().sampleCount(), 500);
+        QTest::qWait(100);
+        screenshot(theme + "capture", &page);
+
+        ui.startDetectBtn->click();
+        links.toolConnected = false;
+        page.on_settingsBtn_clicked();
+        QTest::qWait(50);
+        screenshot(theme + "settings", &page);
+        page.on_saveBtn_clicked();
+        QTest::qWait(50);
+        screenshot(theme + "save", &page);
+        ui.BootUpStackedWidget->setCurrentIndex(1);
+        QTest::qWait(50);
+        screenshot(theme + "phone", &page);
+    }
+}

@@ -102,19 +102,22 @@ TEST(ChargeChipTab, AWrongCrcOrAnUnplugLeavesTheShownImage)
     ASSERT_EVENTUALLY(bench.chip().words().contains("KOL_charge_chip_detect"));
     ModalBoxAnswerer answerer;
 
-    // The cable comes out in the middle of the dump: the read ends, and the reconnected instrument's
-    // answers are words again.
+    // The cable comes out in the middle of the dump: the read ends with a warning, and the reconnected
+    // instrument's answers are words again.
     const int detections = int(bench.chip().words().count("KOL_charge_chip_detect"));
+    answerer.accept();
     click(&bench.tab, "_readChipBtn");
     ASSERT_EVENTUALLY(bench.chip().words().count("KOL_charge_chip_detect") == detections + 1);
     EXPECT_TRUE(bench.idle());
     EXPECT_FALSE(bench.tab.findChild<GeneralProgressDlg *>()->isVisible());
     EXPECT_FALSE(bench.tab.hasImage());
+    ASSERT_EQ(answerer.boxes().size(), 1);
+    EXPECT_TRUE(answerer.boxes()[0].texts.contains("设备异常断开，码片读取失败"));
 
     answerer.accept();
     click(&bench.tab, "_readChipBtn");
-    ASSERT_TRUE(waitLong([&] { return answerer.boxes().size() == 1; }));
-    EXPECT_TRUE(answerer.boxes()[0].texts.contains("码片读取失败：CRC校验不一致，数据可能损坏。"));
+    ASSERT_TRUE(waitLong([&] { return answerer.boxes().size() == 2; }));
+    EXPECT_TRUE(answerer.boxes()[1].texts.contains("码片读取失败：CRC校验不一致，数据可能损坏。"));
     EXPECT_FALSE(bench.tab.hasImage());
     EXPECT_EQ(bench.tab.model()->bytes(), QByteArray(ChipProgrammer::ChargeChipSize, char(0xFF)));
 
@@ -127,10 +130,12 @@ TEST(ChargeChipTab, AWrongCrcOrAnUnplugLeavesTheShownImage)
     small.close();
     click(&bench.tab, "_openFileBtn");
     const QByteArray before = bench.chip().chargeChip();
+    answerer.accept();
     click(&bench.tab, "_writeChipBtn");
     ASSERT_EVENTUALLY(bench.chip().words().count("KOL_charge_chip_detect") == detections + 2);
     EXPECT_TRUE(bench.idle());
     EXPECT_EQ(bench.chip().chargeChip(), before);
+    EXPECT_TRUE(answerer.boxes().last().texts.contains("设备异常断开，码片写入失败"));
 }
 
 class ChargeLibrary : public StandinFixture

@@ -4,6 +4,7 @@
 
 #include "boardview/items/BoardItems.h"
 #include "core/AppIdentity.h"
+#include "core/base/Deployment.h"
 #include "datafiles/BusData.h"
 #include "pages/chiptest/BasebandChipExchange.h"
 #include "pages/chiptest/ChargeChipExchange.h"
@@ -310,4 +311,27 @@ TEST(PortBox, AnEntryOpensThePortItShowsWhateverAnotherPageListedSince)
     EXPECT_EQ(opens[0][0].toString(), "KOLV_WESTRA_A");
     EXPECT_EQ(opens[0][1].toString(), QFileInfo(westra->port.linkPath()).fileName());
     EXPECT_EQ(box->currentText(), "WESTRA(" + opens[0][1].toString() + ")");
+}
+
+TEST(ChargeChipTab, ALibraryPickWithoutAServiceGivesUp)
+{
+    // No service answers with versions: the pick asks a few times, then gives up and leaves nothing chosen.
+    QFile ini(Deployment::filePath());
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[hosts]\naccounts=https://127.0.0.1:9\n");
+    ini.close();
+    Deployment::reload();
+    FunAreaChargeDetectPage tab;
+    auto *files = tab.findChild<QComboBox *>("fileComboBox");
+    tab.findChild<QComboBox *>("deviceComboBox")->setCurrentIndex(1);
+    ModalBoxAnswerer answerer;
+    answerer.accept();
+    files->setCurrentIndex(2);
+    emit files->activated(2);
+    ASSERT_EQ(answerer.boxes().size(), 1);
+    EXPECT_TRUE(answerer.boxes()[0].texts.contains("文件下载失败或已取消"));
+    EXPECT_EQ(files->currentIndex(), -1);
+    EXPECT_FALSE(tab.hasImage());
+    QFile::remove(Deployment::filePath());
+    Deployment::reload();
 }

@@ -335,3 +335,27 @@ TEST(ChargeChipTab, ALibraryPickWithoutAServiceGivesUp)
     QFile::remove(Deployment::filePath());
     Deployment::reload();
 }
+
+TEST(ChipPages, ASaveThatCannotBeMadeWarnsAndClaimsNothing)
+{
+    const QString image = inApp("image.bin");
+    QFile file(image);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ChipProgrammer::pattern(1024, 7));
+    file.close();
+    const QString nowhere = inApp("no such folder/saved.bin");
+
+    FunAreaChargeDetectPage charge;
+    FunAreaChipDetectPage baseband;
+    const std::pair<QWidget *, const char *> pages[] = {{&charge, "_"}, {&baseband, ""}};
+    for (const auto &[page, prefix] : pages) {
+        ModalBoxAnswerer answerer;
+        chooseFile(answerer, image);
+        click(page, QByteArray(prefix).append("openFileBtn").constData());
+        chooseFile(answerer, nowhere).accept();
+        click(page, QByteArray(prefix).append("saveFileBtn").constData());
+        ASSERT_FALSE(answerer.boxes().isEmpty()) << prefix;
+        EXPECT_EQ(answerer.boxes().last().texts.filter("文件").join(','), "文件创建失败") << prefix;
+        EXPECT_FALSE(QFile::exists(nowhere));
+    }
+}

@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace Knowledge {
@@ -80,6 +81,11 @@ void appendParagraph(QTextEdit *view, const QString &text)
     if (!view->document()->isEmpty())
         cursor.insertBlock();
     cursor.insertText(text);
+}
+
+QString plainMessage(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
 }
 
 StreamAppender::StreamAppender(QTextEdit *view) : QObject(view), m_view(view)

@@ -48,6 +48,10 @@ void themeLinks(QTextEdit *view);
 // Appends the text as a paragraph of its own, as plain text whatever it holds.
 void appendParagraph(QTextEdit *view, const QString &text);
 
+// A message box renders its text as markup when it looks like markup; a text that came from the server goes
+// through this first, so that the box shows it as it stands.
+QString plainMessage(const QString &text);
+
 // Appends the pieces of a streamed answer at the end of a text view as plain text, a batch at a time: a view lays out
 // its whole paragraph again at every insertion, so that one insertion per piece would grow with the square of
 // the answer.

@@ -1,14 +1,22 @@
 #include "fixture/KnowledgeFixture.h"
 
+#include "support/Eventually.h"
+
+#include "core/LoginInfo.h"
+#include "core/base/DuruCommand.h"
 #include "knowledge/notes/FaultNotesAddDialog.h"
+#include "platform/AppFolder.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/labels/Label.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QUuid>
 
 namespace {
 
@@ -126,6 +134,28 @@ TEST_F(FaultNoteDialog, ANoteStoredWithoutItsPictureClosesAsSavedAndSaysSo)
     EXPECT_GE(note.remarkId, 0);
 }
 
+TEST_F(FaultNoteDialog, TheServersRefusalsAreShownAsTheyStandNotAsMarkup)
+{
+    const QString refusal = QStringLiteral("<b>账号</b> & <a href=\"x\">冻结</a>");
+    const struct
+    {
+        const char *route;
+        QString shown;
+    } cases[] = {
+        {"add", refusal},
+        {"modify", QStringLiteral("保存成功，但图片未能上传：") + refusal},
+    };
+    for (const auto &refused : cases) {
+        FaultRemark note = partNote();
+        FaultNotesAddDialog dialog(index, &note);
+        setPicture(dialog, picture());
+        server->setFault(Remarks + refused.route, Standin::Fault::envelope("1099", refusal).once());
+        boxes.accept();
+        save(dialog);
+        EXPECT_EQ(readTexts().last(), refused.shown) << refused.route;
+    }
+}
+
 TEST_F(FaultNoteDialog, AChangeOfPictureAloneIsAChangeAndIsUploaded)
 {
     FaultRemark note = storeNote(FaultRemark::PartNote, {QStringLiteral("U1")}, QStringLiteral("旧描述"));
@@ -175,6 +205,41 @@ TEST_F(FaultNoteDialog, PicturesUpToOneMegabyteAreSent)
             shownTexts().last(), bytes > 1048576 ? QStringLiteral("不支持大于1M的图片") : QStringLiteral("保存成功"));
     }
     EXPECT_EQ(server->requests(Remarks + "add").size(), 1);
+}
+
+TEST_F(FaultNoteDialog, TheScreenshotButtonStartsDuruForANewFileInThePictureFolder)
+{
+    // A Duru that writes down the argument it was started with.
+    const QString recorded = files.filePath(QStringLiteral("argument"));
+    QFile duru(Platform::programPath(QStringLiteral("Duru")));
+    ASSERT_TRUE(duru.open(QIODevice::WriteOnly));
+    duru.write(QStringLiteral("#!/bin/sh\nprintf %s \"$1\" > '%1.part' && mv '%1.part' '%1'\n").arg(recorded).toUtf8());
+    duru.close();
+    duru.setPermissions(duru.permissions() | QFile::ExeOwner);
+
+    CKolFunction::loginInfo.language = 2;
+    FaultRemark note = partNote();
+    FaultNotesAddDialog dialog(index, &note);
+    dialog.findChild<QPushButton *>(QStringLiteral("screenshotPushBtn"))->click();
+    const QString path = dialog.findChild<QLineEdit *>(QStringLiteral("imgPathLineEdit"))->text();
+    const QFileInfo picture(path);
+    EXPECT_EQ(picture.absolutePath(), Platform::applicationFolder() + QStringLiteral("/picTmp"));
+    EXPECT_TRUE(picture.dir().exists());
+    EXPECT_FALSE(QUuid::fromString(picture.completeBaseName()).isNull()) << path.toStdString();
+    EXPECT_TRUE(picture.completeBaseName().startsWith(u'{'));
+    EXPECT_EQ(picture.suffix(), QStringLiteral("png"));
+
+    ASSERT_EVENTUALLY(QFile::exists(recorded));
+    QFile argument(recorded);
+    ASSERT_TRUE(argument.open(QIODevice::ReadOnly));
+    const DuruCommand command = DuruCommand::decode(QString::fromUtf8(argument.readAll()));
+    EXPECT_EQ(command.actionCmd, QStringLiteral("screenshot"));
+    EXPECT_EQ(command.curLan, 3);
+    EXPECT_EQ(command.picFilePath, path);
+
+    // A second capture goes to a file of its own.
+    dialog.findChild<QPushButton *>(QStringLiteral("screenshotPushBtn"))->click();
+    EXPECT_NE(dialog.findChild<QLineEdit *>(QStringLiteral("imgPathLineEdit"))->text(), path);
 }
 
 TEST_F(FaultNoteDialog, ASignalLineNoteShowsTheLinesNameAndAPadNoteItsPads)

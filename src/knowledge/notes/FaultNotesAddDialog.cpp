@@ -266,12 +266,12 @@ bool FaultNotesAddDialog::sendAdd(FaultRemark &edited)
         MsgBox::success(tr("保存成功"));
         return true;
     case CKolServer::RemarkAdded::StoredWithoutPicture:
-        MsgBox::warning(tr("保存成功，但图片未能上传：%1").arg(message));
+        MsgBox::warning(Knowledge::plainMessage(tr("保存成功，但图片未能上传：%1").arg(message)));
         return true;
     case CKolServer::RemarkAdded::Failed:
         break;
     }
-    MsgBox::warning(message);
+    MsgBox::warning(Knowledge::plainMessage(message));
     return false;
 }
 
@@ -295,7 +295,7 @@ bool FaultNotesAddDialog::sendModify(FaultRemark &edited)
     if (pictureSent)
         MsgBox::success(tr("修改成功"));
     else
-        MsgBox::warning(tr("修改成功，但图片未能上传：%1").arg(message));
+        MsgBox::warning(Knowledge::plainMessage(tr("修改成功，但图片未能上传：%1").arg(message)));
     return true;
 }
 

@@ -31,13 +31,22 @@ void BasebandChipExchange::startRead()
 
 void BasebandChipExchange::startWrite()
 {
+    m_writing = true;
     emit send(ChipWords::WriteChip);
 }
 
 void BasebandChipExchange::linkLost()
 {
     m_firmware.linkLost();
+    const bool reading = m_reading;
+    const bool writing = m_writing;
     dropPieces();
+    m_writing = false;
+    // The user learns that what was under way did not finish.
+    if (writing)
+        emit warning(say("设备异常断开，码片写入失败"));
+    else if (reading)
+        emit warning(say("设备异常断开，码片读取失败"));
 }
 
 void BasebandChipExchange::dropPieces()
@@ -50,6 +59,7 @@ void BasebandChipExchange::handle(const QByteArray &chunk)
 {
     if (chunk == ChipWords::NotOnChipScreen) {
         dropPieces();
+        m_writing = false;
         emit warning(say("请将设备切换到对应机型的码片读写界面"));
         return;
     }
@@ -60,11 +70,20 @@ void BasebandChipExchange::handle(const QByteArray &chunk)
     else if (chunk == ChipWords::WriteEnd)
         emit send(ChipWords::WriteEnd);
     else if (chunk == ChipWords::WriteFail)
-        emit warning(say("码片写入失败"));
+        endWrite(false);
     else if (chunk == ChipWords::WriteSuccess)
-        emit success(say("码片写入成功"));
+        endWrite(true);
     else if (!m_firmware.upgrading())
         take(chunk);
+}
+
+void BasebandChipExchange::endWrite(bool written)
+{
+    m_writing = false;
+    if (written)
+        emit success(say("码片写入成功"));
+    else
+        emit warning(say("码片写入失败"));
 }
 
 void BasebandChipExchange::take(const QByteArray &payload)

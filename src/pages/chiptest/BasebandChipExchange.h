@@ -29,6 +29,7 @@ public:
     void handle(const QByteArray &chunk);
     void startRead();
     void startWrite();
+    // A read or write under way ends with a warning.
     void linkLost();
 
 signals:
@@ -39,9 +40,11 @@ signals:
 private:
     void take(const QByteArray &payload);
     void dropPieces();
+    void endWrite(bool written);
 
     FirmwareExchange m_firmware;
     QByteArray m_image;
     bool m_reading = false;
+    bool m_writing = false;
     QByteArray m_pieces;
 };

@@ -69,7 +69,10 @@ void ChargeChipExchange::linkLost()
     m_firmware.linkLost();
     if (m_state == State::Idle)
         return;
+    const bool writing = m_state >= State::WriteRequested;
     end();
+    // Ended before the warning: a modal box takes further chunks meanwhile.
+    emit warning(writing ? say("设备异常断开，码片写入失败") : say("设备异常断开，码片读取失败"));
 }
 
 void ChargeChipExchange::end()

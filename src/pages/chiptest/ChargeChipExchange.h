@@ -26,8 +26,8 @@ public:
     // The read and write actions; the tab checks the connection and the image first.
     void startRead();
     void startWrite(const QByteArray &image);
-    // The link reported anything but "connected": an operation under way ends, and nothing that arrives
-    // after the reconnection is taken for its data. The firmware upload waits for the instrument.
+    // The link reported anything but "connected": an operation under way ends with a warning, and nothing
+    // that arrives after the reconnection is taken for its data. The firmware upload waits for the instrument.
     void linkLost();
 
     // CRC-16/MODBUS: the reflected polynomial 0xA001, initial value 0xFFFF, no final XOR.

@@ -147,17 +147,21 @@ TEST(ChargeChip, AWriteGoesInTheChunksAskedForAndEndsWithTheLink)
     EXPECT_EQ(record.sent.mid(2), (QList<QByteArray> {image.left(1024), image.mid(1024, 1024), image.mid(2048)}));
     EXPECT_EQ(record.progress, (QList<int> {0, 40, 81, 100}));
 
-    // A lost port ends the write; what the reconnected instrument says is no part of it.
+    // A lost port ends the write, and says so; what the reconnected instrument says is no part of it.
     exchange.linkLost();
     EXPECT_EQ(exchange.state(), State::Idle);
     EXPECT_EQ(record.hidden, 1);
+    EXPECT_EQ(record.warnings, QStringList {"设备异常断开，码片写入失败"});
     exchange.handle("KOL_charge_write_success");
     EXPECT_EQ(exchange.state(), State::Idle);
+    exchange.linkLost();
+    EXPECT_EQ(record.warnings.size(), 1) << "nothing under way, nothing to warn of";
 
     exchange.startRead();
     exchange.handle("KOL_find_charge_chip");
     exchange.handle(QByteArray(1000, 'x'));
     exchange.linkLost();
+    EXPECT_EQ(record.warnings.last(), "设备异常断开，码片读取失败");
     exchange.handle("KOL_User");
     EXPECT_EQ(record.sent.last(), "KOL_version") << "after a broken dump the identity answer is a word again";
 }
@@ -196,12 +200,22 @@ TEST(Baseband, PiecesOfAReadBecomeTheImageOnlyWhenWhole)
         exchange.handle(chip.mid(600));
         EXPECT_EQ(images.size(), 1) << interruption;
     }
-    EXPECT_EQ(record.warnings, QStringList {"请将设备切换到对应机型的码片读写界面"});
+    EXPECT_EQ(record.warnings, (QStringList {"请将设备切换到对应机型的码片读写界面", "设备异常断开，码片读取失败"}));
 
     // The instrument's own read sends a whole chip unasked.
     const QByteArray other = ChipProgrammer::pattern(1024, 8);
     exchange.handle(other);
     EXPECT_EQ(exchange.image(), other);
+    exchange.startWrite();
     exchange.handle("KOL_write_start");
     EXPECT_EQ(record.sent.last(), other) << "what is written is the image shown";
+
+    // A write that the link cuts off is reported as failed; one that the instrument confirmed is not.
+    exchange.linkLost();
+    EXPECT_EQ(record.warnings.last(), "设备异常断开，码片写入失败");
+    exchange.startWrite();
+    exchange.handle("KOL_write_success");
+    const qsizetype warned = record.warnings.size();
+    exchange.linkLost();
+    EXPECT_EQ(record.warnings.size(), warned);
 }

@@ -4,6 +4,7 @@
 
 #include "boardview/items/BoardItems.h"
 #include "core/AppIdentity.h"
+#include "core/base/Deployment.h"
 #include "datafiles/BusData.h"
 #include "pages/chiptest/BasebandChipExchange.h"
 #include "pages/chiptest/ChargeChipExchange.h"
@@ -102,19 +103,22 @@ TEST(ChargeChipTab, AWrongCrcOrAnUnplugLeavesTheShownImage)
     ASSERT_EVENTUALLY(bench.chip().words().contains("KOL_charge_chip_detect"));
     ModalBoxAnswerer answerer;
 
-    // The cable comes out in the middle of the dump: the read ends, and the reconnected instrument's
-    // answers are words again.
+    // The cable comes out in the middle of the dump: the read ends with a warning, and the reconnected
+    // instrument's answers are words again.
     const int detections = int(bench.chip().words().count("KOL_charge_chip_detect"));
+    answerer.accept();
     click(&bench.tab, "_readChipBtn");
     ASSERT_EVENTUALLY(bench.chip().words().count("KOL_charge_chip_detect") == detections + 1);
     EXPECT_TRUE(bench.idle());
     EXPECT_FALSE(bench.tab.findChild<GeneralProgressDlg *>()->isVisible());
     EXPECT_FALSE(bench.tab.hasImage());
+    ASSERT_EQ(answerer.boxes().size(), 1);
+    EXPECT_TRUE(answerer.boxes()[0].texts.contains("设备异常断开，码片读取失败"));
 
     answerer.accept();
     click(&bench.tab, "_readChipBtn");
-    ASSERT_TRUE(waitLong([&] { return answerer.boxes().size() == 1; }));
-    EXPECT_TRUE(answerer.boxes()[0].texts.contains("码片读取失败：CRC校验不一致，数据可能损坏。"));
+    ASSERT_TRUE(waitLong([&] { return answerer.boxes().size() == 2; }));
+    EXPECT_TRUE(answerer.boxes()[1].texts.contains("码片读取失败：CRC校验不一致，数据可能损坏。"));
     EXPECT_FALSE(bench.tab.hasImage());
     EXPECT_EQ(bench.tab.model()->bytes(), QByteArray(ChipProgrammer::ChargeChipSize, char(0xFF)));
 
@@ -127,10 +131,12 @@ TEST(ChargeChipTab, AWrongCrcOrAnUnplugLeavesTheShownImage)
     small.close();
     click(&bench.tab, "_openFileBtn");
     const QByteArray before = bench.chip().chargeChip();
+    answerer.accept();
     click(&bench.tab, "_writeChipBtn");
     ASSERT_EVENTUALLY(bench.chip().words().count("KOL_charge_chip_detect") == detections + 2);
     EXPECT_TRUE(bench.idle());
     EXPECT_EQ(bench.chip().chargeChip(), before);
+    EXPECT_TRUE(answerer.boxes().last().texts.contains("设备异常断开，码片写入失败"));
 }
 
 class ChargeLibrary : public StandinFixture
@@ -305,4 +311,51 @@ TEST(PortBox, AnEntryOpensThePortItShowsWhateverAnotherPageListedSince)
     EXPECT_EQ(opens[0][0].toString(), "KOLV_WESTRA_A");
     EXPECT_EQ(opens[0][1].toString(), QFileInfo(westra->port.linkPath()).fileName());
     EXPECT_EQ(box->currentText(), "WESTRA(" + opens[0][1].toString() + ")");
+}
+
+TEST(ChargeChipTab, ALibraryPickWithoutAServiceGivesUp)
+{
+    // No service answers with versions: the pick asks a few times, then gives up and leaves nothing chosen.
+    QFile ini(Deployment::filePath());
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[hosts]\naccounts=https://127.0.0.1:9\n");
+    ini.close();
+    Deployment::reload();
+    FunAreaChargeDetectPage tab;
+    auto *files = tab.findChild<QComboBox *>("fileComboBox");
+    tab.findChild<QComboBox *>("deviceComboBox")->setCurrentIndex(1);
+    ModalBoxAnswerer answerer;
+    answerer.accept();
+    files->setCurrentIndex(2);
+    emit files->activated(2);
+    ASSERT_EQ(answerer.boxes().size(), 1);
+    EXPECT_TRUE(answerer.boxes()[0].texts.contains("文件下载失败或已取消"));
+    EXPECT_EQ(files->currentIndex(), -1);
+    EXPECT_FALSE(tab.hasImage());
+    QFile::remove(Deployment::filePath());
+    Deployment::reload();
+}
+
+TEST(ChipPages, ASaveThatCannotBeMadeWarnsAndClaimsNothing)
+{
+    const QString image = inApp("image.bin");
+    QFile file(image);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ChipProgrammer::pattern(1024, 7));
+    file.close();
+    const QString nowhere = inApp("no such folder/saved.bin");
+
+    FunAreaChargeDetectPage charge;
+    FunAreaChipDetectPage baseband;
+    const std::pair<QWidget *, const char *> pages[] = {{&charge, "_"}, {&baseband, ""}};
+    for (const auto &[page, prefix] : pages) {
+        ModalBoxAnswerer answerer;
+        chooseFile(answerer, image);
+        click(page, QByteArray(prefix).append("openFileBtn").constData());
+        chooseFile(answerer, nowhere).accept();
+        click(page, QByteArray(prefix).append("saveFileBtn").constData());
+        ASSERT_FALSE(answerer.boxes().isEmpty()) << prefix;
+        EXPECT_EQ(answerer.boxes().last().texts.filter("文件").join(','), "文件创建失败") << prefix;
+        EXPECT_FALSE(QFile::exists(nowhere));
+    }
 }

@@ -193,12 +193,13 @@ TEST_F(ProgramFlow, ClosingTheFirstAMiddleAndTheLastTabLeavesTheCommandsOnTheBoa
     EXPECT_TRUE(zoomReachesTheBoardShown());
 }
 
-// The restarted copy shows no window yet: the case waits for that to be mended.
-TEST_F(ProgramFlow, DISABLED_ALanguageChosenInTheSettingsStartsTheProgramAgainWithR)
+// The restarted copy inherits the old one's error channel, whose reader here stops once the old copy has ended.
+TEST_F(ProgramFlow, ALanguageChosenInTheSettingsStartsTheProgramAgainWithR)
 {
     prepare();
     QProcess *program = start();
     ASSERT_FALSE(Driver::waitForWindow(QStringLiteral("KLV Drawing"), 60000).isEmpty());
+    ASSERT_EVENTUALLY(requestCount(Login) > 0);
     ASSERT_TRUE(Driver::waitUntilStill(30000));
     const QStringList before = windowsOf(program->processId());
     ASSERT_TRUE(Driver::click(Driver::Places::TopBarSettings));

@@ -19,6 +19,7 @@
 #include <QThread>
 #include <QTranslator>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -33,6 +34,11 @@ void step(int number)
 
 int runProgram(int argc, char **argv, const QString &applicationName)
 {
+#ifdef Q_OS_UNIX
+    // Log lines go to the error channel. A restarted copy inherits the old copy's, and whoever read it may stop
+    // when the old copy ends: a write there must fail quietly, not end the program.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     qputenv("QSG_RHI_BACKEND", "opengl");
     QThread::currentThread()->setObjectName(QStringLiteral("MainThread"));
     g_udpSender = new UdpSender;

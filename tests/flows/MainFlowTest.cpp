@@ -24,6 +24,11 @@ constexpr QPoint SchematicPart {1672, 280};
 // In the settings dialog, from its top left corner.
 constexpr QPoint EnglishChoice {290, 98};
 constexpr QPoint ApplyButton {604, 463};
+// The vehicle edition's manual category, beside its catalogue.
+constexpr QPoint ManualCategoryButton {34, 554};
+// In the disclaimer, from its top left corner.
+constexpr QPoint AgreeButton {360, 400};
+const QString ManualMenu = QStringLiteral("/api/v1/icar/menu");
 
 // Types a board code into the catalogue search and waits for its hit in the second row.
 bool searchBoard(const QString &code)
@@ -193,12 +198,13 @@ TEST_F(ProgramFlow, ClosingTheFirstAMiddleAndTheLastTabLeavesTheCommandsOnTheBoa
     EXPECT_TRUE(zoomReachesTheBoardShown());
 }
 
-// The restarted copy shows no window yet: the case waits for that to be mended.
-TEST_F(ProgramFlow, DISABLED_ALanguageChosenInTheSettingsStartsTheProgramAgainWithR)
+// The restarted copy inherits the old one's error channel, whose reader here stops once the old copy has ended.
+TEST_F(ProgramFlow, ALanguageChosenInTheSettingsStartsTheProgramAgainWithR)
 {
     prepare();
     QProcess *program = start();
     ASSERT_FALSE(Driver::waitForWindow(QStringLiteral("KLV Drawing"), 60000).isEmpty());
+    ASSERT_EVENTUALLY(requestCount(Login) > 0);
     ASSERT_TRUE(Driver::waitUntilStill(30000));
     const QStringList before = windowsOf(program->processId());
     ASSERT_TRUE(Driver::click(Driver::Places::TopBarSettings));
@@ -233,4 +239,55 @@ TEST_F(ProgramFlow, DISABLED_ALanguageChosenInTheSettingsStartsTheProgramAgainWi
     EXPECT_EQ(settings.value(QStringLiteral("lanNo")).toInt(), 0);
     ASSERT_TRUE(Driver::waitUntilStill(30000));
     screenshot(QStringLiteral("restarted"));
+}
+
+TEST_F(ProgramFlow, TheVehicleEditionOpensAManualFromTheCatalogue)
+{
+    prepare(true);
+    QProcess *program = start();
+    ASSERT_FALSE(Driver::waitForWindow(QStringLiteral("KLV CAR"), 60000).isEmpty());
+    ASSERT_EVENTUALLY(requestCount(Login) > 0);
+    ASSERT_TRUE(Driver::waitUntilStill(30000));
+    const QRect tree(50, 170, 260, 200);
+    const auto changes = [&](const QImage &before) {
+        return Driver::waitUntil([&] { return Driver::differs(before, Driver::grabScreen(), tree); }, 20000);
+    };
+    // The manual category lists the makers; a maker's row opens with the arrow key.
+    QImage before = Driver::grabScreen();
+    ASSERT_TRUE(Driver::click(ManualCategoryButton));
+    ASSERT_TRUE(changes(before));
+    before = Driver::grabScreen();
+    ASSERT_TRUE(Driver::click(Driver::Places::treeRow(0)) && Driver::pressKeys(QStringLiteral("Right")));
+    ASSERT_TRUE(changes(before));
+    // A manual's folder asks the services for its documents when it is double-clicked.
+    const qsizetype menus = requestCount(ManualMenu);
+    ASSERT_TRUE(Driver::click(Driver::Places::treeRow(1), 2));
+    ASSERT_TRUE(Driver::waitUntil([&] { return requestCount(ManualMenu) > menus; }, 30000));
+    ASSERT_TRUE(Driver::waitUntilStill(20000));
+    before = Driver::grabScreen();
+    ASSERT_TRUE(Driver::click(Driver::Places::treeRow(1)) && Driver::pressKeys(QStringLiteral("Right")));
+    ASSERT_TRUE(changes(before));
+    screenshot(QStringLiteral("manual-listed"));
+
+    // The first document of a session asks the user to agree to the disclaimer first.
+    before = Driver::grabScreen();
+    const QStringList windows = windowsOf(program->processId());
+    ASSERT_TRUE(Driver::click(Driver::Places::treeRow(2), 2));
+    QString disclaimer;
+    ASSERT_TRUE(Driver::waitUntil(
+        [&] {
+            for (const QString &window : windowsOf(program->processId())) {
+                if (!windows.contains(window) && Driver::windowName(window) == QStringLiteral("免责声明"))
+                    disclaimer = window;
+            }
+            return !disclaimer.isEmpty();
+        },
+        20000));
+    ASSERT_TRUE(Driver::waitUntilStill(20000));
+    ASSERT_TRUE(Driver::click(Driver::windowGeometry(disclaimer).topLeft() + AgreeButton));
+    Driver::parkPointer();
+    ASSERT_TRUE(Driver::waitUntil([&] { return Driver::Places::tabs(Driver::grabScreen()).size() == 2; }, 30000));
+    ASSERT_TRUE(Driver::waitUntilStill(30000));
+    EXPECT_TRUE(Driver::differs(before, Driver::grabScreen(), Driver::Places::BoardPane));
+    screenshot(QStringLiteral("manual-shown"));
 }

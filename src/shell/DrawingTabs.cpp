@@ -363,9 +363,6 @@ void MainWidget::doTabBtnClicked()
         return;
     }
     const FunctionTrace trace(QStringLiteral("MainWidget::doTabBtnClicked"));
-    // A supply on the vehicle's bench is let go while the catalogue is shown.
-    if (button->pageNo() == 0 && CKolFunction::getEdition() == CKolFunction::VehicleEdition)
-        FunAreaBootUpDetectPage::closeSupplySerialPort();
     activateTab(button->pageNo());
 }
 
@@ -390,6 +387,9 @@ void MainWidget::activateTab(int number)
         m_topForm->setIndex(-1);
         m_topForm->setFlylineCheckState(false);
         qDebug() << -1;
+        // A supply on the vehicle's bench is let go, by whatever road the personal centre came back.
+        if (CKolFunction::getEdition() == CKolFunction::VehicleEdition)
+            FunAreaBootUpDetectPage::closeSupplySerialPort();
         setSupplyStationsEnabled(true);
         return;
     }

@@ -15,11 +15,15 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <condition_variable>
 #include <mutex>
+#include <set>
+
+extern Q_CORE_EXPORT quintptr qtHookData[];
 
 namespace {
 
@@ -389,6 +393,47 @@ TEST(PdfView, ClosingWhileTextsAreReadWaitsForTheReading)
     EXPECT_TRUE(finished.wait(20000));
     EXPECT_TRUE(view.pageTextsDone());
     EXPECT_EQ(view.pageTextRecord(59).text, "page 59");
+}
+
+// Every object made while it is set, for as long as it lives: what a view leaves behind once it is gone.
+std::set<QObject *> &madeObjects()
+{
+    static std::set<QObject *> made;
+    return made;
+}
+
+void noteMade(QObject *object)
+{
+    madeObjects().insert(object);
+}
+
+void noteGone(QObject *object)
+{
+    madeObjects().erase(object);
+}
+
+TEST(PdfView, ClosedViewsLeaveNoThreadBehind)
+{
+    const int index = addDrawing(makePdf(TestSchematic()), {}, {}, {});
+    enum { AddObject = 3, RemoveObject = 4 };
+    qtHookData[AddObject] = reinterpret_cast<quintptr>(&noteMade);
+    qtHookData[RemoveObject] = reinterpret_cast<quintptr>(&noteGone);
+    for (int i = 0; i < 3; ++i) {
+        auto view = std::make_unique<PdfView>();
+        ASSERT_TRUE(view->loadData(index, true));
+        view->show();
+        ASSERT_EVENTUALLY(view->pageTextsDone());
+    }
+    qtHookData[AddObject] = 0;
+    qtHookData[RemoveObject] = 0;
+    // Pooled workers stay for later work; a thread that has ended and is still there is lost.
+    int threads = 0;
+    for (QObject *object : madeObjects()) {
+        auto *thread = qobject_cast<QThread *>(object);
+        threads += thread && thread->isFinished() ? 1 : 0;
+    }
+    madeObjects().clear();
+    EXPECT_EQ(threads, 0);
 }
 
 TEST(PdfView, SearchesAreCountedWithoutWaitingForTheService)

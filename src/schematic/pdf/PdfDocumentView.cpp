@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
+#include <QPdfPageRenderer>
 #include <QPdfSelection>
 #include <QScreen>
 #include <QScrollBar>
@@ -52,6 +53,10 @@ PdfDocumentView::~PdfDocumentView()
     // Handlers of the page around the view must not run while it goes.
     disconnect(pageNavigator(), nullptr, nullptr, nullptr);
     setDocument(nullptr);
+    // The base view's renderer leaves its render thread behind when it goes in the threaded mode; switching it to
+    // the single-threaded mode first ends and frees that thread.
+    if (auto *renderer = findChild<QPdfPageRenderer *>())
+        renderer->setRenderMode(QPdfPageRenderer::RenderMode::SingleThreaded);
 }
 
 int PdfDocumentView::pageCount() const

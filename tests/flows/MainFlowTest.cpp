@@ -30,14 +30,16 @@ constexpr QPoint ManualCategoryButton {34, 554};
 constexpr QPoint AgreeButton {360, 400};
 const QString ManualMenu = QStringLiteral("/api/v1/icar/menu");
 
-// Types a board code into the catalogue search and waits for its hit in the second row.
+// Types a board code into the catalogue search and waits for its hit in the second row. The hits change with
+// every key that the program takes; the row is the code's own only once they have settled.
 bool searchBoard(const QString &code)
 {
+    const QRect hits(20, 170, 280, 60);
     const QImage before = Driver::grabScreen();
     return Driver::click(Driver::Places::CatalogueSearch) && Driver::pressKeys(QStringLiteral("ctrl+a"))
         && Driver::typeText(code)
-        && Driver::waitUntil(
-            [&] { return Driver::differs(before, Driver::grabScreen(), QRect(20, 170, 280, 60)); }, 20000);
+        && Driver::waitUntil([&] { return Driver::differs(before, Driver::grabScreen(), hits); }, 20000)
+        && Driver::waitUntilStill(20000, hits);
 }
 
 // Opens a sample board from the catalogue search in a tab of its own and waits until it shows.
@@ -208,16 +210,8 @@ TEST_F(ProgramFlow, ALanguageChosenInTheSettingsStartsTheProgramAgainWithR)
     ASSERT_TRUE(Driver::waitUntilStill(30000));
     const QStringList before = windowsOf(program->processId());
     ASSERT_TRUE(Driver::click(Driver::Places::TopBarSettings));
-    QString dialog;
-    ASSERT_TRUE(Driver::waitUntil(
-        [&] {
-            for (const QString &window : windowsOf(program->processId())) {
-                if (!before.contains(window) && Driver::windowName(window) == QStringLiteral("设置"))
-                    dialog = window;
-            }
-            return !dialog.isEmpty();
-        },
-        20000));
+    const QString dialog = waitForNewWindow(program->processId(), before, QStringLiteral("设置"), 20000);
+    ASSERT_FALSE(dialog.isEmpty());
     ASSERT_TRUE(Driver::waitUntilStill(20000));
     // English beside Simplified Chinese in the language row of the general page, then apply.
     const QRect shown = Driver::windowGeometry(dialog);
@@ -273,16 +267,8 @@ TEST_F(ProgramFlow, TheVehicleEditionOpensAManualFromTheCatalogue)
     before = Driver::grabScreen();
     const QStringList windows = windowsOf(program->processId());
     ASSERT_TRUE(Driver::click(Driver::Places::treeRow(2), 2));
-    QString disclaimer;
-    ASSERT_TRUE(Driver::waitUntil(
-        [&] {
-            for (const QString &window : windowsOf(program->processId())) {
-                if (!windows.contains(window) && Driver::windowName(window) == QStringLiteral("免责声明"))
-                    disclaimer = window;
-            }
-            return !disclaimer.isEmpty();
-        },
-        20000));
+    const QString disclaimer = waitForNewWindow(program->processId(), windows, QStringLiteral("免责声明"), 20000);
+    ASSERT_FALSE(disclaimer.isEmpty());
     ASSERT_TRUE(Driver::waitUntilStill(20000));
     ASSERT_TRUE(Driver::click(Driver::windowGeometry(disclaimer).topLeft() + AgreeButton));
     Driver::parkPointer();

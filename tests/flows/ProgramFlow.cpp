@@ -109,6 +109,21 @@ QStringList ProgramFlow::windowsOf(qint64 pid)
     return QString::fromLatin1(found).split(u'\n', Qt::SkipEmptyParts);
 }
 
+QString ProgramFlow::waitForNewWindow(qint64 pid, const QStringList &known, const QString &name, int timeoutMs)
+{
+    QString found;
+    Driver::waitUntil(
+        [&] {
+            for (const QString &window : windowsOf(pid)) {
+                if (!known.contains(window) && Driver::windowName(window) == name)
+                    found = window;
+            }
+            return !found.isEmpty();
+        },
+        timeoutMs);
+    return found;
+}
+
 bool ProgramFlow::showsMessageBox(qint64 pid, int type, const QString &text)
 {
     MsgBox reference(type, text);

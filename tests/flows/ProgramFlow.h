@@ -24,6 +24,8 @@ protected:
     qsizetype requestCount(const QString &path) const;
     // The visible windows of a process.
     static QStringList windowsOf(qint64 pid);
+    // Waits for a window of the process with that name that is not among those known; its X id, or empty.
+    static QString waitForNewWindow(qint64 pid, const QStringList &known, const QString &name, int timeoutMs);
     // Whether the process shows one of the program's message boxes of that type and text: a window of its
     // carries the box's title, and its message on the screen reads as in a box made here with the text.
     static bool showsMessageBox(qint64 pid, int type, const QString &text);

@@ -137,16 +137,20 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
     return true;
 }
 
-bool waitUntilStill(int timeoutMs)
+bool waitUntilStill(int timeoutMs, const QRect &area)
 {
     // Still for about a second: documents render their pages in steps.
     constexpr int StillGrabs = 4;
-    QImage last = grabScreen();
+    const auto grab = [&area] {
+        const QImage screen = grabScreen();
+        return area.isNull() || screen.isNull() ? screen : screen.copy(area);
+    };
+    QImage last = grab();
     int still = 0;
     return waitUntil(
         [&] {
             QThread::msleep(300);
-            const QImage now = grabScreen();
+            const QImage now = grab();
             still = !now.isNull() && now == last ? still + 1 : 0;
             last = now;
             return still >= StillGrabs;
@@ -165,7 +169,8 @@ bool openFirstBoard(bool vehicle, const std::function<bool()> &opened, QString *
     const QImage before = grabScreen();
     if (!click(Places::CatalogueSearch) || !typeText(ProgramHome::firstBoard(vehicle).boardCode))
         return fail("cannot type into the catalogue search");
-    if (!waitUntil([&] { return differs(before, grabScreen(), results); }, 20000))
+    // The hits change with every key that the program takes; they are the code's own once they have settled.
+    if (!waitUntil([&] { return differs(before, grabScreen(), results); }, 20000) || !waitUntilStill(20000, results))
         return fail("the catalogue search shows no result");
     // Row 0 is the group of board-code hits, row 1 its first hit.
     if (!click(Places::treeRow(1), 2))

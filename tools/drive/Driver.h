@@ -35,8 +35,9 @@ bool differs(const QImage &before, const QImage &after, const QRect &area);
 
 // Polls until the condition holds; false when the time runs out first.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs);
-// Waits until the screen no longer changes, so that a picture shows what is done, not what is drawn.
-bool waitUntilStill(int timeoutMs);
+// Waits until the screen, or the area of it when one is given, no longer changes, so that a picture shows what
+// is done, not what is drawn.
+bool waitUntilStill(int timeoutMs, const QRect &area = {});
 
 // Opens the first sample board as a user would: its board code into the catalogue's search, a double click on
 // the hit, then the schematic button of its function area. opened says whether the board has opened.

@@ -343,23 +343,15 @@ void FunAreaChargeDetectPage::handleSerialData(const QByteArray &chunk)
     m_exchange->handle(chunk);
 }
 
-bool FunAreaChargeDetectPage::connectedOrWarn()
-{
-    if (m_port->isConnected())
-        return true;
-    MsgBox::warning(tr("请先连接设备"));
-    return false;
-}
-
 void FunAreaChargeDetectPage::on__readChipBtn_clicked()
 {
-    if (connectedOrWarn())
+    if (m_port->connectedOrWarn())
         m_exchange->startRead();
 }
 
 void FunAreaChargeDetectPage::on__writeChipBtn_clicked()
 {
-    if (!connectedOrWarn())
+    if (!m_port->connectedOrWarn())
         return;
     if (!m_hasImage) {
         MsgBox::warning(tr("暂无写入的数据"));
@@ -370,7 +362,7 @@ void FunAreaChargeDetectPage::on__writeChipBtn_clicked()
 
 void FunAreaChargeDetectPage::on_writeIPadBtn_clicked()
 {
-    if (!connectedOrWarn())
+    if (!m_port->connectedOrWarn())
         return;
     if (m_fileBox->currentIndex() < 0) {
         MsgBox::warning(tr("请选择写入文件"));

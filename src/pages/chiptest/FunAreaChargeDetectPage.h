@@ -78,7 +78,6 @@ private:
     void wireExchange();
     void updateTestPoints();
     void locate(const QString &designator, const char *missing);
-    bool connectedOrWarn();
     void takeImage(const QByteArray &bytes);
     bool fetchLibraryFile(const QString &name, const QString &path);
 

@@ -341,23 +341,15 @@ void FunAreaChipDetectPage::handleSerialData(const QByteArray &data)
     m_exchange->handle(data);
 }
 
-bool FunAreaChipDetectPage::connectedOrWarn()
-{
-    if (m_port->isConnected())
-        return true;
-    MsgBox::warning(tr("请先连接设备"));
-    return false;
-}
-
 void FunAreaChipDetectPage::on_readChipBtn_clicked()
 {
-    if (connectedOrWarn())
+    if (m_port->connectedOrWarn())
         m_exchange->startRead();
 }
 
 void FunAreaChipDetectPage::on_writeChipBtn_clicked()
 {
-    if (!connectedOrWarn())
+    if (!m_port->connectedOrWarn())
         return;
     if (!m_exchange->hasImage()) {
         MsgBox::warning(tr("暂无写入的数据"));

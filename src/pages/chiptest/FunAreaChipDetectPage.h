@@ -65,7 +65,6 @@ private:
     void fillBusComboBox();
     void showPointCounts();
     void stepPoint(Point point);
-    bool connectedOrWarn();
     struct DrawingInfo *drawing() const;
 
     int m_drawingIndex = -1;

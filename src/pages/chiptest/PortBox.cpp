@@ -2,6 +2,7 @@
 
 #include "instruments/link/SerialPortManager.h"
 #include "pages/chiptest/ChipWords.h"
+#include "widgets/dialogs/MsgBox.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -107,4 +108,12 @@ void PortBox::onLinkReport(int code, const QString &message)
     if (code == 0)
         send(ChipWords::Identity);
     emit linkChanged(code, message);
+}
+
+bool PortBox::connectedOrWarn()
+{
+    if (isConnected())
+        return true;
+    MsgBox::warning(tr("请先连接设备"));
+    return false;
 }

@@ -51,6 +51,8 @@ public:
 
     int state() const { return m_state; }
     bool isConnected() const { return m_state == Connected; }
+    // Warns "请先连接设备" when no instrument is connected.
+    bool connectedOrWarn();
     SerialPortInfo chosenPort() const;
 
 signals:

@@ -161,16 +161,18 @@ void FunAreaBootUpDetectPage::on_topOpeRefreshBtn_clicked()
 void FunAreaBootUpDetectPage::handleDeviceFound(WiFiDeviceInfo deviceInfo)
 {
     links().toolChoice.found(deviceInfo);
-    // While connected a report only updates the list: the boxes keep the connected device and its button.
-    if (links().toolConnected)
-        return;
-    devSelect();
-    devShow();
+    showChoiceUnlessConnected();
 }
 
 void FunAreaBootUpDetectPage::handleDeviceLost(QString deviceName)
 {
     links().toolChoice.lost(deviceName);
+    showChoiceUnlessConnected();
+}
+
+void FunAreaBootUpDetectPage::showChoiceUnlessConnected()
+{
+    // While connected a report only updates the list: the boxes keep the connected device and its button.
     if (links().toolConnected)
         return;
     devSelect();

@@ -134,6 +134,7 @@ public slots:
     void on_AiBtn0_clicked();
 
 private:
+    void showChoiceUnlessConnected();
     // Lifecycle and look.
     void buildTabBars();
     void setIcons();

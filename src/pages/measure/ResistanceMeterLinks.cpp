@@ -486,7 +486,6 @@ void ResistanceMeterLinks::handleSerialData(const QByteArray &data)
         = data.contains('{') && (data.contains("screen_") || data.contains("resis") || data.contains("voltage"));
     // An object that began in an earlier chunk goes on in this one.
     if (valueObject || m_objects.pending() > 0) {
-        qDebug() << data;
         for (const QByteArray &object : m_objects.add(data))
             route(object);
         if (valueObject)

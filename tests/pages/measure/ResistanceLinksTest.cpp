@@ -177,7 +177,7 @@ TEST_F(MeterBench, TheProjectionScreenOutlivesItsDrawingAndShowsReadingsOnTheHom
     ASSERT_EVENTUALLY(meter->screenOpen());
 
     pageOne.reset(); // its drawing is closed
-    shown = -1;      // the home tab
+    shown = -1; // the home tab
     meter->sendScreenReading("1.25");
     EXPECT_EVENTUALLY(links->projectionScreen()->valueLabel()->text() == "1.25");
     links->projectionScreen()->switchoverButton()->click();

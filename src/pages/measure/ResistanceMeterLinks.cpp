@@ -206,6 +206,7 @@ void ResistanceMeterLinks::refresh()
             m_serial->closeSerialPort();
         m_connected = false;
     }
+    m_kind = Kind::Serial;
     m_choice.refresh(CKolSerialPort::GetPorts(), {}, UvcDevice::listDevices());
     delete m_mdns;
     m_mdns = new MdnsDiscoverer(QStringLiteral("_http._tcp.local."), this);

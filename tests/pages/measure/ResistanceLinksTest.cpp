@@ -152,7 +152,7 @@ TEST_F(MeterBench, TheProjectionScreenOpensOnceShowsScreenReadingsAndClosesOnThe
     EXPECT_FALSE(links->projectionScreen());
 }
 
-TEST_F(MeterBench, AnAcceptedFirmwareOfferArrivesWholeAndAnUnplugAmongThePacketsIsReported)
+TEST_F(MeterBench, AnAcceptedFirmwareOfferArrivesWholeAndItsProgressEnds)
 {
     fileVersion = "V1.0.6";
     const QByteArray image = MeasureFixtures::firmwareImage(5000, fileVersion);
@@ -166,6 +166,30 @@ TEST_F(MeterBench, AnAcceptedFirmwareOfferArrivesWholeAndAnUnplugAmongThePackets
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_TRUE(boxes.boxes()[0].texts.join(' ').contains("有新版本可升级"));
     EXPECT_EVENTUALLY(!ResistanceMeterLinks::existing()->progressDialog()->isVisible());
+}
+
+TEST_F(MeterBench, AFirmwareUpgradeCutByAnUnplugIsReportedAsFailedAndLeavesNoProgress)
+{
+    MeasureFixtures::writeDataFile("KOLV_PELLAN.bin", MeasureFixtures::firmwareImage(9000, "V1.0.6"));
+    ModalBoxAnswerer boxes;
+    boxes.accept().accept(); // the offer, then the warning
+    meter.reset();
+    TextInstrument::Settings settings;
+    settings.model = "PELLAN";
+    settings.version = "V1.0.5";
+    settings.unplugAfter = 4096;
+    settings.restartMs = 60000;
+    meter = std::make_unique<MeterInstrument>(
+        PortList::uniqueLinkPath(TestEnvironment::applicationFolder(), "meter2"), settings);
+    PortList::write({{meter->serial().port().linkPath(), "KOLV_PELLAN_T2"}});
+    pageOne->button("refreshBtn")->click();
+    pageOne->button("connectBtn")->click();
+    ASSERT_EVENTUALLY(boxes.boxes().size() == 2);
+    EXPECT_TRUE(boxes.boxes()[1].texts.contains("设备异常断开，升级失败"));
+    ResistanceMeterLinks *links = ResistanceMeterLinks::existing();
+    EXPECT_FALSE(links->progressDialog()->isVisible());
+    EXPECT_FALSE(links->firmware().upgrading());
+    EXPECT_EVENTUALLY(pageTwo->button("connectBtn")->text() == "连接");
 }
 
 TEST_F(MeterBench, TheProjectionScreenOutlivesItsDrawingAndShowsReadingsOnTheHomeTab)

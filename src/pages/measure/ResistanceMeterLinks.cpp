@@ -190,8 +190,9 @@ FunAreaResisPreviewPage *ResistanceMeterLinks::currentPage() const
 void ResistanceMeterLinks::refresh()
 {
     if (m_bluetoothOpen) {
+        // The adapter's answer fills the boxes; the button keeps the connection's look.
         for (FunAreaResisPreviewPage *page : pages())
-            page->showDevice({});
+            page->showDevice({}, false);
         qDebug() << "蓝牙连接";
         const QByteArray request = BluetoothFrames::deviceListRequest();
         m_bluetooth->sendSerialData(request.constData(), request.size());

@@ -51,6 +51,10 @@ TEST(BluetoothAdapter, IsFoundByItselfListsItsMeterConnectsOnlyOnItsWordAndOutli
     EXPECT_EVENTUALLY(links->connected());
     EXPECT_EQ(adapter.connectedAddress(), QByteArray::fromHex("A1B2C3D4E5F6"));
     EXPECT_EQ(pageOne->button("connectBtn")->text(), "断开");
+    // A refresh asks the adapter for its list again; the connection keeps its look.
+    pageTwo.button("refreshBtn")->click();
+    EXPECT_EVENTUALLY(pageTwo.deviceComboBox()->currentText() == "QUARDEL01");
+    EXPECT_EQ(pageOne->button("connectBtn")->text(), "断开");
 
     pageOne.reset();
     pageTwo.loadResistanceAnalysisData(MeasureFixtures::pinList(second, "U1", {"A", "B"}, {"100", "100"}));

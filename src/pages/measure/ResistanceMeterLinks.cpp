@@ -190,8 +190,9 @@ FunAreaResisPreviewPage *ResistanceMeterLinks::currentPage() const
 void ResistanceMeterLinks::refresh()
 {
     if (m_bluetoothOpen) {
+        // The adapter's answer fills the boxes; the button keeps the connection's look.
         for (FunAreaResisPreviewPage *page : pages())
-            page->showDevice({});
+            page->showDevice({}, false);
         qDebug() << "蓝牙连接";
         const QByteArray request = BluetoothFrames::deviceListRequest();
         m_bluetooth->sendSerialData(request.constData(), request.size());
@@ -206,6 +207,7 @@ void ResistanceMeterLinks::refresh()
             m_serial->closeSerialPort();
         m_connected = false;
     }
+    m_kind = Kind::Serial;
     m_choice.refresh(CKolSerialPort::GetPorts(), {}, UvcDevice::listDevices());
     delete m_mdns;
     m_mdns = new MdnsDiscoverer(QStringLiteral("_http._tcp.local."), this);
@@ -486,7 +488,6 @@ void ResistanceMeterLinks::handleSerialData(const QByteArray &data)
         = data.contains('{') && (data.contains("screen_") || data.contains("resis") || data.contains("voltage"));
     // An object that began in an earlier chunk goes on in this one.
     if (valueObject || m_objects.pending() > 0) {
-        qDebug() << data;
         for (const QByteArray &object : m_objects.add(data))
             route(object);
         if (valueObject)

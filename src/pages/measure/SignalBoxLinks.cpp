@@ -229,6 +229,7 @@ void SignalBoxLinks::refresh()
             m_serial->closeSerialPort();
         m_connected = false;
     }
+    m_kind = Kind::Serial;
     m_choice.refresh(CKolSerialPort::GetPorts(), UsbDevice::findDevices());
     delete m_mdns;
     m_mdns = new MdnsDiscoverer(QStringLiteral("_http._tcp.local."), this);

@@ -1,0 +1,105 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
+<context>
+    <name>InteractiveView</name>
+    <message>
+        <source>PCB文件格式错误</source>
+        <translation>PCB檔案格式錯誤</translation>
+    </message>
+    <message>
+        <source>深色背景模式实物图暂无</source>
+        <translation>深色背景模式實物圖暫無</translation>
+    </message>
+    <message>
+        <source>浅色背景模式实物图暂无</source>
+        <translation>淺色背景模式實物圖暫無</translation>
+    </message>
+    <message>
+        <source>未发现该位号焊盘，请确认点位图数据是否修改过</source>
+        <translation>未發現該位號焊盤，請確認點點陣圖資料是否修改過</translation>
+    </message>
+    <message>
+        <source>请在器件上操作</source>
+        <translation>請在器件上操作</translation>
+    </message>
+    <message>
+        <source>暂不支持对多个器件进行添加备注</source>
+        <translation>暫不支援對多個器件進行新增備註</translation>
+    </message>
+    <message>
+        <source>您还未选择需要添加故障备注的对象(焊盘、器件、网络)</source>
+        <translation>您還未選擇需要新增故障備註的物件(焊盤、器件、網路)</translation>
+    </message>
+    <message>
+        <source>前面已选择了焊盘，继续多选只能选择焊盘</source>
+        <translation>前面已選擇了焊盤，繼續多選只能選擇焊盤</translation>
+    </message>
+    <message>
+        <source>前面已选择了器件，继续多选只能选择器件</source>
+        <translation>前面已選擇了器件，繼續多選只能選擇器件</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPage</name>
+    <message>
+        <source>显示飞线</source>
+        <translation>顯示飛線</translation>
+    </message>
+    <message>
+        <source>添加故障备注</source>
+        <translation>新增故障備註</translation>
+    </message>
+    <message>
+        <source>故障备注：</source>
+        <translation>故障備註：</translation>
+    </message>
+    <message>
+        <source>相通器件：</source>
+        <translation>相通器件：</translation>
+    </message>
+    <message>
+        <source>注释：</source>
+        <translation>註釋：</translation>
+    </message>
+    <message>
+        <source>器件：</source>
+        <translation>器件：</translation>
+    </message>
+    <message>
+        <source>相通网络</source>
+        <translation>相通網路</translation>
+    </message>
+    <message>
+        <source>网络：</source>
+        <translation>網路：</translation>
+    </message>
+    <message>
+        <source>相通器件</source>
+        <translation>相通器件</translation>
+    </message>
+    <message>
+        <source>相通焊盘</source>
+        <translation>相通焊盤</translation>
+    </message>
+</context>
+<context>
+    <name>PcbPage</name>
+    <message>
+        <source>走线</source>
+        <translation>走線</translation>
+    </message>
+    <message>
+        <source>器件</source>
+        <translation>器件</translation>
+    </message>
+    <message>
+        <source>顶层</source>
+        <translation>頂層</translation>
+    </message>
+    <message>
+        <source>底层 </source>
+        <translation>底層 </translation>
+    </message>
+</context>
+</TS>

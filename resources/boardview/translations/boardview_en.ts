@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>FunArealDeviceMirroringPage</name>
+    <message>
+        <source>向左旋转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向右选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>焊盘位号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阻值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网格</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InteractiveView</name>
     <message>
         <source>PCB文件格式错误</source>
@@ -37,6 +64,46 @@
     </message>
     <message>
         <source>前面已选择了器件，继续多选只能选择器件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新(快捷键：ESC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出高清图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只显示当前网络</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所有相通网络</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>器件置底</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>器件镜像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除镜像器件(快捷键：DEL)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加故障备注</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>问题反馈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除镜像器件</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

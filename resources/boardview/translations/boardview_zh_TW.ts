@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
 <context>
+    <name>FunArealDeviceMirroringPage</name>
+    <message>
+        <source>向左旋转</source>
+        <translation>向左旋轉</translation>
+    </message>
+    <message>
+        <source>向右选择</source>
+        <translation>向右選擇</translation>
+    </message>
+    <message>
+        <source>焊盘位号</source>
+        <translation>焊盤位號</translation>
+    </message>
+    <message>
+        <source>阻值</source>
+        <translation>阻值</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>電壓</translation>
+    </message>
+    <message>
+        <source>网格</source>
+        <translation>網格</translation>
+    </message>
+</context>
+<context>
     <name>InteractiveView</name>
     <message>
         <source>PCB文件格式错误</source>
@@ -38,6 +65,46 @@
     <message>
         <source>前面已选择了器件，继续多选只能选择器件</source>
         <translation>前面已選擇了器件，繼續多選只能選擇器件</translation>
+    </message>
+    <message>
+        <source>刷新(快捷键：ESC)</source>
+        <translation>重新整理(快捷鍵：ESC)</translation>
+    </message>
+    <message>
+        <source>导出高清图片</source>
+        <translation>匯出高畫質圖片</translation>
+    </message>
+    <message>
+        <source>只显示当前网络</source>
+        <translation>只顯示當前網路</translation>
+    </message>
+    <message>
+        <source>所有相通网络</source>
+        <translation>所有相通網路</translation>
+    </message>
+    <message>
+        <source>器件置底</source>
+        <translation>器件置底</translation>
+    </message>
+    <message>
+        <source>器件镜像</source>
+        <translation>器件映象</translation>
+    </message>
+    <message>
+        <source>删除镜像器件(快捷键：DEL)</source>
+        <translation>刪除映象器件(快捷鍵：DEL)</translation>
+    </message>
+    <message>
+        <source>添加故障备注</source>
+        <translation type="unfinished">新增故障備註</translation>
+    </message>
+    <message>
+        <source>问题反馈</source>
+        <translation>問題反饋</translation>
+    </message>
+    <message>
+        <source>删除镜像器件</source>
+        <translation>刪除映象器件</translation>
     </message>
 </context>
 <context>

@@ -713,6 +713,22 @@
         <source>来源</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>有</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我的库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>官方库</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SignalChainTree</name>

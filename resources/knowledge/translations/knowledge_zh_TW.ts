@@ -714,6 +714,22 @@
         <source>来源</source>
         <translation>來源</translation>
     </message>
+    <message>
+        <source>有</source>
+        <translation>有</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>我的库</source>
+        <translation>我的庫</translation>
+    </message>
+    <message>
+        <source>官方库</source>
+        <translation>官方庫</translation>
+    </message>
 </context>
 <context>
     <name>SignalChainTree</name>

@@ -63,6 +63,10 @@
         <source>功能注释</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>自定义功能</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomisationBtnGroupDlg</name>
@@ -112,6 +116,10 @@
     </message>
     <message>
         <source>电流分析</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自定义功能</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

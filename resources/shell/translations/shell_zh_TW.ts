@@ -63,6 +63,10 @@
         <source>功能注释</source>
         <translation>功能註釋</translation>
     </message>
+    <message>
+        <source>自定义功能</source>
+        <translation>自定義功能</translation>
+    </message>
 </context>
 <context>
     <name>CustomisationBtnGroupDlg</name>
@@ -113,6 +117,10 @@
     <message>
         <source>电流分析</source>
         <translation>電流分析</translation>
+    </message>
+    <message>
+        <source>自定义功能</source>
+        <translation>自定義功能</translation>
     </message>
 </context>
 <context>

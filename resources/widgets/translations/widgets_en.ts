@@ -201,6 +201,26 @@
         <source>查看图片</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>注册账号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改用户名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>技术支持</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>防伪查询</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SearchBox</name>

@@ -203,6 +203,26 @@
         <source>查看图片</source>
         <translation>檢視圖片</translation>
     </message>
+    <message>
+        <source>注册账号</source>
+        <translation>註冊賬號</translation>
+    </message>
+    <message>
+        <source>修改用户名</source>
+        <translation>修改使用者名稱</translation>
+    </message>
+    <message>
+        <source>技术支持</source>
+        <translation>技術支援</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>防伪查询</source>
+        <translation>防偽查詢</translation>
+    </message>
 </context>
 <context>
     <name>SearchBox</name>

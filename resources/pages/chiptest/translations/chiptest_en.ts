@@ -218,6 +218,54 @@
         <source>文件保存成功</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>设备异常断开，码片写入失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备异常断开，码片读取失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在进行校验...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未检测到充电码片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取码片中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写入码片中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据包错误，码片写入失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发生异常，设备返回校验错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>码片读取成功，校验通过！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>码片读取失败：CRC校验不一致，数据可能损坏。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>码片写入完成，校验通过！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>码片写入失败：CRC校验不一致！</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FunAreaChipDetectPage</name>
@@ -315,6 +363,26 @@
     </message>
     <message>
         <source>文件创建失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备异常断开，码片写入失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备异常断开，码片读取失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请将设备切换到对应机型的码片读写界面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>码片写入成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>码片写入失败</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -218,6 +218,54 @@
         <source>文件保存成功</source>
         <translation>檔案儲存成功</translation>
     </message>
+    <message>
+        <source>设备异常断开，码片写入失败</source>
+        <translation>裝置異常斷開，碼片寫入失敗</translation>
+    </message>
+    <message>
+        <source>设备异常断开，码片读取失败</source>
+        <translation>裝置異常斷開，碼片讀取失敗</translation>
+    </message>
+    <message>
+        <source>正在进行校验...</source>
+        <translation>正在進行校驗...</translation>
+    </message>
+    <message>
+        <source>未检测到充电码片</source>
+        <translation>未檢測到充電碼片</translation>
+    </message>
+    <message>
+        <source>读取码片中...</source>
+        <translation>讀取碼片中...</translation>
+    </message>
+    <message>
+        <source>写入码片中...</source>
+        <translation>寫入碼片中...</translation>
+    </message>
+    <message>
+        <source>数据包错误，码片写入失败</source>
+        <translation>資料包錯誤，碼片寫入失敗</translation>
+    </message>
+    <message>
+        <source>发生异常，设备返回校验错误！</source>
+        <translation>發生異常，裝置返回校驗錯誤！</translation>
+    </message>
+    <message>
+        <source>码片读取成功，校验通过！</source>
+        <translation>碼片讀取成功，校驗透過！</translation>
+    </message>
+    <message>
+        <source>码片读取失败：CRC校验不一致，数据可能损坏。</source>
+        <translation>碼片讀取失敗：CRC校驗不一致，資料可能損壞。</translation>
+    </message>
+    <message>
+        <source>码片写入完成，校验通过！</source>
+        <translation>碼片寫入完成，校驗透過！</translation>
+    </message>
+    <message>
+        <source>码片写入失败：CRC校验不一致！</source>
+        <translation>碼片寫入失敗：CRC校驗不一致！</translation>
+    </message>
 </context>
 <context>
     <name>FunAreaChipDetectPage</name>
@@ -316,6 +364,26 @@
     <message>
         <source>文件创建失败</source>
         <translation>檔案建立失敗</translation>
+    </message>
+    <message>
+        <source>设备异常断开，码片写入失败</source>
+        <translation>裝置異常斷開，碼片寫入失敗</translation>
+    </message>
+    <message>
+        <source>设备异常断开，码片读取失败</source>
+        <translation>裝置異常斷開，碼片讀取失敗</translation>
+    </message>
+    <message>
+        <source>请将设备切换到对应机型的码片读写界面</source>
+        <translation>請將裝置切換到對應機型的碼片讀寫介面</translation>
+    </message>
+    <message>
+        <source>码片写入成功</source>
+        <translation>碼片寫入成功</translation>
+    </message>
+    <message>
+        <source>码片写入失败</source>
+        <translation>碼片寫入失敗</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,34 @@
         <source>异常</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>固件更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>串口连接失败：串口在此程序已被连接。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备未连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>串口连接失败：端口已被占用或无权限访问。请关闭其他使用该端口的程序后再试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请连接PELLAN设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请连接NUVELL设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接成功</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FunAreaSignalDetectPage</name>
@@ -216,6 +244,26 @@
     </message>
     <message>
         <source>异常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固件更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>串口连接失败：串口在此程序已被连接。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备异常断开，升级失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备未连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>串口连接失败：端口已被占用或无权限访问。请关闭其他使用该端口的程序后再试。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

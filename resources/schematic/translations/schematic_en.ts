@@ -24,6 +24,21 @@
     </message>
 </context>
 <context>
+    <name>LayOutView</name>
+    <message>
+        <source>原理图图中 网络 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原理图图中 器件 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 发起定位</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Pcb3D</name>
     <message>
         <source>Form</source>

@@ -24,6 +24,21 @@
     </message>
 </context>
 <context>
+    <name>LayOutView</name>
+    <message>
+        <source>原理图图中 网络 %1</source>
+        <translation>原理圖圖中 網路 %1</translation>
+    </message>
+    <message>
+        <source>原理图图中 器件 %1</source>
+        <translation>原理圖圖中 器件 %1</translation>
+    </message>
+    <message>
+        <source> 发起定位</source>
+        <translation> 發起定位</translation>
+    </message>
+</context>
+<context>
     <name>Pcb3D</name>
     <message>
         <source>Form</source>

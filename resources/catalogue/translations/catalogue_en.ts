@@ -5,11 +5,11 @@
     <name>TreeWidget</name>
     <message>
         <source>维修案例</source>
-        <translation type="unfinished"></translation>
+        <translation>Repair cases</translation>
     </message>
     <message>
         <source>最近使用文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Recently used files</translation>
     </message>
 </context>
 </TS>

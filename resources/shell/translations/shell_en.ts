@@ -344,7 +344,7 @@ l</translation>
     </message>
     <message>
         <source>恢复默认</source>
-        <translation>Restore defaults</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>取消</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>参考电流</source>
-        <translation>Reference current</translation>
+        <translation>Ref. current</translation>
     </message>
 </context>
 <context>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>大于起跳值，开始录制</source>
-        <translation>Recording starts above it</translation>
+        <translation>Recording starts above this</translation>
     </message>
     <message>
         <source>起跳电流：设备开机瞬间的最小电流值</source>
@@ -326,7 +326,7 @@ Supported devices: KLVKILVEN/ZANDOR, KLVYELLIK, KLVXeraph, KLVTALVIRO.<byte valu
 适用机型 : 仅支持允许读取开机日志的苹果机型。<byte value="xd"/>
 </source>
         <translation><byte value="xd"/>
-Models: only Apple models that let the boot log be read.<byte value="xd"/>
+Models: Apple models whose boot log can be read.<byte value="xd"/>
 </translation>
     </message>
     <message>

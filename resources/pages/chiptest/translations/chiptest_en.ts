@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>充电接口</source>
-        <translation>Port pin</translation>
+        <translation>Charge port</translation>
     </message>
     <message>
         <source>引脚定义</source>

@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>跳过空焊盘</source>
-        <translation>Skip empty</translation>
+        <translation>Skip NC</translation>
     </message>
     <message>
         <source>跳过接地焊盘</source>

@@ -33,10 +33,25 @@ void BootPageFixture::TearDown()
         if (port)
             port->closeSerialPort();
     }
+    // A lost link keeps what the user's own disconnect forgets; the next test starts as a fresh program.
+    links.forgetTool();
+    links.forgetUart();
+    links.toolConnected = false;
+    links.uartConnected = false;
+    links.uartLogOn = false;
+    links.wifiMode = false;
+    links.deviceType = 0;
+    links.parseType = 0;
+    links.recordBuffer.clear();
+    links.toolDeviceLabel.clear();
+    links.uartDeviceLabel.clear();
+    links.wifiPort = 6666;
     pages.clear();
     views.clear();
     instruments.clear();
     responder.reset();
+    // Firmware images and curve files of one test are not the next one's.
+    QDir(dataFolder()).removeRecursively();
     StandinFixture::TearDown();
 }
 

@@ -17,6 +17,8 @@
 #include "support/Eventually.h"
 
 #include <QTextBrowser>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,12 @@ TEST_F(VehicleLog, TheNuvellLogIsGroupedAndAGroupAnalysedWithLinksToItsParts)
     EXPECT_TRUE(answer->toPlainText().contains(QStringLiteral("AI分析结果")));
     emit answer->anchorClicked(QUrl(part));
     EXPECT_FALSE(info.highlightedItems.isEmpty());
+    // Asked again, the view goes back to its answer's heading and nothing is sent.
+    const QString ai = QStringLiteral("/api/ai/car/uart/chat/stream");
+    ASSERT_EQ(server->requests(ai).size(), 1);
+    page->on_AiBtn1_clicked();
+    EXPECT_EQ(answer->textCursor().block().text(), QStringLiteral("AI分析结果"));
+    EXPECT_EQ(server->requests(ai).size(), 1);
     static_cast<void>(view);
 }
 

@@ -16,8 +16,8 @@
 
 #include "support/Eventually.h"
 
-#include <QTextBrowser>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextCursor>
 
 #include <gtest/gtest.h>

@@ -240,6 +240,11 @@ TEST_F(BootPage, AWifiRecordSplitAcrossChunksGivesOneSample)
     const QByteArray record = SupplyRecords::record(SupplyRecords::Kind::Tarvosk, 5.0, 0.25);
     const qsizetype cut = record.indexOf("{T:");
     ASSERT_FALSE(record.mid(cut).contains("host"));
+    // Before the link has said how its records read, a start does nothing and the button says so.
+    links.toolConnected = true;
+    page->form()->startDetectBtn->click();
+    EXPECT_FALSE(page->capturing());
+    EXPECT_FALSE(page->form()->startDetectBtn->isChecked());
     for (const int type : {19, 27}) {
         links.toolConnected = true;
         links.wifiMode = true;

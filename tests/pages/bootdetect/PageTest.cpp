@@ -266,6 +266,37 @@ TEST_F(BootPage, AWifiRecordSplitAcrossChunksGivesOneSample)
     }
 }
 
+TEST_F(BootPage, AReplayIsReleasedWhenItEndsAndANewCaptureStopsIt)
+{
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    showDrawing(drawing);
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    BootLinks &links = BootLinks::instance();
+    links.toolConnected = true;
+    links.wifiMode = true;
+    links.parseType = 27;
+    ToolButton *start = page->form()->startDetectBtn;
+    start->click();
+    for (const double amperes : {0.1, 0.2, 0.3})
+        FunAreaBootUpDetectPage::handleTcpRustavelData(
+            SupplyRecords::record(SupplyRecords::Kind::Tarvosk, 5.0, amperes));
+    start->click();
+    ASSERT_EQ(page->capture().sampleCount(), 3);
+
+    page->on_playbackBtn_clicked();
+    ASSERT_TRUE(page->playback());
+    ASSERT_EVENTUALLY(!page->playback());
+    EXPECT_EQ(page->capture().currents(), (QList<double> {0.1, 0.2, 0.3}));
+
+    page->on_playbackBtn_clicked();
+    ASSERT_TRUE(page->playback());
+    start->click();
+    ASSERT_TRUE(page->capturing());
+    EXPECT_FALSE(page->playback());
+    EXPECT_TRUE(page->capture().currents().isEmpty());
+    start->click();
+}
+
 TEST_F(BootPage, TheUartLogIsAppendedAtTheEndWhereverTheCursorWasPut)
 {
     TextInstrument::Settings settings = model("HALBERN");

@@ -5,6 +5,7 @@
 #include "core/base/DataPath.h"
 #include "datafiles/DrawingInfo.h"
 #include "instruments/link/CKolSerialPort.h"
+#include "instruments/link/serial/SerialConnection.h"
 #include "pages/bootdetect/BootLinks.h"
 
 #include "support/TestEnvironment.h"
@@ -30,8 +31,10 @@ void BootPageFixture::TearDown()
     // The shared links outlive the pages; a later test of the same process finds them closed.
     BootLinks &links = BootLinks::instance();
     for (CKolSerialPort *port : {links.toolPort, links.uartPort}) {
-        if (port)
+        if (port) {
             port->closeSerialPort();
+            port->setReconnect(SerialConnection::Reconnect().intervalMs, SerialConnection::Reconnect().attempts);
+        }
     }
     // A lost link keeps what the user's own disconnect forgets; the next test starts as a fresh program.
     links.forgetTool();

@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>开始录制视频</source>
-        <translation>Recording video.</translation>
+        <translation>Recording started.</translation>
     </message>
     <message>
         <source>视频已保存到: %1</source>

@@ -339,7 +339,8 @@ void PartSearchPage::on_queryBtn_clicked()
     // The use is counted whatever the query did, also when the tab was closed while it waited.
     const int drawingIndex = m_drawingIndex;
     doGoPage(1, true);
-    Knowledge::countUse(60, QStringLiteral("func_statistics_partquery"), drawingIndex, Knowledge::UsageName::DrawingName);
+    Knowledge::countUse(
+        60, QStringLiteral("func_statistics_partquery"), drawingIndex, Knowledge::UsageName::DrawingName);
 }
 
 void PartSearchPage::on_hasUnitCond1LineEdit_returnPressed()

@@ -89,6 +89,7 @@ void FunAreaFullWordBankPage::buildForm()
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setVisible(false);
+    Knowledge::styleAsItemWidget(m_table);
     column->addWidget(m_table);
 
     auto *bottom = new QWidget;

@@ -182,6 +182,42 @@ TEST_F(SearchPages, APageThatCouldNotBeFetchedLeavesTheNavigatorWhereTheRowsAre)
     EXPECT_EQ(page.resultTable()->item(0, 0)->text(), QStringLiteral("1"));
 }
 
+TEST_F(SearchPages, AQueryAskedForWhileOneWaitsIsNotSent)
+{
+    addDrawing();
+    QJsonObject fixture;
+    fixture.insert("partSpecs", QJsonArray {part(4, "U2", {{"specs", "PMU"}})});
+    server->setFixture(fixture);
+    PartSearchPage page;
+    page.setIndex(index);
+    auto *edit = page.findChild<QLineEdit *>("cond3LineEdit");
+    edit->setText(QStringLiteral("PMU"));
+    const QString path = QStringLiteral("/api/v1/drawing_device_specs_controller/query_specs_list");
+    server->setFault(path, Standin::Fault::stall());
+    // While the first answer is held, Return asks again and a page is asked for; then the answer comes.
+    int ticks = 0;
+    QTimer meanwhile;
+    QObject::connect(&meanwhile, &QTimer::timeout, [&] {
+        if (server->heldReplies() != 1)
+            return;
+        if (++ticks == 1) {
+            edit->setText(QStringLiteral("other"));
+            emit edit->returnPressed();
+            page.doGoPage(2, false);
+        } else if (ticks == 5) {
+            server->clearFaults();
+        }
+    });
+    meanwhile.start(10);
+    page.findChild<QPushButton *>("queryBtn")->click();
+    meanwhile.stop();
+    ASSERT_EVENTUALLY(!page.isQuerying());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(server->requests(path).size(), 1);
+    EXPECT_EQ(page.storedQuery().value("specs").toString(), QStringLiteral("PMU"));
+    ASSERT_EQ(page.resultTable()->rowCount(), 1);
+}
+
 TEST_F(SearchPages, AResultOpensTheMainBoardOfItsModel)
 {
     addDrawing();

@@ -17,6 +17,7 @@
 #include "knowledge/search/PartSearchPage.h"
 #include "widgets/ComboBoxes.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -395,8 +396,14 @@ TEST_F(SearchPages, BuyLinksCarryTheAccountAndTheModelEncoded)
     addDrawing();
     drawing().parentNameKey = QStringLiteral("iPhone 12&model=x#");
     UrlCatcher browser;
-    HardDiskBuyLinkDialog chips(index);
-    chips.findChild<QPushButton *>("btn2")->click();
+    // The storage-chip page is given its drawing like the other pages; its buy dialog names that drawing's model.
+    HardwareSearchPage chipPage;
+    chipPage.setIndex(index);
+    boxes.act([](QWidget *dialog) {
+        dialog->findChild<QPushButton *>("btn2")->click();
+        qobject_cast<QDialog *>(dialog)->reject();
+    });
+    chipPage.findChild<QPushButton *>("goBuyBtn")->click();
     PartBuyLinkDialog parts(index);
     EXPECT_FALSE(parts.findChild<QPushButton *>("btn1")->isVisibleTo(&parts));
     parts.findChild<QPushButton *>("btn2")->click();

@@ -337,11 +337,12 @@ void PartSearchPage::fillResultTable()
 
 void PartSearchPage::on_queryBtn_clicked()
 {
-    // The use is counted whatever the query did, also when the tab was closed while it waited.
-    const int drawingIndex = m_drawingIndex;
+    const QPointer<PartSearchPage> self(this);
     doGoPage(1, true);
+    if (!self)
+        return;
     Knowledge::countUse(
-        60, QStringLiteral("func_statistics_partquery"), drawingIndex, Knowledge::UsageName::DrawingName);
+        60, QStringLiteral("func_statistics_partquery"), m_drawingIndex, Knowledge::UsageName::DrawingName);
 }
 
 void PartSearchPage::on_hasUnitCond1LineEdit_returnPressed()

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>欢迎使用KLV图纸防伪码查询系统</source>
-        <translation>Welcome to the KLV Drawing authenticity check</translation>
+        <translation>KLV Drawing authenticity check</translation>
     </message>
     <message>
         <source>每枚防伪码，仅第一次查询可以判断是否为正品，请留意首次查询结果。请刮开涂层，输入18位防伪码，不含空格：</source>
@@ -58,7 +58,7 @@ First checked: %2</translation>
     </message>
     <message>
         <source>注：账户名一年内限定只能更改两次</source>
-        <translation>Note: the username can be changed only twice a year.</translation>
+        <translation>Note: at most two changes a year.</translation>
     </message>
     <message>
         <source>账号：</source>
@@ -198,7 +198,7 @@ This statement is part of the user agreement.
     </message>
     <message>
         <source>请输入您的手机号或者邮箱：</source>
-        <translation>Enter your phone number or email:</translation>
+        <translation>Enter your phone or email:</translation>
     </message>
     <message>
         <source>手机号/邮箱</source>
@@ -241,7 +241,7 @@ This statement is part of the user agreement.
     </message>
     <message>
         <source>自动登录</source>
-        <translation>Log in automatically</translation>
+        <translation>Auto login</translation>
     </message>
     <message>
         <source>忘记密码？</source>
@@ -307,7 +307,7 @@ This statement is part of the user agreement.
     <name>PersonalCenterPage</name>
     <message>
         <source>大陆</source>
-        <translation>Mainland China</translation>
+        <translation>China</translation>
     </message>
     <message>
         <source>香港</source>
@@ -375,7 +375,7 @@ This statement is part of the user agreement.
     </message>
     <message>
         <source>切换登录</source>
-        <translation>Switch account</translation>
+        <translation>Switch user</translation>
     </message>
     <message>
         <source>您已成功注册！</source>
@@ -402,7 +402,7 @@ This statement is part of the user agreement.
     <name>RegisterDlg</name>
     <message>
         <source>欢迎注册</source>
-        <translation>Register</translation>
+        <translation>Create account</translation>
     </message>
     <message>
         <source>账号</source>

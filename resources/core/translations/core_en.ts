@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>选中器件背景</source>
-        <translation>Selected part fill</translation>
+        <translation>Selected part</translation>
     </message>
     <message>
         <source>焊盘位号</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>原理图定位</source>
-        <translation>Schematic locate</translation>
+        <translation>From schematic</translation>
     </message>
     <message>
         <source>顶层</source>

@@ -12,11 +12,11 @@
     <name>FunAreaPage</name>
     <message>
         <source>原理图</source>
-        <translation>Schematic</translation>
+        <translation>Sche­matic</translation>
     </message>
     <message>
         <source>阻值分析</source>
-        <translation>Resistance analysis</translation>
+        <translation>Res. analysis</translation>
     </message>
     <message>
         <source>数字检测</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>显微镜</source>
-        <translation>Microscope</translation>
+        <translation>Micro­scope</translation>
     </message>
     <message>
         <source>全字库</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>维修社区</source>
-        <translation>Community</translation>
+        <translation>Com­munity</translation>
     </message>
     <message>
         <source>AI问答</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>自定义</source>
-        <translation>Customize</translation>
+        <translation>Custom­ize</translation>
     </message>
 </context>
 <context>

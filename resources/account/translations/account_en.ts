@@ -575,11 +575,11 @@ This statement is part of the user agreement.
     </message>
     <message>
         <source>添加图片 </source>
-        <translation>Could not add picture </translation>
+        <translation>Adding picture </translation>
     </message>
     <message>
         <source> 失败</source>
-        <translation>.</translation>
+        <translation> failed.</translation>
     </message>
     <message>
         <source>删除</source>

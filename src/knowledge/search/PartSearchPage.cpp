@@ -336,7 +336,10 @@ void PartSearchPage::fillResultTable()
 
 void PartSearchPage::on_queryBtn_clicked()
 {
+    const QPointer<PartSearchPage> self(this);
     doGoPage(1, true);
+    if (!self)
+        return;
     Knowledge::countUse(
         60, QStringLiteral("func_statistics_partquery"), m_drawingIndex, Knowledge::UsageName::DrawingName);
 }

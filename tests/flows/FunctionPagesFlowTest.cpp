@@ -93,9 +93,9 @@ TEST_P(FunctionPagesFlow, EveryFunctionPageOfABoardTabShowsThroughItsButton)
     ASSERT_FALSE(Driver::waitForWindow(ProgramHome::programName(car), 60000).isEmpty());
     ASSERT_EVENTUALLY(requestCount(QStringLiteral("/api/v1/auth/login")) > 0);
     ASSERT_TRUE(Driver::waitUntilStill(30000));
-    // The board opens beside its schematic, the first page.
+    // The board opens beside its schematic, the first page. Only the phone edition asks for the board's fault
+    // notes: the drawing's tab tells that it has opened.
     QString error;
-    // Only the phone edition asks for the board's fault notes: the drawing's tab tells that it has opened.
     ASSERT_TRUE(Driver::openFirstBoard(
         car, [] { return Driver::Places::tabs(Driver::grabScreen()).size() == 2; }, &error))
         << error.toStdString();

@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>选择图片</source>
-        <translation>Picture</translation>
+        <translation>Add image</translation>
     </message>
     <message>
         <source>屏幕截图</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>   提示：请结合实机检测结果综合判断。</source>
-        <translation>   Tip: weigh the answer against what you measure on the board.</translation>
+        <translation>   Tip: check the answer against your own measurements.</translation>
     </message>
     <message>
         <source>问题内容不能为空</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>反馈/帮助记录</source>
-        <translation>Feedback/help</translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>分析结果</source>
@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>字库版本</source>
-        <translation>Flash data version</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>下载</source>

@@ -5,11 +5,11 @@
     <name>BRISKELSpecHeatingPage1</name>
     <message>
         <source>设定温度：</source>
-        <translation>Set temp:</translation>
+        <translation>Set temp: </translation>
     </message>
     <message>
         <source>设定风速：</source>
-        <translation>Set air:</translation>
+        <translation>Set air: </translation>
     </message>
     <message>
         <source>℃</source>
@@ -110,8 +110,8 @@
         <source>常规电压设定是根据用户维修类型及使用场景设定一
 个电压上限值，当DC端需要调整到超过常规电压值时
 会有弹窗提示</source>
-        <translation>The usual voltage is an upper limit set for your kind of
-repair and way of working. Setting the DC output above
+        <translation>The usual voltage is a limit set for your
+kind of repair. Setting the DC output above
 it asks you to confirm first.</translation>
     </message>
     <message>
@@ -150,11 +150,11 @@ usual voltage. Continue?</translation>
     </message>
     <message>
         <source>恒流模式</source>
-        <translation>CC mode</translation>
+        <translation>CC</translation>
     </message>
     <message>
         <source>恒压模式</source>
-        <translation>CV mode</translation>
+        <translation>CV</translation>
     </message>
 </context>
 </TS>

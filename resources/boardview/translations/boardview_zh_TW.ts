@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>向右选择</source>
-        <translation>向右選擇</translation>
+        <translation>向右旋轉</translation>
     </message>
     <message>
         <source>焊盘位号</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>未发现该位号焊盘，请确认点位图数据是否修改过</source>
-        <translation>未發現該位號焊盤，請確認點點陣圖資料是否修改過</translation>
+        <translation>未發現該位號焊盤，請確認點位圖資料是否修改過</translation>
     </message>
     <message>
         <source>请在器件上操作</source>
@@ -88,11 +88,11 @@
     </message>
     <message>
         <source>器件镜像</source>
-        <translation>器件映象</translation>
+        <translation>器件鏡像</translation>
     </message>
     <message>
         <source>删除镜像器件(快捷键：DEL)</source>
-        <translation>刪除映象器件(快捷鍵：DEL)</translation>
+        <translation>刪除鏡像器件(快捷鍵：DEL)</translation>
     </message>
     <message>
         <source>添加故障备注</source>
@@ -100,11 +100,11 @@
     </message>
     <message>
         <source>问题反馈</source>
-        <translation>問題反饋</translation>
+        <translation>問題回饋</translation>
     </message>
     <message>
         <source>删除镜像器件</source>
-        <translation>刪除映象器件</translation>
+        <translation>刪除鏡像器件</translation>
     </message>
 </context>
 <context>

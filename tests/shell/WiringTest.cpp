@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 
 // Every signal of a board tab, every top-bar item and every slot connected by name reaches its handler, in both
 // editions.
@@ -48,6 +49,11 @@ const Edition editions[] = {
     {"phone", false, "IDS_IPHONE_12_motherboard_PCB"},
     {"vehicle", true, "IDS_TSL_MODEL3_motherboard_PCB"},
 };
+
+void PrintTo(const Edition &edition, std::ostream *out)
+{
+    *out << edition.name;
+}
 
 class WiringTest : public ShellFixture, public ::testing::WithParamInterface<Edition>
 {
@@ -111,13 +117,20 @@ TEST_P(WiringTest, EverySlotNamedAfterAFormObjectFindsItsSignal)
 {
     const DebugOutput output;
     makeWindow();
-    ASSERT_TRUE(openBoard());
+    PcbPage *board = openBoard();
+    ASSERT_TRUE(board);
     // The function pages that wait for their first showing are built by their buttons.
     FunAreaPage *functions = window->funAreaPage(window->currentTab());
     for (int index = 0; index < FunCustomisation; ++index) {
         if (!functions->page(index) && functions->button(index))
             functions->button(index)->click();
     }
+    // And the dialogs of the top bar's settings item and of the board menu's problem feedback.
+    ModalBoxAnswerer boxes;
+    boxes.reject().reject();
+    window->topForm()->menuItem(QStringLiteral("setupMenuItem"))->click();
+    board->graphicsView()->clickMenuItemSlot(8, QPoint());
+    ASSERT_EQ(boxes.boxes().size(), 2);
     EXPECT_EQ(unmatchedSlots(output.lines()), QStringList());
 }
 

@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QTcpServer>
@@ -163,6 +164,48 @@ QList<QByteArray> businessSeeds()
     };
 }
 
+// What the repair-knowledge pages send and read back: the fault notes added, changed, shared, deleted and
+// answered, with a note's picture, and the current curves uploaded.
+QString notePicture()
+{
+    static const QString path = [] {
+        const QString file = dataFolderPath() + QStringLiteral("/fuzz_note.png");
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        image.save(file);
+        return file;
+    }();
+    return path;
+}
+
+void knowledgeReplies(QByteArrayView input)
+{
+    responder().reply = {input};
+    CKolServer server;
+    QString msg;
+    FaultRemark remark;
+    remark.model = QStringLiteral("iPhone_X");
+    remark.remarkObj = QStringList {QStringLiteral("U1")};
+    remark.picPaths = QStringList {notePicture()};
+    server.FaultRemarkToServer(remark, msg);
+    server.FaultRemarkModify(remark);
+    server.FaultRemarkShare(remark.remarkId);
+    server.FaultRemarkFeedToServer(remark.remarkId, QStringLiteral("fixed"), msg);
+    server.FaultRemarkDelete(remark.remarkId);
+    CurrentAnalysisRecord curve;
+    curve.fileName = QStringLiteral("A1B2");
+    server.currentDataUpload(curve, msg);
+}
+
+QList<QByteArray> knowledgeSeeds()
+{
+    return {
+        R"({"code":1000,"msg":"ok","data":{"remarkId":42}})",
+        R"({"code":1010,"msg":"exists","data":{}})",
+        R"({"code":"1003","msg":"refused","data":[]})",
+    };
+}
+
 // Both kinds of AI stream, as the answer views receive them.
 void aiStream(QByteArrayView input)
 {
@@ -231,3 +274,4 @@ KLV_FUZZ_TARGET("device-config", deviceConfig, deviceConfigSeeds);
 KLV_FUZZ_TARGET("accounts-replies", accountsReplies, accountsSeeds);
 KLV_FUZZ_TARGET("business-replies", businessReplies, businessSeeds);
 KLV_FUZZ_TARGET("ai-stream", aiStream, aiSeeds);
+KLV_FUZZ_TARGET("knowledge-replies", knowledgeReplies, knowledgeSeeds);

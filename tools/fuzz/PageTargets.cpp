@@ -150,13 +150,17 @@ QList<QByteArray> wifiSupplySeeds()
     return {chunkedSeed(stream, 0), chunkedSeed(stream, 23)};
 }
 
-// The NUVELL adapter's stream: its current records taken out, the log cut into its groups.
+// The NUVELL adapter's stream: its current records taken out and read, the log cut into its groups.
 void uartBootLog(QByteArrayView input)
 {
     MixedStream mixed;
     UartLogParserWorker worker;
     for (QByteArrayView chunk : chunks(input)) {
         const MixedStream::Parts parts = mixed.add(QString::fromUtf8(chunk));
+        for (const QString &record : parts.records) {
+            RecordParsers::parse(
+                RecordParsers::Format::Tarvosk, record, RecordParsers::selectorFor(RecordParsers::Format::Tarvosk, 1));
+        }
         worker.onReceiveRawData(parts.log);
     }
     worker.onClearBuffer();
@@ -288,7 +292,11 @@ struct ModalCloser
 void portTesterAnswers(QByteArrayView input)
 {
     static ModalCloser closer;
-    static FunAreaCDPage *page = new FunAreaCDPage;
+    static FunAreaCDPage *page = [] {
+        auto *made = new FunAreaCDPage;
+        made->setIndex(0); // bound to a drawing, the page takes what its link receives
+        return made;
+    }();
     for (QByteArrayView chunk : chunks(input))
         emit page->portBox()->received(chunk.toByteArray());
 }

@@ -15,12 +15,17 @@
 #include "pages/chiptest/ChipWords.h"
 #include "pages/chiptest/FunAreaCDPage.h"
 #include "pages/chiptest/PortBox.h"
+#include "pages/common/BraceObjects.h"
 #include "pages/common/FirmwareExchange.h"
 #include "pages/common/TestPoints.h"
 #include "pages/common/WifiDialogs.h"
 #include "pages/common/WifiSetup.h"
 #include "pages/measure/BluetoothFrames.h"
 #include "pages/measure/BusDetection.h"
+#include "pages/measure/PinRating.h"
+#include "pages/measure/ProjectionScreen.h"
+#include "pages/measure/ResistanceMeterLinks.h"
+#include "pages/measure/SignalBoxLinks.h"
 #include "sample/writers/FileWriters.h"
 
 #include <QApplication>
@@ -32,10 +37,11 @@
 
 #include <memory>
 
-// What the function pages read from their instruments: the Bluetooth adapter's frames and the bus box's
-// detection answer, the supplies' and boot tools' current records, the UART adapter's grouped boot log and a
-// phone's iBoot log, the chip programmers' words and the charge-port tester's reports, and the radio module's
-// answers as the Wi-Fi set-up takes them. Streams arrive in chunks, as a link hands them over.
+// What the function pages read from their instruments: the Bluetooth adapter's frames, the meters' readings
+// in the pin table and on the projection screen, the bus box's detection answer, the supplies' and boot
+// tools' current records, the UART adapter's grouped boot log and a phone's iBoot log, the chip programmers'
+// words and the charge-port tester's reports, and the radio module's answers as the Wi-Fi set-up takes them.
+// Streams arrive in chunks, as a link hands them over.
 namespace {
 
 // A firmware image for the exchanges to offer, written once.
@@ -74,6 +80,39 @@ QList<QByteArray> bluetoothSeeds()
         + BluetoothAdapterInstrument::frame(0x0912, QByteArray(17, '\0') + QByteArray(value, 4) + QByteArray(2, '\0'))
         + BluetoothAdapterInstrument::frame(0x0001, QByteArray(8, '\0'));
     return {chunkedSeed(stream, 0), chunkedSeed(stream, 13)};
+}
+
+// A meter's readings as the resistance preview puts them into its pin table and rates them, and as the
+// projection screen shows them.
+void meterReadings(QByteArrayView input)
+{
+    static ProjectionScreen *screen = new ProjectionScreen(nullptr, 0);
+    BraceObjects objects;
+    for (QByteArrayView chunk : chunks(input)) {
+        for (const QByteArray &object : objects.add(chunk.toByteArray())) {
+            const std::optional<MeterValue> value = readMeterValue(object);
+            if (!value)
+                continue;
+            screen->showValue(value->type, value->value);
+            for (const std::optional<QString> &text :
+                {PinRating::resistanceText(value->value), PinRating::voltageText(value->value)}) {
+                if (!text)
+                    continue;
+                for (const auto form : {PinRating::Form::Fill, PinRating::Form::Edit}) {
+                    const double number = PinRating::valueOf(*text, form);
+                    for (const char *reference : {"GND", "OL", "120", "-5", "99999999999999999999"})
+                        PinRating::statusText(PinRating::rate(number, QString::fromLatin1(reference), 10));
+                }
+            }
+        }
+    }
+}
+
+QList<QByteArray> meterReadingSeeds()
+{
+    return {chunkedSeed(R"({"type":"resis","value":"0.125"}{"type":"voltage","value":"-3.30"})"
+                        R"({"type":"screen_r","value":"OL"}{"type":"screen_v","value":"12.5"})",
+        19)};
 }
 
 // The box's answer against the pattern of the devices the input's first line lists.
@@ -288,10 +327,15 @@ struct ModalCloser
     QTimer timer;
 };
 
+void closeModalBoxes()
+{
+    static ModalCloser closer;
+}
+
 // The charge-port tester page, made once: its reports, words and firmware exchange.
 void portTesterAnswers(QByteArrayView input)
 {
-    static ModalCloser closer;
+    closeModalBoxes();
     static FunAreaCDPage *page = [] {
         auto *made = new FunAreaCDPage;
         made->setIndex(0); // bound to a drawing, the page takes what its link receives
@@ -313,6 +357,41 @@ QList<QByteArray> portTesterSeeds()
     QByteArray protocol = R"({"type":"protocol_analysis","vbus":"9.01","ibus":"1.2","protocol":"PD"})";
     return {chunkedSeed(stream, 0), chunkedSeed(stream + protocol, 31),
         chunkedSeed("{KOL_User}{KOL_open_charge_page}KOLV_X_Version_1.0.0", 0)};
+}
+
+// The links that the resistance preview and signal detection pages share, with no page open: every chunk
+// of the serial and TCP links, as they hand them over, and what the links ask or warn closed at once.
+void resistanceMeterAnswers(QByteArrayView input)
+{
+    closeModalBoxes();
+    ResistanceMeterLinks *links = ResistanceMeterLinks::instance(0);
+    for (QByteArrayView chunk : chunks(input)) {
+        links->handleSerialData(chunk.toByteArray());
+        links->handleTcpData(chunk.toByteArray());
+    }
+}
+
+QList<QByteArray> resistanceMeterSeeds()
+{
+    QList<QByteArray> seeds = meterReadingSeeds() + bluetoothSeeds();
+    seeds.append(chunkedSeed("KOL_UserKOLV_X_Version_1.0.0KOL_RFFE_Online{RES:1}", 0));
+    return seeds;
+}
+
+void signalBoxAnswers(QByteArrayView input)
+{
+    closeModalBoxes();
+    SignalBoxLinks *links = SignalBoxLinks::instance(0);
+    for (QByteArrayView chunk : chunks(input)) {
+        links->handleSerialData(chunk.toByteArray());
+        links->handleTcpData(chunk.toByteArray());
+    }
+}
+
+QList<QByteArray> signalBoxSeeds()
+{
+    return {chunkedSeed("KOL_OK{RES:111000000000000}{SCAN:DEVICE_1_model1d=0x5a;\r\nmakr=0x00; uniq=0x01;}", 8),
+        chunkedSeed("TEXT_DATA_Version_3\r\nKOL_text_okKOL_RFFE_Offline", 0)};
 }
 
 // The radio module's answers as the Wi-Fi set-up of a page takes them, with no network dialog open.
@@ -345,6 +424,7 @@ QList<QByteArray> wifiSetupSeeds()
 } // namespace
 
 KLV_FUZZ_TARGET("bluetooth-frames", bluetoothFrames, bluetoothSeeds);
+KLV_FUZZ_TARGET("meter-readings", meterReadings, meterReadingSeeds);
 KLV_FUZZ_TARGET("bus-detection", busDetection, busDetectionSeeds);
 KLV_FUZZ_TARGET("supply-records", supplyRecords, supplyRecordSeeds);
 KLV_FUZZ_TARGET("wifi-supply-records", wifiSupplyRecords, wifiSupplySeeds);
@@ -354,3 +434,5 @@ KLV_FUZZ_TARGET("charge-chip-words", chargeChipWords, chargeChipSeeds);
 KLV_FUZZ_TARGET("baseband-chip-words", basebandWords, basebandSeeds);
 KLV_FUZZ_TARGET("port-tester-answers", portTesterAnswers, portTesterSeeds);
 KLV_FUZZ_TARGET("wifi-setup-answers", wifiSetupAnswers, wifiSetupSeeds);
+KLV_FUZZ_TARGET("resistance-meter-answers", resistanceMeterAnswers, resistanceMeterSeeds);
+KLV_FUZZ_TARGET("signal-box-answers", signalBoxAnswers, signalBoxSeeds);

@@ -45,6 +45,8 @@ namespace {
 constexpr int RecentlyUsedLength = 10;
 constexpr int NewTabMargin = 10;
 constexpr int SelectedTabMargin = 50;
+// The function area's frame, one pixel each side.
+constexpr int FunctionAreaBorders = 2;
 
 DrawingInfo *drawingRecord(int index)
 {
@@ -406,8 +408,9 @@ void MainWidget::activateTab(int number)
         // The first drawing shown divides the body, whatever the widest function page asks; from then on the
         // user's division stands.
         m_bodySplitSet = true;
-        QTimer::singleShot(0, this, [this] {
-            m_bodySplitter->setSizes({m_bodySplitter->width() - FirstFunctionAreaWidth, FirstFunctionAreaWidth});
+        QTimer::singleShot(0, this, [this, shown = QPointer<FunAreaPage>(functions)] {
+            m_bodySplitter->setSizes(
+                {m_bodySplitter->width() - firstFunctionAreaWidth(shown), firstFunctionAreaWidth(shown)});
         });
     }
     functions->updateBtnGroupVisibility();
@@ -421,6 +424,17 @@ void MainWidget::activateTab(int number)
     updateFlylineCheckStates(record && record->flyLinesShown);
     qDebug() << functions->drawingIndex();
     setSupplyStationsEnabled(false);
+}
+
+// Wide enough for the schematic's tool row, whose search button would otherwise start out of sight.
+int MainWidget::firstFunctionAreaWidth(const FunAreaPage *functions)
+{
+    const QWidget *row
+        = functions ? functions->findChild<QWidget *>(QStringLiteral("schematicToolBarContents")) : nullptr;
+    if (!row)
+        return FirstFunctionAreaWidth;
+    return std::max(
+        FirstFunctionAreaWidth, row->minimumSizeHint().width() + functions->buttonColumnWidth() + FunctionAreaBorders);
 }
 
 void MainWidget::closeTab(int number)

@@ -123,6 +123,7 @@ private:
     void wireKnowledgePages(FunAreaPage *functions);
     void wireKnowledgeBoard(InteractiveView *view, FunAreaPage *functions);
     void activateTab(int number);
+    static int firstFunctionAreaWidth(const FunAreaPage *functions);
     void scrollToTab(TabButton *tab, int margin);
     void closeDrawingTab(TabButton *tab);
     void switchCategory(int mode);

@@ -45,8 +45,10 @@ namespace {
 constexpr int RecentlyUsedLength = 10;
 constexpr int NewTabMargin = 10;
 constexpr int SelectedTabMargin = 50;
-// The function area's frame, one pixel each side.
+// The function area's frame, one pixel each side, and room for the page count that the schematic's tool row
+// shows once its document has loaded.
 constexpr int FunctionAreaBorders = 2;
+constexpr int PageCountRoom = 40;
 
 DrawingInfo *drawingRecord(int index)
 {
@@ -433,8 +435,8 @@ int MainWidget::firstFunctionAreaWidth(const FunAreaPage *functions)
         = functions ? functions->findChild<QWidget *>(QStringLiteral("schematicToolBarContents")) : nullptr;
     if (!row)
         return FirstFunctionAreaWidth;
-    return std::max(
-        FirstFunctionAreaWidth, row->minimumSizeHint().width() + functions->buttonColumnWidth() + FunctionAreaBorders);
+    return std::max(FirstFunctionAreaWidth,
+        row->minimumSizeHint().width() + functions->buttonColumnWidth() + FunctionAreaBorders + PageCountRoom);
 }
 
 void MainWidget::closeTab(int number)

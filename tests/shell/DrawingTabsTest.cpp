@@ -15,10 +15,14 @@
 #include "shell/FunAreaPage.h"
 #include "shell/MainWidget.h"
 #include "shell/TopForm.h"
+#include "support/Eventually.h"
 #include "support/ModalBoxAnswerer.h"
+#include "widgets/FunArea.h"
+#include "widgets/buttons/PushButton.h"
 #include "widgets/buttons/TabButton.h"
 
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -272,4 +276,28 @@ TEST_F(ShellFixture, InTheVehicleEditionTheSuppliesAreTheStationWindowsOnlyWhile
     EXPECT_TRUE(devices->supplyStationsEnabled()) << "closing a drawing behind the personal centre";
     window.reset();
     g_appName = appName;
+}
+
+// The bars inside a drawing's pages show the theme's panels through them, and the first function area holds the
+// schematic's whole tool row.
+TEST_F(ShellFixture, TheBarsOfADarkDrawingTabAreReadableAndTheSchematicsToolRowFits)
+{
+    g_darkTheme = true;
+    makeWindow();
+    window->resize(1600, 900);
+    window->show();
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    window->funAreaPage(1)->button(FunSchematic)->click();
+    for (const char *name : {"funAreaBtnGroupContents", "schematicToolBarContents", "pcbBtnGroupScrollAreaContents"}) {
+        auto *bar = window->findChild<QWidget *>(QLatin1String(name));
+        ASSERT_TRUE(bar) << name;
+        bar->ensurePolished();
+        EXPECT_TRUE(!bar->autoFillBackground() || bar->palette().window().color().alpha() == 0) << name;
+    }
+    const auto *row = window->funAreaPage(1)->findChild<QWidget *>(QStringLiteral("schematicToolBarContents"));
+    const auto *toolBar
+        = window->funAreaPage(1)->findChild<QScrollArea *>(QStringLiteral("schematicToolBarScrollArea"));
+    ASSERT_TRUE(row && toolBar);
+    EXPECT_EVENTUALLY(toolBar->viewport()->width() >= row->minimumSizeHint().width());
+    g_darkTheme = false;
 }

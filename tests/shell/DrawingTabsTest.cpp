@@ -82,8 +82,16 @@ TEST_F(ShellFixture, ADocumentTabLeavesNoBoardViewBehindAndTheTabSwitchRestoresI
 
     window->tab(1)->click();
     expectGlobalsDescribe(*window, 1);
+    // Switched back to by its button, the document shows its connections pane, empty.
+    window->tab(2)->click();
+    expectGlobalsDescribe(*window, 2);
+    EXPECT_TRUE(window->joinStack()->isVisibleTo(window.get()));
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    window->doTreeItemDoubleClicked(drawingNumber(FirstLayout), QString());
+    EXPECT_FALSE(window->joinStack()->isVisibleTo(window.get()));
     window->tab(0)->click();
     expectGlobalsDescribe(*window, 0);
+    EXPECT_FALSE(window->joinStack()->isVisibleTo(window.get()));
 }
 
 TEST_F(ShellFixture, ClosingTheFirstAMiddleAndTheLastTabKeepsTheCommandsOnTheBoardShown)

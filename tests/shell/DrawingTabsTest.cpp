@@ -4,6 +4,7 @@
 #include "boardview/pages/PcbPage.h"
 #include "boardview/view/InteractiveView.h"
 #include "core/AppIdentity.h"
+#include "core/Edition.h"
 #include "core/LoginInfo.h"
 #include "core/Preferences.h"
 #include "core/ShowModes.h"
@@ -308,4 +309,36 @@ TEST_F(ShellFixture, TheBarsOfADarkDrawingTabAreReadableAndTheSchematicsToolRowF
     ASSERT_TRUE(row && toolBar);
     EXPECT_EVENTUALLY(toolBar->viewport()->width() >= row->minimumSizeHint().width());
     g_darkTheme = false;
+}
+
+// Tabs are the drawings', not their titles': two drawings that the catalogue labels alike get a tab each.
+TEST_F(ShellFixture, TwoDrawingsWithOneTitleOpenInTabsOfTheirOwn)
+{
+    makeWindow();
+    QString firstTitle;
+    for (LanInfo &row : CKolFunction::lanInfos) {
+        if (row.code == FirstBoard)
+            firstTitle = row.chineseName;
+    }
+    LanInfo *second = nullptr;
+    for (LanInfo &row : CKolFunction::lanInfos) {
+        if (row.code == SecondBoard)
+            second = &row;
+    }
+    ASSERT_TRUE(second);
+    const LanInfo kept = *second;
+    second->chineseName = second->englishName = second->otherName = firstTitle;
+    ASSERT_EQ(CKolFunction::getLanName(FirstBoard), CKolFunction::getLanName(SecondBoard));
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    window->doTreeItemDoubleClicked(drawingNumber(SecondBoard), QString());
+    ASSERT_EQ(window->tabCount(), 3);
+    expectGlobalsDescribe(*window, 2);
+    EXPECT_EQ(window->funAreaPage(2)->drawingIndex(), drawingNumber(SecondBoard));
+    EXPECT_TRUE(g_currentBoardView);
+
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QStringLiteral("U1"));
+    EXPECT_EQ(window->tabCount(), 3);
+    expectGlobalsDescribe(*window, 1);
+    EXPECT_EQ(window->funAreaPage(1)->drawingIndex(), drawingNumber(FirstBoard));
+    *second = kept;
 }

@@ -67,7 +67,7 @@ FunAreaPage #rightToolWidget{border-left:1px solid rgb(0,149,251);}
 FunAreaPage #funAreaBtnGroup PushButton:checked,FunAreaPage #hideBtnGroupBtn{background:%4;}
 #schematicPage QLabel,#crashAnalysisPage QLabel,#bootUpDetectPage QLabel,#faultLocationPage QLabel,#partSearchPage QLabel,#hardwareSearchPage QLabel,#signalDetectPage QLabel,#chipDetectPage QLabel,#chargeDetectPage QLabel{color:%1;font-size:14px;}
 #schematicPage QLineEdit,#crashAnalysisPage QLineEdit,#bootUpDetectPage QLineEdit,#faultLocationPage QLineEdit,#partSearchPage QLineEdit,#hardwareSearchPage QLineEdit,#signalDetectPage QLineEdit,#chipDetectPage QLineEdit,#chargeDetectPage QLineEdit{border:1px solid %7;}
-#schematicPage QFrame[frameShape="4"],#schematicPage QFrame[frameShape="5"]{color:rgb(0,149,251);}
+#schematicPage QFrame[frameShape="4"],#schematicPage QFrame[frameShape="5"],#crashAnalysisPage QFrame[frameShape="4"],#crashAnalysisPage QFrame[frameShape="5"],#bootUpDetectPage QFrame[frameShape="4"],#bootUpDetectPage QFrame[frameShape="5"],#faultLocationPage QFrame[frameShape="4"],#faultLocationPage QFrame[frameShape="5"],#partSearchPage QFrame[frameShape="4"],#partSearchPage QFrame[frameShape="5"],#hardwareSearchPage QFrame[frameShape="4"],#hardwareSearchPage QFrame[frameShape="5"],#signalDetectPage QFrame[frameShape="4"],#signalDetectPage QFrame[frameShape="5"],#chipDetectPage QFrame[frameShape="4"],#chipDetectPage QFrame[frameShape="5"],#chargeDetectPage QFrame[frameShape="4"],#chargeDetectPage QFrame[frameShape="5"]{color:rgb(0,149,251);}
 #bootUpDetectPage #voltageValueLabel{color:#FF2727;border:1px solid #979797;}
 #bootUpDetectPage #currentValueLabel{color:#00FF5F;border:1px solid #979797;}
 #bootUpDetectPage QPushButton:hover{background:%13;}

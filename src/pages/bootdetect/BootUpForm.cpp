@@ -23,11 +23,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FunAreaBootUpDetectPage", text);
-}
-
 template<typename T> T *make(QWidget *parent, const QString &name)
 {
     auto *widget = new T(parent);
@@ -390,7 +385,13 @@ void BootUpForm::retranslateUi()
     for (int k = 1; k <= 5; ++k)
         AiBtns[k]->setText(tr("AI日志分析"));
     AiBtn0->setToolTip(tr("AI日志分析"));
-    const char *captions[] = {"实时电压", "实时电流", "平均电压", "平均电流", "峰值电流", "采集时间", "采集频率"};
+    const char *captions[] = {QT_TRANSLATE_NOOP("FunAreaBootUpDetectPage", "实时电压"),
+        QT_TRANSLATE_NOOP("FunAreaBootUpDetectPage", "实时电流"),
+        QT_TRANSLATE_NOOP("FunAreaBootUpDetectPage", "平均电压"),
+        QT_TRANSLATE_NOOP("FunAreaBootUpDetectPage", "平均电流"),
+        QT_TRANSLATE_NOOP("FunAreaBootUpDetectPage", "峰值电流"),
+        QT_TRANSLATE_NOOP("FunAreaBootUpDetectPage", "采集时间"),
+        QT_TRANSLATE_NOOP("FunAreaBootUpDetectPage", "采集频率")};
     for (int i = 0; i < 7; ++i)
         statCaptions[i]->setText(tr(captions[i]));
     averageVolValue->setText(QStringLiteral("0V"));

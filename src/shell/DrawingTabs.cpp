@@ -45,10 +45,6 @@ namespace {
 constexpr int RecentlyUsedLength = 10;
 constexpr int NewTabMargin = 10;
 constexpr int SelectedTabMargin = 50;
-// The function area's frame, one pixel each side, and room for the page count that the schematic's tool row
-// shows once its document has loaded.
-constexpr int FunctionAreaBorders = 2;
-constexpr int PageCountRoom = 40;
 
 DrawingInfo *drawingRecord(int index)
 {
@@ -412,9 +408,8 @@ void MainWidget::activateTab(int number, TabRoad road)
         // The first drawing shown divides the body, whatever the widest function page asks; from then on the
         // user's division stands.
         m_bodySplitSet = true;
-        QTimer::singleShot(0, this, [this, shown = QPointer<FunAreaPage>(functions)] {
-            m_bodySplitter->setSizes(
-                {m_bodySplitter->width() - firstFunctionAreaWidth(shown), firstFunctionAreaWidth(shown)});
+        QTimer::singleShot(0, this, [this] {
+            m_bodySplitter->setSizes({m_bodySplitter->width() - FirstFunctionAreaWidth, FirstFunctionAreaWidth});
         });
     }
     functions->updateBtnGroupVisibility();
@@ -428,17 +423,6 @@ void MainWidget::activateTab(int number, TabRoad road)
     updateFlylineCheckStates(record && record->flyLinesShown);
     qDebug() << functions->drawingIndex();
     setSupplyStationsEnabled(false);
-}
-
-// Wide enough for the schematic's tool row, whose search button would otherwise start out of sight.
-int MainWidget::firstFunctionAreaWidth(const FunAreaPage *functions)
-{
-    const QWidget *row
-        = functions ? functions->findChild<QWidget *>(QStringLiteral("schematicToolBarContents")) : nullptr;
-    if (!row)
-        return FirstFunctionAreaWidth;
-    return std::max(FirstFunctionAreaWidth,
-        row->minimumSizeHint().width() + functions->buttonColumnWidth() + FunctionAreaBorders + PageCountRoom);
 }
 
 void MainWidget::closeTab(int number)

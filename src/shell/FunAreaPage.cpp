@@ -139,11 +139,6 @@ void FunAreaPage::buildForm()
     m_stack->setCurrentIndex(FirstPageShown);
 }
 
-int FunAreaPage::buttonColumnWidth() const
-{
-    return m_rightToolWidget->maximumWidth();
-}
-
 void FunAreaPage::bindPages()
 {
     for (const int index : functionPageBindingOrder()) {

@@ -38,8 +38,6 @@ public:
     QAbstractButton *currentButton() const { return m_currentButton; }
     QStackedWidget *pageStack() const { return m_stack; }
     QPushButton *hideButton() const { return m_hideButton; }
-    // The width of the button column beside the pages.
-    int buttonColumnWidth() const;
 
 public slots:
     // Shows the area for g_funAreaShowMode; it changes neither the mode nor the panes.

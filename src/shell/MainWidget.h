@@ -125,7 +125,6 @@ private:
     // How a tab came to be shown: opened or selected from the catalogue, or switched to by its button or a close.
     enum class TabRoad { Opened, Switched };
     void activateTab(int number, TabRoad road = TabRoad::Switched);
-    static int firstFunctionAreaWidth(const FunAreaPage *functions);
     void scrollToTab(TabButton *tab, int margin);
     void closeDrawingTab(TabButton *tab);
     void switchCategory(int mode);

@@ -16,14 +16,12 @@
 #include "shell/FunAreaPage.h"
 #include "shell/MainWidget.h"
 #include "shell/TopForm.h"
-#include "support/Eventually.h"
 #include "support/ModalBoxAnswerer.h"
 #include "widgets/FunArea.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/buttons/TabButton.h"
 
 #include <QKeyEvent>
-#include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -287,9 +285,8 @@ TEST_F(ShellFixture, InTheVehicleEditionTheSuppliesAreTheStationWindowsOnlyWhile
     g_appName = appName;
 }
 
-// The bars inside a drawing's pages show the theme's panels through them, and the first function area holds the
-// schematic's whole tool row.
-TEST_F(ShellFixture, TheBarsOfADarkDrawingTabAreReadableAndTheSchematicsToolRowFits)
+// The bars inside a drawing's pages show the theme's panels through them.
+TEST_F(ShellFixture, TheBarsOfADarkDrawingTabShowTheThemesPanels)
 {
     g_darkTheme = true;
     makeWindow();
@@ -303,11 +300,6 @@ TEST_F(ShellFixture, TheBarsOfADarkDrawingTabAreReadableAndTheSchematicsToolRowF
         bar->ensurePolished();
         EXPECT_TRUE(!bar->autoFillBackground() || bar->palette().window().color().alpha() == 0) << name;
     }
-    const auto *row = window->funAreaPage(1)->findChild<QWidget *>(QStringLiteral("schematicToolBarContents"));
-    const auto *toolBar
-        = window->funAreaPage(1)->findChild<QScrollArea *>(QStringLiteral("schematicToolBarScrollArea"));
-    ASSERT_TRUE(row && toolBar);
-    EXPECT_EVENTUALLY(toolBar->viewport()->width() >= row->minimumSizeHint().width());
     g_darkTheme = false;
 }
 
@@ -315,19 +307,13 @@ TEST_F(ShellFixture, TheBarsOfADarkDrawingTabAreReadableAndTheSchematicsToolRowF
 TEST_F(ShellFixture, TwoDrawingsWithOneTitleOpenInTabsOfTheirOwn)
 {
     makeWindow();
-    QString firstTitle;
-    for (LanInfo &row : CKolFunction::lanInfos) {
-        if (row.code == FirstBoard)
-            firstTitle = row.chineseName;
-    }
-    LanInfo *second = nullptr;
+    // The table may hold a code more than once; every row of the second board takes the first board's label.
+    const QString firstTitle = CKolFunction::getLanName(FirstBoard);
+    const QList<LanInfo> kept = CKolFunction::lanInfos;
     for (LanInfo &row : CKolFunction::lanInfos) {
         if (row.code == SecondBoard)
-            second = &row;
+            row.chineseName = row.englishName = row.otherName = firstTitle;
     }
-    ASSERT_TRUE(second);
-    const LanInfo kept = *second;
-    second->chineseName = second->englishName = second->otherName = firstTitle;
     ASSERT_EQ(CKolFunction::getLanName(FirstBoard), CKolFunction::getLanName(SecondBoard));
     window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
     window->doTreeItemDoubleClicked(drawingNumber(SecondBoard), QString());
@@ -340,5 +326,5 @@ TEST_F(ShellFixture, TwoDrawingsWithOneTitleOpenInTabsOfTheirOwn)
     EXPECT_EQ(window->tabCount(), 3);
     expectGlobalsDescribe(*window, 1);
     EXPECT_EQ(window->funAreaPage(1)->drawingIndex(), drawingNumber(FirstBoard));
-    *second = kept;
+    CKolFunction::lanInfos = kept;
 }

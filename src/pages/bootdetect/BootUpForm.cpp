@@ -108,6 +108,8 @@ void BootUpForm::setupUi(QWidget *page)
     bottomOpeDeviceLabel = make<QLabel>(bottomOpeWidget, QStringLiteral("bottomOpeDeviceLabel"));
     bottomOpeDeviceComboBox = make<GradBgComboBox>(bottomOpeWidget, QStringLiteral("bottomOpeDeviceComboBox"));
     bottomOpeDeviceComboBox->setMinimumWidth(150);
+    // The box holds one label, port name included, which it shows whole.
+    bottomOpeDeviceComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     bottomOpeRefreshBtn = make<PushButton>(bottomOpeWidget, QStringLiteral("bottomOpeRefreshBtn"));
     bottomOpeConnectBtn = make<QPushButton>(bottomOpeWidget, QStringLiteral("bottomOpeConnectBtn"));
     installDriverBtn = make<PushButton>(bottomOpeWidget, QStringLiteral("installDriverBtn"));
@@ -312,6 +314,7 @@ void BootUpForm::setupUi(QWidget *page)
     topOpeDeviceLabel = make<QLabel>(topOpeWidget, QStringLiteral("topOpeDeviceLabel"));
     topOpeDeviceComboBox = make<GradBgComboBox>(topOpeWidget, QStringLiteral("topOpeDeviceComboBox"));
     topOpeDeviceComboBox->setMinimumWidth(170);
+    topOpeDeviceComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     dataSourceLabel = make<QLabel>(topOpeWidget, QStringLiteral("dataSourceLabel"));
     dataSourceComboBox = make<GradBgComboBox>(topOpeWidget, QStringLiteral("dataSourceComboBox"));
     topOpeRefreshBtn = make<PushButton>(topOpeWidget, QStringLiteral("topOpeRefreshBtn"));

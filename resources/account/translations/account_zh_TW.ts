@@ -58,11 +58,11 @@
     </message>
     <message>
         <source>注：账户名一年内限定只能更改两次</source>
-        <translation>注：賬戶名一年內限定只能更改兩次</translation>
+        <translation>註：帳戶名一年內限定只能更改兩次</translation>
     </message>
     <message>
         <source>账号：</source>
-        <translation>賬號：</translation>
+        <translation>帳號：</translation>
     </message>
     <message>
         <source>用户名：</source>
@@ -73,7 +73,7 @@
     <name>CodeCountdown</name>
     <message>
         <source>获取验证码</source>
-        <translation>獲取驗證碼</translation>
+        <translation>取得驗證碼</translation>
     </message>
 </context>
 <context>
@@ -99,7 +99,7 @@
     <name>DisclaimerDialog</name>
     <message>
         <source>免责声明</source>
-        <translation>免責宣告</translation>
+        <translation>免責聲明</translation>
     </message>
     <message>
         <source>同意并继续</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>《KLV图纸资料使用免责与合规声明》</source>
-        <translation>《KLV圖紙資料使用免責與合規宣告》</translation>
+        <translation>《KLV圖紙資料使用免責與合規聲明》</translation>
     </message>
     <message>
         <source>【占位文本：正式声明由运营方提供，替换本段及以下各节。】
@@ -136,8 +136,8 @@
 
 八、适用法律与管辖法院
 【占位：待提供】</source>
-        <translation>【佔位文字：正式宣告由運營方提供，替換本段及以下各節。】
-本宣告是使用者協議的組成部分。
+        <translation>【佔位文字：正式聲明由營運方提供，替換本段及以下各節。】
+本聲明是使用者協議的組成部分。
 
 一、資料的來源與性質
 【佔位：待提供】
@@ -183,11 +183,11 @@
     <name>FunAreaCommunityPage</name>
     <message>
         <source>案例板块</source>
-        <translation>案例板塊</translation>
+        <translation>案例版塊</translation>
     </message>
     <message>
         <source>问答板块</source>
-        <translation>問答板塊</translation>
+        <translation>問答版塊</translation>
     </message>
 </context>
 <context>
@@ -198,11 +198,11 @@
     </message>
     <message>
         <source>请输入您的手机号或者邮箱：</source>
-        <translation>請輸入您的手機號或者郵箱：</translation>
+        <translation>請輸入您的手機號或者信箱：</translation>
     </message>
     <message>
         <source>手机号/邮箱</source>
-        <translation>手機號/郵箱</translation>
+        <translation>手機號/信箱</translation>
     </message>
     <message>
         <source>下一步</source>
@@ -210,11 +210,11 @@
     </message>
     <message>
         <source>请输入手机号或邮箱</source>
-        <translation>請輸入手機號或郵箱</translation>
+        <translation>請輸入手機號或信箱</translation>
     </message>
     <message>
         <source>您的密码已重置成功，请牢记！</source>
-        <translation>您的密碼已重置成功，請牢記！</translation>
+        <translation>您的密碼已重設成功，請牢記！</translation>
     </message>
     <message>
         <source>完成</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>请输入手机号/邮箱</source>
-        <translation>請輸入手機號/郵箱</translation>
+        <translation>請輸入手機號/信箱</translation>
     </message>
     <message>
         <source>请输入密码</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>请输入手机号或邮箱</source>
-        <translation>請輸入手機號或郵箱</translation>
+        <translation>請輸入手機號或信箱</translation>
     </message>
     <message>
         <source>您已成功注册！</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>当前账号</source>
-        <translation>當前賬號</translation>
+        <translation>目前帳號</translation>
     </message>
     <message>
         <source>原密码</source>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>请输入当前密码</source>
-        <translation>請輸入當前密碼</translation>
+        <translation>請輸入目前密碼</translation>
     </message>
     <message>
         <source>请输入新密码</source>
@@ -351,11 +351,11 @@
     </message>
     <message>
         <source>有奖反馈</source>
-        <translation>有獎反饋</translation>
+        <translation>有獎回饋</translation>
     </message>
     <message>
         <source>账号</source>
-        <translation>賬號</translation>
+        <translation>帳號</translation>
     </message>
     <message>
         <source>修改用户名</source>
@@ -406,11 +406,11 @@
     </message>
     <message>
         <source>账号</source>
-        <translation>賬號</translation>
+        <translation>帳號</translation>
     </message>
     <message>
         <source>请输入手机号/邮箱</source>
-        <translation>請輸入手機號/郵箱</translation>
+        <translation>請輸入手機號/信箱</translation>
     </message>
     <message>
         <source>验证码</source>
@@ -434,7 +434,7 @@
     </message>
     <message>
         <source>请输入手机号或邮箱</source>
-        <translation>請輸入手機號或郵箱</translation>
+        <translation>請輸入手機號或信箱</translation>
     </message>
     <message>
         <source>请输入验证码</source>
@@ -457,7 +457,7 @@
     <name>ResetPwdDlg</name>
     <message>
         <source>重置密码</source>
-        <translation>重置密碼</translation>
+        <translation>重設密碼</translation>
     </message>
     <message>
         <source>验证码</source>
@@ -500,7 +500,7 @@
     <name>RewardFeedbackPage</name>
     <message>
         <source>反馈记录</source>
-        <translation>反饋記錄</translation>
+        <translation>回饋記錄</translation>
     </message>
     <message>
         <source>显示所有</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>我要反馈</source>
-        <translation>我要反饋</translation>
+        <translation>我要回饋</translation>
     </message>
     <message>
         <source>刷新</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>感谢您的反馈，等待中…</source>
-        <translation>感謝您的反饋，等待中…</translation>
+        <translation>感謝您的回饋，等待中…</translation>
     </message>
     <message>
         <source>我:</source>
@@ -535,11 +535,11 @@
     <name>SubmitFeedbackDialog</name>
     <message>
         <source>器件(或网络)问题反馈</source>
-        <translation>器件(或網路)問題反饋</translation>
+        <translation>器件(或網路)問題回饋</translation>
     </message>
     <message>
         <source>故障备注问题反馈</source>
-        <translation>故障備註問題反饋</translation>
+        <translation>故障備註問題回饋</translation>
     </message>
     <message>
         <source>截图失败或已取消</source>
@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>反馈描述</source>
-        <translation>反饋描述</translation>
+        <translation>回饋描述</translation>
     </message>
     <message>
         <source>图片上传</source>
@@ -567,7 +567,7 @@
     </message>
     <message>
         <source>注：仅支持png、jpg格式，大小≤2M</source>
-        <translation>注：僅支援png、jpg格式，大小≤2M</translation>
+        <translation>註：僅支援png、jpg格式，大小≤2M</translation>
     </message>
     <message>
         <source>添加图片</source>
@@ -595,7 +595,7 @@
     </message>
     <message>
         <source>请输入反馈内容</source>
-        <translation>請輸入反饋內容</translation>
+        <translation>請輸入回饋內容</translation>
     </message>
     <message>
         <source>请添加相关图片</source>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>反馈成功</source>
-        <translation>反饋成功</translation>
+        <translation>回饋成功</translation>
     </message>
 </context>
 <context>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>最后更新时间戳</source>
-        <translation>最後更新時間戳</translation>
+        <translation>最後更新時間戳記</translation>
     </message>
     <message>
         <source>刷新</source>

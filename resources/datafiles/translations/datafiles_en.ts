@@ -5,18 +5,18 @@
     <name>CKolFunction</name>
     <message>
         <source>机型</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
 </context>
 <context>
     <name>DrawingInfo</name>
     <message>
         <source>个人</source>
-        <translation type="unfinished"></translation>
+        <translation>Personal</translation>
     </message>
     <message>
         <source>官方</source>
-        <translation type="unfinished"></translation>
+        <translation>Official</translation>
     </message>
 </context>
 </TS>

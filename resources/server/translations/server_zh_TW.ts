@@ -13,7 +13,7 @@
         <source>
 【错误】：网页解析失败，可能是不支持的网页类型，请检查网页或稍后重试</source>
         <translation>
-【錯誤】：網頁解析失敗，可能是不支援的網頁型別，請檢查網頁或稍後重試</translation>
+【錯誤】：網頁解析失敗，可能是不支援的網頁類型，請檢查網頁或稍後重試</translation>
     </message>
     <message>
         <source>排查：检查API Key有效性、网络通畅性，或DeepSeek接口是否正常</source>
@@ -31,7 +31,7 @@
     <name>CKolFunction</name>
     <message>
         <source>用户定制，属个人资料，无法查看。</source>
-        <translation>使用者定製，屬個人資料，無法檢視。</translation>
+        <translation>使用者訂製，屬個人資料，無法檢視。</translation>
     </message>
     <message>
         <source>图纸数据正在制作完善中</source>
@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>图纸数据有更新，确定需要更新后自动打开吗？取消将优先打开已下载数据，待后台更新完成后再提示。</source>
-        <translation>圖紙資料有更新，確定需要更新後自動開啟嗎？取消將優先開啟已下載資料，待後臺更新完成後再提示。</translation>
+        <translation>圖紙資料有更新，確定需要更新後自動開啟嗎？取消將優先開啟已下載資料，待背景更新完成後再提示。</translation>
     </message>
     <message>
         <source>打开图纸失败原因：网络异常，下载图纸数据失败。</source>
@@ -50,7 +50,7 @@
     <name>CKolServer</name>
     <message>
         <source>图片地址无效：%1</source>
-        <translation>圖片地址無效：%1</translation>
+        <translation>圖片網址無效：%1</translation>
     </message>
     <message>
         <source>未开放：信号链故障备注仅限管理员添加</source>
@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>备注反馈提交失败：请检查网络是否正常</source>
-        <translation>備註反饋提交失敗：請檢查網路是否正常</translation>
+        <translation>備註回饋提交失敗：請檢查網路是否正常</translation>
     </message>
     <message>
         <source>故障描述未录入</source>
@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>当前账号已在其他电脑上登录，请重新登录</source>
-        <translation>當前賬號已在其他電腦上登入，請重新登入</translation>
+        <translation>目前帳號已在其他電腦上登入，請重新登入</translation>
     </message>
 </context>
 <context>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>下载失败，错误代码</source>
-        <translation>下載失敗，錯誤程式碼</translation>
+        <translation>下載失敗，錯誤代碼</translation>
     </message>
     <message>
         <source>下载成功</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>连接超时</source>
-        <translation>連線超時</translation>
+        <translation>連線逾時</translation>
     </message>
 </context>
 </TS>

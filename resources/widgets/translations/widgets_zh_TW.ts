@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>数字检测</source>
-        <translation>數字檢測</translation>
+        <translation>數位檢測</translation>
     </message>
     <message>
         <source>崩溃分析</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>全字库</source>
-        <translation>全字型檔</translation>
+        <translation>全字庫</translation>
     </message>
     <message>
         <source>充电检测</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>器件镜像</source>
-        <translation>器件映象</translation>
+        <translation>器件鏡像</translation>
     </message>
     <message>
         <source>维修社区</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>自定义</source>
-        <translation>自定義</translation>
+        <translation>自訂</translation>
     </message>
 </context>
 <context>
@@ -98,14 +98,14 @@
     <name>ImagesPreviewDialog</name>
     <message>
         <source>查看反馈图片</source>
-        <translation>檢視反饋圖片</translation>
+        <translation>檢視回饋圖片</translation>
     </message>
 </context>
 <context>
     <name>Label</name>
     <message>
         <source>还没有账号？</source>
-        <translation>還沒有賬號？</translation>
+        <translation>還沒有帳號？</translation>
     </message>
     <message>
         <source>立即注册</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>已有账号？</source>
-        <translation>已有賬號？</translation>
+        <translation>已有帳號？</translation>
     </message>
     <message>
         <source>登录</source>
@@ -193,7 +193,7 @@
     <name>PushButton</name>
     <message>
         <source>登录账号</source>
-        <translation>登入賬號</translation>
+        <translation>登入帳號</translation>
     </message>
     <message>
         <source>返回</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>注册账号</source>
-        <translation>註冊賬號</translation>
+        <translation>註冊帳號</translation>
     </message>
     <message>
         <source>修改用户名</source>
@@ -271,11 +271,11 @@
     <name>WebEngineView</name>
     <message>
         <source>后退</source>
-        <translation>後退</translation>
+        <translation>上一頁</translation>
     </message>
     <message>
         <source>前进</source>
-        <translation>前進</translation>
+        <translation>下一頁</translation>
     </message>
     <message>
         <source>刷新</source>
@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>撤退</source>
-        <translation>撤退</translation>
+        <translation>復原</translation>
     </message>
     <message>
         <source>重做</source>

@@ -151,6 +151,7 @@ void PartSearchPage::buildForm()
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setVisible(false);
+    Knowledge::styleAsItemWidget(m_table);
     resultColumn->addWidget(m_navigator);
     resultColumn->addWidget(m_table);
     column->addWidget(results, 1);

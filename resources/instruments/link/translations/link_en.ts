@@ -5,11 +5,11 @@
     <name>CKolUsb</name>
     <message>
         <source>连接成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected</translation>
     </message>
     <message>
         <source>连接关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnected</translation>
     </message>
 </context>
 </TS>

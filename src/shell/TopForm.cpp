@@ -115,7 +115,7 @@ TopForm::TopForm(QWidget *parent) : QWidget(parent), m_searchList(new PartsNetsS
     m_searchBtn->setIconSize(QSize(12, 12));
 
     m_versionLabel = new QLabel(this);
-    m_versionLabel->setGeometry(330, g_darkTheme ? 49 : 46, 70, 14);
+    m_versionLabel->setGeometry(330, g_darkTheme ? 49 : 46, 90, 14);
     m_versionLabel->setStyleSheet(QStringLiteral("QLabel{color:%1;font-size:14px;}").arg(themed("white", "black")));
     m_versionLabel->setText(
         CKolFunction::getEdition() == CKolFunction::VehicleEdition ? CKolFunction::g_appVerCar : g_appVer);

@@ -135,7 +135,7 @@ void FunAreaCDPage::buildForm()
     grid->addWidget(FormParts::button(top, "installDriverBtn", tr("安装驱动")), 1, 3);
     for (PushButton *button : top->findChildren<PushButton *>()) {
         button->setMinimumWidth(60);
-        button->setMaximumHeight(21);
+        button->setMaximumHeight(24);
     }
 
     auto *body = new QWidget(this);

@@ -46,7 +46,7 @@ QSplitter::handle,QSplitter::handle:pressed{background:%3;}
 QTableWidget{color:%1;background:transparent;gridline-color:%10;}
 QTableWidget::item:selected{color:white;background:rgb(0,150,251);}
 QHeaderView::section{background:transparent;color:%1;border:1px solid rgb(0,150,251);border-left:none;}
-ScrollArea,#topFormScrollAreaContents,#tabBarScrollAreaContents{background:transparent;}
+ScrollArea,#topFormScrollAreaContents,#tabBarScrollAreaContents,#funAreaBtnGroupContents{background:transparent;}
 #tabBarScrollArea{border:1px solid rgb(0,150,251);}
 #bodyLeftStackedWidget{border:1px solid rgb(0,149,251);border-top:none;}
 #searchLineEdit{border:1px solid %2;border-left:none;border-right:none;background:transparent;color:%1;}

@@ -99,6 +99,8 @@ void PcbPage::buildButtons()
     row->setSpacing(0);
     row->setContentsMargins(0, 0, 0, 0);
     area->setWidget(contents);
+    // The scroll area fills its widget with the plain window colour; the bar takes the page's own.
+    contents->setAutoFillBackground(false);
     barLayout->addWidget(area);
     static_cast<QVBoxLayout *>(layout())->addWidget(bar);
 

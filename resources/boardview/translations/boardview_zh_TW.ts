@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>向右选择</source>
-        <translation>向右選擇</translation>
+        <translation>向右旋轉</translation>
     </message>
     <message>
         <source>焊盘位号</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>未发现该位号焊盘，请确认点位图数据是否修改过</source>
-        <translation>未發現該位號焊盤，請確認點點陣圖資料是否修改過</translation>
+        <translation>未發現該位號焊盤，請確認點位圖資料是否修改過</translation>
     </message>
     <message>
         <source>请在器件上操作</source>
@@ -88,11 +88,11 @@
     </message>
     <message>
         <source>器件镜像</source>
-        <translation>器件映象</translation>
+        <translation>器件鏡像</translation>
     </message>
     <message>
         <source>删除镜像器件(快捷键：DEL)</source>
-        <translation>刪除映象器件(快捷鍵：DEL)</translation>
+        <translation>刪除鏡像器件(快捷鍵：DEL)</translation>
     </message>
     <message>
         <source>添加故障备注</source>
@@ -100,11 +100,11 @@
     </message>
     <message>
         <source>问题反馈</source>
-        <translation>問題反饋</translation>
+        <translation>問題回饋</translation>
     </message>
     <message>
         <source>删除镜像器件</source>
-        <translation>刪除映象器件</translation>
+        <translation>刪除鏡像器件</translation>
     </message>
 </context>
 <context>
@@ -167,6 +167,62 @@
     <message>
         <source>底层 </source>
         <translation>底層 </translation>
+    </message>
+    <message>
+        <source>第一层</source>
+        <translation>第一層</translation>
+    </message>
+    <message>
+        <source>第二层</source>
+        <translation>第二層</translation>
+    </message>
+    <message>
+        <source>第三层</source>
+        <translation>第三層</translation>
+    </message>
+    <message>
+        <source>第四层</source>
+        <translation>第四層</translation>
+    </message>
+    <message>
+        <source>第五层</source>
+        <translation>第五層</translation>
+    </message>
+    <message>
+        <source>第六层</source>
+        <translation>第六層</translation>
+    </message>
+    <message>
+        <source>第七层</source>
+        <translation>第七層</translation>
+    </message>
+    <message>
+        <source>第八层</source>
+        <translation>第八層</translation>
+    </message>
+    <message>
+        <source>第九层</source>
+        <translation>第九層</translation>
+    </message>
+    <message>
+        <source>第十层</source>
+        <translation>第十層</translation>
+    </message>
+    <message>
+        <source>第十一层</source>
+        <translation>第十一層</translation>
+    </message>
+    <message>
+        <source>第十二层</source>
+        <translation>第十二層</translation>
+    </message>
+    <message>
+        <source>第十三层</source>
+        <translation>第十三層</translation>
+    </message>
+    <message>
+        <source>第十四层</source>
+        <translation>第十四層</translation>
     </message>
 </context>
 </TS>

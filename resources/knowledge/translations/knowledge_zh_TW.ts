@@ -172,11 +172,11 @@
     </message>
     <message>
         <source>使用方法：用数据线将手机连机，等待软件自动读取崩溃日志并分析故障范围。</source>
-        <translation>使用方法：用資料線將手機連機，等待軟體自動讀取崩潰日誌並分析故障範圍。</translation>
+        <translation>使用方法：用傳輸線將手機連機，等待軟體自動讀取崩潰日誌並分析故障範圍。</translation>
     </message>
     <message>
         <source>请用数据线将手机连接到电脑</source>
-        <translation>請用資料線將手機連線到電腦</translation>
+        <translation>請用傳輸線將手機連線到電腦</translation>
     </message>
     <message>
         <source>型号</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>反馈/帮助记录</source>
-        <translation>反饋/幫助記錄</translation>
+        <translation>回饋/幫助記錄</translation>
     </message>
     <message>
         <source>分析结果</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>还原模式</source>
-        <translation>還原模式</translation>
+        <translation>復原模式</translation>
     </message>
     <message>
         <source>未知模式</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>关键代码</source>
-        <translation>關鍵程式碼</translation>
+        <translation>關鍵代碼</translation>
     </message>
     <message>
         <source>崩溃描述：</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>分析失败，该类型错误可能未收录。</source>
-        <translation>分析失敗，該型別錯誤可能未收錄。</translation>
+        <translation>分析失敗，該類型錯誤可能未收錄。</translation>
     </message>
     <message>
         <source>维修经验：</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>请选择故障类型</source>
-        <translation>請選擇故障型別</translation>
+        <translation>請選擇故障類型</translation>
     </message>
     <message>
         <source>查询</source>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>反馈</source>
-        <translation>反饋</translation>
+        <translation>回饋</translation>
     </message>
     <message>
         <source>我的备注</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>你没有分享权限</source>
-        <translation>你沒有分享許可權</translation>
+        <translation>你沒有分享權限</translation>
     </message>
     <message>
         <source>已分享，无需重复分享</source>
@@ -391,14 +391,14 @@
     </message>
     <message>
         <source>未指定需要反馈的备注</source>
-        <translation>未指定需要反饋的備註</translation>
+        <translation>未指定需要回饋的備註</translation>
     </message>
 </context>
 <context>
     <name>FunAreaFullWordBankPage</name>
     <message>
         <source>查询本机全字库</source>
-        <translation>查詢本機全字型檔</translation>
+        <translation>查詢本機全字庫</translation>
     </message>
     <message>
         <source>序号</source>
@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>字库版本</source>
-        <translation>字型檔版本</translation>
+        <translation>字庫版本</translation>
     </message>
     <message>
         <source>下载</source>
@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>未查询到与本机相关的全字库数据</source>
-        <translation>未查詢到與本機相關的全字型檔資料</translation>
+        <translation>未查詢到與本機相關的全字庫資料</translation>
     </message>
     <message>
         <source>双击下载</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>手机硬盘与字库芯片，按容量、类型与厂商选购。</source>
-        <translation>手機硬碟與字型檔晶片，按容量、型別與廠商選購。</translation>
+        <translation>手機硬碟與字庫晶片，按容量、類型與廠商選購。</translation>
     </message>
     <message>
         <source>存储芯片商城</source>
@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>类型</source>
-        <translation>型別</translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>厂商</source>
@@ -519,7 +519,7 @@
     </message>
     <message>
         <source>暂存类型</source>
-        <translation>暫存型別</translation>
+        <translation>暫存類型</translation>
     </message>
     <message>
         <source>备注</source>
@@ -564,7 +564,7 @@
     <name>PartSearchPage</name>
     <message>
         <source>请选择器件类型</source>
-        <translation>請選擇器件型別</translation>
+        <translation>請選擇器件類型</translation>
     </message>
     <message>
         <source>器件购买</source>

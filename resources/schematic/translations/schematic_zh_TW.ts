@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>    查看设备开机时的实时电流曲线；</source>
-        <translation>    檢視裝置開機時的實時電流曲線；</translation>
+        <translation>    檢視裝置開機時的即時電流曲線；</translation>
     </message>
     <message>
         <source>    将电流曲线保存到云端，日后对比分析。</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>第二步：用数据线将 HALBERN 连接到电脑；</source>
-        <translation>第二步：用資料線將 HALBERN 連線到電腦；</translation>
+        <translation>第二步：用傳輸線將 HALBERN 連線到電腦；</translation>
     </message>
     <message>
         <source>第三步：点击刷新按钮，选择 HALBERN；</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>第一步：选择机型的点位图；</source>
-        <translation>第一步：選擇機型的點點陣圖；</translation>
+        <translation>第一步：選擇機型的點位圖；</translation>
     </message>
     <message>
         <source>第二步：选择总线和主板版本；</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>第六步：点击结果中的器件，在点位图中定位。</source>
-        <translation>第六步：點選結果中的器件，在點點陣圖中定位。</translation>
+        <translation>第六步：點選結果中的器件，在點位圖中定位。</translation>
     </message>
     <message>
         <source>2.表笔测量</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>1.打开机型的点位图；</source>
-        <translation>1.開啟機型的點點陣圖；</translation>
+        <translation>1.開啟機型的點位圖；</translation>
     </message>
     <message>
         <source>2.填写总线名称；</source>
@@ -213,19 +213,19 @@
     </message>
     <message>
         <source>4.在点位图中选取 SDA 点并锁定；</source>
-        <translation>4.在點點陣圖中選取 SDA 點並鎖定；</translation>
+        <translation>4.在點位圖中選取 SDA 點並鎖定；</translation>
     </message>
     <message>
         <source>5.在点位图中选取 SCL 点并锁定；</source>
-        <translation>5.在點點陣圖中選取 SCL 點並鎖定；</translation>
+        <translation>5.在點位圖中選取 SCL 點並鎖定；</translation>
     </message>
     <message>
         <source>6.在点位图中选取 1.8/3.3 点并锁定；</source>
-        <translation>6.在點點陣圖中選取 1.8/3.3 點並鎖定；</translation>
+        <translation>6.在點位圖中選取 1.8/3.3 點並鎖定；</translation>
     </message>
     <message>
         <source>7.添加总线上的器件，并填写各器件的通道号；</source>
-        <translation>7.新增總線上的器件，並填寫各器件的通道號；</translation>
+        <translation>7.新增匯流排上的器件，並填寫各器件的通道號；</translation>
     </message>
     <message>
         <source>8.点击保存总线。</source>

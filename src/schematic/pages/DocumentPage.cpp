@@ -146,8 +146,6 @@ void DocumentPage::buildToolBar(Form form)
     row->addWidget(m_searchBtn);
     row->addSpacerItem(new QSpacerItem(form == Form::Layout ? 80 : 40, 20, QSizePolicy::Expanding));
     m_toolBar->setWidget(contents);
-    // The scroll area fills its widget with the plain window colour; the bar takes the page's own.
-    contents->setAutoFillBackground(false);
 }
 
 void DocumentPage::buildResultPanel(Form form)

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>常规拆焊系统:柔和模式(连接器拆焊)</source>
-        <translation>常規拆焊系統:柔和模式(聯結器拆焊)</translation>
+        <translation>常規拆焊系統:柔和模式(連接器拆焊)</translation>
     </message>
     <message>
         <source>强制工作模式,取消休眠</source>
@@ -110,7 +110,7 @@
         <source>常规电压设定是根据用户维修类型及使用场景设定一
 个电压上限值，当DC端需要调整到超过常规电压值时
 会有弹窗提示</source>
-        <translation>常規電壓設定是根據使用者維修型別及使用場景設定一
+        <translation>常規電壓設定是根據使用者維修類型及使用場景設定一
 個電壓上限值，當DC端需要調整到超過常規電壓值時
 會有彈窗提示</translation>
     </message>

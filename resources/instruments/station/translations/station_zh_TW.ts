@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>屏幕镜像</source>
-        <translation>螢幕映象</translation>
+        <translation>螢幕鏡像</translation>
     </message>
     <message>
         <source>打开后，设备的屏幕会同步显示在电脑上的窗口中。</source>
@@ -30,7 +30,7 @@
         <source>未检测到设备
 请用USB数据线将热风台或电源连接到电脑</source>
         <translation>未檢測到裝置
-請用USB資料線將熱風臺或電源連線到電腦</translation>
+請用USB傳輸線將熱風臺或電源連線到電腦</translation>
     </message>
 </context>
 </TS>

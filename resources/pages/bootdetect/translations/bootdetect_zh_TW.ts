@@ -5,11 +5,11 @@
     <name>CustomPlotEx</name>
     <message>
         <source>实时电流</source>
-        <translation>實時電流</translation>
+        <translation>即時電流</translation>
     </message>
     <message>
         <source>实时电压</source>
-        <translation>實時電壓</translation>
+        <translation>即時電壓</translation>
     </message>
     <message>
         <source>参考电流</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>串口连接失败：端口已被占用或无权限访问。请关闭其他使用该端口的程序后再试。</source>
-        <translation>串列埠連線失敗：埠已被佔用或無許可權訪問。請關閉其他使用該埠的程式後再試。</translation>
+        <translation>串列埠連線失敗：連接埠已被佔用或無存取權限。請關閉其他使用該連接埠的程式後再試。</translation>
     </message>
     <message>
         <source>请先连接设备</source>
@@ -120,55 +120,55 @@
     </message>
     <message>
         <source>实时数据</source>
-        <translation>實時資料</translation>
+        <translation>即時資料</translation>
     </message>
     <message>
         <source>UART设备</source>
-        <translation type="unfinished">UART裝置</translation>
+        <translation>UART裝置</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished">重新整理</translation>
+        <translation>重新整理</translation>
     </message>
     <message>
         <source>安装驱动</source>
-        <translation type="unfinished">安裝驅動</translation>
+        <translation>安裝驅動</translation>
     </message>
     <message>
         <source>波特率</source>
-        <translation type="unfinished">波特率</translation>
+        <translation>鮑率</translation>
     </message>
     <message>
         <source>UART点</source>
-        <translation type="unfinished">UART點</translation>
+        <translation>UART點</translation>
     </message>
     <message>
         <source>打开串口</source>
-        <translation type="unfinished">開啟串列埠</translation>
+        <translation>開啟串列埠</translation>
     </message>
     <message>
         <source>日志</source>
-        <translation type="unfinished">日誌</translation>
+        <translation>日誌</translation>
     </message>
     <message>
         <source>使用帮助</source>
-        <translation type="unfinished">使用幫助</translation>
+        <translation>使用幫助</translation>
     </message>
     <message>
         <source>日志正文</source>
-        <translation type="unfinished">日誌正文</translation>
+        <translation>日誌正文</translation>
     </message>
     <message>
         <source>AI日志分析</source>
-        <translation type="unfinished">AI日誌分析</translation>
+        <translation>AI日誌分析</translation>
     </message>
     <message>
         <source>实时电压</source>
-        <translation type="unfinished">實時電壓</translation>
+        <translation>即時電壓</translation>
     </message>
     <message>
         <source>实时电流</source>
-        <translation type="unfinished">實時電流</translation>
+        <translation>即時電流</translation>
     </message>
     <message>
         <source>平均电压</source>
@@ -192,115 +192,115 @@
     </message>
     <message>
         <source>保存电流</source>
-        <translation type="unfinished">儲存電流</translation>
+        <translation>儲存電流</translation>
     </message>
     <message>
         <source>电流名称</source>
-        <translation type="unfinished">電流名稱</translation>
+        <translation>電流名稱</translation>
     </message>
     <message>
         <source>英文名称</source>
-        <translation type="unfinished">英文名稱</translation>
+        <translation>英文名稱</translation>
     </message>
     <message>
         <source>相关网络</source>
-        <translation type="unfinished">相關網路</translation>
+        <translation>相關網路</translation>
     </message>
     <message>
         <source>相关器件</source>
-        <translation type="unfinished">相關器件</translation>
+        <translation>相關器件</translation>
     </message>
     <message>
         <source>完整电流</source>
-        <translation type="unfinished">完整電流</translation>
+        <translation>完整電流</translation>
     </message>
     <message>
         <source>选中电流</source>
-        <translation type="unfinished">選中電流</translation>
+        <translation>選中電流</translation>
     </message>
     <message>
         <source>保存到本地</source>
-        <translation type="unfinished">儲存到本地</translation>
+        <translation>儲存到本機</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished">儲存</translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished">返回</translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished">設定</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>起跳电流值</source>
-        <translation type="unfinished">起跳電流值</translation>
+        <translation>起跳電流值</translation>
     </message>
     <message>
         <source>大于起跳值，开始录制</source>
-        <translation type="unfinished">大於起跳值，開始錄製</translation>
+        <translation>大於起跳值，開始錄製</translation>
     </message>
     <message>
         <source>起跳电流：设备开机瞬间的最小电流值</source>
-        <translation type="unfinished">起跳電流：裝置開機瞬間的最小電流值</translation>
+        <translation>起跳電流：裝置開機瞬間的最小電流值</translation>
     </message>
     <message>
         <source>实时电压颜色</source>
-        <translation type="unfinished">實時電壓顏色</translation>
+        <translation>即時電壓顏色</translation>
     </message>
     <message>
         <source>实时电流颜色</source>
-        <translation type="unfinished">實時電流顏色</translation>
+        <translation>即時電流顏色</translation>
     </message>
     <message>
         <source>导入电流颜色</source>
-        <translation type="unfinished">匯入電流顏色</translation>
+        <translation>匯入電流顏色</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished">確認</translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>恢复默认</source>
-        <translation type="unfinished">恢復預設</translation>
+        <translation>恢復預設</translation>
     </message>
     <message>
         <source>电流设备</source>
-        <translation type="unfinished">電流裝置</translation>
+        <translation>電流裝置</translation>
     </message>
     <message>
         <source>数据来源</source>
-        <translation type="unfinished">資料來源</translation>
+        <translation>資料來源</translation>
     </message>
     <message>
         <source>复位曲线</source>
-        <translation type="unfinished">復位曲線</translation>
+        <translation>重設曲線</translation>
     </message>
     <message>
         <source>清除导入曲线</source>
-        <translation type="unfinished">清除匯入曲線</translation>
+        <translation>清除匯入曲線</translation>
     </message>
     <message>
         <source>清空实时曲线</source>
-        <translation type="unfinished">清空實時曲線</translation>
+        <translation>清空即時曲線</translation>
     </message>
     <message>
         <source>回放</source>
-        <translation type="unfinished">回放</translation>
+        <translation>回放</translation>
     </message>
     <message>
         <source>检测起跳电流</source>
-        <translation type="unfinished">檢測起跳電流</translation>
+        <translation>檢測起跳電流</translation>
     </message>
     <message>
         <source>采集时间：</source>
-        <translation type="unfinished">採集時間：</translation>
+        <translation>採集時間：</translation>
     </message>
     <message>
         <source>(我的数据)</source>
-        <translation type="unfinished">(我的資料)</translation>
+        <translation>(我的資料)</translation>
     </message>
     <message>
         <source>保存失败，采集时间低于20秒</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>串口连接失败：端口已被占用或无权限访问。请关闭其他使用该端口的程序后再试。</source>
-        <translation>串列埠連線失敗：埠已被佔用或無許可權訪問。請關閉其他使用該埠的程式後再試。</translation>
+        <translation>串列埠連線失敗：連接埠已被佔用或無存取權限。請關閉其他使用該連接埠的程式後再試。</translation>
     </message>
     <message>
         <source>未读取到开机日志，请检查设备连接是否正常</source>
@@ -407,11 +407,11 @@
     </message>
     <message>
         <source>分析失败，该类型错误可能未收录。</source>
-        <translation>分析失敗，該型別錯誤可能未收錄。</translation>
+        <translation>分析失敗，該類型錯誤可能未收錄。</translation>
     </message>
     <message>
         <source>分析失败：登陆图纸平台后重试。</source>
-        <translation>分析失敗：登陸圖紙平臺後重試。</translation>
+        <translation>分析失敗：登入圖紙平臺後重試。</translation>
     </message>
     <message>
         <source>维修描述：</source>

@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>协议类型：</source>
-        <translation>協議型別：</translation>
+        <translation>協定類型：</translation>
     </message>
     <message>
         <source>协议握手：</source>
-        <translation>協議握手：</translation>
+        <translation>協定交握：</translation>
     </message>
     <message>
         <source>电压电流：</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>充电接口</source>
-        <translation>充電介面</translation>
+        <translation>充電埠</translation>
     </message>
     <message>
         <source>引脚定义</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>充电内部线路(充电接口正常需排除以下未知线路)</source>
-        <translation>充電內部線路(充電介面正常需排除以下未知線路)</translation>
+        <translation>充電內部線路(充電埠正常需排除以下未知線路)</translation>
     </message>
 </context>
 <context>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>iPhone/iPad充电码片读写(SPI协议)</source>
-        <translation>iPhone/iPad充電碼片讀寫(SPI協議)</translation>
+        <translation>iPhone/iPad充電碼片讀寫(SPI協定)</translation>
     </message>
     <message>
         <source>读取码片</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>数据包错误，码片写入失败</source>
-        <translation>資料包錯誤，碼片寫入失敗</translation>
+        <translation>封包錯誤，碼片寫入失敗</translation>
     </message>
     <message>
         <source>发生异常，设备返回校验错误！</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>码片读取成功，校验通过！</source>
-        <translation>碼片讀取成功，校驗透過！</translation>
+        <translation>碼片讀取成功，校驗通過！</translation>
     </message>
     <message>
         <source>码片读取失败：CRC校验不一致，数据可能损坏。</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>码片写入完成，校验通过！</source>
-        <translation>碼片寫入完成，校驗透過！</translation>
+        <translation>碼片寫入完成，校驗通過！</translation>
     </message>
     <message>
         <source>码片写入失败：CRC校验不一致！</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>基带码片</source>
-        <translation>基帶碼片</translation>
+        <translation>基頻碼片</translation>
     </message>
     <message>
         <source>充电码片</source>
@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>无法启动摄像头，它可能正在被另一个应用程序使用。</source>
-        <translation>無法啟動攝像頭，它可能正在被另一個應用程式使用。</translation>
+        <translation>無法啟動攝影機，它可能正在被另一個應用程式使用。</translation>
     </message>
     <message>
         <source>截图已保存到: %1</source>

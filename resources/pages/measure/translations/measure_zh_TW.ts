@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>串口连接失败：串口在此程序已被连接。</source>
-        <translation type="unfinished">串列埠連線失敗：串列埠在此程式已被連線。</translation>
+        <translation>串列埠連線失敗：串列埠在此程式已被連線。</translation>
     </message>
     <message>
         <source>设备未连接</source>
@@ -105,15 +105,15 @@
     </message>
     <message>
         <source>串口连接失败：端口已被占用或无权限访问。请关闭其他使用该端口的程序后再试。</source>
-        <translation>串列埠連線失敗：埠已被佔用或無許可權訪問。請關閉其他使用該埠的程式後再試。</translation>
+        <translation>串列埠連線失敗：連接埠已被佔用或無存取權限。請關閉其他使用該連接埠的程式後再試。</translation>
     </message>
     <message>
         <source>请连接PELLAN设备</source>
-        <translation type="unfinished">請連線PELLAN裝置</translation>
+        <translation>請連線PELLAN裝置</translation>
     </message>
     <message>
         <source>请连接NUVELL设备</source>
-        <translation type="unfinished">請連線NUVELL裝置</translation>
+        <translation>請連線NUVELL裝置</translation>
     </message>
     <message>
         <source>连接成功</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>串口连接失败：串口在此程序已被连接。</source>
-        <translation type="unfinished">串列埠連線失敗：串列埠在此程式已被連線。</translation>
+        <translation>串列埠連線失敗：串列埠在此程式已被連線。</translation>
     </message>
     <message>
         <source>设备异常断开，升级失败</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>串口连接失败：端口已被占用或无权限访问。请关闭其他使用该端口的程序后再试。</source>
-        <translation>串列埠連線失敗：埠已被佔用或無許可權訪問。請關閉其他使用該埠的程式後再試。</translation>
+        <translation>串列埠連線失敗：連接埠已被佔用或無存取權限。請關閉其他使用該連接埠的程式後再試。</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,9 @@
 #   One GoogleTest executable "test_<label>"; each test runs in its own process under the
 #   ctest label <label>. DISPLAY tests run on the X display that scripts/test provides;
 #   the others use the offscreen platform.
+# klv_add_program(<target> <output> [SOURCES file...] [LINKS lib...])
+#   One of the system's programs, named <output>. It is installed at the top of the install prefix: the
+#   programs find one another, their data folder and deployment.ini beside themselves.
 
 set(KLV_PCH_CORE <QtCore/QtCore>)
 set(KLV_PCH_HEADERS ${KLV_PCH_CORE} <QtGui/QtGui> <QtWidgets/QtWidgets>)
@@ -77,6 +80,7 @@ function(klv_add_program target output)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME "${output}")
     target_link_libraries(${target} PRIVATE ${ARG_LINKS})
     target_compile_options(${target} PRIVATE ${KLV_WARNINGS})
+    install(TARGETS ${target} RUNTIME DESTINATION .)
 endfunction()
 
 function(klv_add_tests label)

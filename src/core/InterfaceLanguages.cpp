@@ -42,6 +42,7 @@ const char *const locales[] = {
 // The names of the languages, by number, are g_languageOwnNames.
 static_assert(std::size(locales) == Count);
 
+constexpr int SimplifiedChinese = 1;
 constexpr int TraditionalChinese = 2;
 
 } // namespace
@@ -58,8 +59,15 @@ QString localeCode(int number)
 
 QString translationName(int number)
 {
-    const QString code = localeCode(number);
-    return checked(number) == TraditionalChinese ? code : code.section(QLatin1Char('_'), 0, 0);
+    switch (checked(number)) {
+    case SimplifiedChinese:
+        return {};
+    case TraditionalChinese:
+        return QStringLiteral("zh_TW");
+    default:
+        // Until a language has texts of its own, it reads the English ones.
+        return QStringLiteral("en");
+    }
 }
 
 } // namespace InterfaceLanguages

@@ -17,8 +17,8 @@ int checked(int number);
 // The locale code, such as "zh_CN".
 QString localeCode(int number);
 
-// The name of the program's translation: the language part of the locale code ("zh"), except for
-// Traditional Chinese, which keeps the whole code ("zh_TW").
+// The name of the program's translation: "zh_TW" for Traditional Chinese, none (empty) for Simplified
+// Chinese, the source language, and "en" for English and every other language, which has no texts yet.
 QString translationName(int number);
 
 } // namespace InterfaceLanguages

@@ -64,8 +64,9 @@ int runProgram(int argc, char **argv, const QString &applicationName)
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTranslation);
     QTranslator programTranslation;
-    if (programTranslation.load(
-            QStringLiteral(":/translation/KLV_Drawing_%1.qm").arg(InterfaceLanguages::translationName(language))))
+    const QString translation = InterfaceLanguages::translationName(language);
+    if (!translation.isEmpty()
+        && programTranslation.load(QStringLiteral(":/translation/KLV_Drawing_%1.qm").arg(translation)))
         QCoreApplication::installTranslator(&programTranslation);
     step(7);
     auto instance = std::make_unique<Platform::SingleInstance>(QCoreApplication::applicationName());

@@ -61,11 +61,14 @@ TEST(InterfaceLanguages, LocaleAndTranslationByNumberWithTheFallbackOutsideTheTa
         const char *locale;
         const char *translation;
     };
-    for (const Case &c : {Case {0, "en_US", "en"}, Case {1, "zh_CN", "zh"}, Case {2, "zh_TW", "zh_TW"},
-             Case {14, "pt_BR", "pt"}, Case {29, "fa_IR", "fa"}, Case {30, "zh_CN", "zh"}, Case {-1, "zh_CN", "zh"}}) {
+    for (const Case &c : {Case {0, "en_US", "en"}, Case {1, "zh_CN", ""}, Case {2, "zh_TW", "zh_TW"},
+             Case {14, "pt_BR", "en"}, Case {29, "fa_IR", "en"}, Case {30, "zh_CN", ""}, Case {-1, "zh_CN", ""}}) {
         EXPECT_EQ(localeCode(c.number), QLatin1String(c.locale)) << c.number;
         EXPECT_EQ(translationName(c.number), QLatin1String(c.translation)) << c.number;
     }
+    // Every language without texts of its own reads the English ones.
+    for (int number = 3; number < Count; ++number)
+        EXPECT_EQ(translationName(number), QLatin1String("en")) << number;
     EXPECT_EQ(checked(30), 1);
     EXPECT_EQ(checked(0), 0);
 }

@@ -2,6 +2,7 @@
 #include "fixture/KnowledgeFixture.h"
 #include "support/Eventually.h"
 
+#include "core/LoginInfo.h"
 #include "core/ReferenceTables.h"
 #include "core/WindowState.h"
 #include "datafiles/FaultFiles.h"
@@ -133,6 +134,23 @@ TEST_F(CrashPage, TheAiAnalysisStreamsBehindTheReportAndIsShownAsItsAnswer)
     // A second click only scrolls to the answer.
     page->findChild<QPushButton *>("AiBtn")->click();
     EXPECT_EQ(server->requests(QStringLiteral("/api/ai/mobile/log/stream")).size(), 1);
+}
+
+TEST_F(CrashPage, WithNoReportShownOnlyTheSampleAccountAsksAboutTheSampleReport)
+{
+    addDrawing();
+    const QString path = QStringLiteral("/api/ai/mobile/log/stream");
+    const auto askWithoutReport = [&] {
+        FunAreaCrashAnalyPage page;
+        page.setIndex(index);
+        const qsizetype asked = server->requests(path).size();
+        page.findChild<QPushButton *>("AiBtn")->click();
+        EXPECT_EVENTUALLY(server->requests(path).size() == asked + 1);
+        return server->requests(path).last().json()["message"].toString();
+    };
+    EXPECT_EQ(askWithoutReport(), QString()) << "no account is the sample account unless the settings name it";
+    writeDeployment("[accounts]\ncrashSample=" + CKolFunction::loginInfo.userId.toUtf8() + "\n");
+    EXPECT_EQ(askWithoutReport(), FunAreaCrashAnalyPage::sampleReport());
 }
 
 TEST_F(CrashPage, ThePageGoesWhileItsReaderCopiesAndItsAnswerStreams)

@@ -123,6 +123,17 @@ TEST_F(CrashReader, CopiesThePanicReportsOfEveryFolderIntoOneFolderOfTheSerialNu
     EXPECT_FALSE(QFile::exists(local(QStringLiteral("panic-full-cut.ips")))) << "nothing half copied is kept";
 }
 
+TEST_F(CrashReader, AFolderThatHoldsItselfIsFollowedOnlySoDeep)
+{
+    put("panic-full-1.ips");
+    ASSERT_TRUE(QFile::link(phone->area, phone->area + QStringLiteral("/loop")));
+    set([](FolderPhone::State &s) { s.attached = true; });
+    auto reader = start();
+    Reports reports(reader.get());
+    ASSERT_EVENTUALLY(reports.events.size() >= 3);
+    EXPECT_EQ(reports.copied.size(), CrashAnalysisThread::MaxFolderDepth + 1);
+}
+
 TEST_F(CrashReader, APhoneIsServedOnceAndOnlyAfterItsOwnHandshake)
 {
     put("panic-full-1.ips");

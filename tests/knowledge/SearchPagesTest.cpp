@@ -17,6 +17,7 @@
 #include "knowledge/search/PartSearchPage.h"
 #include "widgets/ComboBoxes.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -180,6 +181,42 @@ TEST_F(SearchPages, APageThatCouldNotBeFetchedLeavesTheNavigatorWhereTheRowsAre)
     page.navigator()->goToPage(3);
     ASSERT_EVENTUALLY(page.resultTable()->rowCount() == 50);
     EXPECT_EQ(page.resultTable()->item(0, 0)->text(), QStringLiteral("1"));
+}
+
+TEST_F(SearchPages, AQueryAskedForWhileOneWaitsIsNotSent)
+{
+    addDrawing();
+    QJsonObject fixture;
+    fixture.insert("partSpecs", QJsonArray {part(4, "U2", {{"specs", "PMU"}})});
+    server->setFixture(fixture);
+    PartSearchPage page;
+    page.setIndex(index);
+    auto *edit = page.findChild<QLineEdit *>("cond3LineEdit");
+    edit->setText(QStringLiteral("PMU"));
+    const QString path = QStringLiteral("/api/v1/drawing_device_specs_controller/query_specs_list");
+    server->setFault(path, Standin::Fault::stall());
+    // While the first answer is held, Return asks again and a page is asked for; then the answer comes.
+    int ticks = 0;
+    QTimer meanwhile;
+    QObject::connect(&meanwhile, &QTimer::timeout, [&] {
+        if (server->heldReplies() != 1)
+            return;
+        if (++ticks == 1) {
+            edit->setText(QStringLiteral("other"));
+            emit edit->returnPressed();
+            page.doGoPage(2, false);
+        } else if (ticks == 5) {
+            server->clearFaults();
+        }
+    });
+    meanwhile.start(10);
+    page.findChild<QPushButton *>("queryBtn")->click();
+    meanwhile.stop();
+    ASSERT_EVENTUALLY(!page.isQuerying());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(server->requests(path).size(), 1);
+    EXPECT_EQ(page.storedQuery().value("specs").toString(), QStringLiteral("PMU"));
+    ASSERT_EQ(page.resultTable()->rowCount(), 1);
 }
 
 TEST_F(SearchPages, AResultOpensTheMainBoardOfItsModel)
@@ -359,8 +396,14 @@ TEST_F(SearchPages, BuyLinksCarryTheAccountAndTheModelEncoded)
     addDrawing();
     drawing().parentNameKey = QStringLiteral("iPhone 12&model=x#");
     UrlCatcher browser;
-    HardDiskBuyLinkDialog chips(index);
-    chips.findChild<QPushButton *>("btn2")->click();
+    // The storage-chip page is given its drawing like the other pages; its buy dialog names that drawing's model.
+    HardwareSearchPage chipPage;
+    chipPage.setIndex(index);
+    boxes.act([](QWidget *dialog) {
+        dialog->findChild<QPushButton *>("btn2")->click();
+        qobject_cast<QDialog *>(dialog)->reject();
+    });
+    chipPage.findChild<QPushButton *>("goBuyBtn")->click();
     PartBuyLinkDialog parts(index);
     EXPECT_FALSE(parts.findChild<QPushButton *>("btn1")->isVisibleTo(&parts));
     parts.findChild<QPushButton *>("btn2")->click();

@@ -59,7 +59,7 @@ int main(int argc, char **argv)
         return Driver::waitUntil([&] { return !Driver::windowExists(title); }, 30000) ? 0 : 1;
     }
     if (command == QLatin1String("open-board")) {
-        // The board has opened when its view asks the services for the drawing's fault notes.
+        // The board has opened when its view asks the services for the drawing's fault notes (phone edition).
         const auto requests = [path = parser.value(standinLog)](const char *request) {
             QFile log(path);
             return log.open(QIODevice::ReadOnly) ? log.readAll().count(request) : 0;
@@ -77,8 +77,11 @@ int main(int argc, char **argv)
             return 1;
         }
         Driver::waitUntilStill(30000);
-        const bool opened = Driver::openFirstBoard(
-            parser.isSet(car), [&] { return noteQueries() > before; }, &error);
+        // The vehicle edition asks for no fault notes: there the drawing's own tab tells.
+        const auto boardOpened = [&] {
+            return parser.isSet(car) ? Driver::Places::tabs(Driver::grabScreen()).size() == 2 : noteQueries() > before;
+        };
+        const bool opened = Driver::openFirstBoard(parser.isSet(car), boardOpened, &error);
         if (!Driver::saveScreen(parser.value(screenshot))) {
             std::fprintf(stderr, "klv_drive: cannot save %s\n", qPrintable(parser.value(screenshot)));
             return 1;

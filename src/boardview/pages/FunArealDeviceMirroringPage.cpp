@@ -24,8 +24,12 @@ FunArealDeviceMirroringPage::FunArealDeviceMirroringPage(QWidget *parent) : QWid
     {
         const char *name;
         const char *text;
-    } buttons[] = {{"leftRotateBtn", "向左旋转"}, {"rightRotateBtn", "向右选择"}, {"PadNumberBtn", "焊盘位号"},
-        {"resistanceBtn", "阻值"}, {"voltageBtn", "电压"}, {"gridBtn", "网格"}};
+    } buttons[] = {{"leftRotateBtn", QT_TRANSLATE_NOOP("FunArealDeviceMirroringPage", "向左旋转")},
+        {"rightRotateBtn", QT_TRANSLATE_NOOP("FunArealDeviceMirroringPage", "向右选择")},
+        {"PadNumberBtn", QT_TRANSLATE_NOOP("FunArealDeviceMirroringPage", "焊盘位号")},
+        {"resistanceBtn", QT_TRANSLATE_NOOP("FunArealDeviceMirroringPage", "阻值")},
+        {"voltageBtn", QT_TRANSLATE_NOOP("FunArealDeviceMirroringPage", "电压")},
+        {"gridBtn", QT_TRANSLATE_NOOP("FunArealDeviceMirroringPage", "网格")}};
     for (const auto &b : buttons) {
         auto *button = new PushButton(top);
         button->setObjectName(QLatin1String(b.name));

@@ -37,8 +37,11 @@ QRectF g_hoverPartRect;
 
 namespace {
 
-const char *const MenuCaptions[] = {"刷新(快捷键：ESC)", "导出高清图片", "只显示当前网络", "所有相通网络", "器件置底",
-    "器件镜像", "删除镜像器件(快捷键：DEL)", "添加故障备注", "问题反馈"};
+const char *const MenuCaptions[] = {QT_TRANSLATE_NOOP("InteractiveView", "刷新(快捷键：ESC)"),
+    QT_TRANSLATE_NOOP("InteractiveView", "导出高清图片"), QT_TRANSLATE_NOOP("InteractiveView", "只显示当前网络"),
+    QT_TRANSLATE_NOOP("InteractiveView", "所有相通网络"), QT_TRANSLATE_NOOP("InteractiveView", "器件置底"),
+    QT_TRANSLATE_NOOP("InteractiveView", "器件镜像"), QT_TRANSLATE_NOOP("InteractiveView", "删除镜像器件(快捷键：DEL)"),
+    QT_TRANSLATE_NOOP("InteractiveView", "添加故障备注"), QT_TRANSLATE_NOOP("InteractiveView", "问题反馈")};
 
 QStringList menuCaptions()
 {

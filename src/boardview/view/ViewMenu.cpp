@@ -52,7 +52,7 @@ void InteractiveView::clickMenuItemSlot(int indexOfItem, QPoint mmp)
         clearSelection();
         break;
     case ExportPicture:
-        MsgBox::warning(QStringLiteral("导出高清图片"));
+        MsgBox::warning(InteractiveView::tr("导出高清图片"));
         break;
     case OnlyCurrentNet:
         toggle(&DrawingInfo::onlyCurrentNet);
@@ -64,10 +64,10 @@ void InteractiveView::clickMenuItemSlot(int indexOfItem, QPoint mmp)
         toggle(&DrawingInfo::partToBottom);
         break;
     case MirrorPart:
-        MsgBox::warning(QStringLiteral("器件镜像"));
+        MsgBox::warning(InteractiveView::tr("器件镜像"));
         break;
     case DeleteMirroredPart:
-        MsgBox::warning(QStringLiteral("删除镜像器件"));
+        MsgBox::warning(InteractiveView::tr("删除镜像器件"));
         break;
     case AddFaultNote:
         FaultRemarkAddSlots();

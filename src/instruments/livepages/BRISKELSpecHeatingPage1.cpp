@@ -220,7 +220,7 @@ QWidget *BRISKELSpecHeatingPage1::buildNumbersView()
     m_bigTempLabel = label(view, "bigTempLabel");
     m_bigTempLabel->setFont(pageFont("SimSun", 140));
     m_bigTempLabel->setAlignment(Qt::AlignCenter);
-    m_bigTempLabel->setMinimumWidth(200);
+    m_bigTempLabel->setMinimumWidth(scaled(200));
     m_bigTempLabel->setIndent(5);
     setWidgetTextColor(m_bigTempLabel, QColor(246, 66, 3));
     m_separator = label(view, "separator");
@@ -305,8 +305,6 @@ QWidget *BRISKELSpecHeatingPage1::buildCurveView()
         axis->setLabel(name);
         axis->setLabelColor(colour);
         axis->ticker()->setTickCount(7);
-        axis->setTickLength(0, 0);
-        axis->setSubTicks(false);
         axis->setTickLabelColor(colour);
         axis->grid()->setPen(frame);
         axis->setBasePen(frame);
@@ -314,6 +312,9 @@ QWidget *BRISKELSpecHeatingPage1::buildCurveView()
     }
     const std::pair<QCPAxis *, QColor> graphs[]
         = {{m_curvePlot->yAxis, QColor(255, 43, 6)}, {m_curvePlot->yAxis2, QColor(79, 176, 255)}};
+    // The temperature scale has no tick marks; the fan scale keeps its own.
+    m_curvePlot->yAxis->setTickLength(0, 0);
+    m_curvePlot->yAxis->setSubTicks(false);
     for (const auto &[axis, colour] : graphs) {
         QCPGraph *graph = m_curvePlot->addGraph(m_curvePlot->xAxis, axis);
         graph->setPen(QPen(colour, 1.2));

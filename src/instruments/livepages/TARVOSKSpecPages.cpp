@@ -495,7 +495,7 @@ void TARVOSKSpecPages::rescaleViews()
     m_curvePlot->graph(1)->setPen(QPen(QColor("#0031ff"), 1.2 * k, Qt::SolidLine));
     for (QLabel *maximum : {m_curveVoltMaxLabel, m_curveCurrentMaxLabel}) {
         maximum->setFont(font(12));
-        maximum->setMinimumHeight(30);
+        maximum->setMinimumHeight(px(30));
     }
     m_curvePlot->replot(QCustomPlot::rpQueuedReplot);
     update();

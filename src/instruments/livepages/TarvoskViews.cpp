@@ -199,7 +199,6 @@ void TARVOSKSpecPages::buildCurveView()
     keys->setPadding(0);
     keys->setOffset(0);
     keys->setLabelPadding(0);
-    keys->setTickLabelPadding(0);
 
     const std::pair<QCPAxis *, QColor> graphs[]
         = {{m_curvePlot->yAxis, QColor(255, 43, 6)}, {m_curvePlot->yAxis2, QColor("#0031ff")}};
@@ -465,6 +464,7 @@ QWidget *TARVOSKSpecPages::buildBootLinePanel()
     auto *grid = new QGridLayout(readout);
     grid->setVerticalSpacing(5);
     grid->setHorizontalSpacing(0);
+    // No left margin: a five-character current and its unit only just fit the tile.
     grid->setContentsMargins(0, 0, 0, 0);
     m_bootVoltValue
         = text(readout, "bootVoltValue", QStringLiteral("3.560"), 18, {}, Qt::AlignRight | Qt::AlignVCenter);

@@ -151,6 +151,9 @@ void FunAreaCrashAnalyPage::buildForm()
     records->setFixedHeight(23);
     records->setMinimumWidth(92);
     records->setCursor(Qt::PointingHandCursor);
+    // The main window draws its buttons without a frame or a colour of their own.
+    records->setStyleSheet(
+        QStringLiteral("QPushButton{color:%1;border:1px solid #0096FB;border-radius:2px;}").arg(textColour()));
     topRow->addWidget(records, 0, Qt::AlignRight | Qt::AlignBottom);
     column->addWidget(top);
 

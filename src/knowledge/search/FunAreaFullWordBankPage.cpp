@@ -89,6 +89,7 @@ void FunAreaFullWordBankPage::buildForm()
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setVisible(false);
+    Knowledge::styleAsItemWidget(m_table);
     column->addWidget(m_table);
 
     auto *bottom = new QWidget;
@@ -163,14 +164,17 @@ void FunAreaFullWordBankPage::doCurrentIndexChanged(int index)
     const QString key = byModel ? Knowledge::modelName(m_drawingIndex) : g_wordLibrarySeries.value(index - 1);
     QList<FullWordLibrary> records;
     QString message;
+    // While the answer is awaited the box cannot choose another entry: the table would not be the box's.
     m_querying = true;
     m_queryButton->setEnabled(false);
+    m_modelBox->setEnabled(false);
     const QPointer<FunAreaFullWordBankPage> self(this);
     const int result = CKolServer().queryFullWordLibraryInfo(key, byModel, records, message);
     if (!self)
         return;
     m_querying = false;
     m_queryButton->setEnabled(true);
+    m_modelBox->setEnabled(true);
     if (result != 0) {
         // The rows were emptied with the records.
         m_table->setRowCount(0);

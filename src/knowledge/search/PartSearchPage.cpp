@@ -151,6 +151,7 @@ void PartSearchPage::buildForm()
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setVisible(false);
+    Knowledge::styleAsItemWidget(m_table);
     resultColumn->addWidget(m_navigator);
     resultColumn->addWidget(m_table);
     column->addWidget(results, 1);
@@ -336,7 +337,10 @@ void PartSearchPage::fillResultTable()
 
 void PartSearchPage::on_queryBtn_clicked()
 {
+    const QPointer<PartSearchPage> self(this);
     doGoPage(1, true);
+    if (!self)
+        return;
     Knowledge::countUse(
         60, QStringLiteral("func_statistics_partquery"), m_drawingIndex, Knowledge::UsageName::DrawingName);
 }

@@ -123,7 +123,8 @@ QString cellText(Column column, const PartSpecInfo &record)
     case Column::Model:
         return CKolFunction::getLanName(record.model);
     case Column::Schematic:
-        return translated(std::abs(record.schematicNumber) > 10 ? "有" : "无");
+        return translated(std::abs(record.schematicNumber) > 10 ? QT_TRANSLATE_NOOP("PartSearchPage", "有")
+                                                                : QT_TRANSLATE_NOOP("PartSearchPage", "无"));
     case Column::Resistance:
         return withUnit(record.resistance, Units::Resistance, record.resistanceType);
     case Column::Capacity:
@@ -149,7 +150,8 @@ QString cellText(Column column, const PartSpecInfo &record)
     case Column::Designator:
         return record.deviceName;
     case Column::Source:
-        return translated(record.fromService ? "我的库" : "官方库");
+        return translated(record.fromService ? QT_TRANSLATE_NOOP("PartSearchPage", "我的库")
+                                             : QT_TRANSLATE_NOOP("PartSearchPage", "官方库"));
     }
     return {};
 }

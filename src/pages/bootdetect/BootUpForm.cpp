@@ -23,11 +23,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FunAreaBootUpDetectPage", text);
-}
-
 template<typename T> T *make(QWidget *parent, const QString &name)
 {
     auto *widget = new T(parent);
@@ -113,6 +108,8 @@ void BootUpForm::setupUi(QWidget *page)
     bottomOpeDeviceLabel = make<QLabel>(bottomOpeWidget, QStringLiteral("bottomOpeDeviceLabel"));
     bottomOpeDeviceComboBox = make<GradBgComboBox>(bottomOpeWidget, QStringLiteral("bottomOpeDeviceComboBox"));
     bottomOpeDeviceComboBox->setMinimumWidth(150);
+    // The box holds one label, port name included, which it shows whole.
+    bottomOpeDeviceComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     bottomOpeRefreshBtn = make<PushButton>(bottomOpeWidget, QStringLiteral("bottomOpeRefreshBtn"));
     bottomOpeConnectBtn = make<QPushButton>(bottomOpeWidget, QStringLiteral("bottomOpeConnectBtn"));
     installDriverBtn = make<PushButton>(bottomOpeWidget, QStringLiteral("installDriverBtn"));
@@ -317,6 +314,7 @@ void BootUpForm::setupUi(QWidget *page)
     topOpeDeviceLabel = make<QLabel>(topOpeWidget, QStringLiteral("topOpeDeviceLabel"));
     topOpeDeviceComboBox = make<GradBgComboBox>(topOpeWidget, QStringLiteral("topOpeDeviceComboBox"));
     topOpeDeviceComboBox->setMinimumWidth(170);
+    topOpeDeviceComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     dataSourceLabel = make<QLabel>(topOpeWidget, QStringLiteral("dataSourceLabel"));
     dataSourceComboBox = make<GradBgComboBox>(topOpeWidget, QStringLiteral("dataSourceComboBox"));
     topOpeRefreshBtn = make<PushButton>(topOpeWidget, QStringLiteral("topOpeRefreshBtn"));
@@ -390,7 +388,13 @@ void BootUpForm::retranslateUi()
     for (int k = 1; k <= 5; ++k)
         AiBtns[k]->setText(tr("AI日志分析"));
     AiBtn0->setToolTip(tr("AI日志分析"));
-    const char *captions[] = {"实时电压", "实时电流", "平均电压", "平均电流", "峰值电流", "采集时间", "采集频率"};
+    const char *captions[] = {QT_TRANSLATE_NOOP("FunAreaBootUpDetectPage", "实时电压"),
+        QT_TRANSLATE_NOOP("FunAreaBootUpDetectPage", "实时电流"),
+        QT_TRANSLATE_NOOP("FunAreaBootUpDetectPage", "平均电压"),
+        QT_TRANSLATE_NOOP("FunAreaBootUpDetectPage", "平均电流"),
+        QT_TRANSLATE_NOOP("FunAreaBootUpDetectPage", "峰值电流"),
+        QT_TRANSLATE_NOOP("FunAreaBootUpDetectPage", "采集时间"),
+        QT_TRANSLATE_NOOP("FunAreaBootUpDetectPage", "采集频率")};
     for (int i = 0; i < 7; ++i)
         statCaptions[i]->setText(tr(captions[i]));
     averageVolValue->setText(QStringLiteral("0V"));

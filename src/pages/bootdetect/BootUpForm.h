@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class ColorSliderWidget;
@@ -22,6 +23,10 @@ class QWidget;
 // The widgets of the boot-up page, built and named as the page's slots expect them.
 struct BootUpForm
 {
+    // The form's texts belong to the page.
+    Q_DECLARE_TR_FUNCTIONS(FunAreaBootUpDetectPage)
+
+public:
     void setupUi(QWidget *page);
     void retranslateUi();
 

@@ -798,10 +798,12 @@ void FunAreaBootUpDetectPage::startOrStopDetectSlot(bool, bool)
             shared.dataSource = ui->dataSourceComboBox->currentIndex();
             m_capturing = true;
             m_recordsArmed = true;
-            if (shared.wifiMode)
-                shared.toolTcp->sendData(TcpFrames::frame(0x02, QByteArray(1, 0x01)));
-            else
-                shared.toolPort->sendSerialData(QStringLiteral("KOL_cv_upload_open"));
+            if (shared.wifiMode) {
+                if (shared.toolTcp)
+                    shared.toolTcp->sendData(TcpFrames::frame(0x02, QByteArray(1, 0x01)));
+            } else {
+                sendTool(QByteArrayLiteral("KOL_cv_upload_open"));
+            }
         } else if (nuvellOnline) {
             shared.dataSource = ui->dataSourceComboBox->currentIndex();
             m_recordsArmed = true;
@@ -826,9 +828,10 @@ void FunAreaBootUpDetectPage::startOrStopDetectSlot(bool, bool)
         m_capturing = false;
         if (shared.wifiMode) {
             m_recordsArmed = true;
-            shared.toolTcp->sendData(TcpFrames::frame(0x02, QByteArray(1, 0x02)));
+            if (shared.toolTcp)
+                shared.toolTcp->sendData(TcpFrames::frame(0x02, QByteArray(1, 0x02)));
         } else if (allButtonsoff()) {
-            shared.toolPort->sendSerialData(QStringLiteral("KOL_cv_upload_close\r\n"));
+            sendTool(QByteArrayLiteral("KOL_cv_upload_close\r\n"));
             m_recordsArmed = true;
         }
     } else if (shared.uartModelWord() == QLatin1String("NUVELL")) {

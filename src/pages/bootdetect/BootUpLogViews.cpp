@@ -132,8 +132,9 @@ void FunAreaBootUpDetectPage::analyseLog(int group)
     if (request.kind == AiAnswer::Request::None || !client)
         return;
     if (request.kind == AiAnswer::Request::ShowAnswer) {
-        if (view->find(AiAnswer::heading())) {
-            QTextCursor cursor = view->textCursor();
+        // Looked for from the document's start: the cursor stands at the end after an answer.
+        QTextCursor cursor = view->document()->find(AiAnswer::heading());
+        if (!cursor.isNull()) {
             cursor.clearSelection();
             view->setTextCursor(cursor);
             QScrollBar *bar = view->verticalScrollBar();

@@ -11,11 +11,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FunAreaBootUpDetectPage", text);
-}
-
 QString curvePath(const CurrentAnalysisRecord &record)
 {
     return dataFilePath(record.fileName + QStringLiteral(".kolav")).value_or(QString());
@@ -47,7 +42,7 @@ QList<CurveList::Entry> CurveList::entries() const
         Entry entry {
             listed.record.get(), CKolFunction::pickByLanguage(record.errorName, record.characteristicValue), {}, {}};
         if (listed.group == Own)
-            entry.text += tr("(我的数据)");
+            entry.text += QCoreApplication::translate("FunAreaBootUpDetectPage", "(我的数据)");
         if (!record.abnormalDevice.isEmpty() && record.abnormalDevice != entry.text)
             entry.parts = record.abnormalDevice;
         if (!record.abnormalNetwork.isEmpty() && record.abnormalNetwork != entry.text)
@@ -107,12 +102,13 @@ CurveSave prepareCurveSave(
 {
     CurveSave save;
     if (capture.durationMs < 20000) {
-        save.error = tr("保存失败，采集时间低于20秒");
+        save.error = QCoreApplication::translate("FunAreaBootUpDetectPage", "保存失败，采集时间低于20秒");
         return save;
     }
     const double rate = double(capture.times.size()) * 1000.0 / double(capture.durationMs);
     if (rate < 85 && accountType < 2) {
-        save.error = tr("保存失败：设备采集频率有误，请确认设备固件版本是否升级到最新。");
+        save.error = QCoreApplication::translate(
+            "FunAreaBootUpDetectPage", "保存失败：设备采集频率有误，请确认设备固件版本是否升级到最新。");
         return save;
     }
     save.intervalMs = int(capture.durationMs);
@@ -131,7 +127,7 @@ CurveSave prepareCurveSave(
     }
     save.rateText = QStringLiteral("%1/s").arg(int(shownRate));
     if (save.samples.isEmpty())
-        save.error = tr("保存失败，请重试");
+        save.error = QCoreApplication::translate("FunAreaBootUpDetectPage", "保存失败，请重试");
     return save;
 }
 

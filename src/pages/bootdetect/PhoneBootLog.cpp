@@ -7,11 +7,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FunAreaIphoneBootUp", text);
-}
-
 const QString LineEnd = QStringLiteral("\r\n");
 
 // The marker positions of the log, each searched from one past the one before.
@@ -140,9 +135,11 @@ QList<ResultParagraph> analyseBootLog(const QString &log, QList<BootPanicEntry> 
         }
     }
     if (panics.isEmpty()) {
-        out.append({log.trimmed().isEmpty() ? tr("未读取到开机日志，请检查设备连接是否正常")
-                                            : tr("iBoot未报错，如果手机不开机，可尝试3-5秒点击一次连接、停止按钮，如果"
-                                                 "iBoot有报错信息，一般在2分钟内可读到错误码。"),
+        out.append({log.trimmed().isEmpty()
+                ? QCoreApplication::translate("FunAreaIphoneBootUp", "未读取到开机日志，请检查设备连接是否正常")
+                : QCoreApplication::translate("FunAreaIphoneBootUp",
+                    "iBoot未报错，如果手机不开机，可尝试3-5秒点击一次连接、停止按钮，如果"
+                    "iBoot有报错信息，一般在2分钟内可读到错误码。"),
             false, true});
         if (!identity.isEmpty())
             out.append({identity});
@@ -183,18 +180,22 @@ QList<ResultParagraph> analyseBootLog(const QString &log, QList<BootPanicEntry> 
         if (panic->panicText.contains(LineEnd)) {
             out.append({panic->text8});
             if (panic->matchIndex < 0 || panic->matchIndex >= g_faultCodes.size()) {
-                out.append({loggedIn ? tr("分析失败，该类型错误可能未收录。") : tr("分析失败：登陆图纸平台后重试。")});
+                out.append(
+                    {loggedIn ? QCoreApplication::translate("FunAreaIphoneBootUp", "分析失败，该类型错误可能未收录。")
+                              : QCoreApplication::translate("FunAreaIphoneBootUp", "分析失败：登陆图纸平台后重试。")});
             } else {
                 const BreakDownCode &code = g_faultCodes.at(panic->matchIndex);
-                out.append({QStringLiteral("\r\n%1%2\r\n%3%4\r\n")
-                                .arg(tr("维修描述："), code.chineseText, tr("维修经验："), code.chineseText2)});
+                out.append(
+                    {QStringLiteral("\r\n%1%2\r\n%3%4\r\n")
+                            .arg(QCoreApplication::translate("FunAreaIphoneBootUp", "维修描述："), code.chineseText,
+                                QCoreApplication::translate("FunAreaIphoneBootUp", "维修经验："), code.chineseText2)});
                 if (!code.list2.isEmpty()) {
-                    out.append({tr("相关器件:")});
+                    out.append({QCoreApplication::translate("FunAreaIphoneBootUp", "相关器件:")});
                     for (const QString &part : code.list2)
                         out.append({link("partName", part), true});
                 }
                 if (!code.list3.isEmpty()) {
-                    out.append({tr("相关网络:")});
+                    out.append({QCoreApplication::translate("FunAreaIphoneBootUp", "相关网络:")});
                     for (const QString &net : code.list3)
                         out.append({link("netName", net), true});
                 }

@@ -44,9 +44,9 @@ void BasebandChipExchange::linkLost()
     m_writing = false;
     // The user learns that what was under way did not finish.
     if (writing)
-        emit warning(say("设备异常断开，码片写入失败"));
+        emit warning(say(QT_TRANSLATE_NOOP("FunAreaChipDetectPage", "设备异常断开，码片写入失败")));
     else if (reading)
-        emit warning(say("设备异常断开，码片读取失败"));
+        emit warning(say(QT_TRANSLATE_NOOP("FunAreaChipDetectPage", "设备异常断开，码片读取失败")));
 }
 
 void BasebandChipExchange::dropPieces()
@@ -60,7 +60,7 @@ void BasebandChipExchange::handle(const QByteArray &chunk)
     if (chunk == ChipWords::NotOnChipScreen) {
         dropPieces();
         m_writing = false;
-        emit warning(say("请将设备切换到对应机型的码片读写界面"));
+        emit warning(say(QT_TRANSLATE_NOOP("FunAreaChipDetectPage", "请将设备切换到对应机型的码片读写界面")));
         return;
     }
     if (m_firmware.handle(chunk))
@@ -81,9 +81,9 @@ void BasebandChipExchange::endWrite(bool written)
 {
     m_writing = false;
     if (written)
-        emit success(say("码片写入成功"));
+        emit success(say(QT_TRANSLATE_NOOP("FunAreaChipDetectPage", "码片写入成功")));
     else
-        emit warning(say("码片写入失败"));
+        emit warning(say(QT_TRANSLATE_NOOP("FunAreaChipDetectPage", "码片写入失败")));
 }
 
 void BasebandChipExchange::take(const QByteArray &payload)

@@ -72,7 +72,8 @@ void ChargeChipExchange::linkLost()
     const bool writing = m_state >= State::WriteRequested;
     end();
     // Ended before the warning: a modal box takes further chunks meanwhile.
-    emit warning(writing ? say("设备异常断开，码片写入失败") : say("设备异常断开，码片读取失败"));
+    emit warning(writing ? say(QT_TRANSLATE_NOOP("FunAreaChargeDetectPage", "设备异常断开，码片写入失败"))
+                         : say(QT_TRANSLATE_NOOP("FunAreaChargeDetectPage", "设备异常断开，码片读取失败")));
 }
 
 void ChargeChipExchange::end()
@@ -102,7 +103,7 @@ void ChargeChipExchange::dump(const QByteArray &chunk)
         return;
     m_state = State::ReadVerifying;
     emit send("KOL_charge_chip_read_verify");
-    emit progressShown(say("正在进行校验..."));
+    emit progressShown(say(QT_TRANSLATE_NOOP("FunAreaChargeDetectPage", "正在进行校验...")));
 }
 
 void ChargeChipExchange::handleText(const QByteArray &chunk)
@@ -116,17 +117,17 @@ void ChargeChipExchange::handleText(const QByteArray &chunk)
         emit instrumentButton(text.endsWith(QLatin1String("write")));
     } else if (text == QLatin1String("KOL_none_charge_chip")) {
         end();
-        emit warning(say("未检测到充电码片"));
+        emit warning(say(QT_TRANSLATE_NOOP("FunAreaChargeDetectPage", "未检测到充电码片")));
     } else if (text == QLatin1String("KOL_find_charge_chip")) {
         if (m_state == State::ReadRequested) {
             m_dump.clear();
             m_state = State::Dumping;
             emit send("KOL_charge_chip_read_dump");
-            emit progressShown(say("读取码片中..."));
+            emit progressShown(say(QT_TRANSLATE_NOOP("FunAreaChargeDetectPage", "读取码片中...")));
         } else if (m_state == State::WriteRequested) {
             m_state = State::Writing;
             emit send("KOL_charge_write_start");
-            emit progressShown(say("写入码片中..."));
+            emit progressShown(say(QT_TRANSLATE_NOOP("FunAreaChargeDetectPage", "写入码片中...")));
         } else {
             return;
         }
@@ -136,13 +137,13 @@ void ChargeChipExchange::handleText(const QByteArray &chunk)
             nextChunk();
     } else if (text == QLatin1String("KOL_charge_write_fail")) {
         end();
-        emit warning(say("数据包错误，码片写入失败"));
+        emit warning(say(QT_TRANSLATE_NOOP("FunAreaChargeDetectPage", "数据包错误，码片写入失败")));
     } else if (text == QLatin1String("KOL_charge_write_success")) {
         if (m_state != State::Writing)
             return;
         m_state = State::WriteVerifying;
         emit send("KOL_charge_chip_write_verify");
-        emit progressShown(say("正在进行校验..."));
+        emit progressShown(say(QT_TRANSLATE_NOOP("FunAreaChargeDetectPage", "正在进行校验...")));
     } else if (text.startsWith(QLatin1String("KOL_charge_chip_read_verify:"))) {
         if (m_state == State::ReadVerifying)
             verify(text, true);
@@ -151,7 +152,7 @@ void ChargeChipExchange::handleText(const QByteArray &chunk)
             verify(text, false);
     } else if (text == QLatin1String("KOL_charge_chip_verify_err")) {
         end();
-        emit warning(say("发生异常，设备返回校验错误！"));
+        emit warning(say(QT_TRANSLATE_NOOP("FunAreaChargeDetectPage", "发生异常，设备返回校验错误！")));
     } else if (text == QLatin1String("KOL_charge_chip_heartbeat")) {
         emit send("KOL_charge_chip_heartbeat_ok");
     }
@@ -177,12 +178,12 @@ void ChargeChipExchange::verify(const QString &text, bool read)
     end();
     if (read && match) {
         emit imageRead(data);
-        emit success(say("码片读取成功，校验通过！"));
+        emit success(say(QT_TRANSLATE_NOOP("FunAreaChargeDetectPage", "码片读取成功，校验通过！")));
     } else if (read) {
-        emit warning(say("码片读取失败：CRC校验不一致，数据可能损坏。"));
+        emit warning(say(QT_TRANSLATE_NOOP("FunAreaChargeDetectPage", "码片读取失败：CRC校验不一致，数据可能损坏。")));
     } else if (match) {
-        emit success(say("码片写入完成，校验通过！"));
+        emit success(say(QT_TRANSLATE_NOOP("FunAreaChargeDetectPage", "码片写入完成，校验通过！")));
     } else {
-        emit warning(say("码片写入失败：CRC校验不一致！"));
+        emit warning(say(QT_TRANSLATE_NOOP("FunAreaChargeDetectPage", "码片写入失败：CRC校验不一致！")));
     }
 }

@@ -345,6 +345,9 @@ void FunAreaResisPreviewPage::addTab(const QString &part)
         ResistanceMeterLinks::existing() && ResistanceMeterLinks::existing()->measureMode() != 0);
     const QString firstSignal = table->selectFirstSignalPin();
     connect(table, &PinTable::pinReached, this, [this, part](const QString &pin) { locatePin(part, pin); });
+    connect(table, &QTableWidget::cellClicked, this, [part, table](int row, int column) {
+        CKolFunction::sendLog(QStringLiteral("row=%1 col=%2 %3.%4").arg(row).arg(column).arg(part, table->pinAt(row)));
+    });
     m_tabs.append({part, m_lastPins});
     m_stack->addWidget(page);
     m_stack->setCurrentWidget(page);

@@ -4,7 +4,6 @@
 #include "pages/measure/PinRating.h"
 #include "pages/measure/TableLook.h"
 
-#include <QDebug>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
@@ -200,7 +199,6 @@ void PinTable::autoFillSameNet(const QString &net, const QString &value)
 
 void PinTable::onCellChanged(int row, int column)
 {
-    qDebug() << QStringLiteral("row=%1 col=%2").arg(row).arg(column);
     if (column != ValueColumn)
         return;
     const QString value = text(row, ValueColumn);
@@ -212,7 +210,6 @@ void PinTable::onCellChanged(int row, int column)
     }
     if (item(row, ReferenceColumn))
         rateRow(row, PinRating::valueOf(value, PinRating::Form::Edit));
-    qDebug() << "单元格 (" << row << "," << 1 << ") 修改为:" << value;
 }
 
 void PinTable::keyPressEvent(QKeyEvent *event)

@@ -95,7 +95,7 @@ ResistanceMeterLinks::ResistanceMeterLinks(const QString &linkName)
     , m_uvc(new CKolUvc(linkName, this))
     , m_tcp(new CKolTcp(linkName, this))
     , m_choice(MeterRules)
-    , m_progress(new GeneralProgressDlg(nullptr, pageText("固件更新")))
+    , m_progress(new GeneralProgressDlg(nullptr, pageText(QT_TRANSLATE_NOOP("FunAreaResisPreviewPage", "固件更新"))))
 {
     m_progress->hide();
     connect(this, &QObject::destroyed, m_progress, &QObject::deleteLater);
@@ -103,7 +103,8 @@ ResistanceMeterLinks::ResistanceMeterLinks(const QString &linkName)
     connect(m_serial, &CKolSerialPort::signal_recvSerialError, this, &ResistanceMeterLinks::serialError);
     connect(m_serial, &CKolSerialPort::signal_recvSerialConnect, this, [this](int code, const QString &text) {
         if (code == 3)
-            MsgBox::warning(pageText("串口连接失败：串口在此程序已被连接。"));
+            MsgBox::warning(
+                pageText(QT_TRANSLATE_NOOP("FunAreaResisPreviewPage", "串口连接失败：串口在此程序已被连接。")));
         else
             setConnectState(code, text);
     });
@@ -190,8 +191,9 @@ FunAreaResisPreviewPage *ResistanceMeterLinks::currentPage() const
 void ResistanceMeterLinks::refresh()
 {
     if (m_bluetoothOpen) {
+        // The adapter's answer fills the boxes; the button keeps the connection's look.
         for (FunAreaResisPreviewPage *page : pages())
-            page->showDevice({});
+            page->showDevice({}, false);
         qDebug() << "蓝牙连接";
         const QByteArray request = BluetoothFrames::deviceListRequest();
         m_bluetooth->sendSerialData(request.constData(), request.size());
@@ -206,6 +208,7 @@ void ResistanceMeterLinks::refresh()
             m_serial->closeSerialPort();
         m_connected = false;
     }
+    m_kind = Kind::Serial;
     m_choice.refresh(CKolSerialPort::GetPorts(), {}, UvcDevice::listDevices());
     delete m_mdns;
     m_mdns = new MdnsDiscoverer(QStringLiteral("_http._tcp.local."), this);
@@ -273,7 +276,7 @@ void ResistanceMeterLinks::connectDev()
         return;
     }
     if (!choice) {
-        MsgBox::warning(pageText("设备未连接"));
+        MsgBox::warning(pageText(QT_TRANSLATE_NOOP("FunAreaResisPreviewPage", "设备未连接")));
         return;
     }
     const MeterModel *model = nullptr;
@@ -359,7 +362,8 @@ void ResistanceMeterLinks::setConnectState(int code, const QString &text)
 void ResistanceMeterLinks::serialError(QSerialPort::SerialPortError error)
 {
     if (error == QSerialPort::PermissionError)
-        MsgBox::warning(pageText("串口连接失败：端口已被占用或无权限访问。请关闭其他使用该端口的程序后再试。"));
+        MsgBox::warning(pageText(QT_TRANSLATE_NOOP(
+            "FunAreaResisPreviewPage", "串口连接失败：端口已被占用或无权限访问。请关闭其他使用该端口的程序后再试。")));
 }
 
 // The measure mode and the projection screen.
@@ -410,11 +414,11 @@ void ResistanceMeterLinks::startProjection()
     const auto needs
         = [&](const char *word) { return m_connected && label.contains(QLatin1String(word), Qt::CaseInsensitive); };
     if (edition == CKolFunction::PhoneEdition && !needs("PELLAN")) {
-        MsgBox::information(pageText("请连接PELLAN设备"));
+        MsgBox::information(pageText(QT_TRANSLATE_NOOP("FunAreaResisPreviewPage", "请连接PELLAN设备")));
         return;
     }
     if (edition == CKolFunction::VehicleEdition && !needs("NUVELL")) {
-        MsgBox::information(pageText("请连接NUVELL设备"));
+        MsgBox::information(pageText(QT_TRANSLATE_NOOP("FunAreaResisPreviewPage", "请连接NUVELL设备")));
         return;
     }
     if (m_screen) {
@@ -486,7 +490,6 @@ void ResistanceMeterLinks::handleSerialData(const QByteArray &data)
         = data.contains('{') && (data.contains("screen_") || data.contains("resis") || data.contains("voltage"));
     // An object that began in an earlier chunk goes on in this one.
     if (valueObject || m_objects.pending() > 0) {
-        qDebug() << data;
         for (const QByteArray &object : m_objects.add(data))
             route(object);
         if (valueObject)
@@ -532,7 +535,7 @@ void ResistanceMeterLinks::takeAdapterEvents(const QList<BluetoothFrames::Event>
                 page->showDevice(BluetoothFrames::quardelLabel(event.meters), false);
             break;
         case BluetoothFrames::Event::Connected:
-            setConnectState(0, pageText("连接成功"));
+            setConnectState(0, pageText(QT_TRANSLATE_NOOP("FunAreaResisPreviewPage", "连接成功")));
             break;
         case BluetoothFrames::Event::Reading:
             if (FunAreaResisPreviewPage *page = currentPage())
@@ -591,7 +594,8 @@ void ResistanceMeterLinks::bluetoothFound(const QString &portName, const QString
         connect(m_bluetooth, &CKolSerialPort::signal_recvSerialError, this, &ResistanceMeterLinks::bluetoothError);
         connect(m_bluetooth, &CKolSerialPort::signal_recvSerialConnect, this, [this](int code, const QString &text) {
             if (code == 3)
-                warnAboutAdapter(pageText("串口连接失败：串口在此程序已被连接。"));
+                warnAboutAdapter(
+                    pageText(QT_TRANSLATE_NOOP("FunAreaResisPreviewPage", "串口连接失败：串口在此程序已被连接。")));
             else
                 setConnectState(code, text);
         });
@@ -616,7 +620,8 @@ void ResistanceMeterLinks::warnAboutAdapter(const QString &text)
 void ResistanceMeterLinks::bluetoothError(QSerialPort::SerialPortError error)
 {
     if (error == QSerialPort::PermissionError)
-        warnAboutAdapter(pageText("串口连接失败：端口已被占用或无权限访问。请关闭其他使用该端口的程序后再试。"));
+        warnAboutAdapter(pageText(QT_TRANSLATE_NOOP(
+            "FunAreaResisPreviewPage", "串口连接失败：端口已被占用或无权限访问。请关闭其他使用该端口的程序后再试。")));
     else if (error == QSerialPort::ResourceError)
         dropBluetooth();
 }

@@ -117,13 +117,14 @@ SignalBoxLinks::SignalBoxLinks(const QString &linkName)
     , m_usb(new CKolUsb(linkName, this))
     , m_tcp(new CKolTcp(linkName, this))
     , m_choice(BoxRules)
-    , m_progress(new GeneralProgressDlg(nullptr, pageText("固件更新")))
+    , m_progress(new GeneralProgressDlg(nullptr, pageText(QT_TRANSLATE_NOOP("FunAreaSignalDetectPage", "固件更新"))))
 {
     m_progress->hide();
     connect(this, &QObject::destroyed, m_progress, &QObject::deleteLater);
     const auto connectCode = [this](int code, const QString &text) {
         if (code == 3)
-            MsgBox::warning(pageText("串口连接失败：串口在此程序已被连接。"));
+            MsgBox::warning(
+                pageText(QT_TRANSLATE_NOOP("FunAreaSignalDetectPage", "串口连接失败：串口在此程序已被连接。")));
         else
             setConnectState(code, text);
     };
@@ -151,7 +152,7 @@ SignalBoxLinks::SignalBoxLinks(const QString &linkName)
     // Lines already sent and then a lost link: the box holds half its data.
     connect(&m_textData, &PageExchange::finished, this, [](bool success) {
         if (!success)
-            MsgBox::warning(pageText("设备异常断开，升级失败"));
+            MsgBox::warning(pageText(QT_TRANSLATE_NOOP("FunAreaSignalDetectPage", "设备异常断开，升级失败")));
     });
 
     m_wifi = new WifiSetup(nullptr,
@@ -229,6 +230,7 @@ void SignalBoxLinks::refresh()
             m_serial->closeSerialPort();
         m_connected = false;
     }
+    m_kind = Kind::Serial;
     m_choice.refresh(CKolSerialPort::GetPorts(), UsbDevice::findDevices());
     delete m_mdns;
     m_mdns = new MdnsDiscoverer(QStringLiteral("_http._tcp.local."), this);
@@ -289,7 +291,7 @@ void SignalBoxLinks::connectDev()
         return;
     }
     if (!choice) {
-        MsgBox::warning(pageText("设备未连接"));
+        MsgBox::warning(pageText(QT_TRANSLATE_NOOP("FunAreaSignalDetectPage", "设备未连接")));
         return;
     }
     for (const BoxModel &row : Models) {
@@ -375,7 +377,8 @@ void SignalBoxLinks::handleSerialError(int error)
         return;
     CKolFunction::sendLog(QStringLiteral("handleSerialError=") + serialErrorText(error));
     if (error == 2)
-        MsgBox::warning(pageText("串口连接失败：端口已被占用或无权限访问。请关闭其他使用该端口的程序后再试。"));
+        MsgBox::warning(pageText(QT_TRANSLATE_NOOP(
+            "FunAreaSignalDetectPage", "串口连接失败：端口已被占用或无权限访问。请关闭其他使用该端口的程序后再试。")));
     else if (error == 6)
         linkLost();
 }
@@ -407,7 +410,7 @@ void SignalBoxLinks::upToDate()
 void SignalBoxLinks::forceTextData()
 {
     if (!m_connected) {
-        MsgBox::warning(pageText("设备未连接"));
+        MsgBox::warning(pageText(QT_TRANSLATE_NOOP("FunAreaSignalDetectPage", "设备未连接")));
         return;
     }
     m_textData.offer();

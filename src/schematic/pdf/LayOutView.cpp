@@ -23,8 +23,8 @@ bool isSeparator(QChar c)
 
 QString wordMessage(const PdfWordRect &word, bool located)
 {
-    const QString kind = word.isNet ? QStringLiteral("原理图图中 网络 %1") : QStringLiteral("原理图图中 器件 %1");
-    return kind.arg(word.name) + (located ? QStringLiteral(" 发起定位") : QString());
+    const QString kind = word.isNet ? LayOutView::tr("原理图图中 网络 %1") : LayOutView::tr("原理图图中 器件 %1");
+    return kind.arg(word.name) + (located ? LayOutView::tr(" 发起定位") : QString());
 }
 
 // The plain bytes of the manual at a position of the manual list, recording the view in its entry; null when

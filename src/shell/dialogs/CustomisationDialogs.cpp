@@ -67,7 +67,10 @@ CustomisationDialog::CustomisationDialog(const char *className, const Form &form
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QLatin1String(className));
-    setTitle(QCoreApplication::translate(className, "自定义功能"));
+    // The title under the context of each of the two dialogs.
+    static const char *const Titles[] = {QT_TRANSLATE_NOOP("CustomisationBtnGroupDialog", "自定义功能"),
+        QT_TRANSLATE_NOOP("CustomisationBtnGroupDlg", "自定义功能")};
+    setTitle(QCoreApplication::translate(className, Titles[0]));
 
     auto *row = new QHBoxLayout(this);
     row->setObjectName(QStringLiteral("horizontalLayout"));

@@ -86,7 +86,8 @@ ColorSliderWidget::ColorSliderWidget(QWidget *parent) : QWidget(parent), m_slide
     m_slider->setStyleSheet(QStringLiteral(
         "QSlider { background: transparent; }QSlider::groove:horizontal { background: transparent; "
         "}QSlider::sub-page:horizontal { background: transparent; }QSlider::add-page:horizontal { background: "
-        "transparent; }QSlider::handle:horizontal { background: white; width: 8px; border-radius: 4px; }"));
+        "transparent; }QSlider::handle:horizontal { background: white; border: 1px solid #5a6a80; width: 8px; "
+        "border-radius: 4px; }"));
     connect(m_slider, &QSlider::valueChanged, this,
         [this](int hue) { emit colorChangedSignal(QColor::fromHsv(hue, 255, 255, 255)); });
 }

@@ -21,11 +21,16 @@ struct Tile
 };
 
 const Tile tiles[] = {
-    {PushButton::RegisterTile, ":/imgs/body_widget/register_btn_bg_icon%1.png", QT_TR_NOOP("注册账号")},
-    {PushButton::ChangeUserNameTile, ":/imgs/body_widget/modify_username_btn_bg_icon%1.png", QT_TR_NOOP("修改用户名")},
-    {PushButton::TechSupportTile, ":/imgs/body_widget/tech_support_btn_bg_icon%1.png", QT_TR_NOOP("技术支持")},
-    {PushButton::ChangePasswordTile, ":/imgs/body_widget/modify_password_btn_bg_icon%1.png", QT_TR_NOOP("修改密码")},
-    {PushButton::AuthenticityTile, ":/imgs/body_widget/anti_counterfeiting_btn_bg_icon%1.png", QT_TR_NOOP("防伪查询")},
+    {PushButton::RegisterTile, ":/imgs/body_widget/register_btn_bg_icon%1.png",
+        QT_TRANSLATE_NOOP("PushButton", "注册账号")},
+    {PushButton::ChangeUserNameTile, ":/imgs/body_widget/modify_username_btn_bg_icon%1.png",
+        QT_TRANSLATE_NOOP("PushButton", "修改用户名")},
+    {PushButton::TechSupportTile, ":/imgs/body_widget/tech_support_btn_bg_icon%1.png",
+        QT_TRANSLATE_NOOP("PushButton", "技术支持")},
+    {PushButton::ChangePasswordTile, ":/imgs/body_widget/modify_password_btn_bg_icon%1.png",
+        QT_TRANSLATE_NOOP("PushButton", "修改密码")},
+    {PushButton::AuthenticityTile, ":/imgs/body_widget/anti_counterfeiting_btn_bg_icon%1.png",
+        QT_TRANSLATE_NOOP("PushButton", "防伪查询")},
 };
 
 const char *const themedDark

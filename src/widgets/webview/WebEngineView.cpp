@@ -6,6 +6,15 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Qt WebEngine's browser engine frees some of its objects with another size than it made them with; the address
+// sanitizer's check of that would end every program that shows a web page, so it is off where one can.
+extern "C" const char *__asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+#endif
+
 namespace {
 
 struct ActionText

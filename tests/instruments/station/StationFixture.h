@@ -42,6 +42,14 @@ struct SimulatedStations
             {supply->port().linkPath(), "KOLV_TARVOSK_0001"}, {meter->port().linkPath(), "KOLV_PELLAN_0001"}});
     }
 
+    // Unlists the simulated ports and has the registry, which outlives the test, let go of them, so that the
+    // next test's stations start on free ports.
+    void stop()
+    {
+        PortList::write({});
+        DeviceManager::instance()->Deal_timer_scan_ports();
+    }
+
     static const Device *deviceOn(const StationInstrument &station)
     {
         return DeviceManager::instance()->device(const_cast<StationInstrument &>(station).port().linkPath());
@@ -56,4 +64,5 @@ class StationFixture : public ::testing::Test, protected SimulatedStations
 {
 protected:
     void SetUp() override { start(); }
+    void TearDown() override { stop(); }
 };

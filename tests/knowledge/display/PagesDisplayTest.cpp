@@ -19,6 +19,7 @@
 #include "knowledge/search/FunAreaFunctionAnnotationPage.h"
 #include "knowledge/search/HardwareSearchPage.h"
 #include "knowledge/search/PartSearchPage.h"
+#include "shell/MainWindowStyle.h"
 #include "widgets/ComboBoxes.h"
 
 #include <QDir>
@@ -57,13 +58,12 @@ protected:
     {
         auto window = std::make_unique<QWidget>();
         window->setObjectName(QStringLiteral("host"));
+        // The main window's own style sheet, which styles the pages by their object names.
         const QString text = g_darkTheme ? QStringLiteral("white") : QStringLiteral("#333333");
-        window->setStyleSheet(
-            QStringLiteral("#host{background:%1;} QLabel,QCheckBox{color:%2;font-size:14px;}"
-                           "QTreeWidget,QListWidget,QListView,QTableView,QTableWidget{background:transparent;color:%2;}"
-                           "QHeaderView::section{background:transparent;color:%2;border:1px solid rgb(0,150,251);"
-                           "border-left:none;} QComboBox{color:%2;}")
-                .arg(g_darkTheme ? QStringLiteral("#1b1b20") : QStringLiteral("#ffffff"), text));
+        window->setStyleSheet(mainWindowStyleSheet()
+            + QStringLiteral("#host{background:%1;} QLabel,QCheckBox{color:%2;font-size:14px;}"
+                             "QListView,QTableView{background:transparent;color:%2;}")
+                  .arg(g_darkTheme ? QStringLiteral("#1b1b20") : QStringLiteral("#ffffff"), text));
         auto *layout = new QVBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(page);

@@ -5,6 +5,7 @@
 #include "core/base/DataPath.h"
 #include "datafiles/DrawingInfo.h"
 #include "instruments/link/CKolSerialPort.h"
+#include "instruments/link/serial/SerialConnection.h"
 #include "pages/bootdetect/BootLinks.h"
 
 #include "support/TestEnvironment.h"
@@ -30,13 +31,30 @@ void BootPageFixture::TearDown()
     // The shared links outlive the pages; a later test of the same process finds them closed.
     BootLinks &links = BootLinks::instance();
     for (CKolSerialPort *port : {links.toolPort, links.uartPort}) {
-        if (port)
+        if (port) {
             port->closeSerialPort();
+            port->setReconnect(SerialConnection::Reconnect().intervalMs, SerialConnection::Reconnect().attempts);
+        }
     }
+    // A lost link keeps what the user's own disconnect forgets; the next test starts as a fresh program.
+    links.forgetTool();
+    links.forgetUart();
+    links.toolConnected = false;
+    links.uartConnected = false;
+    links.uartLogOn = false;
+    links.wifiMode = false;
+    links.deviceType = 0;
+    links.parseType = 0;
+    links.recordBuffer.clear();
+    links.toolDeviceLabel.clear();
+    links.uartDeviceLabel.clear();
+    links.wifiPort = 6666;
     pages.clear();
     views.clear();
     instruments.clear();
     responder.reset();
+    // Firmware images and curve files of one test are not the next one's.
+    QDir(dataFolder()).removeRecursively();
     StandinFixture::TearDown();
 }
 

@@ -16,7 +16,11 @@
 
 #include "support/Eventually.h"
 
+#include "SimulatedDevices.h"
+
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +93,12 @@ TEST_F(VehicleLog, TheNuvellLogIsGroupedAndAGroupAnalysedWithLinksToItsParts)
     EXPECT_TRUE(answer->toPlainText().contains(QStringLiteral("AI分析结果")));
     emit answer->anchorClicked(QUrl(part));
     EXPECT_FALSE(info.highlightedItems.isEmpty());
+    // Asked again, the view goes back to its answer's heading and nothing is sent.
+    const QString ai = QStringLiteral("/api/ai/car/uart/chat/stream");
+    ASSERT_EQ(server->requests(ai).size(), 1);
+    page->on_AiBtn1_clicked();
+    EXPECT_EQ(answer->textCursor().block().text(), QStringLiteral("AI分析结果"));
+    EXPECT_EQ(server->requests(ai).size(), 1);
     static_cast<void>(view);
 }
 
@@ -171,6 +181,40 @@ TEST_F(VehicleLog, AFailedAnalysisLeavesTheLogAndCanBeAskedAgain)
     EXPECT_FALSE(view->toPlainText().contains(QStringLiteral("AI分析结果")));
     page->form()->AiBtns[1]->click();
     EXPECT_EVENTUALLY(server->requests(QStringLiteral("/api/ai/car/uart/chat/stream")).size() == 2);
+}
+
+} // namespace
+
+namespace {
+
+// Over USB the receive loop is started and stopped by whichever tab lives, not by the one that made the links.
+TEST_F(PhoneLog, AUsbBoxIsReadAfterTheTabThatMadeTheLinksClosed)
+{
+    auto bus = std::make_shared<SimulatedUsbBus>();
+    auto box = std::make_shared<SimulatedUsbBox>(UsbDeviceInfo {"KOLV", "Xeraph-0011", "Boot box", "001/011"},
+        [](const QByteArray &) { return QList<QByteArray>(); });
+    bus->add(box);
+    UsbDevice::setBus(bus);
+    const int first = addDrawing(QStringLiteral("FIRST"), QStringLiteral("iPhone XS Max"));
+    const int second = addDrawing(QStringLiteral("SECOND"), QStringLiteral("iPhone XS Max"));
+    FunAreaBootUpDetectPage *firstPage = openPage(first);
+    FunAreaBootUpDetectPage *secondPage = openPage(second);
+    closePage(firstPage);
+    showDrawing(second);
+    FunAreaIphoneBootUp *tab = secondPage->form()->IphonePage;
+    tab->on_refreshBtn_clicked();
+    ASSERT_EQ(tab->deviceBox()->currentText(), QStringLiteral("Xeraph"));
+    tab->on_connectBtn_clicked();
+    ASSERT_EVENTUALLY(FunAreaIphoneBootUp::connected());
+    const QByteArray log = PhoneBootLog::panicLoop(5);
+    for (qsizetype at = 0; at < log.size(); at += 400)
+        box->pushReply(log.mid(at, 400));
+    // The panic repeats: the capture stops by itself, with the loop, and the analysis follows.
+    ASSERT_EVENTUALLY(!FunAreaIphoneBootUp::connected());
+    EXPECT_TRUE(tab->logBox()->toPlainText().contains(QStringLiteral("iBoot Panic")));
+    EXPECT_EQ(tab->resultBox()->toPlainText().count(QStringLiteral("iBoot Panic ========")), 1);
+    EXPECT_EVENTUALLY(box->openChannels() == 0);
+    UsbDevice::setBus(nullptr);
 }
 
 } // namespace

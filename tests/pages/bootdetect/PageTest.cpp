@@ -23,6 +23,7 @@
 #include "TcpInstrument.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -160,7 +161,7 @@ TEST_F(BootPage, AReplayedCaptureIsSavedAndShownAsTheReferenceOfTheReopenedDrawi
     ASSERT_GE(recorded.durationMs, 20000);
 
     ModalBoxAnswerer answers;
-    answers.accept();
+    answers.accept().accept();
     page->on_playbackBtn_clicked();
     ASSERT_EVENTUALLY(page->capture().times().size() > 10);
     // Saved during the replay: the recording, not the replay, is what is stored.
@@ -173,6 +174,18 @@ TEST_F(BootPage, AReplayedCaptureIsSavedAndShownAsTheReferenceOfTheReopenedDrawi
     const CurrentAnalysisRecord &saved = page->curveRecord();
     EXPECT_EQ(saved.intervalTime, int(recorded.durationMs));
     EXPECT_EQ(saved.errorType, QStringLiteral("%1/s").arg(int(recorded.rate)));
+    // Saved again under the same name, but its file cannot be written: the older file is not uploaded in its
+    // place and the save says it failed.
+    const QString upload = QStringLiteral("/api/v1/drawing_current_analysis_controller/add");
+    ASSERT_EQ(server->requests(upload).size(), 1);
+    const QString plain = dataFilePath(saved.fileName + QStringLiteral(".kolavt")).value_or(QString());
+    ASSERT_TRUE(QFile::remove(plain));
+    ASSERT_TRUE(QDir().mkpath(plain));
+    page->on_saveToServerBtn_clicked();
+    ASSERT_EQ(answers.boxes().size(), 2);
+    EXPECT_TRUE(answers.boxes()[1].texts.contains(QStringLiteral("保存失败，请重试")));
+    EXPECT_EQ(server->requests(upload).size(), 1);
+    ASSERT_TRUE(QDir(plain).removeRecursively());
     // A second replay shows the whole capture again from its start.
     page->on_playbackBtn_clicked();
     EXPECT_LE(page->capture().times().size(), 1);
@@ -214,6 +227,74 @@ TEST_F(BootPage, AWifiSupplyIsFoundByItsAnnouncementAndCapturesOverTcp)
     EXPECT_EQ(ui.topOpeConnectBtn->text(), QStringLiteral("断开"));
     ui.startDetectBtn->click();
     ASSERT_EVENTUALLY(!supply.streaming());
+}
+
+// A Wi-Fi chunk that carries only the tail of a record is kept while the record is open, whichever way
+// the supply's records are assembled; without an open record such a chunk is dropped.
+TEST_F(BootPage, AWifiRecordSplitAcrossChunksGivesOneSample)
+{
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    showDrawing(drawing);
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    BootLinks &links = BootLinks::instance();
+    const QByteArray record = SupplyRecords::record(SupplyRecords::Kind::Tarvosk, 5.0, 0.25);
+    const qsizetype cut = record.indexOf("{T:");
+    ASSERT_FALSE(record.mid(cut).contains("host"));
+    // Before the link has said how its records read, a start does nothing and the button says so.
+    links.toolConnected = true;
+    page->form()->startDetectBtn->click();
+    EXPECT_FALSE(page->capturing());
+    EXPECT_FALSE(page->form()->startDetectBtn->isChecked());
+    for (const int type : {19, 27}) {
+        links.toolConnected = true;
+        links.wifiMode = true;
+        links.parseType = type;
+        page->form()->startDetectBtn->click();
+        ASSERT_TRUE(page->capturing()) << type;
+        // A tail without an open record joins nothing.
+        FunAreaBootUpDetectPage::handleTcpRustavelData(record.mid(cut));
+        FunAreaBootUpDetectPage::handleTcpRustavelData(record.left(cut));
+        EXPECT_EQ(page->capture().sampleCount(), 0) << type;
+        FunAreaBootUpDetectPage::handleTcpRustavelData(record.mid(cut));
+        ASSERT_EQ(page->capture().sampleCount(), 1) << type;
+        EXPECT_DOUBLE_EQ(page->capture().currents().value(0), 0.25) << type;
+        EXPECT_DOUBLE_EQ(page->capture().voltages().value(0), 5.0) << type;
+        FunAreaBootUpDetectPage::handleTcpRustavelData(record);
+        EXPECT_EQ(page->capture().sampleCount(), 2) << type;
+        page->form()->startDetectBtn->click();
+        ASSERT_FALSE(page->capturing()) << type;
+    }
+}
+
+TEST_F(BootPage, AReplayIsReleasedWhenItEndsAndANewCaptureStopsIt)
+{
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    showDrawing(drawing);
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    BootLinks &links = BootLinks::instance();
+    links.toolConnected = true;
+    links.wifiMode = true;
+    links.parseType = 27;
+    ToolButton *start = page->form()->startDetectBtn;
+    start->click();
+    for (const double amperes : {0.1, 0.2, 0.3})
+        FunAreaBootUpDetectPage::handleTcpRustavelData(
+            SupplyRecords::record(SupplyRecords::Kind::Tarvosk, 5.0, amperes));
+    start->click();
+    ASSERT_EQ(page->capture().sampleCount(), 3);
+
+    page->on_playbackBtn_clicked();
+    ASSERT_TRUE(page->playback());
+    ASSERT_EVENTUALLY(!page->playback());
+    EXPECT_EQ(page->capture().currents(), (QList<double> {0.1, 0.2, 0.3}));
+
+    page->on_playbackBtn_clicked();
+    ASSERT_TRUE(page->playback());
+    start->click();
+    ASSERT_TRUE(page->capturing());
+    EXPECT_FALSE(page->playback());
+    EXPECT_TRUE(page->capture().currents().isEmpty());
+    start->click();
 }
 
 TEST_F(BootPage, TheUartLogIsAppendedAtTheEndWhereverTheCursorWasPut)

@@ -13,6 +13,8 @@
 
 #include <qcustomplot.h>
 
+#include <vector>
+
 using namespace PageFixture;
 
 namespace {
@@ -121,7 +123,9 @@ TEST(PortTesterPage, StandardsGoOutResultsFillTheTableRowsLocateAndTheProtocolPl
     for (const auto &c : clicks) {
         bench.drawing().highlightedItems.clear();
         emit table->cellClicked(c.row, 1);
-        EXPECT_EQ(bench.drawing().highlightedItems, c.located) << c.row;
+        // Compared as vectors: comparing two empty lists hands null pointers to memcmp inside Qt.
+        const auto &shown = bench.drawing().highlightedItems;
+        EXPECT_EQ(std::vector(shown.begin(), shown.end()), std::vector(c.located.begin(), c.located.end())) << c.row;
     }
 
     bench.tester->instrument.plugCharger(5.1, "PD3.0", 250);

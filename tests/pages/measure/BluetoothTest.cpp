@@ -5,15 +5,19 @@
 #include "pages/measure/ResistanceMeterLinks.h"
 
 #include "core/Preferences.h"
+#include "instruments/link/CKolSerialPort.h"
+#include "instruments/link/serial/SerialPorts.h"
 #include "widgets/ComboBoxes.h"
 
 #include "support/Eventually.h"
+#include "support/ModalBoxAnswerer.h"
 #include "support/TestEnvironment.h"
 
 #include "MeterInstruments.h"
 #include "PortList.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +51,10 @@ TEST(BluetoothAdapter, IsFoundByItselfListsItsMeterConnectsOnlyOnItsWordAndOutli
     EXPECT_EVENTUALLY(links->connected());
     EXPECT_EQ(adapter.connectedAddress(), QByteArray::fromHex("A1B2C3D4E5F6"));
     EXPECT_EQ(pageOne->button("connectBtn")->text(), "断开");
+    // A refresh asks the adapter for its list again; the connection keeps its look.
+    pageTwo.button("refreshBtn")->click();
+    EXPECT_EVENTUALLY(pageTwo.deviceComboBox()->currentText() == "QUARDEL01");
+    EXPECT_EQ(pageOne->button("connectBtn")->text(), "断开");
 
     pageOne.reset();
     pageTwo.loadResistanceAnalysisData(MeasureFixtures::pinList(second, "U1", {"A", "B"}, {"100", "100"}));
@@ -72,4 +80,31 @@ TEST(BluetoothAdapter, TheScanEndsWithTheLastPageAndANewPageStartsAnother)
     FunAreaResisPreviewPage next;
     next.setIndex(drawing);
     EXPECT_TRUE(ResistanceMeterLinks::existing()->scanning());
+}
+
+TEST(BluetoothAdapter, APortHeldElsewhereIsTriedAgainWithOneWarningUntilItOpens)
+{
+    BluetoothAdapterInstrument adapter(PortList::uniqueLinkPath(TestEnvironment::applicationFolder(), "blue"));
+    PortList::write({{adapter.port().linkPath(), "KOLV_BLUE_T1"}});
+    const SerialPortInfo port = SerialPorts::find("KOLV_BLUE_T1", QString());
+    ASSERT_FALSE(port.isNull());
+    CKolSerialPort holder("holder");
+    ASSERT_TRUE(holder.openSerialPort(port.serialNumber, port.portName, 115200));
+
+    ModalBoxAnswerer boxes;
+    boxes.accept();
+    const int drawing = MeasureFixtures::addDrawing("pcb-one", "m");
+    FunAreaResisPreviewPage page;
+    page.setIndex(drawing);
+    ResistanceMeterLinks *links = ResistanceMeterLinks::existing();
+    ASSERT_EVENTUALLY(links->bluetoothLink());
+    QSignalSpy tries(links->bluetoothLink(), &CKolSerialPort::signal_recvSerialConnect);
+    ASSERT_EVENTUALLY(tries.size() >= 2);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.boxes()[0].texts.contains("串口连接失败：串口在此程序已被连接。"));
+    EXPECT_FALSE(links->bluetoothOpen());
+
+    holder.closeSerialPort();
+    EXPECT_EVENTUALLY(links->bluetoothOpen());
+    EXPECT_EQ(boxes.boxes().size(), 1);
 }

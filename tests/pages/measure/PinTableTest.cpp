@@ -161,3 +161,62 @@ TEST_F(Options, ValuesStayWithTheirTabThroughSortsAndModeChangesAndGoWithIt)
     EXPECT_EQ(cell(*page.currentTable(), 0, PinTable::ValueColumn), "22");
     EXPECT_EQ(page.stack()->count(), 1);
 }
+
+TEST_F(Options, TwoDrawingsOfTwoTabsEachKeepEveryValueWithItsPartThroughSortsAndModeChanges)
+{
+    // Both drawings have parts "U1" and "U2" with pins of the same names, listed last pin first.
+    const auto reversed = [](int drawing, const QString &part) {
+        auto pins = MeasureFixtures::pinList(drawing, part, {"A", "B", "C"}, {"100", "200", "300"});
+        std::reverse(pins->entries.begin(), pins->entries.end());
+        return pins;
+    };
+    const int drawings[] = {MeasureFixtures::addDrawing("pcb-one", "m"), MeasureFixtures::addDrawing("pcb-two", "m")};
+    FunAreaResisPreviewPage pages[2];
+    for (int d = 0; d < 2; ++d) {
+        pages[d].setIndex(drawings[d]);
+        for (const char *part : {"U1", "U2"}) {
+            pages[d].loadResistanceAnalysisData(reversed(drawings[d], part));
+            pages[d].pdfSearchTextSlots(part, true);
+        }
+    }
+    const auto valueOf = [&](int d, int tab, const QString &pin) {
+        const PinTable *table = pages[d].table(tab);
+        const qsizetype row = table->pins().indexOf(pin);
+        return row < 0 ? QStringLiteral("no pin") : table->values().value(row);
+    };
+    const auto resistance = [](int d, int tab) { return QString::number(100 * (d + 1) + 10 * (tab + 1)); };
+    const auto voltage = [](int d, int tab) { return QStringLiteral("%1.%2").arg(d + 1).arg(tab + 1); };
+    for (int d = 0; d < 2; ++d) {
+        for (int tab = 0; tab < 2; ++tab) {
+            PinTable *table = pages[d].table(tab);
+            table->item(int(table->pins().indexOf("1")), PinTable::ValueColumn)->setText(resistance(d, tab));
+        }
+    }
+
+    pages[0].sortComboBox()->setCurrentIndex(2); // by pin name: the rows turn round
+    ASSERT_EQ(pages[0].table(1)->pins(), (QStringList {"1", "2", "3"}));
+    pages[1].measureComboBox()->setCurrentIndex(1); // every page goes to voltage
+    for (int d = 0; d < 2; ++d) {
+        for (int tab = 0; tab < 2; ++tab) {
+            EXPECT_EQ(pages[d].table(tab)->values(), QStringList(3)) << d << tab;
+            PinTable *table = pages[d].table(tab);
+            table->item(int(table->pins().indexOf("3")), PinTable::ValueColumn)->setText(voltage(d, tab));
+        }
+    }
+    pages[1].sortComboBox()->setCurrentIndex(2);
+    pages[0].measureComboBox()->setCurrentIndex(0);
+    for (int d = 0; d < 2; ++d) {
+        for (int tab = 0; tab < 2; ++tab) {
+            EXPECT_EQ(valueOf(d, tab, "1"), resistance(d, tab)) << d << tab;
+            EXPECT_EQ(valueOf(d, tab, "3"), "") << d << tab;
+        }
+    }
+    pages[1].sortComboBox()->setCurrentIndex(0);
+    pages[1].measureComboBox()->setCurrentIndex(1);
+    for (int d = 0; d < 2; ++d) {
+        for (int tab = 0; tab < 2; ++tab) {
+            EXPECT_EQ(valueOf(d, tab, "3"), voltage(d, tab)) << d << tab;
+            EXPECT_EQ(valueOf(d, tab, "1"), "") << d << tab;
+        }
+    }
+}

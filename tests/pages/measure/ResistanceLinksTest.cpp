@@ -7,15 +7,18 @@
 
 #include "core/Preferences.h"
 #include "instruments/link/CKolSerialPort.h"
+#include "instruments/link/CKolUvc.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/dialogs/GeneralProgressDlg.h"
 
+#include "support/DebugOutput.h"
 #include "support/Eventually.h"
 #include "support/ModalBoxAnswerer.h"
 #include "support/TestEnvironment.h"
 
 #include "MeterInstruments.h"
 #include "PortList.h"
+#include "SimulatedDevices.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -92,9 +95,13 @@ TEST_F(MeterBench, AConnectedMeterIsAskedOnceAndItsReadingsFillTheShownDrawingsT
     EXPECT_EQ(pageOne->button("connectBtn")->text(), "断开");
     EXPECT_EQ(pageTwo->button("connectBtn")->text(), "断开");
 
-    meter->sendReading("0.090");
-    EXPECT_EVENTUALLY(cell(pageOne->table(0), 0, PinTable::ValueColumn) == "90");
-    EXPECT_EQ(cell(pageOne->table(0), 0, PinTable::StatusColumn), "正常");
+    {
+        const DebugOutput debug;
+        meter->sendReading("0.090");
+        EXPECT_EVENTUALLY(cell(pageOne->table(0), 0, PinTable::ValueColumn) == "90");
+        EXPECT_EQ(cell(pageOne->table(0), 0, PinTable::StatusColumn), "正常");
+        EXPECT_FALSE(debug.lines().join('\n').contains("0.090")) << "no trace per reading";
+    }
     EXPECT_EQ(cell(pageTwo->table(0), 0, PinTable::ValueColumn), "");
 
     // A mode switch on one page switches every page, and the meter.
@@ -145,7 +152,7 @@ TEST_F(MeterBench, TheProjectionScreenOpensOnceShowsScreenReadingsAndClosesOnThe
     EXPECT_FALSE(links->projectionScreen());
 }
 
-TEST_F(MeterBench, AnAcceptedFirmwareOfferArrivesWholeAndAnUnplugAmongThePacketsIsReported)
+TEST_F(MeterBench, AnAcceptedFirmwareOfferArrivesWholeAndItsProgressEnds)
 {
     fileVersion = "V1.0.6";
     const QByteArray image = MeasureFixtures::firmwareImage(5000, fileVersion);
@@ -159,4 +166,92 @@ TEST_F(MeterBench, AnAcceptedFirmwareOfferArrivesWholeAndAnUnplugAmongThePackets
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_TRUE(boxes.boxes()[0].texts.join(' ').contains("有新版本可升级"));
     EXPECT_EVENTUALLY(!ResistanceMeterLinks::existing()->progressDialog()->isVisible());
+}
+
+TEST_F(MeterBench, AFirmwareUpgradeCutByAnUnplugIsReportedAsFailedAndLeavesNoProgress)
+{
+    MeasureFixtures::writeDataFile("KOLV_PELLAN.bin", MeasureFixtures::firmwareImage(9000, "V1.0.6"));
+    ModalBoxAnswerer boxes;
+    boxes.accept().accept(); // the offer, then the warning
+    meter.reset();
+    TextInstrument::Settings settings;
+    settings.model = "PELLAN";
+    settings.version = "V1.0.5";
+    settings.unplugAfter = 4096;
+    settings.restartMs = 60000;
+    meter = std::make_unique<MeterInstrument>(
+        PortList::uniqueLinkPath(TestEnvironment::applicationFolder(), "meter2"), settings);
+    PortList::write({{meter->serial().port().linkPath(), "KOLV_PELLAN_T2"}});
+    pageOne->button("refreshBtn")->click();
+    pageOne->button("connectBtn")->click();
+    ASSERT_EVENTUALLY(boxes.boxes().size() == 2);
+    EXPECT_TRUE(boxes.boxes()[1].texts.contains("设备异常断开，升级失败"));
+    ResistanceMeterLinks *links = ResistanceMeterLinks::existing();
+    EXPECT_FALSE(links->progressDialog()->isVisible());
+    EXPECT_FALSE(links->firmware().upgrading());
+    EXPECT_EVENTUALLY(pageTwo->button("connectBtn")->text() == "连接");
+}
+
+TEST_F(MeterBench, TheProjectionScreenOutlivesItsDrawingAndShowsReadingsOnTheHomeTab)
+{
+    connectMeter();
+    pageOne->button("startDetectBtn")->click();
+    ResistanceMeterLinks *links = ResistanceMeterLinks::existing();
+    ASSERT_TRUE(links->projectionScreen());
+    ASSERT_EVENTUALLY(meter->screenOpen());
+
+    pageOne.reset(); // its drawing is closed
+    shown = -1; // the home tab
+    meter->sendScreenReading("1.25");
+    EXPECT_EVENTUALLY(links->projectionScreen()->valueLabel()->text() == "1.25");
+    links->projectionScreen()->switchoverButton()->click();
+    EXPECT_EQ(pageTwo->measureComboBox()->currentIndex(), 1);
+    EXPECT_EVENTUALLY(meter->voltageMode());
+    links->projectionScreen()->closeButton()->click();
+    EXPECT_EVENTUALLY(!links->projectionScreen());
+    EXPECT_EVENTUALLY(!meter->screenOpen());
+
+    // It opens again from the drawing that is left.
+    shown = second;
+    pageTwo->button("startDetectBtn")->click();
+    ASSERT_TRUE(links->projectionScreen());
+    EXPECT_EVENTUALLY(meter->screenOpen());
+}
+
+TEST(CameraMeter, TakesTheGearOfTheMeasureModeWhenConnectedAndAtEverySwitch)
+{
+    auto cameras = std::make_shared<SimulatedCameras>();
+    auto meter = std::make_shared<SimulatedCameraMeter>("ZORLAMIN Meter");
+    cameras->add(meter);
+    UvcDevice::setBackend(cameras);
+    const int drawing = MeasureFixtures::addDrawing("pcb-one", "m");
+    ResistanceMeterLinks::setCurrentDrawingSource([drawing] { return drawing; });
+    FunAreaResisPreviewPage page;
+    page.setIndex(drawing);
+    page.loadResistanceAnalysisData(MeasureFixtures::pinList(drawing, "U1", {"A", "B"}, {"100", "100"}));
+    page.pdfSearchTextSlots("U1", true);
+    page.measureComboBox()->setCurrentIndex(1); // voltage, before the meter is chosen
+
+    const ModalBoxAnswerer boxes; // a wrong-mode warning fails the test
+    page.button("refreshBtn")->click();
+    ASSERT_EQ(page.deviceComboBox()->currentText(), "ZORLAMIN");
+    meter->setValue("3.301");
+    page.button("connectBtn")->click();
+    ASSERT_EVENTUALLY(cell(page.currentTable(), 0, PinTable::ValueColumn) == "3.301");
+    EXPECT_EQ(meter->gear(), 1);
+
+    // The readings of the old gear already on their way are taken before the switch.
+    CKolUvc *link = ResistanceMeterLinks::existing()->findChild<CKolUvc *>();
+    ASSERT_TRUE(link);
+    link->setPollInterval(3600 * 1000);
+    QCoreApplication::processEvents();
+    page.measureComboBox()->setCurrentIndex(0);
+    meter->setValue("0.100");
+    link->setPollInterval(50);
+    EXPECT_EVENTUALLY(page.currentTable()->values().contains("100"));
+    EXPECT_EQ(meter->gear(), 5);
+
+    page.button("connectBtn")->click();
+    EXPECT_EVENTUALLY(page.button("connectBtn")->text() == "连接");
+    UvcDevice::setBackend(nullptr);
 }

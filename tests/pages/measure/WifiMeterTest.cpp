@@ -9,6 +9,7 @@
 #include "core/WifiList.h"
 #include "widgets/ComboBoxes.h"
 
+#include "support/DebugOutput.h"
 #include "support/Eventually.h"
 #include "support/ModalBoxAnswerer.h"
 #include "support/TestEnvironment.h"
@@ -44,6 +45,7 @@ TEST(WifiMeter, JoinsANetworkAndOnceItsSerialPortIsGoneIsReadOverTcp)
     page.button("connectBtn")->click();
     ASSERT_EVENTUALLY(links->connected());
 
+    const DebugOutput debug;
     ModalBoxAnswerer boxes;
     boxes.accept().accept(); // the wait dialog, the result
     links->wifi().setTiming({30, 30, 60, 5});
@@ -58,6 +60,7 @@ TEST(WifiMeter, JoinsANetworkAndOnceItsSerialPortIsGoneIsReadOverTcp)
     links->wifi().handleWifiNamePsw(network);
     ASSERT_EVENTUALLY(!links->wifi().joining());
     EXPECT_TRUE(meter.instrument().radio().joined());
+    EXPECT_FALSE(debug.lines().join('\n').contains("solder-flux"));
 
     // The serial port goes; the next search finds the meter on Wi-Fi.
     page.button("connectBtn")->click();

@@ -84,4 +84,19 @@ TEST_F(BootPageOnScreen, ShowsACaptureItsLogAndItsFormsInBothThemes)
         QTest::qWait(50);
         screenshot(theme + "phone", &page);
     }
+    // The vehicle edition's page: one top tab and the five log groups.
+    g_appName = QStringLiteral("KLV CAR");
+    for (const bool dark : {true, false}) {
+        g_darkTheme = dark;
+        FunAreaBootUpDetectPage page;
+        page.setIndex(drawing.index);
+        page.resize(785, 890);
+        ASSERT_TRUE(showAndWait(&page));
+        page.form()->topOpeDeviceComboBox->addItem(QStringLiteral("ORVELL_OSTRAVEL(ttyUSB10)"));
+        page.form()->bottomOpeDeviceComboBox->addItem(QStringLiteral("KOLV_NUVELL(ttyUSB11)"));
+        page.form()->logTextBrowsers[1]->setPlainText(QString::fromLatin1(UartAdapter::bootLog(30)));
+        QTest::qWait(50);
+        screenshot((dark ? QStringLiteral("dark-") : QStringLiteral("light-")) + "vehicle", &page);
+    }
+    g_appName = QStringLiteral("KLV Drawing");
 }

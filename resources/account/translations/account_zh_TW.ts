@@ -1,0 +1,723 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
+<context>
+    <name>AntiCounterQueryDlg</name>
+    <message>
+        <source>防伪查询</source>
+        <translation>防偽查詢</translation>
+    </message>
+    <message>
+        <source>欢迎使用KLV图纸防伪码查询系统</source>
+        <translation>歡迎使用KLV圖紙防偽碼查詢系統</translation>
+    </message>
+    <message>
+        <source>每枚防伪码，仅第一次查询可以判断是否为正品，请留意首次查询结果。请刮开涂层，输入18位防伪码，不含空格：</source>
+        <translation>每枚防偽碼，僅第一次查詢可以判斷是否為正品，請留意首次查詢結果。請刮開塗層，輸入18位防偽碼，不含空格：</translation>
+    </message>
+    <message>
+        <source>请输入防伪码</source>
+        <translation>請輸入防偽碼</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>查詢</translation>
+    </message>
+    <message>
+        <source>请输入18位防伪码</source>
+        <translation>請輸入18位防偽碼</translation>
+    </message>
+    <message>
+        <source>正品认证！此防伪码为首次查询！</source>
+        <translation>正品認證！此防偽碼為首次查詢！</translation>
+    </message>
+    <message>
+        <source>该防伪码已被查询过，本次是第%1次查询，谨防假冒！
+第1次查询时间：%2</source>
+        <translation>該防偽碼已被查詢過，本次是第%1次查詢，謹防假冒！
+第1次查詢時間：%2</translation>
+    </message>
+    <message>
+        <source>未知防伪码，请检查防伪码是否输入有误！</source>
+        <translation>未知防偽碼，請檢查防偽碼是否輸入有誤！</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeUsernameDlg</name>
+    <message>
+        <source>用户名修改</source>
+        <translation>使用者名稱修改</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>注：账户名一年内限定只能更改两次</source>
+        <translation>註：帳戶名一年內限定只能更改兩次</translation>
+    </message>
+    <message>
+        <source>账号：</source>
+        <translation>帳號：</translation>
+    </message>
+    <message>
+        <source>用户名：</source>
+        <translation>使用者名稱：</translation>
+    </message>
+</context>
+<context>
+    <name>CodeCountdown</name>
+    <message>
+        <source>获取验证码</source>
+        <translation>取得驗證碼</translation>
+    </message>
+</context>
+<context>
+    <name>CommunityPage</name>
+    <message>
+        <source>保存文件</source>
+        <translation>儲存檔案</translation>
+    </message>
+    <message>
+        <source>下载中</source>
+        <translation>下載中</translation>
+    </message>
+    <message>
+        <source>正在下载: </source>
+        <translation>正在下載: </translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DisclaimerDialog</name>
+    <message>
+        <source>免责声明</source>
+        <translation>免責聲明</translation>
+    </message>
+    <message>
+        <source>同意并继续</source>
+        <translation>同意並繼續</translation>
+    </message>
+    <message>
+        <source>《KLV图纸资料使用免责与合规声明》</source>
+        <translation>《KLV圖紙資料使用免責與合規聲明》</translation>
+    </message>
+    <message>
+        <source>【占位文本：正式声明由运营方提供，替换本段及以下各节。】
+本声明是用户协议的组成部分。
+
+一、资料的来源与性质
+【占位：待提供】
+
+二、资料免费提供，不作销售
+【占位：待提供】
+
+三、传播限制与文件的技术保护
+【占位：待提供】
+
+四、用户的使用责任
+【占位：待提供】
+
+五、他人权利与通知删除
+【占位：待提供】
+
+六、责任免除
+【占位：待提供】
+
+七、关于本平台的特别提示
+【占位：待提供】
+
+八、适用法律与管辖法院
+【占位：待提供】</source>
+        <translation>【佔位文字：正式聲明由營運方提供，替換本段及以下各節。】
+本聲明是使用者協議的組成部分。
+
+一、資料的來源與性質
+【佔位：待提供】
+
+二、資料免費提供，不作銷售
+【佔位：待提供】
+
+三、傳播限制與檔案的技術保護
+【佔位：待提供】
+
+四、使用者的使用責任
+【佔位：待提供】
+
+五、他人權利與通知刪除
+【佔位：待提供】
+
+六、責任免除
+【佔位：待提供】
+
+七、關於本平臺的特別提示
+【佔位：待提供】
+
+八、適用法律與管轄法院
+【佔位：待提供】</translation>
+    </message>
+</context>
+<context>
+    <name>FBListWidgetItem</name>
+    <message>
+        <source>查看图片</source>
+        <translation>檢視圖片</translation>
+    </message>
+    <message>
+        <source>官方回复：</source>
+        <translation>官方回覆：</translation>
+    </message>
+    <message>
+        <source>官方回复:</source>
+        <translation>官方回覆:</translation>
+    </message>
+</context>
+<context>
+    <name>FunAreaCommunityPage</name>
+    <message>
+        <source>案例板块</source>
+        <translation>案例版塊</translation>
+    </message>
+    <message>
+        <source>问答板块</source>
+        <translation>問答版塊</translation>
+    </message>
+</context>
+<context>
+    <name>GetBackPwdDlg</name>
+    <message>
+        <source>找回密码</source>
+        <translation>找回密碼</translation>
+    </message>
+    <message>
+        <source>请输入您的手机号或者邮箱：</source>
+        <translation>請輸入您的手機號或者信箱：</translation>
+    </message>
+    <message>
+        <source>手机号/邮箱</source>
+        <translation>手機號/信箱</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>请输入手机号或邮箱</source>
+        <translation>請輸入手機號或信箱</translation>
+    </message>
+    <message>
+        <source>您的密码已重置成功，请牢记！</source>
+        <translation>您的密碼已重設成功，請牢記！</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>LoginDlg</name>
+    <message>
+        <source>登录</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>请输入手机号/邮箱</source>
+        <translation>請輸入手機號/信箱</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>請輸入密碼</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>記住密碼</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>自動登入</translation>
+    </message>
+    <message>
+        <source>忘记密码？</source>
+        <translation>忘記密碼？</translation>
+    </message>
+    <message>
+        <source>请输入手机号或邮箱</source>
+        <translation>請輸入手機號或信箱</translation>
+    </message>
+    <message>
+        <source>您已成功注册！</source>
+        <translation>您已成功註冊！</translation>
+    </message>
+    <message>
+        <source>立即登录</source>
+        <translation>立即登入</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyPwdDialog</name>
+    <message>
+        <source>修改密码</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>当前账号</source>
+        <translation>目前帳號</translation>
+    </message>
+    <message>
+        <source>原密码</source>
+        <translation>原密碼</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation>新密碼</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>確認密碼</translation>
+    </message>
+    <message>
+        <source>提交修改</source>
+        <translation>提交修改</translation>
+    </message>
+    <message>
+        <source>请输入当前密码</source>
+        <translation>請輸入目前密碼</translation>
+    </message>
+    <message>
+        <source>请输入新密码</source>
+        <translation>請輸入新密碼</translation>
+    </message>
+    <message>
+        <source>请输入确认密码</source>
+        <translation>請輸入確認密碼</translation>
+    </message>
+    <message>
+        <source>新密码与确认密码不一致</source>
+        <translation>新密碼與確認密碼不一致</translation>
+    </message>
+</context>
+<context>
+    <name>PersonalCenterPage</name>
+    <message>
+        <source>大陆</source>
+        <translation>大陸</translation>
+    </message>
+    <message>
+        <source>香港</source>
+        <translation>香港</translation>
+    </message>
+    <message>
+        <source>美国</source>
+        <translation>美國</translation>
+    </message>
+    <message>
+        <source>伊朗</source>
+        <translation>伊朗</translation>
+    </message>
+    <message>
+        <source>特斯拉电池信息</source>
+        <translation>特斯拉電池資訊</translation>
+    </message>
+    <message>
+        <source>设备更新</source>
+        <translation>裝置更新</translation>
+    </message>
+    <message>
+        <source>维修社区</source>
+        <translation>維修社群</translation>
+    </message>
+    <message>
+        <source>图纸更新</source>
+        <translation>圖紙更新</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>軟體更新</translation>
+    </message>
+    <message>
+        <source>查询工厂码</source>
+        <translation>查詢工廠碼</translation>
+    </message>
+    <message>
+        <source>修复1110+刷机</source>
+        <translation>修復1110+刷機</translation>
+    </message>
+    <message>
+        <source>有奖反馈</source>
+        <translation>有獎回饋</translation>
+    </message>
+    <message>
+        <source>账号</source>
+        <translation>帳號</translation>
+    </message>
+    <message>
+        <source>修改用户名</source>
+        <translation>修改使用者名稱</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>请先登录</source>
+        <translation>請先登入</translation>
+    </message>
+    <message>
+        <source>登录中...</source>
+        <translation>登入中...</translation>
+    </message>
+    <message>
+        <source>切换登录</source>
+        <translation>切換登入</translation>
+    </message>
+    <message>
+        <source>您已成功注册！</source>
+        <translation>您已成功註冊！</translation>
+    </message>
+    <message>
+        <source>立即登录</source>
+        <translation>立即登入</translation>
+    </message>
+    <message>
+        <source>是否立即重启</source>
+        <translation>是否立即重啟</translation>
+    </message>
+    <message>
+        <source>1、版本发布。</source>
+        <translation>1、版本釋出。</translation>
+    </message>
+    <message>
+        <source>下面附上旧版软件更新日志，仅供参考</source>
+        <translation>下面附上舊版軟體更新日誌，僅供參考</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterDlg</name>
+    <message>
+        <source>欢迎注册</source>
+        <translation>歡迎註冊</translation>
+    </message>
+    <message>
+        <source>账号</source>
+        <translation>帳號</translation>
+    </message>
+    <message>
+        <source>请输入手机号/邮箱</source>
+        <translation>請輸入手機號/信箱</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>驗證碼</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>请设置登录密码</source>
+        <translation>請設定登入密碼</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>確認密碼</translation>
+    </message>
+    <message>
+        <source>注册</source>
+        <translation>註冊</translation>
+    </message>
+    <message>
+        <source>请输入手机号或邮箱</source>
+        <translation>請輸入手機號或信箱</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>請輸入驗證碼</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>請輸入密碼</translation>
+    </message>
+    <message>
+        <source>请输入确认密码</source>
+        <translation>請輸入確認密碼</translation>
+    </message>
+    <message>
+        <source>密码与确认密码不一致</source>
+        <translation>密碼與確認密碼不一致</translation>
+    </message>
+</context>
+<context>
+    <name>ResetPwdDlg</name>
+    <message>
+        <source>重置密码</source>
+        <translation>重設密碼</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>驗證碼</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation>新密碼</translation>
+    </message>
+    <message>
+        <source>请设置新密码</source>
+        <translation>請設定新密碼</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>確認密碼</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>請輸入驗證碼</translation>
+    </message>
+    <message>
+        <source>请输入新密码</source>
+        <translation>請輸入新密碼</translation>
+    </message>
+    <message>
+        <source>请输入确认密码</source>
+        <translation>請輸入確認密碼</translation>
+    </message>
+    <message>
+        <source>密码与确认密码不一致</source>
+        <translation>密碼與確認密碼不一致</translation>
+    </message>
+</context>
+<context>
+    <name>RewardFeedbackPage</name>
+    <message>
+        <source>反馈记录</source>
+        <translation>回饋記錄</translation>
+    </message>
+    <message>
+        <source>显示所有</source>
+        <translation>顯示所有</translation>
+    </message>
+    <message>
+        <source>仅显示我</source>
+        <translation>僅顯示我</translation>
+    </message>
+    <message>
+        <source>我要反馈</source>
+        <translation>我要回饋</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>加载更多</source>
+        <translation>載入更多</translation>
+    </message>
+    <message>
+        <source>感谢您的反馈，等待中…</source>
+        <translation>感謝您的回饋，等待中…</translation>
+    </message>
+    <message>
+        <source>我:</source>
+        <translation>我:</translation>
+    </message>
+</context>
+<context>
+    <name>SubmitFeedbackDialog</name>
+    <message>
+        <source>器件(或网络)问题反馈</source>
+        <translation>器件(或網路)問題回饋</translation>
+    </message>
+    <message>
+        <source>故障备注问题反馈</source>
+        <translation>故障備註問題回饋</translation>
+    </message>
+    <message>
+        <source>截图失败或已取消</source>
+        <translation>截圖失敗或已取消</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>截图</source>
+        <translation>截圖</translation>
+    </message>
+    <message>
+        <source>反馈描述</source>
+        <translation>回饋描述</translation>
+    </message>
+    <message>
+        <source>图片上传</source>
+        <translation>圖片上傳</translation>
+    </message>
+    <message>
+        <source>注：仅支持png、jpg格式，大小≤2M</source>
+        <translation>註：僅支援png、jpg格式，大小≤2M</translation>
+    </message>
+    <message>
+        <source>添加图片</source>
+        <translation>新增圖片</translation>
+    </message>
+    <message>
+        <source>添加图片 </source>
+        <translation>新增圖片 </translation>
+    </message>
+    <message>
+        <source> 失败</source>
+        <translation> 失敗</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>图片文件(*.jpeg *.jpg *.png)</source>
+        <translation>圖片檔案(*.jpeg *.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>请输入反馈内容</source>
+        <translation>請輸入回饋內容</translation>
+    </message>
+    <message>
+        <source>请添加相关图片</source>
+        <translation>請新增相關圖片</translation>
+    </message>
+    <message>
+        <source>反馈成功</source>
+        <translation>回饋成功</translation>
+    </message>
+</context>
+<context>
+    <name>TechSupportDlg</name>
+    <message>
+        <source>技术支持</source>
+        <translation>技術支援</translation>
+    </message>
+</context>
+<context>
+    <name>TslBatteryPage</name>
+    <message>
+        <source>电池信息</source>
+        <translation>電池資訊</translation>
+    </message>
+    <message>
+        <source>电池管理系统</source>
+        <translation>電池管理系統</translation>
+    </message>
+    <message>
+        <source>高压电池零件编号</source>
+        <translation>高壓電池零件編號</translation>
+    </message>
+    <message>
+        <source>电池组电压</source>
+        <translation>電池組電壓</translation>
+    </message>
+    <message>
+        <source>最大充电状态</source>
+        <translation>最大充電狀態</translation>
+    </message>
+    <message>
+        <source>最小充电状态</source>
+        <translation>最小充電狀態</translation>
+    </message>
+    <message>
+        <source>模块温度最大值</source>
+        <translation>模組溫度最大值</translation>
+    </message>
+    <message>
+        <source>模块温度最小值</source>
+        <translation>模組溫度最小值</translation>
+    </message>
+    <message>
+        <source>绝缘电阻</source>
+        <translation>絕緣電阻</translation>
+    </message>
+    <message>
+        <source>绝缘故障</source>
+        <translation>絕緣故障</translation>
+    </message>
+    <message>
+        <source>CAC最大值</source>
+        <translation>CAC最大值</translation>
+    </message>
+    <message>
+        <source>CAC最小值</source>
+        <translation>CAC最小值</translation>
+    </message>
+    <message>
+        <source>电池模组最大电压</source>
+        <translation>電池模組最大電壓</translation>
+    </message>
+    <message>
+        <source>电池模组最小电压</source>
+        <translation>電池模組最小電壓</translation>
+    </message>
+    <message>
+        <source>接触器状态</source>
+        <translation>接觸器狀態</translation>
+    </message>
+    <message>
+        <source>使用ID</source>
+        <translation>使用ID</translation>
+    </message>
+    <message>
+        <source>子使用ID</source>
+        <translation>子使用ID</translation>
+    </message>
+    <message>
+        <source>硬件ID</source>
+        <translation>硬體ID</translation>
+    </message>
+    <message>
+        <source>最后更新时间戳</source>
+        <translation>最後更新時間戳記</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>連線</translation>
+    </message>
+    <message>
+        <source>读取数据</source>
+        <translation>讀取資料</translation>
+    </message>
+    <message>
+        <source>保存数据</source>
+        <translation>儲存資料</translation>
+    </message>
+    <message>
+        <source>检测设备</source>
+        <translation>檢測裝置</translation>
+    </message>
+    <message>
+        <source>特斯拉- 高压电池通讯工具</source>
+        <translation>特斯拉- 高壓電池通訊工具</translation>
+    </message>
+    <message>
+        <source>备注：确保已安装火灾断开装置和传感引线.</source>
+        <translation>備註：確保已安裝火災斷開裝置和感測引線.</translation>
+    </message>
+</context>
+</TS>

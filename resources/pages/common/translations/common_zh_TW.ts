@@ -1,0 +1,121 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
+<context>
+    <name>FirmwareExchange</name>
+    <message>
+        <source>有新版本可升级：</source>
+        <translation>有新版本可升級：</translation>
+    </message>
+    <message>
+        <source>设备异常断开，升级失败</source>
+        <translation>裝置異常斷開，升級失敗</translation>
+    </message>
+    <message>
+        <source>固件更新</source>
+        <translation>韌體更新</translation>
+    </message>
+    <message>
+        <source>升级包读取失败，无法升级</source>
+        <translation>升級包讀取失敗，無法升級</translation>
+    </message>
+</context>
+<context>
+    <name>TextDataTransfer</name>
+    <message>
+        <source>RFFE文本数据需要更新，是否更新（注意：在更新过程中不能手动断开连接！）</source>
+        <translation>RFFE文字資料需要更新，是否更新（注意：在更新過程中不能手動斷開連線！）</translation>
+    </message>
+    <message>
+        <source>设备异常断开，升级失败</source>
+        <translation>裝置異常斷開，升級失敗</translation>
+    </message>
+    <message>
+        <source>数据更新</source>
+        <translation>資料更新</translation>
+    </message>
+</context>
+<context>
+    <name>WIFIConnectDialog</name>
+    <message>
+        <source>WIFI连接</source>
+        <translation>WIFI連線</translation>
+    </message>
+    <message>
+        <source>可用WIFI</source>
+        <translation>可用WIFI</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>加入网络</source>
+        <translation>加入網路</translation>
+    </message>
+    <message>
+        <source>WiFi名称和密码过长，设备无法保存</source>
+        <translation>WiFi名稱和密碼過長，裝置無法儲存</translation>
+    </message>
+</context>
+<context>
+    <name>WIFIPasswordDialog</name>
+    <message>
+        <source>请输入WiFi密码</source>
+        <translation>請輸入WiFi密碼</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>请输入%1的密码</source>
+        <translation>請輸入%1的密碼</translation>
+    </message>
+</context>
+<context>
+    <name>WiFiSetWork</name>
+    <message>
+        <source>操作已取消</source>
+        <translation>操作已取消</translation>
+    </message>
+    <message>
+        <source>WiFi连接成功</source>
+        <translation>WiFi連線成功</translation>
+    </message>
+    <message>
+        <source>WiFi连接失败：超时</source>
+        <translation>WiFi連線失敗：超時</translation>
+    </message>
+</context>
+<context>
+    <name>WiFiWaitDialog</name>
+    <message>
+        <source>设备WiFi连接中</source>
+        <translation>裝置WiFi連線中</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSetup</name>
+    <message>
+        <source>设备未连接</source>
+        <translation>裝置未連線</translation>
+    </message>
+    <message>
+        <source>设备正在连接到 %1...</source>
+        <translation>裝置正在連線到 %1...</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,106 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
+<context>
+    <name>AIClient</name>
+    <message>
+        <source>
+【错误】：DeepSeek API 余额不足，无法发起请求！</source>
+        <translation>
+【錯誤】：DeepSeek API 餘額不足，無法發起請求！</translation>
+    </message>
+    <message>
+        <source>
+【错误】：网页解析失败，可能是不支持的网页类型，请检查网页或稍后重试</source>
+        <translation>
+【錯誤】：網頁解析失敗，可能是不支援的網頁類型，請檢查網頁或稍後重試</translation>
+    </message>
+    <message>
+        <source>排查：检查API Key有效性、网络通畅性，或DeepSeek接口是否正常</source>
+        <translation>排查：檢查API Key有效性、網路通暢性，或DeepSeek介面是否正常</translation>
+    </message>
+</context>
+<context>
+    <name>CKolDlgUpdateFile</name>
+    <message>
+        <source>正在更新：%1/%2  %3/%4MB</source>
+        <translation>正在更新：%1/%2  %3/%4MB</translation>
+    </message>
+</context>
+<context>
+    <name>CKolFunction</name>
+    <message>
+        <source>用户定制，属个人资料，无法查看。</source>
+        <translation>使用者訂製，屬個人資料，無法檢視。</translation>
+    </message>
+    <message>
+        <source>图纸数据正在制作完善中</source>
+        <translation>圖紙資料正在製作完善中</translation>
+    </message>
+    <message>
+        <source>图纸数据有更新，确定需要更新后自动打开吗？取消将优先打开已下载数据，待后台更新完成后再提示。</source>
+        <translation>圖紙資料有更新，確定需要更新後自動開啟嗎？取消將優先開啟已下載資料，待背景更新完成後再提示。</translation>
+    </message>
+    <message>
+        <source>打开图纸失败原因：网络异常，下载图纸数据失败。</source>
+        <translation>開啟圖紙失敗原因：網路異常，下載圖紙資料失敗。</translation>
+    </message>
+</context>
+<context>
+    <name>CKolServer</name>
+    <message>
+        <source>图片地址无效：%1</source>
+        <translation>圖片網址無效：%1</translation>
+    </message>
+    <message>
+        <source>未开放：信号链故障备注仅限管理员添加</source>
+        <translation>未開放：訊號鏈故障備註僅限管理員新增</translation>
+    </message>
+    <message>
+        <source>未开放：该功能或数据的故障备注仅限管理员添加</source>
+        <translation>未開放：該功能或資料的故障備註僅限管理員新增</translation>
+    </message>
+    <message>
+        <source>请勿重复提交，如需修改备注内容，请在信号链功能内修改</source>
+        <translation>請勿重複提交，如需修改備註內容，請在訊號鏈功能內修改</translation>
+    </message>
+    <message>
+        <source>备注反馈提交失败：请检查网络是否正常</source>
+        <translation>備註回饋提交失敗：請檢查網路是否正常</translation>
+    </message>
+    <message>
+        <source>故障描述未录入</source>
+        <translation>故障描述未錄入</translation>
+    </message>
+    <message>
+        <source>当前账号已在其他电脑上登录，请重新登录</source>
+        <translation>目前帳號已在其他電腦上登入，請重新登入</translation>
+    </message>
+</context>
+<context>
+    <name>DownFileDlg</name>
+    <message>
+        <source>云端导入</source>
+        <translation>雲端匯入</translation>
+    </message>
+    <message>
+        <source>下载失败，错误代码</source>
+        <translation>下載失敗，錯誤代碼</translation>
+    </message>
+    <message>
+        <source>下载成功</source>
+        <translation>下載成功</translation>
+    </message>
+</context>
+<context>
+    <name>Http</name>
+    <message>
+        <source>文件无法读取：%1</source>
+        <translation>檔案無法讀取：%1</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>連線逾時</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,321 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
+<context>
+    <name>ColorLabel</name>
+    <message>
+        <source>颜色选择</source>
+        <translation>顏色選擇</translation>
+    </message>
+</context>
+<context>
+    <name>FunAreaPage</name>
+    <message>
+        <source>原理图</source>
+        <translation>原理圖</translation>
+    </message>
+    <message>
+        <source>阻值分析</source>
+        <translation>阻值分析</translation>
+    </message>
+    <message>
+        <source>数字检测</source>
+        <translation>數位檢測</translation>
+    </message>
+    <message>
+        <source>崩溃分析</source>
+        <translation>崩潰分析</translation>
+    </message>
+    <message>
+        <source>故障定位</source>
+        <translation>故障定位</translation>
+    </message>
+    <message>
+        <source>器件查询</source>
+        <translation>器件查詢</translation>
+    </message>
+    <message>
+        <source>硬盘查询</source>
+        <translation>硬碟查詢</translation>
+    </message>
+    <message>
+        <source>开机检测</source>
+        <translation>開機檢測</translation>
+    </message>
+    <message>
+        <source>信号检测</source>
+        <translation>訊號檢測</translation>
+    </message>
+    <message>
+        <source>码片检测</source>
+        <translation>碼片檢測</translation>
+    </message>
+    <message>
+        <source>显微镜</source>
+        <translation>顯微鏡</translation>
+    </message>
+    <message>
+        <source>全字库</source>
+        <translation>全字庫</translation>
+    </message>
+    <message>
+        <source>充电检测</source>
+        <translation>充電檢測</translation>
+    </message>
+    <message>
+        <source>器件镜像</source>
+        <translation>器件鏡像</translation>
+    </message>
+    <message>
+        <source>维修社区</source>
+        <translation>維修社群</translation>
+    </message>
+    <message>
+        <source>AI问答</source>
+        <translation>AI問答</translation>
+    </message>
+    <message>
+        <source>功能注释</source>
+        <translation>功能註釋</translation>
+    </message>
+    <message>
+        <source>3D线束</source>
+        <translation>3D線束</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>自訂</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralProgressDlg</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>ImagesPreviewDialog</name>
+    <message>
+        <source>查看反馈图片</source>
+        <translation>檢視回饋圖片</translation>
+    </message>
+</context>
+<context>
+    <name>Label</name>
+    <message>
+        <source>还没有账号？</source>
+        <translation>還沒有帳號？</translation>
+    </message>
+    <message>
+        <source>立即注册</source>
+        <translation>立即註冊</translation>
+    </message>
+    <message>
+        <source>已有账号？</source>
+        <translation>已有帳號？</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>验证码将发送至:</source>
+        <translation>驗證碼將傳送至:</translation>
+    </message>
+</context>
+<context>
+    <name>MicroscopySettingDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>设置保存路径</source>
+        <translation>設定儲存路徑</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>選擇資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>MsgBox</name>
+    <message>
+        <source>成功</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>好</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>询问</source>
+        <translation>詢問</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordLineEdit</name>
+    <message>
+        <source>大写锁定打开
+保持大写锁定可能导致密码输入错误
+按 Caps Lock 关闭</source>
+        <translation>大寫鎖定開啟
+保持大寫鎖定可能導致密碼輸入錯誤
+按 Caps Lock 關閉</translation>
+    </message>
+</context>
+<context>
+    <name>PushButton</name>
+    <message>
+        <source>登录账号</source>
+        <translation>登入帳號</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>查看图片</source>
+        <translation>檢視圖片</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>註冊帳號</translation>
+    </message>
+    <message>
+        <source>修改用户名</source>
+        <translation>修改使用者名稱</translation>
+    </message>
+    <message>
+        <source>技术支持</source>
+        <translation>技術支援</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>防伪查询</source>
+        <translation>防偽查詢</translation>
+    </message>
+</context>
+<context>
+    <name>SearchBox</name>
+    <message>
+        <source>请输入机型或主板码查询</source>
+        <translation>請輸入機型或主機板碼查詢</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSelComboBox</name>
+    <message>
+        <source>服务器:</source>
+        <translation>伺服器:</translation>
+    </message>
+</context>
+<context>
+    <name>SlidingWidget</name>
+    <message>
+        <source>点击切换到主机投屏界面</source>
+        <translation>點選切換到主機投屏介面</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>正在启动程序...</source>
+        <translation>正在啟動程式...</translation>
+    </message>
+</context>
+<context>
+    <name>ToolButton</name>
+    <message>
+        <source>发送一键开机指令</source>
+        <translation>傳送一鍵開機指令</translation>
+    </message>
+    <message>
+        <source>停止检测</source>
+        <translation>停止檢測</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>開始檢測</translation>
+    </message>
+</context>
+<context>
+    <name>WebEngineView</name>
+    <message>
+        <source>后退</source>
+        <translation>上一頁</translation>
+    </message>
+    <message>
+        <source>前进</source>
+        <translation>下一頁</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>保存页面</source>
+        <translation>儲存頁面</translation>
+    </message>
+    <message>
+        <source>查看源码</source>
+        <translation>檢視原始碼</translation>
+    </message>
+    <message>
+        <source>撤退</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>按样式粘贴</source>
+        <translation>按樣式貼上</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>全選</translation>
+    </message>
+</context>
+</TS>

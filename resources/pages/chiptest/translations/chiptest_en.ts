@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>检测误差%</source>
-        <translation>Tolerance %</translation>
+        <translation>Tol. %</translation>
     </message>
     <message>
         <source>刷新</source>

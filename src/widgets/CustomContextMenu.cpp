@@ -24,6 +24,17 @@ CustomContextMenu::CustomContextMenu(const QStringList &items, QWidget *parent)
     connect(m_list, &QListWidget::clicked, this, &CustomContextMenu::doItemClicked);
 }
 
+void CustomContextMenu::fitHeightToEntries()
+{
+    m_list->ensurePolished();
+    int rows = 0;
+    for (int row = 0; row < m_list->count(); ++row)
+        rows += m_list->sizeHintForRow(row);
+    const QMargins margins = layout()->contentsMargins();
+    const int height = rows + 2 * m_list->frameWidth() + margins.top() + margins.bottom();
+    setFixedHeight(height);
+}
+
 void CustomContextMenu::doItemClicked(const QModelIndex &index)
 {
     hide();
@@ -33,5 +44,5 @@ void CustomContextMenu::doItemClicked(const QModelIndex &index)
 void CustomContextMenu::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, QPixmap(QStringLiteral(":/imgs/dialog/menu_bg_img.png")));
+    painter.drawPixmap(rect(), QPixmap(QStringLiteral(":/imgs/dialog/menu_bg_img.png")));
 }

@@ -15,6 +15,9 @@ public:
     void setIndex(int index) { m_index = index; }
     int index() const { return m_index; }
     QListWidget *list() const { return m_list; }
+    // Takes the height every entry needs in the font the menu has now, so that none is cut off; the width
+    // stays. The owner calls it before each opening.
+    void fitHeightToEntries();
 
     QPoint mpp;
 

@@ -76,8 +76,7 @@ InteractiveView::InteractiveView(QWidget *parent)
 {
     qRegisterMetaType<KolSite>();
     qRegisterMetaType<QSharedPointer<ResistanceAnalysisData>>();
-    m_menu->setMinimumSize(242, 277);
-    m_menu->setMaximumSize(242, 277);
+    m_menu->setFixedWidth(242);
     connect(m_menu, &CustomContextMenu::clickMenuItemSignal, this, &InteractiveView::clickMenuItemSlot);
     setScene(m_scene);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

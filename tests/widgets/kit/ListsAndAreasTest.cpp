@@ -195,6 +195,21 @@ TEST(CustomContextMenu, ClickReportsTheRowAndTheStoredPositionAfterHiding)
     EXPECT_TRUE(hiddenFirst);
 }
 
+TEST(CustomContextMenu, FitsEveryEntryAtTheGivenWidth)
+{
+    QStringList entries;
+    for (int i = 0; i < 12; ++i)
+        entries.append(QStringLiteral("问题反馈 %1").arg(i));
+    CustomContextMenu menu(entries);
+    menu.setFixedWidth(242);
+    menu.fitHeightToEntries();
+    menu.show();
+    EXPECT_EQ(menu.width(), 242);
+    const QRect shown = menu.list()->viewport()->rect();
+    for (int row = 0; row < entries.size(); ++row)
+        EXPECT_TRUE(shown.contains(menu.list()->visualItemRect(menu.list()->item(row)))) << row;
+}
+
 TEST(FocusLineEdit, ReportsLosingTheFocus)
 {
     QWidget window;

@@ -143,9 +143,15 @@ void recordProgramVersions(QSettings &store)
 void readFunAreaButtons(QSettings &store)
 {
     const QString key = QStringLiteral("funAreaBtnGroupState");
-    if (!store.contains(key))
-        return;
     const bool vehicle = getEdition() == VehicleEdition;
+    if (!store.contains(key)) {
+        // A fresh store in the vehicle edition still hides the pages that edition does not have.
+        if (vehicle) {
+            for (int i = 0; i < FunAreaButtonCount; ++i)
+                g_funAreaBtnShown[i] = g_funAreaBtnShown[i] && g_funAreaBtnAllowedCar[i];
+        }
+        return;
+    }
     // Only a damaged store holds more entries than there are buttons; the surplus is ignored.
     const QVariantList stored = store.value(key).toList().mid(0, FunAreaButtonCount);
     for (int i = 0; i < stored.size(); ++i)

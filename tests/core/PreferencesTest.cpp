@@ -98,6 +98,20 @@ TEST(Preferences, FunctionButtonsTakeTheStoredPositionsOnly)
     }
 }
 
+TEST(Preferences, AFreshVehicleStoreHidesThePhoneOnlyButtons)
+{
+    const QString edition = g_appName;
+    g_appName = "KLV CAR";
+    g_funAreaBtnShown = QList<bool>(FunAreaButtonCount, true);
+    QSettings store;
+    store.remove("funAreaBtnGroupState");
+    readFunAreaButtons(store);
+    g_appName = edition;
+    for (int i = 0; i < FunAreaButtonCount; ++i)
+        EXPECT_EQ(g_funAreaBtnShown[i], g_funAreaBtnAllowedCar[i]) << i;
+    EXPECT_FALSE(store.contains("funAreaBtnGroupState"));
+}
+
 TEST(Preferences, SurplusFunctionButtonStatesAreIgnored)
 {
     QSettings store;

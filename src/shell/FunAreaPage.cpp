@@ -105,7 +105,8 @@ void FunAreaPage::buildForm()
     contents->setGeometry(0, 0, 59, 1235);
     auto *contentsLayout = new QHBoxLayout(contents);
     contentsLayout->setSpacing(0);
-    contentsLayout->setContentsMargins(0, 0, 0, 0);
+    // The area's scroll bar lies over its right 5 pixels; the captions stay clear of it.
+    contentsLayout->setContentsMargins(0, 0, 5, 0);
     auto *group = new QWidget(contents);
     group->setObjectName(QStringLiteral("funAreaBtnGroup"));
     auto *buttons = new QVBoxLayout(group);

@@ -34,6 +34,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStringListModel>
 #include <QTextBrowser>
@@ -236,6 +237,10 @@ void FunAreaFaultLocationPage::setIndex(int drawingIndex)
         QJsonArray circuitTree;
         SignalChainTree::build(m_tree, *drawing, {}, &circuitTree);
         drawing->aiContext = circuitTree;
+        // The column is at least as wide as the category names; deeper rows scroll sideways.
+        m_tree->resizeColumnToContents(0);
+        m_tree->setMinimumWidth(m_tree->columnWidth(0) + 2 * m_tree->frameWidth()
+            + m_tree->verticalScrollBar()->sizeHint().width());
     }
 }
 

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 #include <set>
 
 namespace {
@@ -240,14 +241,14 @@ QString curveText(const CurrentAnalysisRecord &curve, int index)
 struct Http::Exchange
 {
     Exchange(const Variant &variant, ServerProxyInfo proxy, QString url, QByteArray body = {}, Form form = {},
-        QStringList files = {}, const CurrentAnalysisRecord *curve = nullptr)
+        QStringList files = {}, std::optional<CurrentAnalysisRecord> curve = std::nullopt)
         : variant(variant)
         , proxy(std::move(proxy))
         , url(std::move(url))
         , body(std::move(body))
         , form(std::move(form))
         , files(std::move(files))
-        , curve(curve)
+        , curve(std::move(curve))
     { }
 
     const Variant &variant;
@@ -256,7 +257,8 @@ struct Http::Exchange
     QByteArray body;
     Form form;
     QStringList files;
-    const CurrentAnalysisRecord *curve = nullptr;
+    // A copy: the caller may go while an attempt waits, and the next attempt builds its parts anew.
+    std::optional<CurrentAnalysisRecord> curve;
 
     QByteArray replyBytes;
     QString errorText;
@@ -348,7 +350,9 @@ struct Http::Exchange
             QObject::connect(reply, &QNetworkReply::errorOccurred, &loop, &QEventLoop::quit);
         if (!reply->isFinished())
             loop.exec();
-        if (!endWait(&loop)) {
+        // The application's exit quits every loop of its thread: the wait was cut short, no answer came.
+        const bool cutShort = timer.isActive() && !reply->isFinished() && reply->error() == QNetworkReply::NoError;
+        if (!endWait(&loop) || cutShort) {
             reply->disconnect();
             reply->abort();
             errorText = reply->errorString();
@@ -516,7 +520,7 @@ bool Http::PostsAesTokenJsonForImageFile(const ServerProxyInfo &proxy, const QSt
 bool Http::PostCKolCurrentAnalysisData(const ServerProxyInfo &proxy, const QString &url,
     const CurrentAnalysisRecord &curve, QJsonObject &reply, QString &errorText, int timeoutMs)
 {
-    return Exchange {Variants[CurveDataId], proxy, url, {}, {}, {}, &curve}.json(timeoutMs, reply, &errorText);
+    return Exchange {Variants[CurveDataId], proxy, url, {}, {}, {}, curve}.json(timeoutMs, reply, &errorText);
 }
 
 bool Http::getTokenInfo(

@@ -52,8 +52,8 @@ KLV_CHILD_ROLE(requestAtWindowClose)
         Http http;
         QJsonObject reply;
         QString errorText;
-        const bool answered = http.postForm({}, arguments.value(1), {{"username", "13800138000"}}, reply, errorText,
-            std::numeric_limits<int>::max());
+        const bool answered = http.postForm(
+            {}, arguments.value(1), {{"username", "13800138000"}}, reply, errorText, std::numeric_limits<int>::max());
         returned = true;
         ChildProcess::tell(answered ? QStringLiteral("answered") : QStringLiteral("failed"));
     });

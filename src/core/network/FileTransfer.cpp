@@ -2,14 +2,17 @@
 
 #include "core/base/Deployment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QSaveFile>
 #include <QTimer>
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -18,6 +21,64 @@ bool answeredWell(const QNetworkReply &reply)
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     return reply.error() == QNetworkReply::NoError && status >= 200 && status <= 299;
 }
+
+// Transfers run on any thread, the thread pool's included, which the application joins as it goes. When the
+// program ends, every transfer under way is cancelled on its own thread and none starts any more, so that
+// nothing keeps the program waiting for a slow or stalled answer.
+struct Running
+{
+    QMutex mutex;
+    std::set<FileTransfer *> transfers;
+    bool closing = false;
+    bool watching = false;
+};
+
+Running &running()
+{
+    static Running all;
+    return all;
+}
+
+void cancelAll()
+{
+    Running &all = running();
+    const QMutexLocker lock(&all.mutex);
+    all.closing = true;
+    for (FileTransfer *transfer : all.transfers)
+        QMetaObject::invokeMethod(transfer, &FileTransfer::cancel, Qt::QueuedConnection);
+}
+
+class Registration
+{
+public:
+    explicit Registration(FileTransfer *transfer) : m_transfer(transfer)
+    {
+        Running &all = running();
+        const QMutexLocker lock(&all.mutex);
+        QCoreApplication *application = QCoreApplication::instance();
+        if (all.closing || !application)
+            return;
+        if (!all.watching) {
+            all.watching = true;
+            QObject::connect(application, &QCoreApplication::aboutToQuit, application, cancelAll, Qt::DirectConnection);
+        }
+        all.transfers.insert(transfer);
+        m_entered = true;
+    }
+
+    ~Registration()
+    {
+        Running &all = running();
+        const QMutexLocker lock(&all.mutex);
+        all.transfers.erase(m_transfer);
+    }
+
+    bool entered() const { return m_entered; }
+
+private:
+    FileTransfer *m_transfer;
+    bool m_entered = false;
+};
 
 } // namespace
 
@@ -44,6 +105,9 @@ void FileTransfer::cancel()
 FileTransfer::Result FileTransfer::run(const QNetworkRequest &request, const QString &path)
 {
     m_cancelled = false;
+    const Registration registration(this);
+    if (!registration.entered())
+        return {Outcome::Cancelled, QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled")};
     const std::unique_ptr<QNetworkReply> reply(m_manager.get(request));
     m_reply = reply.get();
     QSaveFile file(path);

@@ -50,15 +50,20 @@ QThreadPool *&backgroundThreads()
     return pool;
 }
 
-void endAllWaits()
+// As the program ends (and, where it never ran its event loop, as the application object goes), since
+// Qt's own pool, which the data-file update uses, is joined before the post routines run.
+void cutAllWaits()
 {
     PendingWaits &waits = pendingWaits();
-    {
-        const QMutexLocker lock(&waits.mutex);
-        waits.closing = true;
-        for (QEventLoop *loop : waits.loops)
-            QMetaObject::invokeMethod(loop, &QEventLoop::quit, Qt::QueuedConnection);
-    }
+    const QMutexLocker lock(&waits.mutex);
+    waits.closing = true;
+    for (QEventLoop *loop : waits.loops)
+        QMetaObject::invokeMethod(loop, &QEventLoop::quit, Qt::QueuedConnection);
+}
+
+void endAllWaits()
+{
+    cutAllWaits();
     if (QThreadPool *pool = backgroundThreads()) {
         pool->waitForDone();
         delete pool;
@@ -72,6 +77,9 @@ void addRoutineOnce(PendingWaits &waits)
     if (!waits.routineAdded) {
         waits.routineAdded = true;
         qAddPostRoutine(endAllWaits);
+        if (QCoreApplication *application = QCoreApplication::instance())
+            QObject::connect(
+                application, &QCoreApplication::aboutToQuit, application, cutAllWaits, Qt::DirectConnection);
     }
 }
 

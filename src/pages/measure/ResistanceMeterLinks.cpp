@@ -269,8 +269,7 @@ void ResistanceMeterLinks::connectOrDisconnect()
 
 void ResistanceMeterLinks::connectDev()
 {
-    // A copy: a meter found or lost on the network while the firmware downloads below chooses anew.
-    const std::optional<DeviceChoice::Choice> choice = m_choice.choice();
+    const std::optional<DeviceChoice::Choice> &choice = m_choice.choice();
     if (m_kind == Kind::Camera && choice) {
         if (m_uvc->openCKolUvc(choice->camera.friendlyName, QStringLiteral("FunAreaResisPreviewPage")))
             m_connected = true;

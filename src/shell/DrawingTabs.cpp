@@ -253,7 +253,7 @@ void MainWidget::doTreeItemDoubleClicked(int index, const QString &partName)
         QWidget *left = record->isPictureBoard ? static_cast<QWidget *>(new LayoutImagePage(index))
                                                : static_cast<QWidget *>(new LayoutPage(index));
         addPages(left, functions, new QWidget);
-        activateTab(m_currentTabIndex);
+        activateTab(m_currentTabIndex, TabRoad::Opened);
         return;
     }
     auto *board = new PcbPage(index, partName);
@@ -262,7 +262,7 @@ void MainWidget::doTreeItemDoubleClicked(int index, const QString &partName)
     wireBoard(board->graphicsView(), functions);
     connect(connections, &JoinPage::addFaultRemarkSignal, board->graphicsView(), &InteractiveView::FaultRemarkAddSlots);
     connect(connections, &JoinPage::flylineVisibilityRequested, this, &MainWidget::setFlylineVisible);
-    activateTab(m_currentTabIndex);
+    activateTab(m_currentTabIndex, TabRoad::Opened);
     board->graphicsView()->loadDataTask();
 }
 
@@ -295,12 +295,12 @@ void MainWidget::doTreeItemDoubleClickedHelp(int index, const QString &partName)
     addDrawingTab(key.manualTitle, true);
     // A manual's tab serves no drawing of the catalogue.
     addPages(new LayoutPage(-index), new FunAreaPage(-1), new QWidget);
-    activateTab(m_currentTabIndex);
+    activateTab(m_currentTabIndex, TabRoad::Opened);
 }
 
 void MainWidget::selectOpenTab(int number, const QString &partName)
 {
-    activateTab(number);
+    activateTab(number, TabRoad::Opened);
     QTimer::singleShot(0, this, [this, shown = QPointer<TabButton>(tab(number))] {
         if (shown)
             scrollToTab(shown, SelectedTabMargin);
@@ -368,7 +368,7 @@ void MainWidget::doTabBtnClicked()
 
 // Every way to a tab ends here, so that the pages shown, the globals that the top bar, the floating tool bar and
 // the menus act on, and the top bar's drawing always describe the tab shown.
-void MainWidget::activateTab(int number)
+void MainWidget::activateTab(int number, TabRoad road)
 {
     m_currentTabIndex = number;
     if (TabButton *button = tab(number))
@@ -396,7 +396,9 @@ void MainWidget::activateTab(int number)
     m_bodyRightStack->setCurrentIndex(number - 1);
     m_joinStack->setCurrentIndex(number - 1);
     m_bodyRightWidget->show();
-    m_joinStack->setVisible(shownConnectionsPanel() != nullptr);
+    // A drawing opened or selected from the catalogue shows its connections panel only when it has one; a tab
+    // switched to shows the pane, empty for a document, as leaving the catalogue panel does.
+    m_joinStack->setVisible(road == TabRoad::Switched || shownConnectionsPanel() != nullptr);
     auto *board = qobject_cast<PcbPage *>(leftPage(number));
     g_currentBoardView = board ? board->graphicsView() : nullptr;
     FunAreaPage *functions = funAreaPage(number);

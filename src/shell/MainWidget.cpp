@@ -514,7 +514,7 @@ bool MainWidget::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::Enter)
             m_joinStack->hide();
         else if (event->type() == QEvent::Leave)
-            m_joinStack->setVisible(shownConnectionsPanel() != nullptr);
+            m_joinStack->setVisible(m_currentTabIndex != 0);
     } else if (watched == m_bodyLeftWidget && event->type() == QEvent::Resize) {
         followFloatingToolBar();
     }

@@ -122,7 +122,9 @@ private:
     // The repair-knowledge pages of a function area, and those that follow its board view.
     void wireKnowledgePages(FunAreaPage *functions);
     void wireKnowledgeBoard(InteractiveView *view, FunAreaPage *functions);
-    void activateTab(int number);
+    // How a tab came to be shown: opened or selected from the catalogue, or switched to by its button or a close.
+    enum class TabRoad { Opened, Switched };
+    void activateTab(int number, TabRoad road = TabRoad::Switched);
     void scrollToTab(TabButton *tab, int margin);
     void closeDrawingTab(TabButton *tab);
     void switchCategory(int mode);

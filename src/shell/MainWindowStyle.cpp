@@ -16,6 +16,8 @@ const char *const darkValues[] = {"white", "#00dffd", "#1b1b20",
 const char *const lightValues[] = {"#333333", "#217bfd", "#bad5fe", "transparent", "#eef8ff", "#2C3C58", "#0096FB",
     "#AAAAAA", "_light", "#898989", "#CCCCCC", "#BBBBBB", "#eeeeee", "#aaaaaa", "#217bfd", "#217bfd", "#c9e0fb"};
 
+// A scroll area fills its contents with the palette's window colour, which is the light theme's grey in both
+// themes: the contents of the bars inside the pages are transparent, so that the theme's panels show through.
 const char templateText[] = R"(
 QPushButton{border:none;padding:3px 6px;}
 QTreeWidget{outline:none;border:none;background:transparent;font-size:14px;color:%1;}
@@ -46,7 +48,7 @@ QSplitter::handle,QSplitter::handle:pressed{background:%3;}
 QTableWidget{color:%1;background:transparent;gridline-color:%10;}
 QTableWidget::item:selected{color:white;background:rgb(0,150,251);}
 QHeaderView::section{background:transparent;color:%1;border:1px solid rgb(0,150,251);border-left:none;}
-ScrollArea,#topFormScrollAreaContents,#tabBarScrollAreaContents{background:transparent;}
+ScrollArea,#topFormScrollAreaContents,#tabBarScrollAreaContents,#funAreaBtnGroupContents,#schematicToolBarContents,#pcbBtnGroupScrollAreaContents{background:transparent;}
 #tabBarScrollArea{border:1px solid rgb(0,150,251);}
 #bodyLeftStackedWidget{border:1px solid rgb(0,149,251);border-top:none;}
 #searchLineEdit{border:1px solid %2;border-left:none;border-right:none;background:transparent;color:%1;}
@@ -65,7 +67,7 @@ FunAreaPage #rightToolWidget{border-left:1px solid rgb(0,149,251);}
 FunAreaPage #funAreaBtnGroup PushButton:checked,FunAreaPage #hideBtnGroupBtn{background:%4;}
 #schematicPage QLabel,#crashAnalysisPage QLabel,#bootUpDetectPage QLabel,#faultLocationPage QLabel,#partSearchPage QLabel,#hardwareSearchPage QLabel,#signalDetectPage QLabel,#chipDetectPage QLabel,#chargeDetectPage QLabel{color:%1;font-size:14px;}
 #schematicPage QLineEdit,#crashAnalysisPage QLineEdit,#bootUpDetectPage QLineEdit,#faultLocationPage QLineEdit,#partSearchPage QLineEdit,#hardwareSearchPage QLineEdit,#signalDetectPage QLineEdit,#chipDetectPage QLineEdit,#chargeDetectPage QLineEdit{border:1px solid %7;}
-#schematicPage QFrame[frameShape="4"],#schematicPage QFrame[frameShape="5"]{color:rgb(0,149,251);}
+#schematicPage QFrame[frameShape="4"],#schematicPage QFrame[frameShape="5"],#crashAnalysisPage QFrame[frameShape="4"],#crashAnalysisPage QFrame[frameShape="5"],#bootUpDetectPage QFrame[frameShape="4"],#bootUpDetectPage QFrame[frameShape="5"],#faultLocationPage QFrame[frameShape="4"],#faultLocationPage QFrame[frameShape="5"],#partSearchPage QFrame[frameShape="4"],#partSearchPage QFrame[frameShape="5"],#hardwareSearchPage QFrame[frameShape="4"],#hardwareSearchPage QFrame[frameShape="5"],#signalDetectPage QFrame[frameShape="4"],#signalDetectPage QFrame[frameShape="5"],#chipDetectPage QFrame[frameShape="4"],#chipDetectPage QFrame[frameShape="5"],#chargeDetectPage QFrame[frameShape="4"],#chargeDetectPage QFrame[frameShape="5"]{color:rgb(0,149,251);}
 #bootUpDetectPage #voltageValueLabel{color:#FF2727;border:1px solid #979797;}
 #bootUpDetectPage #currentValueLabel{color:#00FF5F;border:1px solid #979797;}
 #bootUpDetectPage QPushButton:hover{background:%13;}

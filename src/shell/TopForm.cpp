@@ -75,6 +75,7 @@ const MenuRow menuRows[] = {
 constexpr int RowHeight = 23;
 constexpr int MaxListHeight = 366;
 constexpr int ListTop = 56;
+constexpr int VersionLabelWidth = 70;
 
 void appendSearchNames(QStringList &out, QStringList names, const QString &filter)
 {
@@ -115,10 +116,15 @@ TopForm::TopForm(QWidget *parent) : QWidget(parent), m_searchList(new PartsNetsS
     m_searchBtn->setIconSize(QSize(12, 12));
 
     m_versionLabel = new QLabel(this);
-    m_versionLabel->setGeometry(330, g_darkTheme ? 49 : 46, 70, 14);
+    m_versionLabel->setObjectName(QStringLiteral("versionLabel"));
     m_versionLabel->setStyleSheet(QStringLiteral("QLabel{color:%1;font-size:14px;}").arg(themed("white", "black")));
     m_versionLabel->setText(
         CKolFunction::getEdition() == CKolFunction::VehicleEdition ? CKolFunction::g_appVerCar : g_appVer);
+    // 70 pixels, or as wide as the version needs in the style's font: the logo area ends far to the right.
+    m_versionLabel->ensurePolished();
+    const QSize text = m_versionLabel->fontMetrics().size(Qt::TextSingleLine, m_versionLabel->text());
+    m_versionLabel->setGeometry(
+        330, g_darkTheme ? 49 : 46, std::max(VersionLabelWidth, text.width() + 2), std::max(14, text.height()));
 
     m_classifyBox->setView(new QListView(m_classifyBox));
     if (CKolFunction::loginInfo.language != 1) {

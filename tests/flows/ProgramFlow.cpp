@@ -36,6 +36,9 @@ void ProgramFlow::SetUp()
         return;
     home = TestEnvironment::homeFolder();
     programs = ProgramHome::programsFolder(home);
+    // The tests of a run share the home: each starts from empty settings, so that no test finds the log-in that
+    // an earlier one remembered.
+    QDir(home + QStringLiteral("/.config/KOLV")).removeRecursively();
 }
 
 void ProgramFlow::TearDown()

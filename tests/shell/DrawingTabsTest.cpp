@@ -4,6 +4,7 @@
 #include "boardview/pages/PcbPage.h"
 #include "boardview/view/InteractiveView.h"
 #include "core/AppIdentity.h"
+#include "core/Edition.h"
 #include "core/LoginInfo.h"
 #include "core/Preferences.h"
 #include "core/ShowModes.h"
@@ -16,6 +17,8 @@
 #include "shell/MainWidget.h"
 #include "shell/TopForm.h"
 #include "support/ModalBoxAnswerer.h"
+#include "widgets/FunArea.h"
+#include "widgets/buttons/PushButton.h"
 #include "widgets/buttons/TabButton.h"
 
 #include <QKeyEvent>
@@ -78,8 +81,16 @@ TEST_F(ShellFixture, ADocumentTabLeavesNoBoardViewBehindAndTheTabSwitchRestoresI
 
     window->tab(1)->click();
     expectGlobalsDescribe(*window, 1);
+    // Switched back to by its button, the document shows its connections pane, empty.
+    window->tab(2)->click();
+    expectGlobalsDescribe(*window, 2);
+    EXPECT_TRUE(window->joinStack()->isVisibleTo(window.get()));
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    window->doTreeItemDoubleClicked(drawingNumber(FirstLayout), QString());
+    EXPECT_FALSE(window->joinStack()->isVisibleTo(window.get()));
     window->tab(0)->click();
     expectGlobalsDescribe(*window, 0);
+    EXPECT_FALSE(window->joinStack()->isVisibleTo(window.get()));
 }
 
 TEST_F(ShellFixture, ClosingTheFirstAMiddleAndTheLastTabKeepsTheCommandsOnTheBoardShown)
@@ -272,4 +283,48 @@ TEST_F(ShellFixture, InTheVehicleEditionTheSuppliesAreTheStationWindowsOnlyWhile
     EXPECT_TRUE(devices->supplyStationsEnabled()) << "closing a drawing behind the personal centre";
     window.reset();
     g_appName = appName;
+}
+
+// The bars inside a drawing's pages show the theme's panels through them.
+TEST_F(ShellFixture, TheBarsOfADarkDrawingTabShowTheThemesPanels)
+{
+    g_darkTheme = true;
+    makeWindow();
+    window->resize(1600, 900);
+    window->show();
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    window->funAreaPage(1)->button(FunSchematic)->click();
+    for (const char *name : {"funAreaBtnGroupContents", "schematicToolBarContents", "pcbBtnGroupScrollAreaContents"}) {
+        auto *bar = window->findChild<QWidget *>(QLatin1String(name));
+        ASSERT_TRUE(bar) << name;
+        bar->ensurePolished();
+        EXPECT_TRUE(!bar->autoFillBackground() || bar->palette().window().color().alpha() == 0) << name;
+    }
+    g_darkTheme = false;
+}
+
+// Tabs are the drawings', not their titles': two drawings that the catalogue labels alike get a tab each.
+TEST_F(ShellFixture, TwoDrawingsWithOneTitleOpenInTabsOfTheirOwn)
+{
+    makeWindow();
+    // The table may hold a code more than once; every row of the second board takes the first board's label.
+    const QString firstTitle = CKolFunction::getLanName(FirstBoard);
+    const QList<LanInfo> kept = CKolFunction::lanInfos;
+    for (LanInfo &row : CKolFunction::lanInfos) {
+        if (row.code == SecondBoard)
+            row.chineseName = row.englishName = row.otherName = firstTitle;
+    }
+    ASSERT_EQ(CKolFunction::getLanName(FirstBoard), CKolFunction::getLanName(SecondBoard));
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    window->doTreeItemDoubleClicked(drawingNumber(SecondBoard), QString());
+    ASSERT_EQ(window->tabCount(), 3);
+    expectGlobalsDescribe(*window, 2);
+    EXPECT_EQ(window->funAreaPage(2)->drawingIndex(), drawingNumber(SecondBoard));
+    EXPECT_TRUE(g_currentBoardView);
+
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QStringLiteral("U1"));
+    EXPECT_EQ(window->tabCount(), 3);
+    expectGlobalsDescribe(*window, 1);
+    EXPECT_EQ(window->funAreaPage(1)->drawingIndex(), drawingNumber(FirstBoard));
+    CKolFunction::lanInfos = kept;
 }

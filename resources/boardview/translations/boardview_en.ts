@@ -168,5 +168,61 @@
         <source>底层 </source>
         <translation>Bottom </translation>
     </message>
+    <message>
+        <source>第一层</source>
+        <translation>Layer 1</translation>
+    </message>
+    <message>
+        <source>第二层</source>
+        <translation>Layer 2</translation>
+    </message>
+    <message>
+        <source>第三层</source>
+        <translation>Layer 3</translation>
+    </message>
+    <message>
+        <source>第四层</source>
+        <translation>Layer 4</translation>
+    </message>
+    <message>
+        <source>第五层</source>
+        <translation>Layer 5</translation>
+    </message>
+    <message>
+        <source>第六层</source>
+        <translation>Layer 6</translation>
+    </message>
+    <message>
+        <source>第七层</source>
+        <translation>Layer 7</translation>
+    </message>
+    <message>
+        <source>第八层</source>
+        <translation>Layer 8</translation>
+    </message>
+    <message>
+        <source>第九层</source>
+        <translation>Layer 9</translation>
+    </message>
+    <message>
+        <source>第十层</source>
+        <translation>Layer 10</translation>
+    </message>
+    <message>
+        <source>第十一层</source>
+        <translation>Layer 11</translation>
+    </message>
+    <message>
+        <source>第十二层</source>
+        <translation>Layer 12</translation>
+    </message>
+    <message>
+        <source>第十三层</source>
+        <translation>Layer 13</translation>
+    </message>
+    <message>
+        <source>第十四层</source>
+        <translation>Layer 14</translation>
+    </message>
 </context>
 </TS>

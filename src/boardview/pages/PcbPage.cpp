@@ -17,8 +17,14 @@
 
 namespace {
 
-const char *const MiddleCaptions[PcbPage::MiddleLayers] = {"第一层", "第二层", "第三层", "第四层", "第五层", "第六层",
-    "第七层", "第八层", "第九层", "第十层", "第十一层", "第十二层", "第十三层", "第十四层"};
+const char *const MiddleCaptions[PcbPage::MiddleLayers]
+    = {QT_TRANSLATE_NOOP("PcbPage", "第一层"), QT_TRANSLATE_NOOP("PcbPage", "第二层"),
+        QT_TRANSLATE_NOOP("PcbPage", "第三层"), QT_TRANSLATE_NOOP("PcbPage", "第四层"),
+        QT_TRANSLATE_NOOP("PcbPage", "第五层"), QT_TRANSLATE_NOOP("PcbPage", "第六层"),
+        QT_TRANSLATE_NOOP("PcbPage", "第七层"), QT_TRANSLATE_NOOP("PcbPage", "第八层"),
+        QT_TRANSLATE_NOOP("PcbPage", "第九层"), QT_TRANSLATE_NOOP("PcbPage", "第十层"),
+        QT_TRANSLATE_NOOP("PcbPage", "第十一层"), QT_TRANSLATE_NOOP("PcbPage", "第十二层"),
+        QT_TRANSLATE_NOOP("PcbPage", "第十三层"), QT_TRANSLATE_NOOP("PcbPage", "第十四层")};
 
 QString rgb(const QColor &c)
 {

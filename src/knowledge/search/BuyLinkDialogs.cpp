@@ -28,7 +28,8 @@ BuyLinkDialog::BuyLinkDialog(const Shops &shops, int drawingIndex, QWidget *pare
     , m_drawingIndex(drawingIndex)
 {
     setObjectName(QLatin1String(shops.objectName));
-    setTitle(tr(shops.title));
+    // The titles are filed under the context of the dialog that names them.
+    setTitle(QCoreApplication::translate(shops.objectName, shops.title));
     resize(501, 372);
     setStyleSheet(QLatin1String(formRules));
 }

@@ -50,8 +50,8 @@ QThreadPool *&backgroundThreads()
     return pool;
 }
 
-// As the program ends (and, where it never ran its event loop, as the application object goes), since
-// Qt's own pool, which the data-file update uses, is joined before the post routines run.
+// Cuts every wait short and lets none start. This happens as the program ends, because Qt joins its own pool,
+// which the data-file update uses, before the post routines run; and again as the application object goes.
 void cutAllWaits()
 {
     PendingWaits &waits = pendingWaits();

@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QStyleFactory>
 #include <QThread>
+#include <QThreadPool>
 #include <QTranslator>
 
 #include <csignal>
@@ -84,6 +85,9 @@ int runProgram(int argc, char **argv, const QString &applicationName)
     if (argc > 1)
         instance->tryAcquire();
     int exitCode = QApplication::exec();
+    // The pool's work (the data-file update after a login) ends its waits as the program ends; it is joined while
+    // the application object still delivers its events, which it no longer does as it is destroyed.
+    QThreadPool::globalInstance()->waitForDone();
     if (exitCode == PersonalCenterPage::RestartExitCode) {
         // The settings are written and the key is free before the new copy starts.
         window.reset();

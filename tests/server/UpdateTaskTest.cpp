@@ -83,7 +83,10 @@ KLV_CHILD_ROLE(updateAtWindowClose)
     QSocketNotifier input(0, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &window, &QWidget::close);
     QThreadPool::globalInstance()->start(&CKolFunction::updateDataFilesTask);
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // As the main program's entry point does.
+    QThreadPool::globalInstance()->waitForDone();
+    return code;
 }
 
 TEST_F(UpdateTaskTest, TheProgramEndsWithoutWaitingForTheTasksRequestOrTransfer)
@@ -96,7 +99,6 @@ TEST_F(UpdateTaskTest, TheProgramEndsWithoutWaitingForTheTasksRequestOrTransfer)
     } cases[] = {{"the version request", "/api/v1/file/version/list"},
         {"a data file's transfer", "/api/v1/drawing_updates_cdn_controller/download"}};
     for (const auto &c : cases) {
-        server->clearFaults();
         server->setFault(QLatin1String(c.path), Standin::Fault::stall());
         auto child
             = ChildProcess::start(QStringLiteral("updateAtWindowClose"), {Deployment::filePath(), SamplePassword});
@@ -107,8 +109,9 @@ TEST_F(UpdateTaskTest, TheProgramEndsWithoutWaitingForTheTasksRequestOrTransfer)
         EXPECT_EQ(child->exitStatus(), QProcess::NormalExit) << c.name;
         EXPECT_EQ(child->exitCode(), 0) << c.name;
         EXPECT_EQ(server->heldReplies(), 1) << c.name;
+        server->clearFaults();
+        ASSERT_EVENTUALLY(server->heldReplies() == 0) << c.name;
     }
-    server->clearFaults();
 }
 
 TEST_F(UpdateTaskTest, BringsTheEditionsFilesAndBuildsItsTables)

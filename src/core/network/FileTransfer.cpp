@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include <memory>
-#include <set>
 
 namespace {
 
@@ -23,62 +22,44 @@ bool answeredWell(const QNetworkReply &reply)
 }
 
 // Transfers run on any thread, the thread pool's included, which the application joins as it goes. When the
-// program ends, every transfer under way is cancelled on its own thread and none starts any more, so that
-// nothing keeps the program waiting for a slow or stalled answer.
-struct Running
+// program ends, every transfer under way is cancelled and none starts any more, so that nothing keeps the
+// program waiting for a slow or stalled answer. Each transfer looks for the end itself, on its own thread.
+struct Ending
 {
     QMutex mutex;
-    std::set<FileTransfer *> transfers;
-    bool closing = false;
+    bool ended = false;
     bool watching = false;
 };
 
-Running &running()
+Ending &ending()
 {
-    static Running all;
-    return all;
+    static Ending state;
+    return state;
 }
 
-void cancelAll()
+void endTransfers()
 {
-    Running &all = running();
-    const QMutexLocker lock(&all.mutex);
-    all.closing = true;
-    for (FileTransfer *transfer : all.transfers)
-        QMetaObject::invokeMethod(transfer, &FileTransfer::cancel, Qt::QueuedConnection);
+    Ending &state = ending();
+    const QMutexLocker lock(&state.mutex);
+    state.ended = true;
 }
 
-class Registration
+// False once the program ends, or without an application.
+bool mayTransfer()
 {
-public:
-    explicit Registration(FileTransfer *transfer) : m_transfer(transfer)
-    {
-        Running &all = running();
-        const QMutexLocker lock(&all.mutex);
-        QCoreApplication *application = QCoreApplication::instance();
-        if (all.closing || !application)
-            return;
-        if (!all.watching) {
-            all.watching = true;
-            QObject::connect(application, &QCoreApplication::aboutToQuit, application, cancelAll, Qt::DirectConnection);
-        }
-        all.transfers.insert(transfer);
-        m_entered = true;
+    Ending &state = ending();
+    const QMutexLocker lock(&state.mutex);
+    QCoreApplication *application = QCoreApplication::instance();
+    if (state.ended || !application)
+        return false;
+    if (!state.watching) {
+        state.watching = true;
+        QObject::connect(application, &QCoreApplication::aboutToQuit, application, endTransfers, Qt::DirectConnection);
     }
+    return true;
+}
 
-    ~Registration()
-    {
-        Running &all = running();
-        const QMutexLocker lock(&all.mutex);
-        all.transfers.erase(m_transfer);
-    }
-
-    bool entered() const { return m_entered; }
-
-private:
-    FileTransfer *m_transfer;
-    bool m_entered = false;
-};
+constexpr int WatchMs = 100;
 
 } // namespace
 
@@ -105,8 +86,7 @@ void FileTransfer::cancel()
 FileTransfer::Result FileTransfer::run(const QNetworkRequest &request, const QString &path)
 {
     m_cancelled = false;
-    const Registration registration(this);
-    if (!registration.entered())
+    if (!mayTransfer())
         return {Outcome::Cancelled, QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled")};
     const std::unique_ptr<QNetworkReply> reply(m_manager.get(request));
     m_reply = reply.get();
@@ -150,10 +130,17 @@ FileTransfer::Result FileTransfer::run(const QNetworkRequest &request, const QSt
         deadline.start(m_timeoutMs);
     if (m_stallMs > 0)
         stall.start(m_stallMs);
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [this] {
+        if (!mayTransfer())
+            cancel();
+    });
+    watch.start(WatchMs);
     if (!reply->isFinished() && !m_cancelled)
         loop.exec();
     deadline.stop();
     stall.stop();
+    watch.stop();
 
     if (m_cancelled)
         return done(Outcome::Cancelled);

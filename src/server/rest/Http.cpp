@@ -23,7 +23,6 @@
 
 #include <array>
 #include <optional>
-#include <set>
 
 namespace {
 
@@ -33,7 +32,6 @@ namespace {
 struct PendingWaits
 {
     QMutex mutex;
-    std::set<QEventLoop *> loops;
     bool closing = false;
     bool routineAdded = false;
 };
@@ -52,13 +50,12 @@ QThreadPool *&backgroundThreads()
 
 // Cuts every wait short and lets none start. This happens as the program ends, because Qt joins its own pool,
 // which the data-file update uses, before the post routines run; and again as the application object goes.
+// Each wait looks for it itself, on its own thread (see WatchMs).
 void cutAllWaits()
 {
     PendingWaits &waits = pendingWaits();
     const QMutexLocker lock(&waits.mutex);
     waits.closing = true;
-    for (QEventLoop *loop : waits.loops)
-        QMetaObject::invokeMethod(loop, &QEventLoop::quit, Qt::QueuedConnection);
 }
 
 void endAllWaits()
@@ -83,25 +80,19 @@ void addRoutineOnce(PendingWaits &waits)
     }
 }
 
-// Registers a wait; false when the application is going or gone.
-bool beginWait(QEventLoop *loop)
+// Whether a wait may begin or go on; false when the application is going or gone.
+bool mayWait()
 {
     PendingWaits &waits = pendingWaits();
     const QMutexLocker lock(&waits.mutex);
     if (waits.closing || !QCoreApplication::instance())
         return false;
     addRoutineOnce(waits);
-    waits.loops.insert(loop);
     return true;
 }
 
-bool endWait(QEventLoop *loop)
-{
-    PendingWaits &waits = pendingWaits();
-    const QMutexLocker lock(&waits.mutex);
-    waits.loops.erase(loop);
-    return !waits.closing;
-}
+// How often a wait looks whether the program ends.
+constexpr int WatchMs = 100;
 
 enum class Header { None, Accept, AcceptLower, Charsets, Token, XAuthorization, Language, Browser };
 enum class Body { None, Bytes, Form, FieldParts, FieldAndFileParts, ImagePart, CurveParts };
@@ -336,12 +327,12 @@ struct Http::Exchange
     // One attempt: true when it ended (answer or error), false after the time-out.
     bool attempt(const QNetworkRequest &request, QHttpMultiPart *multipart, int timeoutMs, bool &answered)
     {
-        QEventLoop loop;
-        if (!beginWait(&loop)) {
+        if (!mayWait()) {
             errorText = QStringLiteral("Operation canceled");
             answered = false;
             return true;
         }
+        QEventLoop loop;
         QNetworkAccessManager manager;
         if (variant.proxy && proxy.enabled)
             manager.setProxy(QNetworkProxy(QNetworkProxy::Socks5Proxy, proxy.host, proxy.port));
@@ -356,11 +347,18 @@ struct Http::Exchange
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         if (variant.errorText)
             QObject::connect(reply, &QNetworkReply::errorOccurred, &loop, &QEventLoop::quit);
-        if (!reply->isFinished())
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &loop, [&loop] {
+            if (!mayWait())
+                loop.quit();
+        });
+        watch.start(WatchMs);
+        if (mayWait() && !reply->isFinished())
             loop.exec();
+        watch.stop();
         // The application's exit quits every loop of its thread: the wait was cut short, no answer came.
         const bool cutShort = timer.isActive() && !reply->isFinished() && reply->error() == QNetworkReply::NoError;
-        if (!endWait(&loop) || cutShort) {
+        if (!mayWait() || cutShort) {
             reply->disconnect();
             reply->abort();
             errorText = reply->errorString();

@@ -364,25 +364,15 @@ void FunAreaBootUpDetectPage::on_backBtn_clicked()
 void FunAreaBootUpDetectPage::on_topOpeHelpBtn_clicked()
 {
     PdfOrImgShowWindow *window = documentWindow();
-    window->showHelp(3);
-    if (window->isHidden())
-        window->show();
-    else if (window->isMinimized())
-        window->setWindowState(window->windowState() == Qt::WindowMinimized ? Qt::WindowNoState : Qt::WindowMaximized);
-    window->raise();
-    window->activateWindow();
+    window->showHelp(PdfOrImgShowWindow::CurrentAnalysisHelp);
+    window->present();
 }
 
 void FunAreaBootUpDetectPage::on_bottomOpeHelpBtn_clicked()
 {
     PdfOrImgShowWindow *window = documentWindow();
-    window->showHelp(1);
-    if (window->isHidden())
-        window->show();
-    else if (window->isMinimized())
-        window->setWindowState(window->windowState() == Qt::WindowMinimized ? Qt::WindowNoState : Qt::WindowMaximized);
-    window->raise();
-    window->activateWindow();
+    window->showHelp(PdfOrImgShowWindow::UartHelp);
+    window->present();
 }
 
 void FunAreaBootUpDetectPage::on_dataSourceComboBox_currentIndexChanged(int index)

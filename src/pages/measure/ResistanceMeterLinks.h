@@ -4,6 +4,7 @@
 #include "pages/common/DeviceChoice.h"
 #include "pages/common/FirmwareExchange.h"
 #include "pages/common/ScanCollector.h"
+#include "pages/common/SharedPages.h"
 #include "pages/measure/BluetoothFrames.h"
 #include "pages/measure/ProjectionScreen.h"
 
@@ -107,7 +108,7 @@ private:
     CKolTcp *m_tcp;
     CKolSerialPort *m_bluetooth = nullptr;
     MdnsDiscoverer *m_mdns = nullptr;
-    QList<QPointer<FunAreaResisPreviewPage>> m_pages;
+    SharedPages<FunAreaResisPreviewPage> m_pages;
 
     DeviceChoice m_choice;
     Kind m_kind = Kind::Serial;

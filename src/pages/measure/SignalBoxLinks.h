@@ -3,6 +3,7 @@
 #include "pages/common/DeviceChoice.h"
 #include "pages/common/FirmwareExchange.h"
 #include "pages/common/ScanCollector.h"
+#include "pages/common/SharedPages.h"
 #include "pages/common/TextDataTransfer.h"
 
 #include "instruments/link/radio/WlanProtocal.h"
@@ -81,13 +82,12 @@ private:
     void takeScan(const ScanResult &result);
     void takeScanText(const QString &text);
     void linkLost();
-    void setUpExchange(PageExchange &exchange);
 
     CKolSerialPort *m_serial;
     CKolUsb *m_usb;
     CKolTcp *m_tcp;
     MdnsDiscoverer *m_mdns = nullptr;
-    QList<QPointer<FunAreaSignalDetectPage>> m_pages;
+    SharedPages<FunAreaSignalDetectPage> m_pages;
 
     DeviceChoice m_choice;
     Kind m_kind = Kind::Serial;

@@ -19,6 +19,7 @@
 #include "datafiles/SignalChain.h"
 #include "datafiles/UpdateLog.h"
 #include "datafiles/VersionIndexes.h"
+#include "pages/bootdetect/CurveList.h"
 
 #include <QFile>
 #include <QImage>
@@ -131,6 +132,15 @@ void readCurrentRecording()
     CKolFileRW::readCurrentDataFromFile(record);
 }
 
+// A curve file read back as the boot-up page draws it on the reference graph.
+void readCurvePoints()
+{
+    CurrentAnalysisRecord record;
+    record.fileName = QStringLiteral("A1B2");
+    CKolFileRW::readCurrentDataFromFile(record);
+    curvePoints(record);
+}
+
 void readDocument()
 {
     int length = 0;
@@ -227,6 +237,7 @@ const DataFile Files[] = {
     {"reference-data", "d.xlsr", Layout::Scrambled, ReferenceFile::Offset, "IDS_IPHONE_12_motherboard.xlsr",
         readReferenceData},
     {"current-recording", "A1B2.kolav", Layout::Scrambled, CurrentRecording::Offset, "*.kolav", readCurrentRecording},
+    {"curve-readback", "A1B2.kolav", Layout::Scrambled, CurrentRecording::Offset, "*.kolav", readCurvePoints},
     {"board-photo", "photo.arj", Layout::Scrambled, 29, "IDS_IPHONE_12_motherboardFull@.arj", readBoardPhoto},
     {"drawing-document", "主板.jmpf", Layout::Raw, 0, "IDS_TSL_MODEL3_Wiring_diagram_Layout.jmpf", readDocument},
     {"picture-board", "板图.jmpp", Layout::Raw, 0, "IDS_IPHONE_12_maintenance_materials.jmpp", readPictureBoard},

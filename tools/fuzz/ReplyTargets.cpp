@@ -3,12 +3,14 @@
 #include "core/base/Deployment.h"
 #include "core/config/DeviceConfig.h"
 #include "core/text/MarkdownHtml.h"
+#include "knowledge/search/PartTypes.h"
 #include "server/ai/AIClient.h"
 #include "server/rest/CKolServer.h"
 
 #include <QEventLoop>
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QTcpServer>
@@ -163,6 +165,76 @@ QList<QByteArray> businessSeeds()
     };
 }
 
+// What the repair-knowledge pages send and read back: the fault notes added, changed, shared, deleted and
+// answered, with a note's picture, and the current curves uploaded.
+QString notePicture()
+{
+    static const QString path = [] {
+        const QString file = dataFolderPath() + QStringLiteral("/fuzz_note.png");
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        image.save(file);
+        return file;
+    }();
+    return path;
+}
+
+void knowledgeReplies(QByteArrayView input)
+{
+    responder().reply = {input};
+    CKolServer server;
+    QString msg;
+    FaultRemark remark;
+    remark.model = QStringLiteral("iPhone_X");
+    remark.remarkObj = QStringList {QStringLiteral("U1")};
+    remark.picPaths = QStringList {notePicture()};
+    server.FaultRemarkToServer(remark, msg);
+    server.FaultRemarkModify(remark);
+    server.FaultRemarkShare(remark.remarkId);
+    server.FaultRemarkFeedToServer(remark.remarkId, QStringLiteral("fixed"), msg);
+    server.FaultRemarkDelete(remark.remarkId);
+    CurrentAnalysisRecord curve;
+    curve.fileName = QStringLiteral("A1B2");
+    server.currentDataUpload(curve, msg);
+}
+
+QList<QByteArray> knowledgeSeeds()
+{
+    return {
+        R"({"code":1000,"msg":"ok","data":{"remarkId":42}})",
+        R"({"code":1010,"msg":"exists","data":{}})",
+        R"({"code":"1003","msg":"refused","data":[]})",
+    };
+}
+
+// The part search's reply, each record's cells as the result table of every part type shows them.
+void partSearchReplies(QByteArrayView input)
+{
+    responder().reply = {input};
+    CKolServer server;
+    QString msg;
+    PartSpecQueryResult result;
+    server.queryParts(result, QJsonDocument(QJsonObject {{QStringLiteral("deviceType"), 0}}), msg);
+    for (const PartTypes::PartType &type : PartTypes::partTypes()) {
+        for (const QList<PartSpecInfo> *list : {&result.userData, &result.user0Data, &result.user1Data}) {
+            for (const PartSpecInfo &record : *list) {
+                for (const PartTypes::Column column : type.columns)
+                    PartTypes::cellText(column, record);
+            }
+        }
+    }
+}
+
+QList<QByteArray> partSearchSeeds()
+{
+    return {
+        R"({"code":1000,"data":{"total":2,"per_page":10,"current_page":1,"last_page":1,"userData":[{"series":"s",)"
+        R"("model":"m","deviceName":"R1","specs":"0402","resistance":"10","resistanceType":1,"ec":"5",)"
+        R"("ecType":7,"accuracy":"1%","power":"1/16W"}],"user0Data":[{"deviceName":"C2","capacity":"1",)"
+        R"("resistanceType":-1,"voltage":"6.3","ecType":2}],"user1Data":[]}})",
+    };
+}
+
 // Both kinds of AI stream, as the answer views receive them.
 void aiStream(QByteArrayView input)
 {
@@ -231,3 +303,5 @@ KLV_FUZZ_TARGET("device-config", deviceConfig, deviceConfigSeeds);
 KLV_FUZZ_TARGET("accounts-replies", accountsReplies, accountsSeeds);
 KLV_FUZZ_TARGET("business-replies", businessReplies, businessSeeds);
 KLV_FUZZ_TARGET("ai-stream", aiStream, aiSeeds);
+KLV_FUZZ_TARGET("knowledge-replies", knowledgeReplies, knowledgeSeeds);
+KLV_FUZZ_TARGET("part-search-replies", partSearchReplies, partSearchSeeds);

@@ -166,7 +166,7 @@ FunAreaBootUpDetectPage::FunAreaBootUpDetectPage(QWidget *parent) : QWidget(pare
         QColor *store = stores[i];
         *store = QColor::fromHsv(slider->hue(), 255, 255);
         label->setStyleSheet(labelColorStyle(*store));
-        connect(slider, &ColorSliderWidget::colorChangedSignal, this, [label, store](const QColor &color) {
+        connect(slider, &ColorSliderWidget::colorChangedSignal, this, [label = label, store](const QColor &color) {
             *store = color;
             label->setStyleSheet(labelColorStyle(color));
         });

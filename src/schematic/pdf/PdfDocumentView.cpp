@@ -396,7 +396,7 @@ void PdfDocumentView::createOverlayScrollBars()
         {std::pair {horizontalScrollBar(), m_horizontalOverlay}, std::pair {verticalScrollBar(), m_verticalOverlay}}) {
         connect(own, &QScrollBar::valueChanged, overlay, &QScrollBar::setValue);
         connect(overlay, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
-        connect(own, &QScrollBar::rangeChanged, overlay, [own, overlay](int min, int max) {
+        connect(own, &QScrollBar::rangeChanged, overlay, [own = own, overlay = overlay](int min, int max) {
             overlay->setRange(min, max);
             overlay->setPageStep(own->pageStep());
             overlay->setVisible(min < max);

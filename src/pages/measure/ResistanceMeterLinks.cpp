@@ -180,10 +180,13 @@ void ResistanceMeterLinks::refresh()
     }
     m_kind = Kind::Serial;
     m_choice.refresh(CKolSerialPort::GetPorts(), {}, UvcDevice::listDevices());
-    delete m_mdns;
-    m_mdns = new MdnsDiscoverer(QStringLiteral("_http._tcp.local."), this);
-    connect(m_mdns, &MdnsDiscoverer::deviceFound, this, &ResistanceMeterLinks::deviceFound);
-    connect(m_mdns, &MdnsDiscoverer::deviceLost, this, &ResistanceMeterLinks::deviceLost);
+    m_mdns = watchWifiDevices(m_mdns, m_choice, this, [this] {
+        // A connected meter keeps its choice and its button.
+        if (m_connected)
+            return;
+        m_choice.choose();
+        showChosenMeter();
+    });
     m_choice.choose();
     showChosenMeter();
 }
@@ -197,25 +200,6 @@ void ResistanceMeterLinks::showChosenMeter()
     }
     for (FunAreaResisPreviewPage *page : pages())
         page->showDevice(m_choice.label());
-}
-
-void ResistanceMeterLinks::deviceFound(const WiFiDeviceInfo &device)
-{
-    m_choice.found(device);
-    // A connected meter keeps its choice and its button.
-    if (m_connected)
-        return;
-    m_choice.choose();
-    showChosenMeter();
-}
-
-void ResistanceMeterLinks::deviceLost(const QString &name)
-{
-    m_choice.lost(name);
-    if (m_connected)
-        return;
-    m_choice.choose();
-    showChosenMeter();
 }
 
 void ResistanceMeterLinks::connectOrDisconnect()

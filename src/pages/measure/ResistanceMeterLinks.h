@@ -86,8 +86,6 @@ private:
     void disconnectDev();
     void setConnectState(int code, const QString &text);
     void showChosenMeter();
-    void deviceFound(const WiFiDeviceInfo &device);
-    void deviceLost(const QString &name);
     void sendModeCommand();
     void sendOnMeter(const QByteArray &serialText, const QByteArray &tcpFrame);
     void route(const QByteArray &object);

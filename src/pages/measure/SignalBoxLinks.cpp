@@ -200,10 +200,13 @@ void SignalBoxLinks::refresh()
     }
     m_kind = Kind::Serial;
     m_choice.refresh(CKolSerialPort::GetPorts(), UsbDevice::findDevices());
-    delete m_mdns;
-    m_mdns = new MdnsDiscoverer(QStringLiteral("_http._tcp.local."), this);
-    connect(m_mdns, &MdnsDiscoverer::deviceFound, this, &SignalBoxLinks::deviceFound);
-    connect(m_mdns, &MdnsDiscoverer::deviceLost, this, &SignalBoxLinks::deviceLost);
+    m_mdns = watchWifiDevices(m_mdns, m_choice, this, [this] {
+        // A connected box keeps its choice and its button.
+        if (m_connected)
+            return;
+        m_choice.choose();
+        showChosenDevice();
+    });
     m_choice.choose();
     showChosenDevice();
 }
@@ -217,25 +220,6 @@ void SignalBoxLinks::showChosenDevice()
     }
     for (FunAreaSignalDetectPage *page : pages())
         page->showDevice(m_choice.label());
-}
-
-void SignalBoxLinks::deviceFound(const WiFiDeviceInfo &device)
-{
-    m_choice.found(device);
-    // A connected box keeps its choice and its button.
-    if (m_connected)
-        return;
-    m_choice.choose();
-    showChosenDevice();
-}
-
-void SignalBoxLinks::deviceLost(const QString &name)
-{
-    m_choice.lost(name);
-    if (m_connected)
-        return;
-    m_choice.choose();
-    showChosenDevice();
 }
 
 void SignalBoxLinks::connectOrDisconnect()

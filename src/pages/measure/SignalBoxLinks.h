@@ -74,8 +74,6 @@ private:
     void setConnectState(int code, const QString &text);
     void handleSerialError(int error);
     void showChosenDevice();
-    void deviceFound(const WiFiDeviceInfo &device);
-    void deviceLost(const QString &name);
     void send(const QByteArray &text);
     void sendSerial(const QByteArray &bytes);
     void upToDate();

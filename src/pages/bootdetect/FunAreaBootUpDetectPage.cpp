@@ -382,7 +382,7 @@ void FunAreaBootUpDetectPage::on_dataSourceComboBox_currentIndexChanged(int inde
 
 // The plot settings.
 
-void FunAreaBootUpDetectPage::on_settingsBtn_clicked()
+void FunAreaBootUpDetectPage::showPlotSettings()
 {
     QColor voltage, current, reference;
     int jump = 0;
@@ -391,6 +391,11 @@ void FunAreaBootUpDetectPage::on_settingsBtn_clicked()
     ui->realtimeCurColorSlider->setHue(current.hsvHue());
     ui->realtimeVolColorSlider->setHue(voltage.hsvHue());
     ui->importColorSlider->setHue(reference.hsvHue());
+}
+
+void FunAreaBootUpDetectPage::on_settingsBtn_clicked()
+{
+    showPlotSettings();
     ui->overallStackedWidget->setCurrentIndex(2);
 }
 
@@ -419,13 +424,7 @@ void FunAreaBootUpDetectPage::on_restoreDefBtn_clicked()
     ui->customPlot->PlotSettings = CustomPlotEx::Settings();
     ui->customPlot->PlotSettings.save();
     ui->customPlot->loadPlotSettings();
-    QColor voltage, current, reference;
-    int jump = 0;
-    ui->customPlot->plotSettingsValues(voltage, current, reference, jump);
-    ui->startCurrentValueLineEdit->setText(QStringLiteral("%1").arg(jump));
-    ui->realtimeCurColorSlider->setHue(current.hsvHue());
-    ui->realtimeVolColorSlider->setHue(voltage.hsvHue());
-    ui->importColorSlider->setHue(reference.hsvHue());
+    showPlotSettings();
 }
 
 void FunAreaBootUpDetectPage::on_checkBox_clicked(bool checked)

@@ -135,6 +135,8 @@ public slots:
 
 private:
     void showChoiceUnlessConnected();
+    // The plot's settings into the settings form: the start current and the three colours.
+    void showPlotSettings();
     // Lifecycle and look.
     void buildTabBars();
     void setIcons();

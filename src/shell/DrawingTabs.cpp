@@ -10,6 +10,8 @@
 #include "core/SystemUtilities.h"
 #include "core/base/Log.h"
 #include "datafiles/DrawingInfo.h"
+#include "datafiles/FaultRemark.h"
+#include "knowledge/notes/FaultNotesAddDialog.h"
 #include "pages/bootdetect/FunAreaBootUpDetectPage.h"
 #include "pages/measure/FunAreaResisPreviewPage.h"
 #include "pages/measure/FunAreaSignalDetectPage.h"
@@ -250,8 +252,15 @@ void MainWidget::doTreeItemDoubleClicked(int index, const QString &partName)
         return shown ? shown->drawingIndex() : -1;
     });
     if (DrawingKinds::isDocument(record->nameKey)) {
-        QWidget *left = record->isPictureBoard ? static_cast<QWidget *>(new LayoutImagePage(index))
-                                               : static_cast<QWidget *>(new LayoutPage(index));
+        QWidget *left = nullptr;
+        if (record->isPictureBoard) {
+            auto *picture = new LayoutImagePage(index);
+            // A picture board has the board view's menu too, and its dialogs.
+            wireViewDialogs(picture->boardView());
+            left = picture;
+        } else {
+            left = new LayoutPage(index);
+        }
         addPages(left, functions, new QWidget);
         activateTab(m_currentTabIndex, TabRoad::Opened);
         return;
@@ -338,10 +347,7 @@ void MainWidget::wireBoard(InteractiveView *view, FunAreaPage *functions)
         connect(bootUp, &FunAreaBootUpDetectPage::locatePartPinNetPdfViewToPcbViewSignals, view,
             &InteractiveView::locatePartPinNetPdfViewToPcbViewSlots);
     }
-    connect(view, &InteractiveView::feedbackDialogRequested, this, [this](const QString &text) {
-        SubmitFeedbackDialog dialog(-1, text, this);
-        dialog.exec();
-    });
+    wireViewDialogs(view);
     wireKnowledgeBoard(view, functions);
     if (auto *resistance = qobject_cast<FunAreaResisPreviewPage *>(functions->resisPreviewPage())) {
         connect(view, &InteractiveView::ResistanceAnalysisDataSignals, resistance,
@@ -351,6 +357,21 @@ void MainWidget::wireBoard(InteractiveView *view, FunAreaPage *functions)
         connect(resistance, &FunAreaResisPreviewPage::locatePartPinNetPdfViewToPcbViewSignals, view,
             &InteractiveView::locatePartPinNetPdfViewToPcbViewSlots);
     }
+}
+
+// The dialogs that a board view's menu and double click ask for: problem feedback and a new fault note.
+void MainWidget::wireViewDialogs(InteractiveView *view)
+{
+    connect(view, &InteractiveView::feedbackDialogRequested, this, [this](const QString &text) {
+        SubmitFeedbackDialog dialog(-1, text, this);
+        dialog.exec();
+    });
+    connect(
+        view, &InteractiveView::faultNoteDialogRequested, this, [](int drawingIndex, FaultRemark *record, int *result) {
+            const int shown = FaultNotesAddDialog::run(drawingIndex, *record);
+            if (result)
+                *result = shown == QDialog::Accepted ? 1 : 0;
+        });
 }
 
 void MainWidget::doTabBtnClicked()

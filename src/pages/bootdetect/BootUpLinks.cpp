@@ -474,14 +474,8 @@ void FunAreaBootUpDetectPage::sendUsageRecord(int type, const char *feature)
     if (!known)
         return;
     const DrawingInfo &drawing = CKolFunction::nodeInfos[m_drawingIndex];
-    UsageStatRecord record;
-    record.tjType = type;
-    record.tjNameM = QLatin1String(feature);
-    record.series = CKolFunction::getTopCategoryCode(drawing.parentNameKey);
-    record.model = drawing.parentNameKey;
-    record.pcbName = drawing.nameKey;
     // Nobody reads the answer: it is sent in the background.
-    CKolServer::sendUsageInBackground(record);
+    CKolServer::sendUsageInBackground(usageOfDrawing(drawing, type, QLatin1String(feature)));
 }
 
 void FunAreaBootUpDetectPage::handleSerialErrorRustavel(QSerialPort::SerialPortError error)

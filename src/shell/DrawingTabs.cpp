@@ -16,6 +16,7 @@
 #include "pages/measure/FunAreaResisPreviewPage.h"
 #include "pages/measure/FunAreaSignalDetectPage.h"
 #include "pages/measure/SignalBoxLinks.h"
+#include "platform/SystemMemory.h"
 #include "schematic/pages/FunAreaSchematicPage.h"
 #include "schematic/pages/LayoutImagePage.h"
 #include "schematic/pages/LayoutPage.h"
@@ -470,6 +471,8 @@ void MainWidget::closeDrawingTab(TabButton *button)
     button->hide();
     button->deleteLater();
     activateTab(next);
+    // A drawing's pages free tens of MB in many small blocks; the pages they leave empty go back now.
+    CKolFunction::releaseFreeMemory();
 }
 
 void MainWidget::keyPressEvent(QKeyEvent *event)

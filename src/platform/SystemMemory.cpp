@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <optional>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace CKolFunction {
 
 namespace {
@@ -47,6 +51,21 @@ double processPrivateMemoryMB()
     using L = QLatin1StringView;
     return procFieldsMB(QStringLiteral("/proc/self/smaps_rollup"), {L("Private_Clean"), L("Private_Dirty"), L("Swap")})
         .value_or(0);
+}
+
+void returnLargeBlocksToSystem()
+{
+#if defined(__GLIBC__)
+    // A fixed bound also fixes the point at which a heap's free top goes back, at its default.
+    mallopt(M_MMAP_THRESHOLD, int(LargeBlockBytes));
+#endif
+}
+
+void releaseFreeMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 } // namespace CKolFunction

@@ -10,10 +10,13 @@
 #include "core/SystemUtilities.h"
 #include "core/base/Log.h"
 #include "datafiles/DrawingInfo.h"
+#include "datafiles/FaultRemark.h"
+#include "knowledge/notes/FaultNotesAddDialog.h"
 #include "pages/bootdetect/FunAreaBootUpDetectPage.h"
 #include "pages/measure/FunAreaResisPreviewPage.h"
 #include "pages/measure/FunAreaSignalDetectPage.h"
 #include "pages/measure/SignalBoxLinks.h"
+#include "platform/SystemMemory.h"
 #include "schematic/pages/FunAreaSchematicPage.h"
 #include "schematic/pages/LayoutImagePage.h"
 #include "schematic/pages/LayoutPage.h"
@@ -250,8 +253,15 @@ void MainWidget::doTreeItemDoubleClicked(int index, const QString &partName)
         return shown ? shown->drawingIndex() : -1;
     });
     if (DrawingKinds::isDocument(record->nameKey)) {
-        QWidget *left = record->isPictureBoard ? static_cast<QWidget *>(new LayoutImagePage(index))
-                                               : static_cast<QWidget *>(new LayoutPage(index));
+        QWidget *left = nullptr;
+        if (record->isPictureBoard) {
+            auto *picture = new LayoutImagePage(index);
+            // A picture board has the board view's menu too, and its dialogs.
+            wireViewDialogs(picture->boardView());
+            left = picture;
+        } else {
+            left = new LayoutPage(index);
+        }
         addPages(left, functions, new QWidget);
         activateTab(m_currentTabIndex, TabRoad::Opened);
         return;
@@ -338,10 +348,7 @@ void MainWidget::wireBoard(InteractiveView *view, FunAreaPage *functions)
         connect(bootUp, &FunAreaBootUpDetectPage::locatePartPinNetPdfViewToPcbViewSignals, view,
             &InteractiveView::locatePartPinNetPdfViewToPcbViewSlots);
     }
-    connect(view, &InteractiveView::feedbackDialogRequested, this, [this](const QString &text) {
-        SubmitFeedbackDialog dialog(-1, text, this);
-        dialog.exec();
-    });
+    wireViewDialogs(view);
     wireKnowledgeBoard(view, functions);
     if (auto *resistance = qobject_cast<FunAreaResisPreviewPage *>(functions->resisPreviewPage())) {
         connect(view, &InteractiveView::ResistanceAnalysisDataSignals, resistance,
@@ -351,6 +358,21 @@ void MainWidget::wireBoard(InteractiveView *view, FunAreaPage *functions)
         connect(resistance, &FunAreaResisPreviewPage::locatePartPinNetPdfViewToPcbViewSignals, view,
             &InteractiveView::locatePartPinNetPdfViewToPcbViewSlots);
     }
+}
+
+// The dialogs that a board view's menu and double click ask for: problem feedback and a new fault note.
+void MainWidget::wireViewDialogs(InteractiveView *view)
+{
+    connect(view, &InteractiveView::feedbackDialogRequested, this, [this](const QString &text) {
+        SubmitFeedbackDialog dialog(-1, text, this);
+        dialog.exec();
+    });
+    connect(
+        view, &InteractiveView::faultNoteDialogRequested, this, [](int drawingIndex, FaultRemark *record, int *result) {
+            const int shown = FaultNotesAddDialog::run(drawingIndex, *record);
+            if (result)
+                *result = shown == QDialog::Accepted ? 1 : 0;
+        });
 }
 
 void MainWidget::doTabBtnClicked()
@@ -449,6 +471,8 @@ void MainWidget::closeDrawingTab(TabButton *button)
     button->hide();
     button->deleteLater();
     activateTab(next);
+    // A drawing's pages free tens of MB in many small blocks; the pages they leave empty go back now.
+    CKolFunction::releaseFreeMemory();
 }
 
 void MainWidget::keyPressEvent(QKeyEvent *event)

@@ -6,6 +6,7 @@
 #include "core/SystemUtilities.h"
 #include "core/base/Log.h"
 #include "platform/SingleInstance.h"
+#include "platform/SystemMemory.h"
 #include "shell/MainWidget.h"
 #include "widgets/SplashScreen.h"
 #include "widgets/dialogs/MsgBox.h"
@@ -41,6 +42,7 @@ int runProgram(int argc, char **argv, const QString &applicationName)
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     qputenv("QSG_RHI_BACKEND", "opengl");
+    CKolFunction::returnLargeBlocksToSystem();
     QThread::currentThread()->setObjectName(QStringLiteral("MainThread"));
     g_udpSender = new UdpSender;
     step(1);

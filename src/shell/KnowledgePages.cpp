@@ -3,7 +3,6 @@
 #include "shell/MainWidget.h"
 
 #include "boardview/view/InteractiveView.h"
-#include "knowledge/notes/FaultNotesAddDialog.h"
 #include "knowledge/notes/FunAreaFaultLocationPage.h"
 #include "knowledge/search/FunAreaFullWordBankPage.h"
 #include "knowledge/search/FunAreaFunctionAnnotationPage.h"
@@ -39,10 +38,4 @@ void MainWidget::wireKnowledgeBoard(InteractiveView *view, FunAreaPage *function
     }
     if (auto *parts = qobject_cast<PartSearchPage *>(functions->page(FunPartSearch)))
         connect(view, &InteractiveView::partSpecsSearchSignals, parts, &PartSearchPage::partSpecsSearchSlots);
-    connect(
-        view, &InteractiveView::faultNoteDialogRequested, this, [](int drawingIndex, FaultRemark *record, int *result) {
-            const int shown = FaultNotesAddDialog::run(drawingIndex, *record);
-            if (result)
-                *result = shown == QDialog::Accepted ? 1 : 0;
-        });
 }

@@ -119,6 +119,7 @@ private:
     void selectOpenTab(int number, const QString &partName);
     void addPages(QWidget *left, FunAreaPage *functions, QWidget *connections);
     void wireBoard(InteractiveView *view, FunAreaPage *functions);
+    void wireViewDialogs(InteractiveView *view);
     // The repair-knowledge pages of a function area, and those that follow its board view.
     void wireKnowledgePages(FunAreaPage *functions);
     void wireKnowledgeBoard(InteractiveView *view, FunAreaPage *functions);

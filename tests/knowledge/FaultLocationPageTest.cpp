@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStringListModel>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
@@ -213,6 +214,16 @@ TEST_F(FaultLocationPage, TheSearchListsThePartsThenTheNetsWithTheTextInAnyCase)
     auto *presets = page->findChild<PartsNetsSearchListWidget *>();
     EXPECT_TRUE(presets->isVisible());
     EXPECT_EQ(presets->height(), 69);
+    // The presets lie over the hits: typing, a click among the hits and the reset close them.
+    QMetaObject::invokeMethod(page.get(), "on_searchLineEdit_textEdited", Q_ARG(QString, QStringLiteral("s")));
+    EXPECT_FALSE(presets->isVisible());
+    page->findChild<QPushButton *>("showOrHideSearchListBtn")->click();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(presets->isVisible());
+    page->findChild<QPushButton *>("showOrHideSearchListBtn")->click();
+    ASSERT_TRUE(presets->isVisible());
+    page->findChild<QPushButton *>("resetBtn")->click();
+    EXPECT_FALSE(presets->isVisible());
 }
 
 TEST_F(FaultLocationPage, ThePageMayGoWhileItsQueryWaits)

@@ -1,6 +1,7 @@
 #include "bench/Bench.h"
 
 #include "platform/AppFolder.h"
+#include "platform/SystemMemory.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -29,6 +30,8 @@ qint64 bestOf(int runs, const std::function<void()> &function)
 
 int main(int argc, char **argv)
 {
+    // The heap behaves as in the program, which sets this at start.
+    CKolFunction::returnLargeBlocksToSystem();
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("KOLV"));
     QCoreApplication::setApplicationName(QStringLiteral("KLV Drawing"));

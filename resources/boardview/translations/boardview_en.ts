@@ -5,11 +5,11 @@
     <name>FunArealDeviceMirroringPage</name>
     <message>
         <source>向左旋转</source>
-        <translation>Rotate left</translation>
+        <translation>Turn left</translation>
     </message>
     <message>
         <source>向右选择</source>
-        <translation>Rotate right</translation>
+        <translation>Turn right</translation>
     </message>
     <message>
         <source>焊盘位号</source>
@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>阻值</source>
-        <translation>Resistance</translation>
+        <translation>Ohms</translation>
     </message>
     <message>
         <source>电压</source>
-        <translation>Voltage</translation>
+        <translation>Volts</translation>
     </message>
     <message>
         <source>网格</source>

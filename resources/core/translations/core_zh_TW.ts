@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>焊盘</source>
-        <translation>焊墊</translation>
+        <translation>焊盤</translation>
     </message>
     <message>
         <source>网络名</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>焊盘位号</source>
-        <translation>焊墊位號</translation>
+        <translation>焊盤位號</translation>
     </message>
     <message>
         <source>屏蔽罩</source>

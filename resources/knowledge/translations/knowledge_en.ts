@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>请用数据线将手机连接到电脑</source>
-        <translation>Connect the phone to the computer with a USB cable</translation>
+        <translation>Connect the phone by USB cable</translation>
     </message>
     <message>
         <source>型号</source>
@@ -398,7 +398,7 @@
     <name>FunAreaFullWordBankPage</name>
     <message>
         <source>查询本机全字库</source>
-        <translation>Find flash data for this model</translation>
+        <translation>Find this model</translation>
     </message>
     <message>
         <source>序号</source>

@@ -202,8 +202,7 @@
 源
 专
 区</source>
-        <translation>E
-V</translation>
+        <translation>EV zone</translation>
     </message>
     <message>
         <source>燃
@@ -211,22 +210,14 @@ V</translation>
 车
 专
 区</source>
-        <translation>F
-u
-e
-l</translation>
+        <translation>Fuel cars</translation>
     </message>
     <message>
         <source>维
 修
 手
 册</source>
-        <translation>M
-a
-n
-u
-a
-l</translation>
+        <translation>Manuals</translation>
     </message>
 </context>
 <context>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>全字库</source>
-        <translation>全字型檔</translation>
+        <translation>全字庫</translation>
     </message>
     <message>
         <source>充电检测</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>器件镜像</source>
-        <translation>器件映象</translation>
+        <translation>器件鏡像</translation>
     </message>
     <message>
         <source>维修社区</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>全字库</source>
-        <translation>全字型檔</translation>
+        <translation>全字庫</translation>
     </message>
     <message>
         <source>充电检测</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>器件镜像</source>
-        <translation>器件映象</translation>
+        <translation>器件鏡像</translation>
     </message>
     <message>
         <source>维修社区</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>镜像</source>
-        <translation>映象</translation>
+        <translation>鏡像</translation>
     </message>
     <message>
         <source>放大</source>

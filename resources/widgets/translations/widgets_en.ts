@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>全字库</source>
-        <translation>Word bank</translation>
+        <translation>Flash data</translation>
     </message>
     <message>
         <source>充电检测</source>

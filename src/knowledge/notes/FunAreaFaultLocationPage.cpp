@@ -154,6 +154,8 @@ QWidget *FunAreaFaultLocationPage::buildLeft()
                                    .arg(g_darkTheme ? QStringLiteral("white") : QStringLiteral("#333333")));
     m_namesModel = new QStringListModel(this);
     m_namesView->setModel(m_namesModel);
+    m_namesView->viewport()->installEventFilter(this);
+    m_tree->viewport()->installEventFilter(this);
     boxLayout(new QHBoxLayout(namesPage), "horizontalLayout_8", 0, 0)->addWidget(m_namesView);
     m_stack->addWidget(treePage);
     m_stack->addWidget(namesPage);
@@ -610,6 +612,8 @@ void FunAreaFaultLocationPage::updateListWidget()
 
 void FunAreaFaultLocationPage::on_searchLineEdit_textEdited(const QString &text)
 {
+    // The bus presets lie over the hits: typed text closes them.
+    m_searchList->hide();
     m_stack->setCurrentIndex(1);
     m_searchText = text;
     updateListWidget();
@@ -641,6 +645,7 @@ void FunAreaFaultLocationPage::doCurrentTextChanged(const QString &text)
 
 void FunAreaFaultLocationPage::on_resetBtn_clicked()
 {
+    m_searchList->hide();
     m_stack->setCurrentIndex(0);
     m_searchEdit->clear();
 }
@@ -656,6 +661,9 @@ void FunAreaFaultLocationPage::doClickedItem(const QModelIndex &index)
 
 bool FunAreaFaultLocationPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress
+        && (watched == m_namesView->viewport() || watched == m_tree->viewport()))
+        m_searchList->hide();
     if ((watched == m_tree || watched == m_results) && Knowledge::isSpacePress(event)) {
         qDebug() << "eventFilter";
         emit showModeToggleRequested();

@@ -180,6 +180,8 @@ void BootUpForm::setupUi(QWidget *page)
     RScrollArea->setWidgetResizable(true);
     QWidget *rightSide = make<QWidget>(RScrollArea, QStringLiteral("rightSide"));
     RScrollArea->setWidget(rightSide);
+    // The scroll area fills its widget with the plain window colour; the tab bar above the data takes the page's.
+    rightSide->setAutoFillBackground(false);
     QVBoxLayout *rightLayout = column(rightSide);
     btnRightWidget = make<QWidget>(rightSide, QStringLiteral("btnRightWidget"));
     btnRightWidget->setFixedHeight(24);

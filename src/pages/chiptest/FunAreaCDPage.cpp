@@ -16,6 +16,7 @@
 #include "pages/common/FirmwareExchange.h"
 #include "platform/AppFolder.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/dialogs/GeneralProgressDlg.h"
 #include "widgets/dialogs/MsgBox.h"
@@ -133,9 +134,13 @@ void FunAreaCDPage::buildForm()
     grid->addWidget(m_toleranceBox, 1, 1);
     grid->addWidget(FormParts::button(top, "cdUsageHelpBtn", tr("使用帮助")), 1, 2);
     grid->addWidget(FormParts::button(top, "installDriverBtn", tr("安装驱动")), 1, 3);
+    // The page is narrow: slim paddings and boxes leave the buttons room for their whole texts.
+    m_deviceBox->setMinimumWidth(90);
+    m_toleranceBox->setMinimumWidth(70);
     for (PushButton *button : top->findChildren<PushButton *>()) {
-        button->setMinimumWidth(60);
-        button->setMaximumHeight(21);
+        button->setStyleSheet(button->styleSheet() + QStringLiteral("PushButton { padding: 0px 4px; }"));
+        button->setMinimumWidth(button->sizeHint().width());
+        button->setMaximumHeight(24);
     }
 
     auto *body = new QWidget(this);
@@ -157,7 +162,10 @@ void FunAreaCDPage::buildForm()
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->hide();
+    // The header's sections are transparent: the bar under them takes the page's colour, not white.
+    m_table->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView { background: transparent; }"));
     m_log = new QTextEdit(resis);
+    m_log->setStyleSheet(themed("QTextEdit { background: transparent; color: white; }", ""));
     m_log->setObjectName(QStringLiteral("textEdit"));
     m_log->setMaximumHeight(300);
     m_log->setFrameShape(QFrame::NoFrame);

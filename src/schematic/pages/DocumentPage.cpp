@@ -116,8 +116,9 @@ void DocumentPage::buildToolBar(Form form)
     contents->setFixedHeight(29);
     auto *row = new QHBoxLayout(contents);
     row->setObjectName(QStringLiteral("horizontalLayout_2"));
-    row->setSpacing(8);
-    row->setContentsMargins(9, 0, 9, 0);
+    // Tight enough that the search field and its button fit beside the function buttons in a first, narrow area.
+    row->setSpacing(4);
+    row->setContentsMargins(6, 0, 6, 0);
     row->addWidget(toolButton("schematicHomeBtn", ":/imgs/fun_area_page/home_icon.png", contents));
     m_pageButtons.append(toolButton("prevPageBtn", ":/imgs/fun_area_page/prev_page_icon.png", contents));
     row->addWidget(m_pageButtons.last());

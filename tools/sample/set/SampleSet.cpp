@@ -114,6 +114,10 @@ private:
             check(writeDocument(m_dir.path(), model.pictureKey, QStringLiteral("jmpp"), SampleBoard::photo(board, 1200),
                       DocumentContainer::Jpeg),
                 model.pictureKey + QStringLiteral(".jmpp"));
+            // A picture board opens only with its document beside the photo, as the catalogue's data check asks.
+            check(writeDocument(
+                      m_dir.path(), model.pictureKey, QStringLiteral("jmpf"), layout, DocumentContainer::PdfOrPng),
+                model.pictureKey + QStringLiteral(".jmpf"));
         } else {
             check(writeModelFile(path(model.nameKey + QStringLiteral(".jm3d")), SampleContent::harnessModel()),
                 model.nameKey + QStringLiteral(".jm3d"));

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>检测误差%</source>
-        <translation>Tolerance %</translation>
+        <translation>Tol. %</translation>
     </message>
     <message>
         <source>刷新</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Wi-Fi设置</source>
-        <translation>Wi-Fi setup</translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>使用帮助</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>安装驱动</source>
-        <translation>Install driver</translation>
+        <translation>Driver</translation>
     </message>
     <message>
         <source>协议类型：</source>

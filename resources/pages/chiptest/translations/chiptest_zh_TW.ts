@@ -25,19 +25,19 @@
     </message>
     <message>
         <source>刷新</source>
-        <translation>重新整理</translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Wi-Fi设置</source>
-        <translation>Wi-Fi設定</translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>使用帮助</source>
-        <translation>使用幫助</translation>
+        <translation>幫助</translation>
     </message>
     <message>
         <source>安装驱动</source>
-        <translation>安裝驅動</translation>
+        <translation>驅動</translation>
     </message>
     <message>
         <source>协议类型：</source>

@@ -239,8 +239,8 @@ void FunAreaFaultLocationPage::setIndex(int drawingIndex)
         drawing->aiContext = circuitTree;
         // The column is at least as wide as the category names; deeper rows scroll sideways.
         m_tree->resizeColumnToContents(0);
-        m_tree->setMinimumWidth(m_tree->columnWidth(0) + 2 * m_tree->frameWidth()
-            + m_tree->verticalScrollBar()->sizeHint().width());
+        m_tree->setMinimumWidth(
+            m_tree->columnWidth(0) + 2 * m_tree->frameWidth() + m_tree->verticalScrollBar()->sizeHint().width());
     }
 }
 

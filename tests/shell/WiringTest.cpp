@@ -147,6 +147,9 @@ TEST_P(WiringTest, EveryRowOfANewBoardsWiringIsConnected)
     PdfView *pdf = schematic->pdfView();
     auto *parts = qobject_cast<PartSearchPage *>(functions->page(FunPartSearch));
     auto *resistance = qobject_cast<FunAreaResisPreviewPage *>(functions->page(FunResistanceAnalysis));
+    // The boot-up page is made, and wired, at its first show.
+    EXPECT_FALSE(functions->page(FunBootUpDetection));
+    functions->button(FunBootUpDetection)->click();
     auto *bootUp = qobject_cast<FunAreaBootUpDetectPage *>(functions->page(FunBootUpDetection));
     auto *notes = qobject_cast<FunAreaFunctionAnnotationPage *>(functions->page(FunFunctionAnnotations));
     auto *chips = qobject_cast<HardwareSearchPage *>(functions->page(FunHardDiskSearch));

@@ -48,12 +48,9 @@ void countUse(int type, const QString &feature, int drawingIndex, UsageName name
     const DrawingInfo *entry = drawing(drawingIndex);
     if (!entry)
         return;
-    UsageStatRecord record;
-    record.tjType = type;
-    record.tjNameM = feature;
-    record.series = CKolFunction::getTopCategoryCode(entry->parentNameKey);
-    record.model = entry->parentNameKey;
-    record.pcbName = name == UsageName::DrawingName ? entry->nameKey : entry->parentCode;
+    UsageStatRecord record = usageOfDrawing(*entry, type, feature);
+    if (name != UsageName::DrawingName)
+        record.pcbName = entry->parentCode;
     CKolServer::sendUsageInBackground(record);
 }
 

@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QStyleFactory>
 #include <QThread>
+#include <QThreadPool>
 #include <QTranslator>
 
 #include <csignal>
@@ -86,9 +87,13 @@ int runProgram(int argc, char **argv, const QString &applicationName)
     if (argc > 1)
         instance->tryAcquire();
     int exitCode = QApplication::exec();
+    // The window's views stop their own work on the thread pool as they go. The rest (the data-file update
+    // after a login) ends its waits as the program ends; the pool is joined while the application object still
+    // delivers events, which it no longer does once it is being destroyed.
+    window.reset();
+    QThreadPool::globalInstance()->waitForDone();
     if (exitCode == PersonalCenterPage::RestartExitCode) {
         // The settings are written and the key is free before the new copy starts.
-        window.reset();
         instance.reset();
         QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("R")}, QString());
         exitCode = 0;

@@ -3,7 +3,6 @@
 
 #include "account/AccountChanges.h"
 #include "core/LoginInfo.h"
-#include "server/rest/CKolServer.h"
 
 #include <QTest>
 #include <QTimer>
@@ -25,13 +24,6 @@ struct AccountChangesTest : AccountFixture
         type(dialog, "currentPwdLineEdit", current);
         type(dialog, "newPwdLineEdit", password);
         type(dialog, "confirmPwdLineEdit", confirmation);
-    }
-
-    bool logsIn(const QString &password)
-    {
-        QString message;
-        CKolServer client;
-        return client.onlyLoginAccount(Account, password, {}, message);
     }
 };
 

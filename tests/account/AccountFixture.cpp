@@ -4,6 +4,7 @@
 #include "core/AppIdentity.h"
 #include "core/LoginInfo.h"
 #include "core/Preferences.h"
+#include "server/rest/CKolServer.h"
 #include "server/updates/UpdateTask.h"
 
 #include <QSignalSpy>
@@ -54,4 +55,11 @@ void AccountFixture::stopServer()
 {
     QThreadPool::globalInstance()->waitForDone();
     server->stop();
+}
+
+bool AccountFixture::logsIn(const QString &password)
+{
+    QString message;
+    CKolServer client;
+    return client.onlyLoginAccount(Account, password, {}, message);
 }

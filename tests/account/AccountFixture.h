@@ -33,6 +33,8 @@ protected:
     static void useVehicleEdition();
     // The messages that the message boxes showed, in order.
     QStringList shownTexts() const;
+    // Whether the sample account logs in with the password, by a login of its own.
+    static bool logsIn(const QString &password);
 
     template<typename T = QWidget> static T *child(const QWidget *parent, const char *name)
     {

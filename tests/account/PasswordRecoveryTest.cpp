@@ -4,7 +4,6 @@
 #include "account/LoginDlg.h"
 #include "account/PasswordRecovery.h"
 #include "core/LoginInfo.h"
-#include "server/rest/CKolServer.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -20,13 +19,6 @@ struct PasswordRecoveryTest : AccountFixture
         type(dialog, "captchaLineEdit", code);
         type(dialog, "pwdLineEdit", password);
         type(dialog, "confirmPwdLineEdit", confirmation);
-    }
-
-    bool logsIn(const QString &password)
-    {
-        QString message;
-        CKolServer client;
-        return client.onlyLoginAccount(Account, password, {}, message);
     }
 };
 

@@ -200,6 +200,46 @@ TEST_F(ProgramFlow, ClosingTheFirstAMiddleAndTheLastTabLeavesTheCommandsOnTheBoa
     EXPECT_TRUE(zoomReachesTheBoardShown());
 }
 
+TEST_F(ProgramFlow, ClosingTheWindowWhileARequestWaitsEndsTheProgram)
+{
+    prepare();
+    const struct
+    {
+        const char *name;
+        QString stalled;
+        bool openBoard;
+    } cases[] = {
+        // Asked on the thread pool by the data-file update after the log-in.
+        {"the data files' versions", QStringLiteral("/api/v1/file/version/list"), false},
+        // Asked on a new board's own thread while its labels are worked out.
+        {"a new board's notes", NoteQuery, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        server->setFault(c.stalled, Standin::Fault::stall());
+        QProcess *program = start();
+        ASSERT_FALSE(Driver::waitForWindow(QStringLiteral("KLV Drawing"), 60000).isEmpty());
+        ASSERT_EVENTUALLY(requestCount(Login) > 0);
+        ASSERT_TRUE(Driver::waitUntilStill(30000));
+        if (c.openBoard) {
+            ASSERT_TRUE(searchBoard(QStringLiteral("820-02020")));
+            ASSERT_TRUE(Driver::click(Driver::Places::treeRow(1), 2));
+        }
+        ASSERT_TRUE(Driver::waitUntil([&] { return server->heldReplies() == 1; }, 60000));
+        Driver::parkPointer();
+        ASSERT_TRUE(Driver::waitUntilStill(30000));
+        screenshot(QStringLiteral("closing-while-waiting"));
+        ASSERT_TRUE(Driver::click(Driver::Places::WindowClose));
+        // The wait alone would last a minute or more.
+        ASSERT_TRUE(program->waitForFinished(50000));
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program->exitCode(), 0);
+        EXPECT_EQ(server->heldReplies(), 1);
+        server->clearFaults();
+        ASSERT_EVENTUALLY(server->heldReplies() == 0);
+    }
+}
+
 // The restarted copy inherits the old one's error channel, whose reader here stops once the old copy has ended.
 TEST_F(ProgramFlow, ALanguageChosenInTheSettingsStartsTheProgramAgainWithR)
 {

@@ -1,10 +1,22 @@
 #include "StandinFixture.h"
+#include "support/ChildProcess.h"
+#include "support/Eventually.h"
 
 #include "core/LoginInfo.h"
+#include "core/base/Deployment.h"
 #include "core/config/ServerProxy.h"
+#include "datafiles/CurrentRecordings.h"
+#include "platform/AppFolder.h"
 #include "server/rest/Http.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QNetworkReply>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
+
+#include <limits>
 
 namespace {
 
@@ -22,6 +34,81 @@ struct TransportTest : StandinFixture
 };
 
 } // namespace
+
+// A window with a request waiting behind it; the window closes, as the main window would, when the test writes
+// a line or closes the child's input.
+KLV_CHILD_ROLE(requestAtWindowClose)
+{
+    QFile::remove(Deployment::filePath());
+    if (!QFile::copy(arguments.value(0), Deployment::filePath()))
+        return 2;
+    Deployment::reload();
+    QWidget window;
+    window.show();
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &window, &QWidget::close);
+    bool returned = false;
+    QTimer::singleShot(0, [&] {
+        Http http;
+        QJsonObject reply;
+        QString errorText;
+        const bool answered = http.postForm(
+            {}, arguments.value(1), {{"username", "13800138000"}}, reply, errorText, std::numeric_limits<int>::max());
+        returned = true;
+        ChildProcess::tell(answered ? QStringLiteral("answered") : QStringLiteral("failed"));
+    });
+    const int code = QApplication::exec();
+    return returned ? code : 3;
+}
+
+TEST_F(TransportTest, ClosingTheProgramWhileARequestWaitsEndsItAsAFailure)
+{
+    writeDeployment();
+    server->setFault(Login, Standin::Fault::stall());
+    auto child = ChildProcess::start(
+        QStringLiteral("requestAtWindowClose"), {Deployment::filePath(), url(Standin::Role::Accounts, Login)});
+    ASSERT_EVENTUALLY(server->heldReplies() == 1);
+    child->closeWriteChannel();
+    EXPECT_EQ(ChildProcess::readLine(*child), "failed");
+    ASSERT_TRUE(child->waitForFinished(60000));
+    EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child->exitCode(), 0);
+    EXPECT_EQ(server->heldReplies(), 1);
+    server->release();
+}
+
+TEST_F(TransportTest, AnAttemptSentAgainNeedsNothingOfItsCallerWhoMayHaveGone)
+{
+    const QString path = QStringLiteral("/api/v1/drawing_current_analysis_controller/add");
+    server->setFault(path, Standin::Fault::stall().once());
+    auto curve = std::make_unique<CurrentAnalysisRecord>();
+    curve->model = QStringLiteral("iPhone 12");
+    curve->localPath = Platform::applicationFolder() + QStringLiteral("/curve.kolav");
+    curve->fileNameWithExtension = QStringLiteral("curve.kolav");
+    QFile file(curve->localPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0.1,0.2");
+    file.close();
+    // The page that holds the record goes while the first attempt waits.
+    QTimer going;
+    QObject::connect(&going, &QTimer::timeout, [&] {
+        if (server->heldReplies() == 1)
+            curve.reset();
+    });
+    going.start(5);
+    Http http;
+    QJsonObject reply;
+    QString errorText;
+    const CurrentAnalysisRecord &held = *curve;
+    http.PostCKolCurrentAnalysisData({}, url(Standin::Role::Business, path), held, reply, errorText, 500);
+    EXPECT_FALSE(curve);
+    const QList<Standin::RecordedRequest> sent = server->requests(path);
+    ASSERT_EQ(sent.size(), 2);
+    const auto model = std::find_if(sent.last().parts.cbegin(), sent.last().parts.cend(),
+        [](const Standin::Part &part) { return part.name == "model"; });
+    ASSERT_NE(model, sent.last().parts.cend());
+    EXPECT_EQ(model->content, QByteArray("iPhone 12"));
+}
 
 TEST_F(TransportTest, ATimedOutAttemptIsSentOnceMore)
 {

@@ -1,17 +1,24 @@
 #include "StandinFixture.h"
+#include "support/ChildProcess.h"
 #include "support/Eventually.h"
 
 #include "core/AppIdentity.h"
 #include "core/LoginInfo.h"
+#include "core/base/Deployment.h"
 #include "datafiles/PartSpecs.h"
 #include "datafiles/ReferenceData.h"
 #include "datafiles/VersionIndexes.h"
 #include "platform/AppFolder.h"
 #include "sample/writers/PackageWriters.h"
+#include "server/rest/CKolServer.h"
 #include "server/updates/UpdateTask.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSocketNotifier>
+#include <QThreadPool>
+#include <QWidget>
 #include <QtConcurrent>
 
 namespace {
@@ -58,6 +65,54 @@ struct UpdateTaskTest : StandinFixture
 };
 
 } // namespace
+
+// Logs in and starts the update task as the personal centre does; the window closes, as the main window would,
+// when the test closes the child's input.
+KLV_CHILD_ROLE(updateAtWindowClose)
+{
+    QFile::remove(Deployment::filePath());
+    if (!QFile::copy(arguments.value(0), Deployment::filePath()))
+        return 2;
+    Deployment::reload();
+    QDir(Platform::applicationFolder()).mkdir(g_dataFolder);
+    QString message;
+    if (!CKolServer().onlyLoginAccount(QStringLiteral("13800138000"), arguments.value(1), {}, message))
+        return 3;
+    QWidget window;
+    window.show();
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &window, &QWidget::close);
+    QThreadPool::globalInstance()->start(&CKolFunction::updateDataFilesTask);
+    const int code = QApplication::exec();
+    // As the main program's entry point does.
+    QThreadPool::globalInstance()->waitForDone();
+    return code;
+}
+
+TEST_F(UpdateTaskTest, TheProgramEndsWithoutWaitingForTheTasksRequestOrTransfer)
+{
+    writeDeployment();
+    const struct
+    {
+        const char *name;
+        const char *path;
+    } cases[] = {{"the version request", "/api/v1/file/version/list"},
+        {"a data file's transfer", "/api/v1/drawing_updates_cdn_controller/download"}};
+    for (const auto &c : cases) {
+        server->setFault(QLatin1String(c.path), Standin::Fault::stall());
+        auto child
+            = ChildProcess::start(QStringLiteral("updateAtWindowClose"), {Deployment::filePath(), SamplePassword});
+        ASSERT_EVENTUALLY(server->heldReplies() == 1) << c.name;
+        child->closeWriteChannel();
+        // Each stalled wait alone would last a time-out of 30 s or more.
+        ASSERT_TRUE(child->waitForFinished(60000)) << c.name;
+        EXPECT_EQ(child->exitStatus(), QProcess::NormalExit) << c.name;
+        EXPECT_EQ(child->exitCode(), 0) << c.name;
+        EXPECT_EQ(server->heldReplies(), 1) << c.name;
+        server->clearFaults();
+        ASSERT_EVENTUALLY(server->heldReplies() == 0) << c.name;
+    }
+}
 
 TEST_F(UpdateTaskTest, BringsTheEditionsFilesAndBuildsItsTables)
 {

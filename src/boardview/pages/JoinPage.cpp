@@ -208,13 +208,7 @@ void JoinPage::on_joinTreeWidget_itemClicked(QTreeWidgetItem *item, int)
     } else if (QGraphicsItem *pad = view->findLocatedPad(item->text(0))) {
         view->onlyLocate(pad);
     }
-    UsageStatRecord record;
-    record.tjType = 25;
-    record.tjNameM = QStringLiteral("func_statistics_net_part");
-    record.series = CKolFunction::getTopCategoryCode(d->parentNameKey);
-    record.model = d->parentNameKey;
-    record.pcbName = d->nameKey;
-    CKolServer::sendUsageInBackground(record);
+    CKolServer::sendUsageInBackground(usageOfDrawing(*d, 25, QStringLiteral("func_statistics_net_part")));
 }
 
 void JoinPage::on_showCheckBox_clicked(bool checked)

@@ -197,12 +197,7 @@ void DataTaskForPCB::checkLoginAndCount(const DrawingInfo &drawing) const
         QString message;
         server.userInfo01(message);
     }
-    UsageStatRecord record;
-    record.tjType = 5;
-    record.tjNameM = QStringLiteral("data_statistics_openpcb");
-    record.series = CKolFunction::getTopCategoryCode(drawing.parentNameKey);
-    record.model = drawing.parentNameKey;
-    record.pcbName = drawing.nameKey;
+    UsageStatRecord record = usageOfDrawing(drawing, 5, QStringLiteral("data_statistics_openpcb"));
     CKolServer::CZebDataStatisticsAdd(record);
 }
 

@@ -43,14 +43,8 @@ void InteractiveView::sendUsage(int type, const QString &name) const
     const DrawingInfo *d = drawing();
     if (!d)
         return;
-    UsageStatRecord record;
-    record.tjType = type;
-    record.tjNameM = name;
-    record.series = CKolFunction::getTopCategoryCode(d->parentNameKey);
-    record.model = d->parentNameKey;
-    record.pcbName = d->nameKey;
     // Nobody reads the answer: the record goes in the background.
-    CKolServer::sendUsageInBackground(record);
+    CKolServer::sendUsageInBackground(usageOfDrawing(*d, type, name));
 }
 
 void InteractiveView::mousePressEvent(QMouseEvent *event)

@@ -108,52 +108,42 @@ quint8 byteOf(quint32 w, int index)
     return quint8(w >> (24 - 8 * index));
 }
 
-void tableEncrypt(const Schedule &schedule, const quint8 *in, quint8 *out)
+// The rounds of either direction: the forward tables read the columns to the left (step 1), the inverse ones
+// those to the right (step 3).
+template<int Step>
+void tableRounds(const quint32 *rk, int rounds, const Tables &tables, const std::array<quint8, 256> &box,
+    const quint8 *in, quint8 *out)
 {
-    const quint32 *rk = schedule.encryptWords;
+    const auto column = [](int c, int k) { return (c + Step * k) & 3; };
     quint32 s[4];
     for (int c = 0; c < 4; ++c)
         s[c] = load(in + 4 * c) ^ rk[c];
-    for (int round = 1; round < schedule.rounds; ++round) {
+    for (int round = 1; round < rounds; ++round) {
         rk += 4;
         quint32 t[4];
         for (int c = 0; c < 4; ++c) {
-            t[c] = Te[0][byteOf(s[c], 0)] ^ Te[1][byteOf(s[(c + 1) & 3], 1)] ^ Te[2][byteOf(s[(c + 2) & 3], 2)]
-                ^ Te[3][byteOf(s[(c + 3) & 3], 3)] ^ rk[c];
+            t[c] = tables[0][byteOf(s[c], 0)] ^ tables[1][byteOf(s[column(c, 1)], 1)]
+                ^ tables[2][byteOf(s[column(c, 2)], 2)] ^ tables[3][byteOf(s[column(c, 3)], 3)] ^ rk[c];
         }
         std::memcpy(s, t, sizeof s);
     }
     rk += 4;
     for (int c = 0; c < 4; ++c) {
         store(out + 4 * c,
-            word(Sbox[byteOf(s[c], 0)], Sbox[byteOf(s[(c + 1) & 3], 1)], Sbox[byteOf(s[(c + 2) & 3], 2)],
-                Sbox[byteOf(s[(c + 3) & 3], 3)])
+            word(box[byteOf(s[c], 0)], box[byteOf(s[column(c, 1)], 1)], box[byteOf(s[column(c, 2)], 2)],
+                box[byteOf(s[column(c, 3)], 3)])
                 ^ rk[c]);
     }
 }
 
+void tableEncrypt(const Schedule &schedule, const quint8 *in, quint8 *out)
+{
+    tableRounds<1>(schedule.encryptWords, schedule.rounds, Te, Sbox, in, out);
+}
+
 void tableDecrypt(const Schedule &schedule, const quint8 *in, quint8 *out)
 {
-    const quint32 *rk = schedule.decryptWords;
-    quint32 s[4];
-    for (int c = 0; c < 4; ++c)
-        s[c] = load(in + 4 * c) ^ rk[c];
-    for (int round = 1; round < schedule.rounds; ++round) {
-        rk += 4;
-        quint32 t[4];
-        for (int c = 0; c < 4; ++c) {
-            t[c] = Td[0][byteOf(s[c], 0)] ^ Td[1][byteOf(s[(c + 3) & 3], 1)] ^ Td[2][byteOf(s[(c + 2) & 3], 2)]
-                ^ Td[3][byteOf(s[(c + 1) & 3], 3)] ^ rk[c];
-        }
-        std::memcpy(s, t, sizeof s);
-    }
-    rk += 4;
-    for (int c = 0; c < 4; ++c) {
-        store(out + 4 * c,
-            word(InvSbox[byteOf(s[c], 0)], InvSbox[byteOf(s[(c + 3) & 3], 1)], InvSbox[byteOf(s[(c + 2) & 3], 2)],
-                InvSbox[byteOf(s[(c + 1) & 3], 3)])
-                ^ rk[c]);
-    }
+    tableRounds<3>(schedule.decryptWords, schedule.rounds, Td, InvSbox, in, out);
 }
 
 void invMixColumn(quint8 *column)

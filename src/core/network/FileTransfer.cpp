@@ -2,9 +2,11 @@
 
 #include "core/base/Deployment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QSaveFile>
 #include <QTimer>
@@ -18,6 +20,46 @@ bool answeredWell(const QNetworkReply &reply)
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     return reply.error() == QNetworkReply::NoError && status >= 200 && status <= 299;
 }
+
+// Transfers run on any thread, the thread pool's included, which the application joins as it goes. When the
+// program ends, every transfer under way is cancelled and none starts any more, so that nothing keeps the
+// program waiting for a slow or stalled answer. Each transfer looks for the end itself, on its own thread.
+struct Ending
+{
+    QMutex mutex;
+    bool ended = false;
+    bool watching = false;
+};
+
+Ending &ending()
+{
+    static Ending state;
+    return state;
+}
+
+void endTransfers()
+{
+    Ending &state = ending();
+    const QMutexLocker lock(&state.mutex);
+    state.ended = true;
+}
+
+// False once the program ends, or without an application.
+bool mayTransfer()
+{
+    Ending &state = ending();
+    const QMutexLocker lock(&state.mutex);
+    QCoreApplication *application = QCoreApplication::instance();
+    if (state.ended || !application)
+        return false;
+    if (!state.watching) {
+        state.watching = true;
+        QObject::connect(application, &QCoreApplication::aboutToQuit, application, endTransfers, Qt::DirectConnection);
+    }
+    return true;
+}
+
+constexpr int WatchMs = 100;
 
 } // namespace
 
@@ -44,6 +86,8 @@ void FileTransfer::cancel()
 FileTransfer::Result FileTransfer::run(const QNetworkRequest &request, const QString &path)
 {
     m_cancelled = false;
+    if (!mayTransfer())
+        return {Outcome::Cancelled, QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled")};
     const std::unique_ptr<QNetworkReply> reply(m_manager.get(request));
     m_reply = reply.get();
     QSaveFile file(path);
@@ -86,10 +130,17 @@ FileTransfer::Result FileTransfer::run(const QNetworkRequest &request, const QSt
         deadline.start(m_timeoutMs);
     if (m_stallMs > 0)
         stall.start(m_stallMs);
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [this] {
+        if (!mayTransfer())
+            cancel();
+    });
+    watch.start(WatchMs);
     if (!reply->isFinished() && !m_cancelled)
         loop.exec();
     deadline.stop();
     stall.stop();
+    watch.stop();
 
     if (m_cancelled)
         return done(Outcome::Cancelled);

@@ -474,14 +474,8 @@ void FunAreaBootUpDetectPage::sendUsageRecord(int type, const char *feature)
     if (!known)
         return;
     const DrawingInfo &drawing = CKolFunction::nodeInfos[m_drawingIndex];
-    UsageStatRecord record;
-    record.tjType = type;
-    record.tjNameM = QLatin1String(feature);
-    record.series = CKolFunction::getTopCategoryCode(drawing.parentNameKey);
-    record.model = drawing.parentNameKey;
-    record.pcbName = drawing.nameKey;
     // Nobody reads the answer: it is sent in the background.
-    CKolServer::sendUsageInBackground(record);
+    CKolServer::sendUsageInBackground(usageOfDrawing(drawing, type, QLatin1String(feature)));
 }
 
 void FunAreaBootUpDetectPage::handleSerialErrorRustavel(QSerialPort::SerialPortError error)
@@ -608,18 +602,24 @@ void FunAreaBootUpDetectPage::handleSerialDataRustavel(QByteArray data)
             if (page->m_recordsArmed && page->m_capturing)
                 page->takeRecords(RecordParsers::Framing::HostOrBrace);
         } else if (recordPathType(type)) {
-            if (has("KOL_from_esp32:"))
-                continue;
-            if (page->m_recordsArmed) {
-                if (page->m_capturing) {
-                    shared.recordBuffer += text;
-                    page->takeRecords(RecordParsers::Framing::HostOnly);
-                }
-            } else if (text == QLatin1String("KOL_OK")) {
-                shared.recordBuffer.clear();
-                page->m_recordsArmed = true;
-            }
+            page->takeHostRecords(text);
         }
+    }
+}
+
+void FunAreaBootUpDetectPage::takeHostRecords(const QString &text)
+{
+    if (text.contains(QLatin1String("KOL_from_esp32:")))
+        return;
+    BootLinks &shared = links();
+    if (m_recordsArmed) {
+        if (m_capturing) {
+            shared.recordBuffer += text;
+            takeRecords(RecordParsers::Framing::HostOnly);
+        }
+    } else if (text == QLatin1String("KOL_OK")) {
+        shared.recordBuffer.clear();
+        m_recordsArmed = true;
     }
 }
 
@@ -640,17 +640,7 @@ void FunAreaBootUpDetectPage::handleTcpRustavelData(QByteArray data)
     for (FunAreaBootUpDetectPage *page : pages) {
         const int type = shared.parseType;
         if (type == 27 || type == 28) {
-            if (text.contains(QLatin1String("KOL_from_esp32:")))
-                continue;
-            if (page->m_recordsArmed) {
-                if (page->m_capturing) {
-                    shared.recordBuffer += text;
-                    page->takeRecords(RecordParsers::Framing::HostOnly);
-                }
-            } else if (text == QLatin1String("KOL_OK")) {
-                shared.recordBuffer.clear();
-                page->m_recordsArmed = true;
-            }
+            page->takeHostRecords(text);
         } else if (type == 19) {
             for (const QString &record : page->m_tcpRecords.add(text)) {
                 shared.recordBuffer += record;

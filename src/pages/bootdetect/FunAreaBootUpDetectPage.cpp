@@ -364,25 +364,15 @@ void FunAreaBootUpDetectPage::on_backBtn_clicked()
 void FunAreaBootUpDetectPage::on_topOpeHelpBtn_clicked()
 {
     PdfOrImgShowWindow *window = documentWindow();
-    window->showHelp(3);
-    if (window->isHidden())
-        window->show();
-    else if (window->isMinimized())
-        window->setWindowState(window->windowState() == Qt::WindowMinimized ? Qt::WindowNoState : Qt::WindowMaximized);
-    window->raise();
-    window->activateWindow();
+    window->showHelp(PdfOrImgShowWindow::CurrentAnalysisHelp);
+    window->present();
 }
 
 void FunAreaBootUpDetectPage::on_bottomOpeHelpBtn_clicked()
 {
     PdfOrImgShowWindow *window = documentWindow();
-    window->showHelp(1);
-    if (window->isHidden())
-        window->show();
-    else if (window->isMinimized())
-        window->setWindowState(window->windowState() == Qt::WindowMinimized ? Qt::WindowNoState : Qt::WindowMaximized);
-    window->raise();
-    window->activateWindow();
+    window->showHelp(PdfOrImgShowWindow::UartHelp);
+    window->present();
 }
 
 void FunAreaBootUpDetectPage::on_dataSourceComboBox_currentIndexChanged(int index)
@@ -392,7 +382,7 @@ void FunAreaBootUpDetectPage::on_dataSourceComboBox_currentIndexChanged(int inde
 
 // The plot settings.
 
-void FunAreaBootUpDetectPage::on_settingsBtn_clicked()
+void FunAreaBootUpDetectPage::showPlotSettings()
 {
     QColor voltage, current, reference;
     int jump = 0;
@@ -401,6 +391,11 @@ void FunAreaBootUpDetectPage::on_settingsBtn_clicked()
     ui->realtimeCurColorSlider->setHue(current.hsvHue());
     ui->realtimeVolColorSlider->setHue(voltage.hsvHue());
     ui->importColorSlider->setHue(reference.hsvHue());
+}
+
+void FunAreaBootUpDetectPage::on_settingsBtn_clicked()
+{
+    showPlotSettings();
     ui->overallStackedWidget->setCurrentIndex(2);
 }
 
@@ -429,13 +424,7 @@ void FunAreaBootUpDetectPage::on_restoreDefBtn_clicked()
     ui->customPlot->PlotSettings = CustomPlotEx::Settings();
     ui->customPlot->PlotSettings.save();
     ui->customPlot->loadPlotSettings();
-    QColor voltage, current, reference;
-    int jump = 0;
-    ui->customPlot->plotSettingsValues(voltage, current, reference, jump);
-    ui->startCurrentValueLineEdit->setText(QStringLiteral("%1").arg(jump));
-    ui->realtimeCurColorSlider->setHue(current.hsvHue());
-    ui->realtimeVolColorSlider->setHue(voltage.hsvHue());
-    ui->importColorSlider->setHue(reference.hsvHue());
+    showPlotSettings();
 }
 
 void FunAreaBootUpDetectPage::on_checkBox_clicked(bool checked)

@@ -135,6 +135,8 @@ public slots:
 
 private:
     void showChoiceUnlessConnected();
+    // The plot's settings into the settings form: the start current and the three colours.
+    void showPlotSettings();
     // Lifecycle and look.
     void buildTabBars();
     void setIcons();
@@ -162,6 +164,9 @@ private:
 
     // Records and statistics.
     void takeRecords(RecordParsers::Framing framing);
+    // Text of a stream framed by "host": the instrument's "KOL_OK" arms the page, and what comes after it is
+    // taken while the page captures. The radio's own lines are passed over.
+    void takeHostRecords(const QString &text);
     void takeReading(const RecordParsers::Reading &reading, bool *taken);
     void afterSamples();
     // Fits the value axes; the live maxima serve while the time axis follows the newest sample.

@@ -341,13 +341,7 @@ void FunAreaIphoneBootUp::setConnectState(int code)
         const bool known = BootLinks::drawing(m_drawingIndex);
         if (known) {
             const DrawingInfo &drawing = CKolFunction::nodeInfos[m_drawingIndex];
-            UsageStatRecord record;
-            record.tjType = 50;
-            record.tjNameM = QStringLiteral("func_statistics_talviro");
-            record.series = CKolFunction::getTopCategoryCode(drawing.parentNameKey);
-            record.model = drawing.parentNameKey;
-            record.pcbName = drawing.nameKey;
-            CKolServer::sendUsageInBackground(record);
+            CKolServer::sendUsageInBackground(usageOfDrawing(drawing, 50, QStringLiteral("func_statistics_talviro")));
         }
         return;
     }

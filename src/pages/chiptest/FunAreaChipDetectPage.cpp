@@ -8,6 +8,7 @@
 #include "datafiles/BusData.h"
 #include "datafiles/DrawingInfo.h"
 #include "pages/chiptest/BasebandChipExchange.h"
+#include "pages/chiptest/ChipExchangeDialogs.h"
 #include "pages/chiptest/FormParts.h"
 #include "pages/chiptest/FunAreaChargeDetectPage.h"
 #include "pages/chiptest/HexTableModel.h"
@@ -190,21 +191,7 @@ void FunAreaChipDetectPage::initTabBar(QWidget *bar)
 
 void FunAreaChipDetectPage::wireExchange()
 {
-    connect(m_exchange, &PageExchange::send, m_port, &PortBox::send);
-    connect(m_exchange, &PageExchange::warning, this, [](const QString &text) { MsgBox::warning(text); });
-    connect(m_exchange, &BasebandChipExchange::success, this, [](const QString &text) { MsgBox::success(text); });
-    QPointer<BasebandChipExchange> exchange = m_exchange;
-    connect(m_exchange, &PageExchange::question, this, [exchange](const QString &text) {
-        const bool accepted = MsgBox::question(text) == 1;
-        if (exchange)
-            exchange->firmware().answer(accepted);
-    });
-    connect(m_exchange, &PageExchange::progressShown, this, [this](const QString &title) {
-        m_progress->setTitle(title);
-        m_progress->show();
-    });
-    connect(m_exchange, &PageExchange::progressChanged, m_progress, &GeneralProgressDlg::setValue);
-    connect(m_exchange, &PageExchange::progressHidden, m_progress, &QWidget::hide);
+    showChipExchange(m_exchange, m_port, m_progress, this);
     connect(m_exchange, &BasebandChipExchange::imageRead, m_model, &HexTableModel::setBytes);
 }
 

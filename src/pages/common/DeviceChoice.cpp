@@ -88,3 +88,19 @@ quint16 DeviceChoice::wifiPort()
     const quint16 port = Deployment::text(Deployment::Instruments::WifiPort).trimmed().toUShort();
     return port != 0 ? port : quint16(QByteArray(Deployment::Instruments::WifiPort.fallback).toUShort());
 }
+
+MdnsDiscoverer *watchWifiDevices(
+    MdnsDiscoverer *old, DeviceChoice &choice, QObject *owner, std::function<void()> changed)
+{
+    delete old;
+    auto *browser = new MdnsDiscoverer(QStringLiteral("_http._tcp.local."), owner);
+    QObject::connect(browser, &MdnsDiscoverer::deviceFound, owner, [&choice, changed](const WiFiDeviceInfo &device) {
+        choice.found(device);
+        changed();
+    });
+    QObject::connect(browser, &MdnsDiscoverer::deviceLost, owner, [&choice, changed](const QString &name) {
+        choice.lost(name);
+        changed();
+    });
+    return browser;
+}

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The one device that a page's device box offers. A page lists its candidates (serial ports, USB boxes,
@@ -66,3 +67,8 @@ private:
     QList<WiFiDeviceInfo> m_wifi;
     std::optional<Choice> m_choice;
 };
+
+// Listens afresh for the Wi-Fi instruments of a choice: the old browser goes at once, and every report of
+// the new one goes into the choice and then to changed, while the owner lives.
+MdnsDiscoverer *watchWifiDevices(
+    MdnsDiscoverer *old, DeviceChoice &choice, QObject *owner, std::function<void()> changed);

@@ -271,13 +271,7 @@ void FunAreaSignalDetectPage::postUsage() const
     const DrawingInfo *drawing = drawingOf(m_drawingIndex);
     if (!drawing)
         return;
-    UsageStatRecord record;
-    record.tjType = 35;
-    record.tjNameM = QStringLiteral("func_statistics_RFEE");
-    record.series = CKolFunction::getTopCategoryCode(drawing->parentNameKey);
-    record.model = drawing->parentNameKey;
-    record.pcbName = drawing->nameKey;
-    CKolServer::sendUsageInBackground(record);
+    CKolServer::sendUsageInBackground(usageOfDrawing(*drawing, 35, QStringLiteral("func_statistics_RFEE")));
 }
 
 QString FunAreaSignalDetectPage::drawingName() const

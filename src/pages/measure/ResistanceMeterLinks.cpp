@@ -1,5 +1,6 @@
 #include "pages/measure/ResistanceMeterLinks.h"
 
+#include "pages/common/ExchangeDialogs.h"
 #include "pages/common/TcpFrames.h"
 #include "pages/common/WifiDialogs.h"
 #include "pages/common/WifiSetup.h"
@@ -61,14 +62,6 @@ QString dataFile(const QString &name)
     return QStringLiteral("%1/%2/%3").arg(CKolFunction::appDirPath(), g_dataFolder, name);
 }
 
-QString linkNameOf(int drawingIndex)
-{
-    const QString name = drawingIndex >= 0 && size_t(drawingIndex) < CKolFunction::nodeInfos.size()
-        ? CKolFunction::getLanName(CKolFunction::nodeInfos[size_t(drawingIndex)].nameKey)
-        : CKolFunction::getLanName(QString());
-    return QStringLiteral("%1:resis module").arg(name);
-}
-
 QString pageText(const char *text)
 {
     return QCoreApplication::translate("FunAreaResisPreviewPage", text);
@@ -79,7 +72,7 @@ QString pageText(const char *text)
 ResistanceMeterLinks *ResistanceMeterLinks::instance(int drawingIndex)
 {
     if (!g_links)
-        g_links = new ResistanceMeterLinks(linkNameOf(drawingIndex));
+        g_links = new ResistanceMeterLinks(sharedLinkName(drawingIndex, "resis module"));
     return g_links;
 }
 
@@ -117,17 +110,7 @@ ResistanceMeterLinks::ResistanceMeterLinks(const QString &linkName)
         [this](const QByteArray &bytes) { m_serial->sendSerialData(bytes.constData(), bytes.size()); });
     connect(&m_firmware, &PageExchange::question, this,
         [this](const QString &text) { m_firmware.answer(MsgBox::question(text) == 1); });
-    connect(&m_firmware, &PageExchange::warning, this, [](const QString &text) { MsgBox::warning(text); });
-    connect(&m_firmware, &PageExchange::progressShown, this, [this](const QString &title) {
-        m_progress->setTitle(title);
-        m_progress->setValue(0);
-        m_progress->show();
-    });
-    connect(&m_firmware, &PageExchange::progressChanged, m_progress, &GeneralProgressDlg::setValue);
-    connect(&m_firmware, &PageExchange::progressHidden, this, [this] {
-        m_progress->setValue(100);
-        m_progress->hide();
-    });
+    showExchangeDialogs(m_firmware, m_progress, this);
     connect(&m_firmware, &FirmwareExchange::upToDate, this, &ResistanceMeterLinks::upToDate);
 
     m_wifi = new WifiSetup(nullptr,
@@ -145,27 +128,21 @@ ResistanceMeterLinks::~ResistanceMeterLinks()
 
 void ResistanceMeterLinks::addPage(FunAreaResisPreviewPage *page)
 {
-    m_pages.append(page);
+    m_pages.add(page);
     if (!m_scanThread)
         startScanner();
 }
 
 void ResistanceMeterLinks::removePage(FunAreaResisPreviewPage *page)
 {
-    m_pages.removeAll(page);
-    m_pages.removeAll(nullptr);
+    m_pages.remove(page);
     if (m_pages.isEmpty())
         stopScanner();
 }
 
 QList<FunAreaResisPreviewPage *> ResistanceMeterLinks::pages() const
 {
-    QList<FunAreaResisPreviewPage *> list;
-    for (const QPointer<FunAreaResisPreviewPage> &page : m_pages) {
-        if (page)
-            list.append(page);
-    }
-    return list;
+    return m_pages.pages();
 }
 
 void ResistanceMeterLinks::setCurrentDrawingSource(std::function<int()> source)
@@ -175,15 +152,8 @@ void ResistanceMeterLinks::setCurrentDrawingSource(std::function<int()> source)
 
 FunAreaResisPreviewPage *ResistanceMeterLinks::currentPage() const
 {
-    const int drawing
-        = g_currentDrawing ? g_currentDrawing() : (g_currentBoardView ? g_currentBoardView->drawingIndex() : -1);
-    if (drawing < 0)
-        return nullptr;
-    for (FunAreaResisPreviewPage *page : pages()) {
-        if (page->drawingIndex() == drawing)
-            return page;
-    }
-    return nullptr;
+    return m_pages.ofDrawing(
+        g_currentDrawing ? g_currentDrawing() : (g_currentBoardView ? g_currentBoardView->drawingIndex() : -1));
 }
 
 // Choosing and connecting.
@@ -210,10 +180,13 @@ void ResistanceMeterLinks::refresh()
     }
     m_kind = Kind::Serial;
     m_choice.refresh(CKolSerialPort::GetPorts(), {}, UvcDevice::listDevices());
-    delete m_mdns;
-    m_mdns = new MdnsDiscoverer(QStringLiteral("_http._tcp.local."), this);
-    connect(m_mdns, &MdnsDiscoverer::deviceFound, this, &ResistanceMeterLinks::deviceFound);
-    connect(m_mdns, &MdnsDiscoverer::deviceLost, this, &ResistanceMeterLinks::deviceLost);
+    m_mdns = watchWifiDevices(m_mdns, m_choice, this, [this] {
+        // A connected meter keeps its choice and its button.
+        if (m_connected)
+            return;
+        m_choice.choose();
+        showChosenMeter();
+    });
     m_choice.choose();
     showChosenMeter();
 }
@@ -227,25 +200,6 @@ void ResistanceMeterLinks::showChosenMeter()
     }
     for (FunAreaResisPreviewPage *page : pages())
         page->showDevice(m_choice.label());
-}
-
-void ResistanceMeterLinks::deviceFound(const WiFiDeviceInfo &device)
-{
-    m_choice.found(device);
-    // A connected meter keeps its choice and its button.
-    if (m_connected)
-        return;
-    m_choice.choose();
-    showChosenMeter();
-}
-
-void ResistanceMeterLinks::deviceLost(const QString &name)
-{
-    m_choice.lost(name);
-    if (m_connected)
-        return;
-    m_choice.choose();
-    showChosenMeter();
 }
 
 void ResistanceMeterLinks::connectOrDisconnect()

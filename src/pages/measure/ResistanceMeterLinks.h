@@ -4,6 +4,7 @@
 #include "pages/common/DeviceChoice.h"
 #include "pages/common/FirmwareExchange.h"
 #include "pages/common/ScanCollector.h"
+#include "pages/common/SharedPages.h"
 #include "pages/measure/BluetoothFrames.h"
 #include "pages/measure/ProjectionScreen.h"
 
@@ -85,8 +86,6 @@ private:
     void disconnectDev();
     void setConnectState(int code, const QString &text);
     void showChosenMeter();
-    void deviceFound(const WiFiDeviceInfo &device);
-    void deviceLost(const QString &name);
     void sendModeCommand();
     void sendOnMeter(const QByteArray &serialText, const QByteArray &tcpFrame);
     void route(const QByteArray &object);
@@ -107,7 +106,7 @@ private:
     CKolTcp *m_tcp;
     CKolSerialPort *m_bluetooth = nullptr;
     MdnsDiscoverer *m_mdns = nullptr;
-    QList<QPointer<FunAreaResisPreviewPage>> m_pages;
+    SharedPages<FunAreaResisPreviewPage> m_pages;
 
     DeviceChoice m_choice;
     Kind m_kind = Kind::Serial;

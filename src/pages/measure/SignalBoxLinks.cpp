@@ -2,6 +2,7 @@
 
 #include "pages/common/BraceObjects.h"
 #include "pages/common/BusBoxReplies.h"
+#include "pages/common/ExchangeDialogs.h"
 #include "pages/common/TcpFrames.h"
 #include "pages/common/WifiDialogs.h"
 #include "pages/common/WifiSetup.h"
@@ -92,12 +93,8 @@ QString serialErrorText(int error)
 
 SignalBoxLinks *SignalBoxLinks::instance(int drawingIndex)
 {
-    if (!g_links) {
-        const QString name = drawingIndex >= 0 && size_t(drawingIndex) < CKolFunction::nodeInfos.size()
-            ? CKolFunction::getLanName(CKolFunction::nodeInfos[size_t(drawingIndex)].nameKey)
-            : CKolFunction::getLanName(QString());
-        g_links = new SignalBoxLinks(QStringLiteral("%1:halbern module").arg(name));
-    }
+    if (!g_links)
+        g_links = new SignalBoxLinks(sharedLinkName(drawingIndex, "halbern module"));
     return g_links;
 }
 
@@ -137,8 +134,8 @@ SignalBoxLinks::SignalBoxLinks(const QString &linkName)
     connect(m_tcp, &CKolTcp::signal_tcpData, this, &SignalBoxLinks::handleTcpData);
     connect(m_tcp, &CKolTcp::signal_tcpConnect, this, connectCode);
 
-    setUpExchange(m_firmware);
-    setUpExchange(m_textData);
+    showExchangeDialogs(m_firmware, m_progress, this);
+    showExchangeDialogs(m_textData, m_progress, this);
     // Words go on the chosen link; firmware packets and data lines always on the serial one.
     connect(&m_firmware, &PageExchange::send, this,
         [this](const QByteArray &bytes) { m_firmware.uploading() ? sendSerial(bytes) : send(bytes); });
@@ -167,54 +164,25 @@ SignalBoxLinks::~SignalBoxLinks()
         g_links = nullptr;
 }
 
-void SignalBoxLinks::setUpExchange(PageExchange &exchange)
-{
-    connect(&exchange, &PageExchange::warning, this, [](const QString &text) { MsgBox::warning(text); });
-    connect(&exchange, &PageExchange::progressShown, this, [this](const QString &title) {
-        m_progress->setTitle(title);
-        m_progress->setValue(0);
-        m_progress->show();
-    });
-    connect(&exchange, &PageExchange::progressChanged, m_progress, &GeneralProgressDlg::setValue);
-    connect(&exchange, &PageExchange::progressHidden, this, [this] {
-        m_progress->setValue(100);
-        m_progress->hide();
-    });
-}
-
 void SignalBoxLinks::addPage(FunAreaSignalDetectPage *page)
 {
-    if (!m_pages.contains(page))
-        m_pages.append(page);
+    m_pages.addOnce(page);
 }
 
 void SignalBoxLinks::removePage(FunAreaSignalDetectPage *page)
 {
-    m_pages.removeAll(page);
-    m_pages.removeAll(nullptr);
+    m_pages.remove(page);
 }
 
 QList<FunAreaSignalDetectPage *> SignalBoxLinks::pages() const
 {
-    QList<FunAreaSignalDetectPage *> list;
-    for (const QPointer<FunAreaSignalDetectPage> &page : m_pages) {
-        if (page)
-            list.append(page);
-    }
-    return list;
+    return m_pages.pages();
 }
 
 FunAreaSignalDetectPage *SignalBoxLinks::currentPage() const
 {
-    const int drawing
-        = g_currentDrawing ? g_currentDrawing() : (g_currentBoardView ? g_currentBoardView->drawingIndex() : -1);
-    if (drawing < 0)
-        return nullptr;
-    for (FunAreaSignalDetectPage *page : pages()) {
-        if (page->drawingIndex() == drawing)
-            return page;
-    }
-    return nullptr;
+    return m_pages.ofDrawing(
+        g_currentDrawing ? g_currentDrawing() : (g_currentBoardView ? g_currentBoardView->drawingIndex() : -1));
 }
 
 // Choosing and connecting.
@@ -232,10 +200,13 @@ void SignalBoxLinks::refresh()
     }
     m_kind = Kind::Serial;
     m_choice.refresh(CKolSerialPort::GetPorts(), UsbDevice::findDevices());
-    delete m_mdns;
-    m_mdns = new MdnsDiscoverer(QStringLiteral("_http._tcp.local."), this);
-    connect(m_mdns, &MdnsDiscoverer::deviceFound, this, &SignalBoxLinks::deviceFound);
-    connect(m_mdns, &MdnsDiscoverer::deviceLost, this, &SignalBoxLinks::deviceLost);
+    m_mdns = watchWifiDevices(m_mdns, m_choice, this, [this] {
+        // A connected box keeps its choice and its button.
+        if (m_connected)
+            return;
+        m_choice.choose();
+        showChosenDevice();
+    });
     m_choice.choose();
     showChosenDevice();
 }
@@ -249,25 +220,6 @@ void SignalBoxLinks::showChosenDevice()
     }
     for (FunAreaSignalDetectPage *page : pages())
         page->showDevice(m_choice.label());
-}
-
-void SignalBoxLinks::deviceFound(const WiFiDeviceInfo &device)
-{
-    m_choice.found(device);
-    // A connected box keeps its choice and its button.
-    if (m_connected)
-        return;
-    m_choice.choose();
-    showChosenDevice();
-}
-
-void SignalBoxLinks::deviceLost(const QString &name)
-{
-    m_choice.lost(name);
-    if (m_connected)
-        return;
-    m_choice.choose();
-    showChosenDevice();
 }
 
 void SignalBoxLinks::connectOrDisconnect()

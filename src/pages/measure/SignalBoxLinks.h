@@ -3,6 +3,7 @@
 #include "pages/common/DeviceChoice.h"
 #include "pages/common/FirmwareExchange.h"
 #include "pages/common/ScanCollector.h"
+#include "pages/common/SharedPages.h"
 #include "pages/common/TextDataTransfer.h"
 
 #include "instruments/link/radio/WlanProtocal.h"
@@ -73,21 +74,18 @@ private:
     void setConnectState(int code, const QString &text);
     void handleSerialError(int error);
     void showChosenDevice();
-    void deviceFound(const WiFiDeviceInfo &device);
-    void deviceLost(const QString &name);
     void send(const QByteArray &text);
     void sendSerial(const QByteArray &bytes);
     void upToDate();
     void takeScan(const ScanResult &result);
     void takeScanText(const QString &text);
     void linkLost();
-    void setUpExchange(PageExchange &exchange);
 
     CKolSerialPort *m_serial;
     CKolUsb *m_usb;
     CKolTcp *m_tcp;
     MdnsDiscoverer *m_mdns = nullptr;
-    QList<QPointer<FunAreaSignalDetectPage>> m_pages;
+    SharedPages<FunAreaSignalDetectPage> m_pages;
 
     DeviceChoice m_choice;
     Kind m_kind = Kind::Serial;

@@ -257,14 +257,8 @@ void PdfView::reportSearchUse(int kind, const char *feature) const
     const DrawingInfo *record = drawing();
     if (!record)
         return;
-    UsageStatRecord usage;
-    usage.tjType = kind;
-    usage.tjNameM = QLatin1String(feature);
-    usage.series = CKolFunction::getTopCategoryCode(record->parentNameKey);
-    usage.model = record->parentNameKey;
-    usage.pcbName = record->nameKey;
     // Nobody reads the answer, so the search does not wait for the service.
-    CKolServer::sendUsageInBackground(usage);
+    CKolServer::sendUsageInBackground(usageOfDrawing(*record, kind, QLatin1String(feature)));
 }
 
 void PdfView::searchText(const QString &text)

@@ -129,6 +129,20 @@ QString addRefusal(int code, const FaultRemark &remark, const QString &serverMes
     }
 }
 
+// The lists that a remark query answers; none, with the server's message where it gives one, on a failure.
+std::optional<QJsonObject> queryRemarks(const QJsonObject &body, QString &msg)
+{
+    const auto reply = postRemark(remarkUrl(QStringLiteral("query_list")), body);
+    if (!reply)
+        return std::nullopt;
+    const BusinessEnvelope envelope = business(*reply);
+    if (!envelope.success()) {
+        msg = envelope.message;
+        return std::nullopt;
+    }
+    return reply->value(QLatin1String("data")).toObject();
+}
+
 } // namespace
 
 bool CKolServer::FaultRemarkDelete(int remarkId)
@@ -260,15 +274,10 @@ bool CKolServer::FaultRemarkFromServer(QList<FaultRemark> &out, const FaultRemar
         body.insert(QStringLiteral("remarkType"), filter.remarkType);
     if (!filter.remarkObj.isEmpty())
         body.insert(QStringLiteral("remarkObj"), stringArray(filter.remarkObj));
-    const auto reply = postRemark(remarkUrl(QStringLiteral("query_list")), body);
-    if (!reply)
+    const std::optional<QJsonObject> found = queryRemarks(body, msg);
+    if (!found)
         return false;
-    const BusinessEnvelope envelope = business(*reply);
-    if (!envelope.success()) {
-        msg = envelope.message;
-        return false;
-    }
-    const QJsonObject data = reply->value(QLatin1String("data")).toObject();
+    const QJsonObject &data = *found;
     const auto all = [](const QJsonObject &) { return true; };
     appendRemarks(out, data.value(QLatin1String("user0Data")).toArray(), all);
     appendRemarks(out, data.value(QLatin1String("user2Data")).toArray(), all);
@@ -281,15 +290,10 @@ bool CKolServer::FaultRemarkFromServerRealTime(QList<FaultRemark> &out, const Fa
     QJsonObject body;
     if (!filter.model.isEmpty())
         body.insert(QStringLiteral("model"), filter.model);
-    const auto reply = postRemark(remarkUrl(QStringLiteral("query_list")), body);
-    if (!reply)
+    const std::optional<QJsonObject> found = queryRemarks(body, msg);
+    if (!found)
         return false;
-    const BusinessEnvelope envelope = business(*reply);
-    if (!envelope.success()) {
-        msg = envelope.message;
-        return false;
-    }
-    const QJsonObject data = reply->value(QLatin1String("data")).toObject();
+    const QJsonObject &data = *found;
     const QString account = CKolFunction::loginInfo.userId;
     appendRemarks(out, data.value(QLatin1String("user0Data")).toArray(),
         [](const QJsonObject &object) { return object.value(QLatin1String("accountType")).toInt() == 0; });

@@ -22,7 +22,7 @@
 #include <QTimer>
 
 #include <array>
-#include <set>
+#include <optional>
 
 namespace {
 
@@ -32,7 +32,6 @@ namespace {
 struct PendingWaits
 {
     QMutex mutex;
-    std::set<QEventLoop *> loops;
     bool closing = false;
     bool routineAdded = false;
 };
@@ -49,15 +48,19 @@ QThreadPool *&backgroundThreads()
     return pool;
 }
 
-void endAllWaits()
+// Cuts every wait short and lets none start. This happens as the program ends, because Qt joins its own pool,
+// which the data-file update uses, before the post routines run; and again as the application object goes.
+// Each wait looks for it itself, on its own thread (see WatchMs).
+void cutAllWaits()
 {
     PendingWaits &waits = pendingWaits();
-    {
-        const QMutexLocker lock(&waits.mutex);
-        waits.closing = true;
-        for (QEventLoop *loop : waits.loops)
-            QMetaObject::invokeMethod(loop, &QEventLoop::quit, Qt::QueuedConnection);
-    }
+    const QMutexLocker lock(&waits.mutex);
+    waits.closing = true;
+}
+
+void endAllWaits()
+{
+    cutAllWaits();
     if (QThreadPool *pool = backgroundThreads()) {
         pool->waitForDone();
         delete pool;
@@ -71,28 +74,25 @@ void addRoutineOnce(PendingWaits &waits)
     if (!waits.routineAdded) {
         waits.routineAdded = true;
         qAddPostRoutine(endAllWaits);
+        if (QCoreApplication *application = QCoreApplication::instance())
+            QObject::connect(
+                application, &QCoreApplication::aboutToQuit, application, cutAllWaits, Qt::DirectConnection);
     }
 }
 
-// Registers a wait; false when the application is going or gone.
-bool beginWait(QEventLoop *loop)
+// Whether a wait may begin or go on; false when the application is going or gone.
+bool mayWait()
 {
     PendingWaits &waits = pendingWaits();
     const QMutexLocker lock(&waits.mutex);
     if (waits.closing || !QCoreApplication::instance())
         return false;
     addRoutineOnce(waits);
-    waits.loops.insert(loop);
     return true;
 }
 
-bool endWait(QEventLoop *loop)
-{
-    PendingWaits &waits = pendingWaits();
-    const QMutexLocker lock(&waits.mutex);
-    waits.loops.erase(loop);
-    return !waits.closing;
-}
+// How often a wait looks whether the program ends.
+constexpr int WatchMs = 100;
 
 enum class Header { None, Accept, AcceptLower, Charsets, Token, XAuthorization, Language, Browser };
 enum class Body { None, Bytes, Form, FieldParts, FieldAndFileParts, ImagePart, CurveParts };
@@ -240,14 +240,14 @@ QString curveText(const CurrentAnalysisRecord &curve, int index)
 struct Http::Exchange
 {
     Exchange(const Variant &variant, ServerProxyInfo proxy, QString url, QByteArray body = {}, Form form = {},
-        QStringList files = {}, const CurrentAnalysisRecord *curve = nullptr)
+        QStringList files = {}, std::optional<CurrentAnalysisRecord> curve = std::nullopt)
         : variant(variant)
         , proxy(std::move(proxy))
         , url(std::move(url))
         , body(std::move(body))
         , form(std::move(form))
         , files(std::move(files))
-        , curve(curve)
+        , curve(std::move(curve))
     { }
 
     const Variant &variant;
@@ -256,7 +256,8 @@ struct Http::Exchange
     QByteArray body;
     Form form;
     QStringList files;
-    const CurrentAnalysisRecord *curve = nullptr;
+    // A copy: the caller may go while an attempt waits, and the next attempt builds its parts anew.
+    std::optional<CurrentAnalysisRecord> curve;
 
     QByteArray replyBytes;
     QString errorText;
@@ -326,12 +327,12 @@ struct Http::Exchange
     // One attempt: true when it ended (answer or error), false after the time-out.
     bool attempt(const QNetworkRequest &request, QHttpMultiPart *multipart, int timeoutMs, bool &answered)
     {
-        QEventLoop loop;
-        if (!beginWait(&loop)) {
+        if (!mayWait()) {
             errorText = QStringLiteral("Operation canceled");
             answered = false;
             return true;
         }
+        QEventLoop loop;
         QNetworkAccessManager manager;
         if (variant.proxy && proxy.enabled)
             manager.setProxy(QNetworkProxy(QNetworkProxy::Socks5Proxy, proxy.host, proxy.port));
@@ -346,9 +347,18 @@ struct Http::Exchange
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         if (variant.errorText)
             QObject::connect(reply, &QNetworkReply::errorOccurred, &loop, &QEventLoop::quit);
-        if (!reply->isFinished())
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &loop, [&loop] {
+            if (!mayWait())
+                loop.quit();
+        });
+        watch.start(WatchMs);
+        if (mayWait() && !reply->isFinished())
             loop.exec();
-        if (!endWait(&loop)) {
+        watch.stop();
+        // The application's exit quits every loop of its thread: the wait was cut short, no answer came.
+        const bool cutShort = timer.isActive() && !reply->isFinished() && reply->error() == QNetworkReply::NoError;
+        if (!mayWait() || cutShort) {
             reply->disconnect();
             reply->abort();
             errorText = reply->errorString();
@@ -516,7 +526,7 @@ bool Http::PostsAesTokenJsonForImageFile(const ServerProxyInfo &proxy, const QSt
 bool Http::PostCKolCurrentAnalysisData(const ServerProxyInfo &proxy, const QString &url,
     const CurrentAnalysisRecord &curve, QJsonObject &reply, QString &errorText, int timeoutMs)
 {
-    return Exchange {Variants[CurveDataId], proxy, url, {}, {}, {}, &curve}.json(timeoutMs, reply, &errorText);
+    return Exchange {Variants[CurveDataId], proxy, url, {}, {}, {}, curve}.json(timeoutMs, reply, &errorText);
 }
 
 bool Http::getTokenInfo(

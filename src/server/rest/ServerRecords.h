@@ -21,6 +21,11 @@ struct UsageStatRecord
     bool sent = false; // set when the service accepted the record
 };
 
+struct DrawingInfo;
+
+// The record of a feature used on a drawing: the drawing gives its series, model and drawing name.
+UsageStatRecord usageOfDrawing(const DrawingInfo &drawing, int type, const QString &feature);
+
 // One entry of the flash-data word bank.
 struct FullWordLibrary
 {

@@ -343,11 +343,20 @@ void MainWidget::wireBoard(InteractiveView *view, FunAreaPage *functions)
     connect(view, &InteractiveView::hideBtnGroupBtnSignals, functions, &FunAreaPage::hideBtnGroupBtnSlot);
     connect(pdfView, &PdfView::locatePartPinNetPdfViewToPcbViewSignals, schematic,
         &FunAreaSchematicPage::locatePartPinNetPdfViewToPcbViewSlots);
-    if (auto *bootUp = qobject_cast<FunAreaBootUpDetectPage *>(functions->page(FunBootUpDetection))) {
+    // The boot-up page is made at its first show and wired then.
+    const auto wireBootUp = [view](QWidget *page) {
+        auto *bootUp = qobject_cast<FunAreaBootUpDetectPage *>(page);
+        if (!bootUp)
+            return;
         connect(view, &InteractiveView::selectObjSignals, bootUp, &FunAreaBootUpDetectPage::selectObjSlots);
         connect(bootUp, &FunAreaBootUpDetectPage::locatePartPinNetPdfViewToPcbViewSignals, view,
             &InteractiveView::locatePartPinNetPdfViewToPcbViewSlots);
-    }
+    };
+    wireBootUp(functions->page(FunBootUpDetection));
+    connect(functions, &FunAreaPage::pageMade, view, [wireBootUp](int index, QWidget *page) {
+        if (index == FunBootUpDetection)
+            wireBootUp(page);
+    });
     wireViewDialogs(view);
     wireKnowledgeBoard(view, functions);
     if (auto *resistance = qobject_cast<FunAreaResisPreviewPage *>(functions->resisPreviewPage())) {

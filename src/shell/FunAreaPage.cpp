@@ -61,7 +61,15 @@ void FunAreaPage::buildForm()
     m_stack->setObjectName(QStringLiteral("funAreaStackedWidget"));
     for (int index = 0; index < FunAreaButtonCount; ++index) {
         const FunctionPageRow *row = functionPageRow(index);
-        QWidget *page = row->deferred ? new DeferredFunctionPage(index) : row->make();
+        QWidget *page = nullptr;
+        if (row->deferred) {
+            auto *deferred = new DeferredFunctionPage(index);
+            connect(deferred, &DeferredFunctionPage::made, this,
+                [this, index](QWidget *made) { emit pageMade(index, made); });
+            page = deferred;
+        } else {
+            page = row->make();
+        }
         page->setObjectName(QString::fromLatin1(funAreaEntry(index)->pageObjectName));
         m_stack->addWidget(page);
     }

@@ -39,6 +39,10 @@ public:
     QStackedWidget *pageStack() const { return m_stack; }
     QPushButton *hideButton() const { return m_hideButton; }
 
+signals:
+    // A deferred page was made at its first show; the tab wires it then.
+    void pageMade(int index, QWidget *page);
+
 public slots:
     // Shows the area for g_funAreaShowMode; it changes neither the mode nor the panes.
     void refreshFunAreaShowState();

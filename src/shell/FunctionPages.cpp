@@ -44,7 +44,7 @@ const FunctionPageRow rows[] = {
     {make<FunAreaFaultLocationPage>, true, true, false},
     {make<PartSearchPage>, true, false, false},
     {make<HardwareSearchPage>, true, true, false}, // bound: its buy links name the drawing's model
-    {make<FunAreaBootUpDetectPage>, true, true, false},
+    {make<FunAreaBootUpDetectPage>, true, true, true}, // its plot and tool links wait for the first show
     {make<FunAreaSignalDetectPage>, true, true, false},
     {make<FunAreaChipDetectPage>, true, true, true},
     {make<FunAreaElectronMicroscopyPage>, false, false, true},
@@ -95,4 +95,5 @@ void DeferredFunctionPage::showEvent(QShowEvent *event)
     layout()->addWidget(m_page);
     if (auto *page = dynamic_cast<FunctionPage *>(m_page); page && m_bound)
         page->setIndex(m_drawingIndex);
+    emit made(m_page);
 }

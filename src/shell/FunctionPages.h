@@ -31,6 +31,10 @@ public:
     // Null until the first show.
     QWidget *page() const { return m_page; }
 
+signals:
+    // The real page, made and bound at the first show.
+    void made(QWidget *page);
+
 protected:
     void showEvent(QShowEvent *event) override;
 

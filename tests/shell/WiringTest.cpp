@@ -27,6 +27,7 @@
 #include "widgets/buttons/PushButton.h"
 #include "widgets/buttons/TabButton.h"
 
+#include <QShowEvent>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -147,6 +148,10 @@ TEST_P(WiringTest, EveryRowOfANewBoardsWiringIsConnected)
     PdfView *pdf = schematic->pdfView();
     auto *parts = qobject_cast<PartSearchPage *>(functions->page(FunPartSearch));
     auto *resistance = qobject_cast<FunAreaResisPreviewPage *>(functions->page(FunResistanceAnalysis));
+    // The boot-up page is made, and wired, at its first show.
+    EXPECT_FALSE(functions->page(FunBootUpDetection));
+    QShowEvent firstShow;
+    QCoreApplication::sendEvent(functions->pageStack()->widget(FunBootUpDetection), &firstShow);
     auto *bootUp = qobject_cast<FunAreaBootUpDetectPage *>(functions->page(FunBootUpDetection));
     auto *notes = qobject_cast<FunAreaFunctionAnnotationPage *>(functions->page(FunFunctionAnnotations));
     auto *chips = qobject_cast<HardwareSearchPage *>(functions->page(FunHardDiskSearch));

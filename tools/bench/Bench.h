@@ -30,5 +30,8 @@ struct BenchmarkRegistration
 #define KLV_BENCHMARK(name, limit, function)                                                                           \
     static const BenchmarkRegistration KLV_BENCH_CONCAT(benchmarkRegistration, __LINE__)(name, limit, function)
 
+// Work done after the last benchmark, while the application object still stands: closing shared windows.
+void atBenchmarksEnd(std::function<void()> work);
+
 // The best of several runs of a function, in nanoseconds: the least disturbed measurement.
 qint64 bestOf(int runs, const std::function<void()> &function);

@@ -16,6 +16,21 @@ std::vector<Benchmark> &benchmarks()
     return list;
 }
 
+namespace {
+
+std::vector<std::function<void()>> &endWork()
+{
+    static std::vector<std::function<void()>> list;
+    return list;
+}
+
+} // namespace
+
+void atBenchmarksEnd(std::function<void()> work)
+{
+    endWork().push_back(std::move(work));
+}
+
 qint64 bestOf(int runs, const std::function<void()> &function)
 {
     qint64 best = std::numeric_limits<qint64>::max();
@@ -52,5 +67,8 @@ int main(int argc, char **argv)
         std::printf("%s %.3f %.3f %s\n", benchmark.name, measured, benchmark.limit, ok ? "ok" : "over");
         std::fflush(stdout);
     }
+    for (const auto &work : endWork())
+        work();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return over == 0 ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "platform/SystemMemory.h"
 #include "sample/set/SampleSet.h"
 #include "schematic/pages/FunAreaSchematicPage.h"
+#include "server/updates/DataFileCheck.h"
 #include "shell/MainWidget.h"
 
 #include <QApplication>
@@ -60,7 +61,13 @@ Shell &shell()
             if (CKolFunction::nodeInfos[i].nameKey == SampleBoard)
                 s.board = int(i);
         }
+        // The drawing's record learns its files as a tab's opening does first; else the pages alone, timed
+        // before any tab, would find no board file.
+        QString message;
+        if (s.board >= 0 && !CKolFunction::checkPCBdata(s.board, message))
+            s.board = -1;
         QCoreApplication::processEvents();
+        atBenchmarksEnd([] { made.window.reset(); });
         return s;
     }();
     return made;

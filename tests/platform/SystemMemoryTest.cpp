@@ -42,6 +42,9 @@ void touchAndFree(std::size_t bytes)
 
 TEST(SystemMemory, LargeBlockFreedByAWorkerGoesBackToTheSystem)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator keeps freed blocks on purpose";
+#endif
     returnLargeBlocksToSystem();
     // A large block freed first is what would raise the allocator's bound past the worker's block.
     touchAndFree(24 * MB);

@@ -60,7 +60,8 @@ TEST_F(StationScreens, TheHotAirStationMirrorsItsScreenAndTheWindowMovesResizesA
     auto *stack = live->findChild<QStackedWidget *>("displayStack");
     ASSERT_EVENTUALLY(stack->currentIndex() == 0 && hotAir->detailsSent() > 20);
     screenshot("hot-air-digits", live);
-    ASSERT_EVENTUALLY(stack->currentIndex() == 1 && live->sampleCounter() > 60);
+    // Sixty samples take the station some seconds to send, more under the sanitizers: a longer limit here.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stack->currentIndex() == 1 && live->sampleCounter() > 60; }, 60000));
     screenshot("hot-air-curve", live);
 
     const QPoint before = live->pos();

@@ -97,10 +97,22 @@ TEST_F(LoginTest, ASessionTakenOverElsewhere)
 TEST_F(LoginTest, ProfileAndAgreement)
 {
     ASSERT_TRUE(logIn());
+    const LoginInfo &info = CKolFunction::loginInfo;
+    const QStringList fromLogin {info.phoneNumber, info.id, info.name, info.platformCode, info.uid};
+    EXPECT_EQ(fromLogin.at(0), "13800138000");
+    EXPECT_FALSE(fromLogin.contains(QString())) << fromLogin.join(u',').toStdString();
+    EXPECT_FALSE(info.client_info.isEmpty());
+
+    // The refresh brings every profile value back, and the account and token with them.
+    const QString session = info.authorization;
+    CKolFunction::loginInfo = LoginInfo {};
+    CKolFunction::loginInfo.authorization = session;
     CKolServer server;
     QString message;
     EXPECT_TRUE(server.userInfo01(message));
-    EXPECT_EQ(CKolFunction::loginInfo.userId, "13800138000");
+    EXPECT_EQ((QStringList {info.phoneNumber, info.id, info.name, info.platformCode, info.uid}), fromLogin);
+    EXPECT_EQ(info.userId, "13800138000");
+    EXPECT_FALSE(info.token.isEmpty());
     server.agreementModify();
     EXPECT_EQ(CKolFunction::loginInfo.agreementStatus, 1);
 }

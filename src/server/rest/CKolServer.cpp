@@ -3,6 +3,7 @@
 #include "core/LoginInfo.h"
 #include "core/Preferences.h"
 #include "core/base/Deployment.h"
+#include "core/cipher/CipherServices.h"
 #include "server/rest/ServerCall.h"
 
 #include <QMutex>
@@ -96,6 +97,24 @@ void loseLogin(bool clearIsLogin)
     if (clearIsLogin)
         CKolFunction::loginInfo.isLogin = false;
     g_loggedInElsewhere = true;
+}
+
+void takeProfile(const QJsonObject &profile)
+{
+    const auto text = [&](const char *key) { return profile.value(QLatin1String(key)).toString(); };
+    LoginInfo &info = CKolFunction::loginInfo;
+    info.currentTime = text("currentTime");
+    info.email = text("email");
+    info.id = text("id");
+    info.name = text("name");
+    info.nickname = text("nickname");
+    info.platformCode = text("platformCode");
+    info.uid = text("uid");
+    info.phoneNumber = text("phoneNumber");
+    info.tokenKey = Deployment::text(Deployment::Keys::Token);
+    info.userId = info.phoneNumber + info.email;
+    ServerLog::debug(info.userId);
+    info.token = CKolFunction::AesTo2Base64(info.userId);
 }
 
 } // namespace ServerCall

@@ -3,9 +3,7 @@
 #include "core/AccountType.h"
 #include "core/AppIdentity.h"
 #include "core/LoginInfo.h"
-#include "core/base/Deployment.h"
 #include "core/base/Log.h"
-#include "core/cipher/CipherServices.h"
 #include "server/rest/ServerCall.h"
 
 #include <QJsonObject>
@@ -108,15 +106,7 @@ bool CKolServer::userInfo01(QString &errorMsg)
     errorMsg = envelope.message;
     if (!envelope.success())
         return false;
-    const QJsonObject data = reply->value(QLatin1String("data")).toObject();
-    const auto text = [&](const char *key) { return data.value(QLatin1String(key)).toString(); };
-    LoginInfo &info = CKolFunction::loginInfo;
-    info.currentTime = text("currentTime");
-    info.nickname = text("nickname");
-    info.tokenKey = Deployment::text(Deployment::Keys::Token);
-    info.userId = text("phoneNumber") + text("email");
-    ServerLog::debug(info.userId);
-    info.token = CKolFunction::AesTo2Base64(info.userId);
+    takeProfile(reply->value(QLatin1String("data")).toObject());
     return true;
 }
 

@@ -6,14 +6,11 @@
 #include "core/cipher/CipherServices.h"
 #include "server/rest/ServerCall.h"
 
-#include <QMutex>
 #include <QUrl>
 
 namespace ServerCall {
 
 namespace {
-
-QMutex g_proxyMutex;
 
 // The SOCKS5 proxy of each entry of the server list ("大陆", "香港", "美国", "伊朗"); other numbers
 // take the proxy address.
@@ -45,8 +42,7 @@ QString businessUrl(const QString &path)
 
 ServerProxyInfo proxy()
 {
-    QMutexLocker lock(&g_proxyMutex);
-    return g_serverProxyInfo;
+    return serverProxy();
 }
 
 void chooseProxy(int serverNo)
@@ -61,10 +57,9 @@ void chooseProxy(int serverNo)
     } else {
         chosen.enabled = false; // host and port stay; no request uses them
     }
-    QMutexLocker lock(&g_proxyMutex);
-    if (chosen.enabled != g_serverProxyInfo.enabled || chosen.host != g_serverProxyInfo.host
-        || chosen.port != g_serverProxyInfo.port)
-        g_serverProxyInfo = chosen;
+    const ServerProxyInfo current = proxy();
+    if (chosen.enabled != current.enabled || chosen.host != current.host || chosen.port != current.port)
+        setServerProxy(chosen);
 }
 
 QString queryValue(const QString &value)

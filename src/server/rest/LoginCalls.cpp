@@ -6,7 +6,9 @@
 #include "core/base/Log.h"
 #include "server/rest/ServerCall.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
+#include <QThread>
 
 using namespace ServerCall;
 
@@ -106,7 +108,14 @@ bool CKolServer::userInfo01(QString &errorMsg)
     errorMsg = envelope.message;
     if (!envelope.success())
         return false;
-    takeProfile(reply->value(QLatin1String("data")).toObject());
+    const QJsonObject profile = reply->value(QLatin1String("data")).toObject();
+    // The user record is the GUI thread's; the board view's worker refreshes it from its own thread.
+    QCoreApplication *application = QCoreApplication::instance();
+    if (application && QThread::currentThread() != application->thread())
+        QMetaObject::invokeMethod(
+            application, [profile] { takeProfile(profile); }, Qt::QueuedConnection);
+    else
+        takeProfile(profile);
     return true;
 }
 

@@ -48,7 +48,8 @@ QSplitter::handle,QSplitter::handle:pressed{background:%3;}
 QTableWidget{color:%1;background:transparent;gridline-color:%10;}
 QTableWidget::item:selected{color:white;background:rgb(0,150,251);}
 QHeaderView::section{background:transparent;color:%1;border:1px solid rgb(0,150,251);border-left:none;}
-ScrollArea,#topFormScrollAreaContents,#tabBarScrollAreaContents,#funAreaBtnGroupContents,#schematicToolBarContents,#pcbBtnGroupScrollAreaContents{background:transparent;}
+ScrollArea,#topFormScrollAreaContents,#tabBarScrollAreaContents,#funAreaBtnGroupContents,#schematicToolBarContents,#pcbBtnGroupScrollAreaContents,
+#btnScrollArea #scrollAreaWidgetContents{background:transparent;}
 #tabBarScrollArea{border:1px solid rgb(0,150,251);}
 #bodyLeftStackedWidget{border:1px solid rgb(0,149,251);border-top:none;}
 #searchLineEdit{border:1px solid %2;border-left:none;border-right:none;background:transparent;color:%1;}

@@ -22,6 +22,7 @@
 #include "widgets/buttons/TabButton.h"
 
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -285,7 +286,7 @@ TEST_F(ShellFixture, InTheVehicleEditionTheSuppliesAreTheStationWindowsOnlyWhile
     g_appName = appName;
 }
 
-// The bars inside a drawing's pages show the theme's panels through them.
+// The bars inside a drawing's pages and the catalogue show the theme's panels through them.
 TEST_F(ShellFixture, TheBarsOfADarkDrawingTabShowTheThemesPanels)
 {
     g_darkTheme = true;
@@ -300,6 +301,12 @@ TEST_F(ShellFixture, TheBarsOfADarkDrawingTabShowTheThemesPanels)
         bar->ensurePolished();
         EXPECT_TRUE(!bar->autoFillBackground() || bar->palette().window().color().alpha() == 0) << name;
     }
+    // So does the vehicle catalogue's column of category buttons, below its last button.
+    auto *categories = window->findChild<QScrollArea *>(QStringLiteral("btnScrollArea"));
+    ASSERT_TRUE(categories && categories->widget());
+    categories->widget()->ensurePolished();
+    EXPECT_TRUE(
+        categories->widget()->palette().window().color().alpha() == 0 || !categories->widget()->autoFillBackground());
     g_darkTheme = false;
 }
 

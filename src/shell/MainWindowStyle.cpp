@@ -55,7 +55,7 @@ ScrollArea,#topFormScrollAreaContents,#tabBarScrollAreaContents,#funAreaBtnGroup
 #searchLineEdit{border:1px solid %2;border-left:none;border-right:none;background:transparent;color:%1;}
 #searchBtn{border:1px solid %2;color:%2;background:transparent;}
 #showOrHideSearchListBtn{border:1px solid %2;border-left:none;background:transparent;}
-#personalCenterPage,#personalCenterPage QStackedWidget{background:%5;}
+#personalCenterPage,#personalCenterPage #tabPagesStackedWidget{background:%5;}
 #personalCenterPage #tabBarWidget{background:rgb(4,129,215);}
 #personalCenterPage #tabBarWidget QPushButton:checked{color:white;background:rgb(0,150,251);}
 #personalCenterPage QLabel{color:%1;font-size:16px;}

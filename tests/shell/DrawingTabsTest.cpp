@@ -22,6 +22,7 @@
 #include "widgets/buttons/TabButton.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
@@ -307,6 +308,30 @@ TEST_F(ShellFixture, TheBarsOfADarkDrawingTabShowTheThemesPanels)
     categories->widget()->ensurePolished();
     EXPECT_TRUE(
         categories->widget()->palette().window().color().alpha() == 0 || !categories->widget()->autoFillBackground());
+    g_darkTheme = false;
+}
+
+// In the dark theme the lists inside the personal centre's pages show the page's colour, not a black panel.
+TEST_F(ShellFixture, TheDarkPersonalCentresFeedbackListShowsThePagesColour)
+{
+    // The start-up reads the theme from the settings of a program that has run before.
+    QSettings().setValue(QStringLiteral("klvdrawingVer"), g_appVer);
+    QSettings().setValue(QStringLiteral("darkColor"), true);
+    makeWindow();
+    ASSERT_TRUE(g_darkTheme);
+    window->resize(1600, 900);
+    window->show();
+    auto *tab = window->findChild<QPushButton *>(QStringLiteral("feedbackTabBtn"));
+    auto *page = window->findChild<QWidget *>(QStringLiteral("feedbackPage"));
+    ASSERT_TRUE(tab && page);
+    tab->click();
+    auto *lists = page->findChild<QStackedWidget *>();
+    ASSERT_TRUE(lists && lists->isVisible());
+    const QImage shown = page->grab().toImage();
+    const QPoint middle = lists->mapTo(page, lists->rect().center());
+    EXPECT_EQ(shown.pixelColor(middle), shown.pixelColor(1, 1));
+    window.reset();
+    QSettings().remove(QStringLiteral("darkColor"));
     g_darkTheme = false;
 }
 

@@ -1,6 +1,5 @@
 #include "pages/measure/ResistanceMeterLinks.h"
 
-#include "pages/common/ExchangeDialogs.h"
 #include "pages/common/TcpFrames.h"
 #include "pages/common/WifiDialogs.h"
 #include "pages/common/WifiSetup.h"
@@ -8,22 +7,17 @@
 #include "pages/measure/FunAreaResisPreviewPage.h"
 #include "pages/measure/ProjectionScreen.h"
 
-#include "boardview/view/InteractiveView.h"
 #include "core/AppIdentity.h"
 #include "core/Edition.h"
-#include "core/TextUtils.h"
 #include "core/base/Log.h"
 #include "core/network/ZebUpgradeFile.h"
 #include "datafiles/DrawingInfo.h"
 #include "instruments/link/CKolSerialPort.h"
 #include "instruments/link/CKolTcp.h"
 #include "instruments/link/CKolUvc.h"
-#include "instruments/link/MdnsDiscoverer.h"
 #include "server/updates/CKolDlgUpdateFile.h"
-#include "widgets/dialogs/GeneralProgressDlg.h"
 #include "widgets/dialogs/MsgBox.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QThread>
@@ -57,16 +51,6 @@ constexpr MeterModel Models[] = {
     {"QUENTARO", "KOLV_QUENTARO.bin", true},
 };
 
-QString dataFile(const QString &name)
-{
-    return QStringLiteral("%1/%2/%3").arg(CKolFunction::appDirPath(), g_dataFolder, name);
-}
-
-QString pageText(const char *text)
-{
-    return QCoreApplication::translate("FunAreaResisPreviewPage", text);
-}
-
 } // namespace
 
 ResistanceMeterLinks *ResistanceMeterLinks::instance(int drawingIndex)
@@ -82,25 +66,13 @@ ResistanceMeterLinks *ResistanceMeterLinks::existing()
 }
 
 ResistanceMeterLinks::ResistanceMeterLinks(const QString &linkName)
-    : QObject(qApp)
+    : InstrumentLinks(linkName, "FunAreaResisPreviewPage", MeterRules, FirmwareExchange::Variant::Meter)
     , m_linkName(linkName)
-    , m_serial(new CKolSerialPort(linkName, this))
     , m_uvc(new CKolUvc(linkName, this))
-    , m_tcp(new CKolTcp(linkName, this))
-    , m_choice(MeterRules)
-    , m_progress(new GeneralProgressDlg(nullptr, pageText(QT_TRANSLATE_NOOP("FunAreaResisPreviewPage", "固件更新"))))
 {
-    m_progress->hide();
-    connect(this, &QObject::destroyed, m_progress, &QObject::deleteLater);
     connect(m_serial, &CKolSerialPort::signal_recvSerialData, this, &ResistanceMeterLinks::handleSerialData);
     connect(m_serial, &CKolSerialPort::signal_recvSerialError, this, &ResistanceMeterLinks::serialError);
-    connect(m_serial, &CKolSerialPort::signal_recvSerialConnect, this, [this](int code, const QString &text) {
-        if (code == 3)
-            MsgBox::warning(
-                pageText(QT_TRANSLATE_NOOP("FunAreaResisPreviewPage", "串口连接失败：串口在此程序已被连接。")));
-        else
-            setConnectState(code, text);
-    });
+    connect(m_serial, &CKolSerialPort::signal_recvSerialConnect, this, &ResistanceMeterLinks::takeConnectCode);
     connect(m_uvc, &CKolUvc::signal_uvcData, this, &ResistanceMeterLinks::handleSerialData);
     connect(m_uvc, &CKolUvc::signal_uvcConnect, this, &ResistanceMeterLinks::setConnectState);
     connect(m_tcp, &CKolTcp::signal_tcpData, this, &ResistanceMeterLinks::handleTcpData);
@@ -108,15 +80,7 @@ ResistanceMeterLinks::ResistanceMeterLinks(const QString &linkName)
 
     connect(&m_firmware, &PageExchange::send, this,
         [this](const QByteArray &bytes) { m_serial->sendSerialData(bytes.constData(), bytes.size()); });
-    connect(&m_firmware, &PageExchange::question, this,
-        [this](const QString &text) { m_firmware.answer(MsgBox::question(text) == 1); });
-    showExchangeDialogs(m_firmware, m_progress, this);
     connect(&m_firmware, &FirmwareExchange::upToDate, this, &ResistanceMeterLinks::upToDate);
-
-    m_wifi = new WifiSetup(nullptr,
-        {[this] { return m_connected && m_kind == Kind::Serial; },
-            [this](const QByteArray &line) { m_serial->sendSerialData(line.constData(), line.size()); }},
-        this);
 }
 
 ResistanceMeterLinks::~ResistanceMeterLinks()
@@ -152,8 +116,7 @@ void ResistanceMeterLinks::setCurrentDrawingSource(std::function<int()> source)
 
 FunAreaResisPreviewPage *ResistanceMeterLinks::currentPage() const
 {
-    return m_pages.ofDrawing(
-        g_currentDrawing ? g_currentDrawing() : (g_currentBoardView ? g_currentBoardView->drawingIndex() : -1));
+    return m_pages.ofDrawing(shownDrawing(g_currentDrawing));
 }
 
 // Choosing and connecting.
@@ -169,37 +132,25 @@ void ResistanceMeterLinks::refresh()
         m_bluetooth->sendSerialData(request.constData(), request.size());
         return;
     }
-    if (m_connected) {
-        if (m_kind == Kind::Camera)
-            m_uvc->closeCKolUvc();
-        if (m_kind == Kind::Wifi)
-            m_tcp->closeCKolTcp();
-        else
-            m_serial->closeSerialPort();
-        m_connected = false;
-    }
-    m_kind = Kind::Serial;
+    closeForRefresh();
     m_choice.refresh(CKolSerialPort::GetPorts(), {}, UvcDevice::listDevices());
-    m_mdns = watchWifiDevices(m_mdns, m_choice, this, [this] {
-        // A connected meter keeps its choice and its button.
-        if (m_connected)
-            return;
-        m_choice.choose();
-        showChosenMeter();
-    });
-    m_choice.choose();
-    showChosenMeter();
+    watchAndChoose();
 }
 
-void ResistanceMeterLinks::showChosenMeter()
+void ResistanceMeterLinks::showDeviceOnPages(const QString &label)
 {
-    if (const auto &choice = m_choice.choice()) {
-        m_kind = choice->source == DeviceChoice::Source::Camera ? Kind::Camera
-            : choice->source == DeviceChoice::Source::Wifi      ? Kind::Wifi
-                                                                : Kind::Serial;
-    }
     for (FunAreaResisPreviewPage *page : pages())
-        page->showDevice(m_choice.label());
+        page->showDevice(label);
+}
+
+bool ResistanceMeterLinks::openOwnLink(const DeviceChoice::Choice &choice)
+{
+    return m_uvc->openCKolUvc(choice.camera.friendlyName, QStringLiteral("FunAreaResisPreviewPage"));
+}
+
+void ResistanceMeterLinks::closeOwnLink()
+{
+    m_uvc->closeCKolUvc();
 }
 
 void ResistanceMeterLinks::connectOrDisconnect()
@@ -223,19 +174,11 @@ void ResistanceMeterLinks::connectOrDisconnect()
 
 void ResistanceMeterLinks::connectDev()
 {
-    const std::optional<DeviceChoice::Choice> &choice = m_choice.choice();
-    if (m_kind == Kind::Camera && choice) {
-        if (m_uvc->openCKolUvc(choice->camera.friendlyName, QStringLiteral("FunAreaResisPreviewPage")))
-            m_connected = true;
+    if (!beginConnect())
         return;
-    }
-    if (!choice) {
-        MsgBox::warning(pageText(QT_TRANSLATE_NOOP("FunAreaResisPreviewPage", "设备未连接")));
-        return;
-    }
     const MeterModel *model = nullptr;
     for (const MeterModel &row : Models) {
-        if (choice->label.contains(QLatin1String(row.word)) && (!row.serialOnly || m_kind == Kind::Serial)) {
+        if (m_choice.label().contains(QLatin1String(row.word)) && (!row.serialOnly || m_kind == Kind::Serial)) {
             model = &row;
             break;
         }
@@ -253,14 +196,10 @@ void ResistanceMeterLinks::connectDev()
         const QList<ZebUpgradeFile> files {file};
         CKolDlgUpdateFile download(&files, QStringLiteral("false"), false, false, QString(), false);
     }
-    if (m_kind == Kind::Wifi) {
-        const QString address = m_choice.addressOf(m_model);
-        if (!address.isEmpty())
-            m_connected = true;
-        m_tcp->openCKolTcp(address, DeviceChoice::wifiPort(), QStringLiteral("FunAreaResisPreviewPage"));
-        return;
-    }
-    m_serial->openSerialPort(choice->port.serialNumber, choice->port.portName, 115200);
+    if (m_kind == Kind::Wifi)
+        openWifiLink(m_model);
+    else
+        openSerialLink();
 }
 
 void ResistanceMeterLinks::disconnectDev()

@@ -8,20 +8,13 @@
 #include "pages/common/WifiSetup.h"
 #include "pages/measure/FunAreaSignalDetectPage.h"
 
-#include "boardview/view/InteractiveView.h"
-#include "core/AppIdentity.h"
 #include "core/Edition.h"
-#include "core/TextUtils.h"
 #include "core/base/Log.h"
 #include "datafiles/DrawingInfo.h"
 #include "instruments/link/CKolSerialPort.h"
 #include "instruments/link/CKolTcp.h"
 #include "instruments/link/CKolUsb.h"
-#include "instruments/link/MdnsDiscoverer.h"
-#include "widgets/dialogs/GeneralProgressDlg.h"
 #include "widgets/dialogs/MsgBox.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -50,16 +43,6 @@ constexpr BoxModel Models[] = {
     {"WESTRA", "KOLV_WESTRA.bin"},
     {"WYNDAL", "KOL_M_WYNDAL.bin"},
 };
-
-QString dataFile(const QString &name)
-{
-    return QStringLiteral("%1/%2/%3").arg(CKolFunction::appDirPath(), g_dataFolder, name);
-}
-
-QString pageText(const char *text)
-{
-    return QCoreApplication::translate("FunAreaSignalDetectPage", text);
-}
 
 QString serialErrorText(int error)
 {
@@ -109,53 +92,32 @@ void SignalBoxLinks::setCurrentDrawingSource(std::function<int()> source)
 }
 
 SignalBoxLinks::SignalBoxLinks(const QString &linkName)
-    : QObject(qApp)
-    , m_serial(new CKolSerialPort(linkName, this))
+    : InstrumentLinks(linkName, "FunAreaSignalDetectPage", BoxRules, FirmwareExchange::Variant::BusBox)
     , m_usb(new CKolUsb(linkName, this))
-    , m_tcp(new CKolTcp(linkName, this))
-    , m_choice(BoxRules)
-    , m_progress(new GeneralProgressDlg(nullptr, pageText(QT_TRANSLATE_NOOP("FunAreaSignalDetectPage", "固件更新"))))
 {
-    m_progress->hide();
-    connect(this, &QObject::destroyed, m_progress, &QObject::deleteLater);
-    const auto connectCode = [this](int code, const QString &text) {
-        if (code == 3)
-            MsgBox::warning(
-                pageText(QT_TRANSLATE_NOOP("FunAreaSignalDetectPage", "串口连接失败：串口在此程序已被连接。")));
-        else
-            setConnectState(code, text);
-    };
     connect(m_serial, &CKolSerialPort::signal_recvSerialData, this, &SignalBoxLinks::handleSerialData);
     connect(m_serial, &CKolSerialPort::signal_recvSerialError, this, [this](auto error) { handleSerialError(error); });
-    connect(m_serial, &CKolSerialPort::signal_recvSerialConnect, this, connectCode);
+    connect(m_serial, &CKolSerialPort::signal_recvSerialConnect, this, &SignalBoxLinks::takeConnectCode);
     connect(m_usb, &CKolUsb::signal_usbData, this, &SignalBoxLinks::handleSerialData);
     connect(m_usb, &CKolUsb::signal_usbError, this, [this](auto error) { handleSerialError(error); });
-    connect(m_usb, &CKolUsb::signal_usbConnect, this, connectCode);
+    connect(m_usb, &CKolUsb::signal_usbConnect, this, &SignalBoxLinks::takeConnectCode);
     connect(m_tcp, &CKolTcp::signal_tcpData, this, &SignalBoxLinks::handleTcpData);
-    connect(m_tcp, &CKolTcp::signal_tcpConnect, this, connectCode);
+    connect(m_tcp, &CKolTcp::signal_tcpConnect, this, &SignalBoxLinks::takeConnectCode);
 
-    showExchangeDialogs(m_firmware, m_progress, this);
     showExchangeDialogs(m_textData, m_progress, this);
     // Words go on the chosen link; firmware packets and data lines always on the serial one.
     connect(&m_firmware, &PageExchange::send, this,
         [this](const QByteArray &bytes) { m_firmware.uploading() ? sendSerial(bytes) : send(bytes); });
     connect(&m_textData, &PageExchange::send, this,
         [this](const QByteArray &bytes) { m_textData.transferring() ? sendSerial(bytes) : send(bytes); });
-    connect(&m_firmware, &PageExchange::question, this,
-        [this](const QString &text) { m_firmware.answer(MsgBox::question(text) == 1); });
     connect(&m_textData, &PageExchange::question, this,
         [this](const QString &text) { m_textData.answer(MsgBox::question(text) == 1); });
     connect(&m_firmware, &FirmwareExchange::upToDate, this, &SignalBoxLinks::upToDate);
     // Lines already sent and then a lost link: the box holds half its data.
-    connect(&m_textData, &PageExchange::finished, this, [](bool success) {
+    connect(&m_textData, &PageExchange::finished, this, [this](bool success) {
         if (!success)
             MsgBox::warning(pageText(QT_TRANSLATE_NOOP("FunAreaSignalDetectPage", "设备异常断开，升级失败")));
     });
-
-    m_wifi = new WifiSetup(nullptr,
-        {[this] { return m_connected && m_kind == Kind::Serial; },
-            [this](const QByteArray &line) { sendSerial(line); }},
-        this);
 }
 
 SignalBoxLinks::~SignalBoxLinks()
@@ -181,45 +143,32 @@ QList<FunAreaSignalDetectPage *> SignalBoxLinks::pages() const
 
 FunAreaSignalDetectPage *SignalBoxLinks::currentPage() const
 {
-    return m_pages.ofDrawing(
-        g_currentDrawing ? g_currentDrawing() : (g_currentBoardView ? g_currentBoardView->drawingIndex() : -1));
+    return m_pages.ofDrawing(shownDrawing(g_currentDrawing));
 }
 
 // Choosing and connecting.
 
 void SignalBoxLinks::refresh()
 {
-    if (m_connected) {
-        if (m_kind == Kind::Usb)
-            m_usb->closeCKolUsb();
-        if (m_kind == Kind::Wifi)
-            m_tcp->closeCKolTcp();
-        else
-            m_serial->closeSerialPort();
-        m_connected = false;
-    }
-    m_kind = Kind::Serial;
+    closeForRefresh();
     m_choice.refresh(CKolSerialPort::GetPorts(), UsbDevice::findDevices());
-    m_mdns = watchWifiDevices(m_mdns, m_choice, this, [this] {
-        // A connected box keeps its choice and its button.
-        if (m_connected)
-            return;
-        m_choice.choose();
-        showChosenDevice();
-    });
-    m_choice.choose();
-    showChosenDevice();
+    watchAndChoose();
 }
 
-void SignalBoxLinks::showChosenDevice()
+void SignalBoxLinks::showDeviceOnPages(const QString &label)
 {
-    if (const auto &choice = m_choice.choice()) {
-        m_kind = choice->source == DeviceChoice::Source::Usb ? Kind::Usb
-            : choice->source == DeviceChoice::Source::Wifi   ? Kind::Wifi
-                                                             : Kind::Serial;
-    }
     for (FunAreaSignalDetectPage *page : pages())
-        page->showDevice(m_choice.label());
+        page->showDevice(label);
+}
+
+bool SignalBoxLinks::openOwnLink(const DeviceChoice::Choice &choice)
+{
+    return m_usb->openCKolUsb(choice.usb.serialNumber, QStringLiteral("FunAreaSignalDetectPage"));
+}
+
+void SignalBoxLinks::closeOwnLink()
+{
+    m_usb->closeCKolUsb();
 }
 
 void SignalBoxLinks::connectOrDisconnect()
@@ -232,22 +181,14 @@ void SignalBoxLinks::connectOrDisconnect()
 
 void SignalBoxLinks::connectDev()
 {
-    const std::optional<DeviceChoice::Choice> &choice = m_choice.choice();
     // A connection starts with no model of an earlier one.
     m_model.clear();
     m_firmware.reset();
     m_firmware.setModel({}, {});
-    if (choice && m_kind == Kind::Usb) {
-        if (m_usb->openCKolUsb(choice->usb.serialNumber, QStringLiteral("FunAreaSignalDetectPage")))
-            m_connected = true;
+    if (!beginConnect())
         return;
-    }
-    if (!choice) {
-        MsgBox::warning(pageText(QT_TRANSLATE_NOOP("FunAreaSignalDetectPage", "设备未连接")));
-        return;
-    }
     for (const BoxModel &row : Models) {
-        if (choice->label.contains(QLatin1String(row.word))
+        if (m_choice.label().contains(QLatin1String(row.word))
             && (m_kind != Kind::Wifi || qstrcmp(row.word, "YORVENT") == 0)) {
             m_model = QLatin1String(row.word);
             m_firmware.setModel(m_model, dataFile(QLatin1String(row.file)));
@@ -256,19 +197,15 @@ void SignalBoxLinks::connectDev()
     }
     m_textData.setModel(m_model);
     if (m_kind == Kind::Wifi) {
-        if (m_model.isEmpty())
-            return;
-        const QString address = m_choice.addressOf(QStringLiteral("YORVENT"));
-        if (!address.isEmpty())
-            m_connected = true;
-        m_tcp->openCKolTcp(address, DeviceChoice::wifiPort(), QStringLiteral("FunAreaSignalDetectPage"));
+        if (!m_model.isEmpty())
+            openWifiLink(QStringLiteral("YORVENT"));
         return;
     }
     if (m_model == QLatin1String("YORVENT")) {
         for (FunAreaSignalDetectPage *page : pages())
             page->setDataUpdateShown(true);
     }
-    m_serial->openSerialPort(choice->port.serialNumber, choice->port.portName, 115200);
+    openSerialLink();
 }
 
 void SignalBoxLinks::disconnectDev()

@@ -11,6 +11,7 @@
 #include "core/WindowState.h"
 #include "datafiles/DrawingInfo.h"
 #include "instruments/station/DeviceManager.h"
+#include "pages/measure/FunAreaSignalDetectPage.h"
 #include "platform/AppFolder.h"
 #include "sample/set/SampleSet.h"
 #include "shell/FunAreaPage.h"
@@ -196,6 +197,12 @@ TEST_F(ShellFixture, AManualTabServesNoDrawingAndTheFlyLineSwitchStoresNothingTh
     ASSERT_EQ(window->tabCount(), 2);
     EXPECT_EQ(window->funAreaPage(1)->drawingIndex(), -1);
     expectGlobalsDescribe(*window, 1);
+    // Its signal page passes the Space key on, as a drawing's does.
+    auto *signal = qobject_cast<FunAreaSignalDetectPage *>(window->funAreaPage(1)->page(FunSignalDetection));
+    ASSERT_TRUE(signal);
+    g_funAreaShowMode = 0;
+    emit signal->toggleFunAreaShowRequested();
+    EXPECT_EQ(g_funAreaShowMode, 1);
     QSettings().remove(QStringLiteral("isShowFlyLine"));
     window->setFlylineVisible(true);
     EXPECT_FALSE(QSettings().contains(QStringLiteral("isShowFlyLine")));

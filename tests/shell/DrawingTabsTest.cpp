@@ -22,9 +22,11 @@
 #include "widgets/buttons/PushButton.h"
 #include "widgets/buttons/TabButton.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -240,6 +242,18 @@ TEST_F(ShellFixture, FlyLinesFollowTheSwitchAndAreRemembered)
     window->setFlylineVisible(false);
     EXPECT_TRUE(CKolFunction::nodeInfos[size_t(board)].flyLinesShown);
     EXPECT_TRUE(QSettings().value(QStringLiteral("isShowFlyLine")).toBool());
+}
+
+TEST_F(ShellFixture, ClosingTheWindowEndsTheProgramWhileAnotherOfItsWindowsIsOpen)
+{
+    makeWindow();
+    window->show();
+    QWidget projection;
+    projection.show();
+    QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    // Should the loop go on, the test fails rather than waits.
+    QTimer::singleShot(60000, [] { QCoreApplication::exit(-1); });
+    EXPECT_EQ(QApplication::exec(), 0);
 }
 
 TEST_F(ShellFixture, TheWindowStoresTheRecentlyUsedDrawingsAsNumbersNewestFirst)

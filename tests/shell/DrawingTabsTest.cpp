@@ -24,6 +24,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTimer>
@@ -306,7 +308,7 @@ TEST_F(ShellFixture, InTheVehicleEditionTheSuppliesAreTheStationWindowsOnlyWhile
     g_appName = appName;
 }
 
-// The bars inside a drawing's pages show the theme's panels through them.
+// The bars inside a drawing's pages and the catalogue show the theme's panels through them.
 TEST_F(ShellFixture, TheBarsOfADarkDrawingTabShowTheThemesPanels)
 {
     g_darkTheme = true;
@@ -321,6 +323,36 @@ TEST_F(ShellFixture, TheBarsOfADarkDrawingTabShowTheThemesPanels)
         bar->ensurePolished();
         EXPECT_TRUE(!bar->autoFillBackground() || bar->palette().window().color().alpha() == 0) << name;
     }
+    // So does the vehicle catalogue's column of category buttons, below its last button.
+    auto *categories = window->findChild<QScrollArea *>(QStringLiteral("btnScrollArea"));
+    ASSERT_TRUE(categories && categories->widget());
+    categories->widget()->ensurePolished();
+    EXPECT_TRUE(
+        categories->widget()->palette().window().color().alpha() == 0 || !categories->widget()->autoFillBackground());
+    g_darkTheme = false;
+}
+
+// In the dark theme the lists inside the personal centre's pages show the page's colour, not a black panel.
+TEST_F(ShellFixture, TheDarkPersonalCentresFeedbackListShowsThePagesColour)
+{
+    // The start-up reads the theme from the settings of a program that has run before.
+    QSettings().setValue(QStringLiteral("klvdrawingVer"), g_appVer);
+    QSettings().setValue(QStringLiteral("darkColor"), true);
+    makeWindow();
+    ASSERT_TRUE(g_darkTheme);
+    window->resize(1600, 900);
+    window->show();
+    auto *tab = window->findChild<QPushButton *>(QStringLiteral("feedbackTabBtn"));
+    auto *page = window->findChild<QWidget *>(QStringLiteral("feedbackPage"));
+    ASSERT_TRUE(tab && page);
+    tab->click();
+    auto *lists = page->findChild<QStackedWidget *>();
+    ASSERT_TRUE(lists && lists->isVisible());
+    const QImage shown = page->grab().toImage();
+    const QPoint middle = lists->mapTo(page, lists->rect().center());
+    EXPECT_EQ(shown.pixelColor(middle), shown.pixelColor(1, 1));
+    window.reset();
+    QSettings().remove(QStringLiteral("darkColor"));
     g_darkTheme = false;
 }
 

@@ -11,6 +11,7 @@
 #include "core/WindowState.h"
 #include "datafiles/DrawingInfo.h"
 #include "instruments/station/DeviceManager.h"
+#include "pages/measure/FunAreaSignalDetectPage.h"
 #include "platform/AppFolder.h"
 #include "sample/set/SampleSet.h"
 #include "shell/FunAreaPage.h"
@@ -21,11 +22,13 @@
 #include "widgets/buttons/PushButton.h"
 #include "widgets/buttons/TabButton.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -198,6 +201,12 @@ TEST_F(ShellFixture, AManualTabServesNoDrawingAndTheFlyLineSwitchStoresNothingTh
     ASSERT_EQ(window->tabCount(), 2);
     EXPECT_EQ(window->funAreaPage(1)->drawingIndex(), -1);
     expectGlobalsDescribe(*window, 1);
+    // Its signal page passes the Space key on, as a drawing's does.
+    auto *signal = qobject_cast<FunAreaSignalDetectPage *>(window->funAreaPage(1)->page(FunSignalDetection));
+    ASSERT_TRUE(signal);
+    g_funAreaShowMode = 0;
+    emit signal->toggleFunAreaShowRequested();
+    EXPECT_EQ(g_funAreaShowMode, 1);
     QSettings().remove(QStringLiteral("isShowFlyLine"));
     window->setFlylineVisible(true);
     EXPECT_FALSE(QSettings().contains(QStringLiteral("isShowFlyLine")));
@@ -235,6 +244,18 @@ TEST_F(ShellFixture, FlyLinesFollowTheSwitchAndAreRemembered)
     window->setFlylineVisible(false);
     EXPECT_TRUE(CKolFunction::nodeInfos[size_t(board)].flyLinesShown);
     EXPECT_TRUE(QSettings().value(QStringLiteral("isShowFlyLine")).toBool());
+}
+
+TEST_F(ShellFixture, ClosingTheWindowEndsTheProgramWhileAnotherOfItsWindowsIsOpen)
+{
+    makeWindow();
+    window->show();
+    QWidget projection;
+    projection.show();
+    QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    // Should the loop go on, the test fails rather than waits.
+    QTimer::singleShot(60000, [] { QCoreApplication::exit(-1); });
+    EXPECT_EQ(QApplication::exec(), 0);
 }
 
 TEST_F(ShellFixture, TheWindowStoresTheRecentlyUsedDrawingsAsNumbersNewestFirst)

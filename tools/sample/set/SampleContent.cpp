@@ -323,19 +323,23 @@ QList<CKolBusData> busData(const QList<Model> &models)
         {
             const char *type;
             const char *device;
-            const char *points;
+            const char *devices; // designator "-" decimal bus address, each ended by "~"
+            const char *sda;
+            const char *scl;
             qint32 kind;
-        } rows[] = {{"UART", "AP 调试串口 AP debug UART", "TP-0101,TP-0102", 0},
-            {"I2C", "U3300 充电芯片 charger", "TP2301,TP2302", 0}, {"I2C", "U5000 音频 audio", "TP5001,TP5002", 1},
-            {"EEPROM", "U4300 EEPROM", "TP-0430", 9}, {"SPI", "U3000 闪存 NAND", "TP3001", 9}};
+        } rows[] = {{"UART", "AP 调试串口 AP debug UART", "U1000-0~", "U1000.A1", "U1000.A2", 0},
+            {"I2C", "U3300 充电芯片 charger", "U3300-9~U2100-0~", "U3300.A1", "U3300.A2", 0},
+            {"I2C", "U5000 音频 audio", "U5000-3~", "U5000.A1", "U5000.A2", 1},
+            {"EEPROM", "U3100 EEPROM", "U3100-5~", "U3100.A1", "U3100.A2", 9},
+            {"SPI", "U3000 闪存 NAND", "U3000-1~", "U3000.A1", "U3000.A2", 9}};
         for (const auto &row : rows) {
             CKolBusData r;
             r.modelKey = model.nameKey;
             r.groupKey = QStringLiteral("main");
             r.deviceName = QString::fromUtf8(row.device);
-            r.pointText = QString::fromLatin1(row.points);
-            r.busText1 = QStringLiteral("SDA 1.8V");
-            r.busText2 = QStringLiteral("SCL 1.8V");
+            r.pointText = QString::fromLatin1(row.devices);
+            r.busText1 = QString::fromLatin1(row.sda);
+            r.busText2 = QString::fromLatin1(row.scl);
             r.busText3 = QStringLiteral("PP1V8_S2");
             r.busNote = QStringLiteral("开机后测量");
             r.busText4 = QStringLiteral("Measure after power-on");

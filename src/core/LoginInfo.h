@@ -41,8 +41,15 @@ struct LoginInfo
     QString KLVCARUpdateExe;
     // 0 until the user has accepted the user agreement.
     qint32 agreementStatus = 0;
+    // The profile, as the login reply and the profile refresh give it.
     QString currentTime;
     QString nickname;
+    QString phoneNumber;
+    QString email;
+    QString id;
+    QString name;
+    QString platformCode;
+    QString uid;
     QString md5_serverFilekolvf2MM4;
     QString md5_langjar2MM4;
     QString md5_carjar2MM4;
@@ -51,7 +58,10 @@ struct LoginInfo
     // The announced updaters' MD5 digests (hexadecimal, any letter case); empty when none is announced.
     QString md5_KLVDrawingUpdateexe;
     QString md5_KLVCARUpdateexe;
+    // The login reply's three parts, kept whole as they came: the values of each that no field above holds.
     QJsonObject sys_info;
+    QJsonObject client_info;
+    QJsonObject user_info;
 };
 
 namespace CKolFunction {

@@ -54,20 +54,20 @@ bool SignalNode::setNode(const QString &name, const QString &secondName, const Q
     if (first.isEmpty() || second.isEmpty())
         return false;
     setModel(modelName);
-    chineseName = name;
-    englishName = secondName;
+    chineseName = first;
+    englishName = second;
     QString key;
     if (withValues) {
         valueB = b;
         valueA = a;
         valueText1 = text1;
         valueText2 = text2;
-        key = accountType == 0 ? QStringLiteral("%1~%2~%3~%4").arg(modelName, QStringLiteral("0"), name, valueText1)
-                               : QStringLiteral("%1~%2~%3~%4").arg(modelName, name, account, valueText1);
+        key = accountType == 0 ? QStringLiteral("%1~%2~%3~%4").arg(modelName, QStringLiteral("0"), first, valueText1)
+                               : QStringLiteral("%1~%2~%3~%4").arg(modelName, first, account, valueText1);
     } else {
         valueA = valueB = 0;
-        key = accountType == 0 ? QStringLiteral("%1~%2~%3").arg(modelName, QStringLiteral("0"), name)
-                               : QStringLiteral("%1~%2~%3").arg(modelName, name, account);
+        key = accountType == 0 ? QStringLiteral("%1~%2~%3").arg(modelName, QStringLiteral("0"), first)
+                               : QStringLiteral("%1~%2~%3").arg(modelName, first, account);
     }
     id = CKolFunction::md5OfString(key);
     if (!withValues)

@@ -14,6 +14,11 @@ void removeAbandonedBlock(const QString &key)
         abandoned.detach();
 }
 
+// The block's system key comes from the inode of a file in the temporary folder. A file made anew can share its
+// system key with an abandoned block of another file, and each removal makes the file anew, so the attempt is
+// repeated a few times; a live holder is still refused each time.
+constexpr int Attempts = 4;
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString &key) : m_block(key)
@@ -23,8 +28,14 @@ bool SingleInstance::tryAcquire()
 {
     if (m_block.isAttached())
         return true;
-    removeAbandonedBlock(m_block.key());
-    return m_block.create(1, QSharedMemory::ReadWrite);
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        if (m_block.create(1, QSharedMemory::ReadWrite))
+            return true;
+        if (m_block.error() != QSharedMemory::AlreadyExists)
+            return false;
+        removeAbandonedBlock(m_block.key());
+    }
+    return false;
 }
 
 } // namespace Platform

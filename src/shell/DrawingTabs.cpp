@@ -244,14 +244,6 @@ void MainWidget::doTreeItemDoubleClicked(int index, const QString &partName)
     m_openTabs.append(key);
     addDrawingTab(CKolFunction::getLanName(record->nameKey), true);
     auto *functions = new FunAreaPage(index);
-    if (auto *signal = qobject_cast<FunAreaSignalDetectPage *>(functions->page(FunSignalDetection)))
-        connect(
-            signal, &FunAreaSignalDetectPage::toggleFunAreaShowRequested, this, &MainWidget::toggleFunAreaShowState);
-    // The bus boxes' replies go to the signal page of the function area shown.
-    SignalBoxLinks::setCurrentDrawingSource([] {
-        const auto *shown = qobject_cast<FunAreaPage *>(g_currentFunAreaPage.data());
-        return shown ? shown->drawingIndex() : -1;
-    });
     if (DrawingKinds::isDocument(record->nameKey)) {
         QWidget *left = nullptr;
         if (record->isPictureBoard) {
@@ -325,6 +317,15 @@ void MainWidget::addPages(QWidget *left, FunAreaPage *functions, QWidget *connec
     m_bodyRightStack->addWidget(functions);
     m_joinStack->addWidget(connections);
     wireKnowledgePages(functions);
+    // The signal page of every tab passes on the Space key, a manual's too.
+    if (auto *signal = qobject_cast<FunAreaSignalDetectPage *>(functions->page(FunSignalDetection)))
+        connect(
+            signal, &FunAreaSignalDetectPage::toggleFunAreaShowRequested, this, &MainWidget::toggleFunAreaShowState);
+    // The bus boxes' replies go to the signal page of the function area shown.
+    SignalBoxLinks::setCurrentDrawingSource([] {
+        const auto *shown = qobject_cast<FunAreaPage *>(g_currentFunAreaPage.data());
+        return shown ? shown->drawingIndex() : -1;
+    });
 }
 
 void MainWidget::wireBoard(InteractiveView *view, FunAreaPage *functions)

@@ -27,6 +27,7 @@
 #include "widgets/dialogs/MyBorderContainer.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -480,6 +481,14 @@ void MainWidget::changeEvent(QEvent *event)
         }
     }
     QWidget::changeEvent(event);
+}
+
+// Closing the window ends the program, also while a window of its own is open, such as a meter's projection.
+void MainWidget::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::quit();
 }
 
 void MainWidget::resizeEvent(QResizeEvent *event)

@@ -48,13 +48,14 @@ QSplitter::handle,QSplitter::handle:pressed{background:%3;}
 QTableWidget{color:%1;background:transparent;gridline-color:%10;}
 QTableWidget::item:selected{color:white;background:rgb(0,150,251);}
 QHeaderView::section{background:transparent;color:%1;border:1px solid rgb(0,150,251);border-left:none;}
-ScrollArea,#topFormScrollAreaContents,#tabBarScrollAreaContents,#funAreaBtnGroupContents,#schematicToolBarContents,#pcbBtnGroupScrollAreaContents{background:transparent;}
+ScrollArea,#topFormScrollAreaContents,#tabBarScrollAreaContents,#funAreaBtnGroupContents,#schematicToolBarContents,#pcbBtnGroupScrollAreaContents,
+#btnScrollArea #scrollAreaWidgetContents{background:transparent;}
 #tabBarScrollArea{border:1px solid rgb(0,150,251);}
 #bodyLeftStackedWidget{border:1px solid rgb(0,149,251);border-top:none;}
 #searchLineEdit{border:1px solid %2;border-left:none;border-right:none;background:transparent;color:%1;}
 #searchBtn{border:1px solid %2;color:%2;background:transparent;}
 #showOrHideSearchListBtn{border:1px solid %2;border-left:none;background:transparent;}
-#personalCenterPage,#personalCenterPage QStackedWidget{background:%5;}
+#personalCenterPage,#personalCenterPage #tabPagesStackedWidget{background:%5;}
 #personalCenterPage #tabBarWidget{background:rgb(4,129,215);}
 #personalCenterPage #tabBarWidget QPushButton:checked{color:white;background:rgb(0,150,251);}
 #personalCenterPage QLabel{color:%1;font-size:16px;}

@@ -1,5 +1,6 @@
 #include "widgets/ImageWidget.h"
 
+#include <QDebug>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QPainter>
@@ -62,6 +63,10 @@ void ImageWidget::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     }
     if (m_dragging)
         moveBy((event->pos().x() - m_pressPosition.x()) * m_scale, (event->pos().y() - m_pressPosition.y()) * m_scale);
+    qDebug() << "m_pix.width()/3=" << m_pix.width() / 3;
+    qDebug() << "m_pix.height()/3=" << m_pix.height() / 3;
+    qDebug() << "event->pos=" << event->pos();
+    qDebug() << "pos=" << pos();
 }
 
 void ImageWidget::mouseReleaseEvent(QGraphicsSceneMouseEvent *)

@@ -27,15 +27,16 @@ void paintGlowBand(QPainter &painter, const QRect &band, QPointF outer, QPointF 
     painter.drawRect(band);
 }
 
-// The glow on the four sides of the area, 17 pixels deep.
-void paintInnerGlow(QPainter &painter, const QRect &area)
+// The glow on the four sides of the area, 17 pixels deep. The top band's gradient starts topGlow pixels
+// below the area's top edge: the catalogue pane's starts on the row below its frame line.
+void paintInnerGlow(QPainter &painter, const QRect &area, int topGlow = 0)
 {
     const int l = area.left(), t = area.top(), w = area.width(), h = area.height();
     const int r = l + w, b = t + h;
     painter.setCompositionMode(QPainter::CompositionMode_Lighten);
     painter.setPen(Qt::NoPen);
     paintGlowBand(painter, QRect(l, t, 17, h), QPointF(l, 0), QPointF(l + 16, 0));
-    paintGlowBand(painter, QRect(l, t, w, 17), QPointF(0, t), QPointF(0, t + 16));
+    paintGlowBand(painter, QRect(l, t, w, 17), QPointF(0, t + topGlow), QPointF(0, t + topGlow + 16));
     paintGlowBand(painter, QRect(r - 17, t, 17, h), QPointF(r - 1, 0), QPointF(r - 17, 0));
     paintGlowBand(painter, QRect(l, b - 17, w, 17), QPointF(0, b - 1), QPointF(0, b - 17));
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -110,7 +111,7 @@ void ContentsWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(QRect(2, 1, w - 4, h - 2), g_darkTheme ? QColor(35, 37, 44) : QColor(244, 251, 255));
     if (g_darkTheme)
-        paintInnerGlow(painter, QRect(2, 1, w - 4, h - 2));
+        paintInnerGlow(painter, QRect(2, 1, w - 4, h - 2), 1);
 
     painter.setPen(QPen(g_darkTheme ? QColor(82, 206, 255) : QColor(15, 112, 253), 2));
     const int a = int(h * 0.2), b = int(h * 0.4), c = int(h * 0.43);

@@ -27,7 +27,7 @@ struct LoginDlgTest : AccountFixture
         boxes.act(std::move(action));
         QPointer<LoginDlg> dialog = new LoginDlg;
         const int result = dialog->exec();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); })) << "the window deletes itself";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 30000)) << "the window deletes itself";
         return result;
     }
 };

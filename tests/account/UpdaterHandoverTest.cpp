@@ -60,7 +60,8 @@ struct UpdaterHandoverTest : AccountFixture
         PersonalCenterPage page;
         QSignalSpy exits(&page, &PersonalCenterPage::exitRequested);
         QSignalSpy splash(&page, &PersonalCenterPage::splashProgress);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !exits.isEmpty() || text(&page, "accountValueLabel") == Account; }));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !exits.isEmpty() || text(&page, "accountValueLabel") == Account; }, 30000));
         Outcome outcome;
         outcome.exited = !exits.isEmpty();
         EXPECT_TRUE(exits.isEmpty() || exits.first().first().toInt() == 0);

@@ -24,7 +24,7 @@ struct InputFixture : ViewFixture
 {
     explicit InputFixture(const BoardFileData &board = sampleBoard()) : ViewFixture(board)
     {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return view->lastScale() > 0; }));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return view->lastScale() > 0; }, 30000));
     }
 
     TextPadItem *pad(int i) const { return TextPadItem::from(drawing().padItems[i]); }

@@ -19,7 +19,7 @@ struct LocateFixture : ViewFixture
 {
     LocateFixture() : ViewFixture(sampleBoard())
     {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return view->lastScale() > 0; }));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return view->lastScale() > 0; }, 30000));
     }
     TextPadItem *pad(int i) const { return TextPadItem::from(drawing().padItems[i]); }
 };

@@ -102,8 +102,11 @@ TEST_F(SignalChainTest, NodeIdsFollowTheAccountType)
     for (const Case &c : cases) {
         CKolFunction::loginInfo.accountType = c.accountType;
         SignalNode node;
-        ASSERT_TRUE(node.setNode(QStringLiteral("n"), QStringLiteral("N"), QStringLiteral("v1"), QStringLiteral("v2"),
-            3, 4, QStringLiteral("M"), c.withValues));
+        // The names are taken trimmed, into the record and into the key.
+        ASSERT_TRUE(node.setNode(QStringLiteral(" n "), QStringLiteral("N "), QStringLiteral("v1"),
+            QStringLiteral("v2"), 3, 4, QStringLiteral("M"), c.withValues));
+        EXPECT_EQ(node.chineseName, QStringLiteral("n"));
+        EXPECT_EQ(node.englishName, QStringLiteral("N"));
         EXPECT_EQ(node.id, CKolFunction::md5OfString(QString::fromLatin1(c.key))) << c.key;
         EXPECT_EQ(node.valueText1, c.withValues ? QStringLiteral("v1") : node.id);
         EXPECT_EQ(node.valueA, c.withValues ? 3 : 0);

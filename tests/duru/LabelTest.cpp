@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QTextEdit>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +71,27 @@ TEST(Label, APresetAlwaysApplies)
     pin.label->setZoom(1.0);
     EXPECT_EQ(pin.label->zoom(), 1.0);
     EXPECT_EQ(pin.label->size(), QSize(100, 50));
+}
+
+TEST(Label, AStoredZoomIsOneThatThePinCanShow)
+{
+    const struct
+    {
+        QVariant stored;
+        double zoom;
+    } rows[] = {
+        {2.5, 2.5},
+        {QVariant(), 0.1},
+        {-3.0, 0.1},
+        {1e300, 10.0},
+        {std::numeric_limits<double>::quiet_NaN(), 0.1},
+    };
+    for (const auto &row : rows) {
+        Pin pin;
+        pin.label->fromVariant(QVariantMap {{"labelWidth", 100}, {"labelHeight", 50}, {"zoomValue", row.stored}});
+        pin.label->updateScaledImage();
+        EXPECT_EQ(pin.label->zoom(), row.zoom) << row.stored.toString().toStdString();
+    }
 }
 
 TEST(Label, MarksAtAZoomAreStoredAtFullSize)

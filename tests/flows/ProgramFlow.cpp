@@ -2,6 +2,7 @@
 
 #include "Driver.h"
 #include "ProgramHome.h"
+#include "platform/SingleInstance.h"
 #include "support/TestEnvironment.h"
 #include "widgets/dialogs/MsgBox.h"
 
@@ -50,6 +51,17 @@ void ProgramFlow::TearDown()
             process->kill();
             process->waitForFinished(10000);
         }
+    }
+    // A killed copy leaves its one-copy key behind, and the home goes with the run: taking the key and letting
+    // it go again removes it, so that no block outlives the test.
+    if (!processes.empty()) {
+        const QByteArray temporary = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(home + QStringLiteral("/tmp")));
+        Platform::SingleInstance(ProgramHome::programName(vehicle)).tryAcquire();
+        if (temporary.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", temporary);
     }
     if (server)
         server->stop();

@@ -7,9 +7,11 @@
 #include "core/config/ServerProxy.h"
 #include "datafiles/VersionIndexes.h"
 #include "server/rest/CKolServer.h"
+#include "support/Eventually.h"
 
 #include <QJsonDocument>
 #include <QSettings>
+#include <QtConcurrent>
 
 namespace {
 
@@ -97,10 +99,32 @@ TEST_F(LoginTest, ASessionTakenOverElsewhere)
 TEST_F(LoginTest, ProfileAndAgreement)
 {
     ASSERT_TRUE(logIn());
+    const LoginInfo &info = CKolFunction::loginInfo;
+    const QStringList fromLogin {info.phoneNumber, info.id, info.name, info.platformCode, info.uid};
+    EXPECT_EQ(fromLogin.at(0), "13800138000");
+    EXPECT_FALSE(fromLogin.contains(QString())) << fromLogin.join(u',').toStdString();
+    EXPECT_FALSE(info.client_info.isEmpty());
+
+    // The refresh brings every profile value back, and the account and token with them.
+    const QString session = info.authorization;
+    CKolFunction::loginInfo = LoginInfo {};
+    CKolFunction::loginInfo.authorization = session;
     CKolServer server;
     QString message;
     EXPECT_TRUE(server.userInfo01(message));
-    EXPECT_EQ(CKolFunction::loginInfo.userId, "13800138000");
+    EXPECT_EQ((QStringList {info.phoneNumber, info.id, info.name, info.platformCode, info.uid}), fromLogin);
+    EXPECT_EQ(info.userId, "13800138000");
+    EXPECT_FALSE(info.token.isEmpty());
+
+    // A refresh on the board view's worker thread reaches the record on the GUI thread.
+    CKolFunction::loginInfo.uid.clear();
+    QFuture<bool> refresh = QtConcurrent::run([] {
+        QString text;
+        return CKolServer().userInfo01(text);
+    });
+    ASSERT_EVENTUALLY(refresh.isFinished());
+    EXPECT_TRUE(refresh.result());
+    EXPECT_EVENTUALLY(info.uid == fromLogin.at(4));
     server.agreementModify();
     EXPECT_EQ(CKolFunction::loginInfo.agreementStatus, 1);
 }

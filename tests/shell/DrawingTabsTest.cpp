@@ -11,6 +11,7 @@
 #include "core/WindowState.h"
 #include "datafiles/DrawingInfo.h"
 #include "instruments/station/DeviceManager.h"
+#include "pages/measure/FunAreaSignalDetectPage.h"
 #include "platform/AppFolder.h"
 #include "sample/set/SampleSet.h"
 #include "shell/FunAreaPage.h"
@@ -21,9 +22,13 @@
 #include "widgets/buttons/PushButton.h"
 #include "widgets/buttons/TabButton.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -196,6 +201,12 @@ TEST_F(ShellFixture, AManualTabServesNoDrawingAndTheFlyLineSwitchStoresNothingTh
     ASSERT_EQ(window->tabCount(), 2);
     EXPECT_EQ(window->funAreaPage(1)->drawingIndex(), -1);
     expectGlobalsDescribe(*window, 1);
+    // Its signal page passes the Space key on, as a drawing's does.
+    auto *signal = qobject_cast<FunAreaSignalDetectPage *>(window->funAreaPage(1)->page(FunSignalDetection));
+    ASSERT_TRUE(signal);
+    g_funAreaShowMode = 0;
+    emit signal->toggleFunAreaShowRequested();
+    EXPECT_EQ(g_funAreaShowMode, 1);
     QSettings().remove(QStringLiteral("isShowFlyLine"));
     window->setFlylineVisible(true);
     EXPECT_FALSE(QSettings().contains(QStringLiteral("isShowFlyLine")));
@@ -233,6 +244,18 @@ TEST_F(ShellFixture, FlyLinesFollowTheSwitchAndAreRemembered)
     window->setFlylineVisible(false);
     EXPECT_TRUE(CKolFunction::nodeInfos[size_t(board)].flyLinesShown);
     EXPECT_TRUE(QSettings().value(QStringLiteral("isShowFlyLine")).toBool());
+}
+
+TEST_F(ShellFixture, ClosingTheWindowEndsTheProgramWhileAnotherOfItsWindowsIsOpen)
+{
+    makeWindow();
+    window->show();
+    QWidget projection;
+    projection.show();
+    QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    // Should the loop go on, the test fails rather than waits.
+    QTimer::singleShot(60000, [] { QCoreApplication::exit(-1); });
+    EXPECT_EQ(QApplication::exec(), 0);
 }
 
 TEST_F(ShellFixture, TheWindowStoresTheRecentlyUsedDrawingsAsNumbersNewestFirst)
@@ -285,7 +308,7 @@ TEST_F(ShellFixture, InTheVehicleEditionTheSuppliesAreTheStationWindowsOnlyWhile
     g_appName = appName;
 }
 
-// The bars inside a drawing's pages show the theme's panels through them.
+// The bars inside a drawing's pages and the catalogue show the theme's panels through them.
 TEST_F(ShellFixture, TheBarsOfADarkDrawingTabShowTheThemesPanels)
 {
     g_darkTheme = true;
@@ -300,6 +323,36 @@ TEST_F(ShellFixture, TheBarsOfADarkDrawingTabShowTheThemesPanels)
         bar->ensurePolished();
         EXPECT_TRUE(!bar->autoFillBackground() || bar->palette().window().color().alpha() == 0) << name;
     }
+    // So does the vehicle catalogue's column of category buttons, below its last button.
+    auto *categories = window->findChild<QScrollArea *>(QStringLiteral("btnScrollArea"));
+    ASSERT_TRUE(categories && categories->widget());
+    categories->widget()->ensurePolished();
+    EXPECT_TRUE(
+        categories->widget()->palette().window().color().alpha() == 0 || !categories->widget()->autoFillBackground());
+    g_darkTheme = false;
+}
+
+// In the dark theme the lists inside the personal centre's pages show the page's colour, not a black panel.
+TEST_F(ShellFixture, TheDarkPersonalCentresFeedbackListShowsThePagesColour)
+{
+    // The start-up reads the theme from the settings of a program that has run before.
+    QSettings().setValue(QStringLiteral("klvdrawingVer"), g_appVer);
+    QSettings().setValue(QStringLiteral("darkColor"), true);
+    makeWindow();
+    ASSERT_TRUE(g_darkTheme);
+    window->resize(1600, 900);
+    window->show();
+    auto *tab = window->findChild<QPushButton *>(QStringLiteral("feedbackTabBtn"));
+    auto *page = window->findChild<QWidget *>(QStringLiteral("feedbackPage"));
+    ASSERT_TRUE(tab && page);
+    tab->click();
+    auto *lists = page->findChild<QStackedWidget *>();
+    ASSERT_TRUE(lists && lists->isVisible());
+    const QImage shown = page->grab().toImage();
+    const QPoint middle = lists->mapTo(page, lists->rect().center());
+    EXPECT_EQ(shown.pixelColor(middle), shown.pixelColor(1, 1));
+    window.reset();
+    QSettings().remove(QStringLiteral("darkColor"));
     g_darkTheme = false;
 }
 

@@ -103,7 +103,7 @@ First checked: %2</translation>
     </message>
     <message>
         <source>同意并继续</source>
-        <translation>Agree and continue</translation>
+        <translation>I agree</translation>
     </message>
     <message>
         <source>《KLV图纸资料使用免责与合规声明》</source>

@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>下载失败，错误代码</source>
-        <translation>Download failed, error code </translation>
+        <translation>Download failed: </translation>
     </message>
     <message>
         <source>下载成功</source>

@@ -14,3 +14,8 @@ struct ServerProxyInfo
 };
 
 extern ServerProxyInfo g_serverProxyInfo;
+
+// A copy of g_serverProxyInfo and its replacement, under one guard: requests on other threads read it
+// while a new server client rewrites it.
+ServerProxyInfo serverProxy();
+void setServerProxy(const ServerProxyInfo &proxy);

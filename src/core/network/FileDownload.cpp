@@ -22,8 +22,9 @@ bool downloadFile(const QString &url, const QString &path, bool useProxy, int ti
     clock.start();
 
     QNetworkAccessManager manager;
-    if (g_serverProxyInfo.enabled && useProxy)
-        manager.setProxy(QNetworkProxy(QNetworkProxy::Socks5Proxy, g_serverProxyInfo.host, g_serverProxyInfo.port));
+    const ServerProxyInfo proxy = serverProxy();
+    if (proxy.enabled && useProxy)
+        manager.setProxy(QNetworkProxy(QNetworkProxy::Socks5Proxy, proxy.host, proxy.port));
     QNetworkRequest request = FileTransfer::request(QUrl(url, QUrl::TolerantMode));
     request.setRawHeader("User-Agent", "Mozilla/5.0 Qt6 Downloader");
     FileTransfer transfer(manager);

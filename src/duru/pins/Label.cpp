@@ -18,6 +18,8 @@
 #include <QShortcut>
 #include <QTextEdit>
 
+#include <cmath>
+
 namespace {
 
 constexpr double LeastZoom = 0.1;
@@ -400,8 +402,9 @@ void Label::fromVariant(const QVariant &value)
     setGeometry(map.value(QStringLiteral("labelX")).toInt(), map.value(QStringLiteral("labelY")).toInt(),
         map.value(QStringLiteral("labelWidth")).toInt(), map.value(QStringLiteral("labelHeight")).toInt());
     imagePath = map.value(QStringLiteral("bgImgPath")).toString();
-    // A zoom that the wheel cannot reach is no zoom that the pin can show.
-    zoomValue = std::clamp(map.value(QStringLiteral("zoomValue")).toReal(), LeastZoom, MostZoom);
+    // A zoom that the wheel cannot reach is no zoom that the pin can show; one that is no number counts as none.
+    const double storedZoom = map.value(QStringLiteral("zoomValue")).toReal();
+    zoomValue = std::isnan(storedZoom) ? LeastZoom : std::clamp(storedZoom, LeastZoom, MostZoom);
     editor.setZoom(zoomValue);
     isSmooth = map.value(QStringLiteral("isSmooth")).toBool();
     smoothEntry->setChecked(isSmooth);

@@ -113,6 +113,8 @@ QTreeWidgetItem *addChain(QTreeWidget *tree, QList<SignalNode *> group, const Op
     group.erase(found);
 
     const QString chainLabel = label(chain, true);
+    if (circuitTree)
+        qDebug() << "FunAreaFaultLocationPage::TreeShowChainNew=" << chainLabel;
     auto *chainItem = makeItem(chain, chainLabel, folderIcon());
     tree->addTopLevelItem(chainItem);
 

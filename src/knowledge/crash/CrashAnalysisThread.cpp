@@ -189,15 +189,15 @@ int CrashAnalysisThread::exportCrashFile(
     if (!m_access->openReports(udid, [this] { return !running(); }))
         return -1;
     QSet<QString> usedNames;
-    const int result = copyReports(QStringLiteral("."), folder, filter, 0, count, names, usedNames);
+    const int result = copyAndRemoveCrashReports(QStringLiteral("."), folder, filter, 0, count, names, usedNames);
     m_access->closeReports();
     return result;
 }
 
-int CrashAnalysisThread::copyReports(QString deviceFolder, QString localFolder, const QString &filter, int depth,
-    int &count, QStringList &names, QSet<QString> &usedNames)
+int CrashAnalysisThread::copyAndRemoveCrashReports(QString deviceFolder, QString localFolder, const QString &filter,
+    int depth, int &count, QStringList &names, QSet<QString> &usedNames)
 {
-    const FunctionTrace trace(QStringLiteral("CrashAnalysisThread::copyReports"));
+    const FunctionTrace trace(QStringLiteral("CrashAnalysisThread::copyAndRemoveCrashReports"));
     if (depth > MaxFolderDepth) {
         qWarning() << "目录层级过深:" << deviceFolder;
         return 0;
@@ -224,7 +224,7 @@ int CrashAnalysisThread::copyReports(QString deviceFolder, QString localFolder, 
         }
         if (info->kind == PhoneAccess::Kind::Folder) {
             // Reports of every folder land flat in the one local folder.
-            copyReports(remote, localFolder, filter, depth + 1, count, names, usedNames);
+            copyAndRemoveCrashReports(remote, localFolder, filter, depth + 1, count, names, usedNames);
             continue;
         }
         if (info->kind != PhoneAccess::Kind::File || (!filter.isEmpty() && !remote.contains(filter)))

@@ -59,8 +59,9 @@ private:
     void obtainCrashFile(const DeviceInfo &info, const QString &udid);
     int exportCrashFile(
         const QString &udid, const QString &folder, const QString &filter, int &count, QStringList &names);
-    int copyReports(QString deviceFolder, QString localFolder, const QString &filter, int depth, int &count,
-        QStringList &names, QSet<QString> &usedNames);
+    // Copies the reports of a folder of the copy area and of its subfolders; nothing on the phone is removed.
+    int copyAndRemoveCrashReports(QString deviceFolder, QString localFolder, const QString &filter, int depth,
+        int &count, QStringList &names, QSet<QString> &usedNames);
     bool copyReport(const QString &remote, qint64 size, const QString &local);
 
     std::unique_ptr<PhoneAccess> m_access;

@@ -735,8 +735,13 @@ void FunAreaBootUpDetectPage::handleSerialDataUart(QByteArray data)
         shared.uartOkSeen = true;
         return;
     }
-    if (text == QLatin1String("KOL_User") || text.contains(QLatin1String("version"))
-        || text.contains(QLatin1String("Version"))) {
+    if (text == QLatin1String("KOL_User")) {
+        // The version query goes to the log as well.
+        CKolFunction::sendErrorLog(QStringLiteral("KOL_version\r\n"));
+        shared.uartFirmware.handle(bytes);
+        return;
+    }
+    if (text.contains(QLatin1String("version")) || text.contains(QLatin1String("Version"))) {
         shared.uartFirmware.handle(bytes);
         return;
     }

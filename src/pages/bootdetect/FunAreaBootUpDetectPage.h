@@ -158,9 +158,7 @@ private:
     void sendUsageRecord(int type, const char *feature);
     static void fetchFirmwareWhenMissing(const QString &path, const QString &fileName);
     static void wireExchanges();
-    static void toolUpToDate();
     static void autoStartCaptures();
-    void setCapture(bool on);
 
     // Records and statistics.
     void takeRecords(RecordParsers::Framing framing);

@@ -381,7 +381,6 @@ void FunAreaIphoneBootUp::autoStop(const QString &text)
     bootUpLogTxt->setPlainText(m_watch.log());
     if (!stop)
         return;
-    qDebug() << "automatic stop after" << m_watch.log().size() << "characters";
     on_connectBtn_clicked();
 }
 

@@ -4,6 +4,7 @@
 #include "datafiles/FaultFiles.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 
 namespace {
 
@@ -60,8 +61,10 @@ bool BootLogWatch::add(const QString &text)
     m_log += text;
     int kind = 0;
     if (CKolFunction::findPanicMarker(m_log, 0, kind) < 0) {
-        if (m_log.size() > LongestLog)
+        if (m_log.size() > LongestLog) {
+            qDebug() << "iLen > 30000 stop";
             return true;
+        }
         if (m_log.size() / 500 > m_repetitions + 1)
             return repeats();
         return false;
@@ -79,8 +82,10 @@ bool BootLogWatch::repeats()
     const qsizetype start = qsizetype(k) * 100;
     const QString block = compact.mid(start, n);
     // An empty block repeats nothing.
-    if (!block.isEmpty() && compact.indexOf(block, start + n) >= 0)
+    if (!block.isEmpty() && compact.indexOf(block, start + n) >= 0) {
+        qDebug() << "iLen / 500 > iIndex + 1 stop";
         return true;
+    }
     ++m_repetitions;
     return false;
 }

@@ -55,7 +55,7 @@ FunAreaChipDetectPage::FunAreaChipDetectPage(QWidget *parent) : QWidget(parent)
 {
     FunctionTrace trace(QStringLiteral("FunAreaChipDetectPage::FunAreaChipDetectPage"));
     buildForm();
-    m_model = new HexTableModel(this, BasebandChipExchange::ImageSize);
+    m_model = new HexTableModel(this, BasebandChipExchange::ImageSize, false);
     FormParts::setUpHexView(m_table, m_model);
     m_progress = new GeneralProgressDlg(this, tr("固件更新"));
     m_progress->hide();

@@ -1,13 +1,14 @@
 #include "pages/chiptest/HexTableModel.h"
 
-HexTableModel::HexTableModel(QObject *parent, qsizetype erasedSize)
-    : QAbstractTableModel(parent), m_bytes(erasedSize, char(0xFF))
+HexTableModel::HexTableModel(QObject *parent, qsizetype erasedSize, bool textAtFirst)
+    : QAbstractTableModel(parent), m_bytes(erasedSize, char(0xFF)), m_textShown(textAtFirst)
 { }
 
 void HexTableModel::setBytes(const QByteArray &bytes)
 {
     beginResetModel();
     m_bytes = bytes;
+    m_textShown = true;
     endResetModel();
 }
 
@@ -40,7 +41,7 @@ QVariant HexTableModel::data(const QModelIndex &index, int role) const
         return QStringLiteral("%1").arg(quint8(m_bytes[at]), 2, 16, QLatin1Char('0')).toUpper();
     }
     QString text;
-    if (start >= m_bytes.size())
+    if (!m_textShown || start >= m_bytes.size())
         return text;
     const QByteArrayView row = QByteArrayView(m_bytes).sliced(start, std::min(BytesPerRow, m_bytes.size() - start));
     for (const char byte : row)

@@ -12,8 +12,9 @@ public:
     static constexpr qsizetype BytesPerRow = 16;
     static constexpr int AsciiColumn = 17;
 
-    // The image starts as that many bytes of 0xFF, as an erased chip reads.
-    explicit HexTableModel(QObject *parent = nullptr, qsizetype erasedSize = 0x100000);
+    // The image starts as that many bytes of 0xFF, as an erased chip reads. Without text at first, the
+    // character column stays empty until the first image is set: the table then tells that nothing was read.
+    explicit HexTableModel(QObject *parent = nullptr, qsizetype erasedSize = 0x100000, bool textAtFirst = true);
 
     const QByteArray &bytes() const { return m_bytes; }
     // One model reset.
@@ -26,4 +27,5 @@ public:
 
 private:
     QByteArray m_bytes;
+    bool m_textShown;
 };

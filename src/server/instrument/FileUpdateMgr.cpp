@@ -31,12 +31,6 @@ std::optional<QString> firmwareBase(const QString &configFileName, const QString
 
 } // namespace
 
-FileUpdateMgr *FileUpdateMgr::instance()
-{
-    static FileUpdateMgr *const manager = new FileUpdateMgr;
-    return manager;
-}
-
 void FileUpdateMgr::checkUpdates(
     const QStringList &names, QList<std::shared_ptr<const ConfigFileInfo>> &out, const QString &deviceName)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/instrument/HttpClient.h"
+#include "widgets/Singleton.h"
 
 #include <QHash>
 #include <QMap>
@@ -27,11 +28,9 @@ struct ConfigFileRecord
 // Decides which instrument files must be downloaded: configuration packages, firmware of the
 // models and voice files. It keeps what the service said and compares it with what the user
 // configuration records of the last downloads. Used by the HTTP workers and the GUI thread.
-class FileUpdateMgr
+class FileUpdateMgr : public Singleton<FileUpdateMgr>
 {
 public:
-    static FileUpdateMgr *instance();
-
     // Asks the service for the named configuration files and refreshes the tables; deviceName
     // narrows the model to one connected instrument (empty: any).
     void checkUpdates(
@@ -44,6 +43,7 @@ public:
     void setFileInfo(const QString &name, std::shared_ptr<const ConfigFileInfo> info);
 
 private:
+    friend class Singleton<FileUpdateMgr>;
     FileUpdateMgr() = default;
     bool dueLocked(const ConfigFileRecord &record, QString &url, const QString &localPath) const;
 

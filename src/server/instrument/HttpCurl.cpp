@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QMetaEnum>
 #include <QMutex>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -154,7 +155,7 @@ int HttpCurl::post(QByteArray &reply, const QString &url, const QString &headerN
         ServerLog::debug(QStringLiteral("TLS: %1 %2")
                              .arg(QSslSocket::supportsSsl() ? QStringLiteral("yes") : QStringLiteral("no"),
                                  QSslSocket::sslLibraryBuildVersionString()));
-        ServerLog::debug(answer->errorString());
+        ServerLog::debug(QLatin1String(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error)));
     } else {
         reply = answer->readAll();
     }

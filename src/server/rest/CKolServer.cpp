@@ -3,16 +3,14 @@
 #include "core/LoginInfo.h"
 #include "core/Preferences.h"
 #include "core/base/Deployment.h"
+#include "core/cipher/CipherServices.h"
 #include "server/rest/ServerCall.h"
 
-#include <QMutex>
 #include <QUrl>
 
 namespace ServerCall {
 
 namespace {
-
-QMutex g_proxyMutex;
 
 // The SOCKS5 proxy of each entry of the server list ("大陆", "香港", "美国", "伊朗"); other numbers
 // take the proxy address.
@@ -44,8 +42,7 @@ QString businessUrl(const QString &path)
 
 ServerProxyInfo proxy()
 {
-    QMutexLocker lock(&g_proxyMutex);
-    return g_serverProxyInfo;
+    return serverProxy();
 }
 
 void chooseProxy(int serverNo)
@@ -60,10 +57,9 @@ void chooseProxy(int serverNo)
     } else {
         chosen.enabled = false; // host and port stay; no request uses them
     }
-    QMutexLocker lock(&g_proxyMutex);
-    if (chosen.enabled != g_serverProxyInfo.enabled || chosen.host != g_serverProxyInfo.host
-        || chosen.port != g_serverProxyInfo.port)
-        g_serverProxyInfo = chosen;
+    const ServerProxyInfo current = proxy();
+    if (chosen.enabled != current.enabled || chosen.host != current.host || chosen.port != current.port)
+        setServerProxy(chosen);
 }
 
 QString queryValue(const QString &value)
@@ -96,6 +92,24 @@ void loseLogin(bool clearIsLogin)
     if (clearIsLogin)
         CKolFunction::loginInfo.isLogin = false;
     g_loggedInElsewhere = true;
+}
+
+void takeProfile(const QJsonObject &profile)
+{
+    const auto text = [&](const char *key) { return profile.value(QLatin1String(key)).toString(); };
+    LoginInfo &info = CKolFunction::loginInfo;
+    info.currentTime = text("currentTime");
+    info.email = text("email");
+    info.id = text("id");
+    info.name = text("name");
+    info.nickname = text("nickname");
+    info.platformCode = text("platformCode");
+    info.uid = text("uid");
+    info.phoneNumber = text("phoneNumber");
+    info.tokenKey = Deployment::text(Deployment::Keys::Token);
+    info.userId = info.phoneNumber + info.email;
+    ServerLog::debug(info.userId);
+    info.token = CKolFunction::AesTo2Base64(info.userId);
 }
 
 } // namespace ServerCall

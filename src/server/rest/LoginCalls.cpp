@@ -3,12 +3,12 @@
 #include "core/AccountType.h"
 #include "core/AppIdentity.h"
 #include "core/LoginInfo.h"
-#include "core/base/Deployment.h"
 #include "core/base/Log.h"
-#include "core/cipher/CipherServices.h"
 #include "server/rest/ServerCall.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
+#include <QThread>
 
 using namespace ServerCall;
 
@@ -108,15 +108,14 @@ bool CKolServer::userInfo01(QString &errorMsg)
     errorMsg = envelope.message;
     if (!envelope.success())
         return false;
-    const QJsonObject data = reply->value(QLatin1String("data")).toObject();
-    const auto text = [&](const char *key) { return data.value(QLatin1String(key)).toString(); };
-    LoginInfo &info = CKolFunction::loginInfo;
-    info.currentTime = text("currentTime");
-    info.nickname = text("nickname");
-    info.tokenKey = Deployment::text(Deployment::Keys::Token);
-    info.userId = text("phoneNumber") + text("email");
-    ServerLog::debug(info.userId);
-    info.token = CKolFunction::AesTo2Base64(info.userId);
+    const QJsonObject profile = reply->value(QLatin1String("data")).toObject();
+    // The user record is the GUI thread's; the board view's worker refreshes it from its own thread.
+    QCoreApplication *application = QCoreApplication::instance();
+    if (application && QThread::currentThread() != application->thread())
+        QMetaObject::invokeMethod(
+            application, [profile] { takeProfile(profile); }, Qt::QueuedConnection);
+    else
+        takeProfile(profile);
     return true;
 }
 

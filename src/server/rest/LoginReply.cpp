@@ -5,7 +5,6 @@
 #include "core/LoginInfo.h"
 #include "core/base/Deployment.h"
 #include "core/base/Log.h"
-#include "core/cipher/CipherServices.h"
 #include "platform/AppFolder.h"
 #include "platform/FilePermissions.h"
 #include "server/rest/ServerCall.h"
@@ -143,11 +142,15 @@ bool CKolServer::loginParser(const QJsonObject &reply, QString &errorMsg)
     const QJsonObject clientInfo = attachment.value(QLatin1String("client_info")).toObject();
     const QJsonObject userInfo = attachment.value(QLatin1String("user_info")).toObject();
     info.sys_info = sysInfo;
+    info.client_info = clientInfo;
+    info.user_info = userInfo;
 
     const QJsonObject pinR = userInfo.value(QLatin1String("pinRMTime")).toObject();
     info.pinRMTime = {pinR.value(QLatin1String("MTime")).toInt(), pinR.value(QLatin1String("MTime0")).toInt(),
         pinR.value(QLatin1String("MTime1")).toInt()};
     ServerLog::debug(QString::fromUtf8(QJsonDocument(pinR).toJson(QJsonDocument::Compact)));
+    ServerLog::debug(QString::fromUtf8(
+        QJsonDocument(userInfo.value(QLatin1String("pinVMTime")).toObject()).toJson(QJsonDocument::Compact)));
     info.isCdn = text(sysInfo, "isCdn");
     info.ai_drawing_url = text(sysInfo, "ai_drawing_url");
 
@@ -166,12 +169,7 @@ bool CKolServer::loginParser(const QJsonObject &reply, QString &errorMsg)
     info.md5_carjar2MM4 = text(clientInfo, "md5_carjar2MM4");
 
     info.agreementStatus = userInfo.value(QLatin1String("agreementStatus")).toInt();
-    info.currentTime = text(userInfo, "currentTime");
-    info.nickname = text(userInfo, "nickname");
-    info.tokenKey = Deployment::text(Deployment::Keys::Token);
-    info.userId = text(userInfo, "phoneNumber") + text(userInfo, "email");
-    ServerLog::debug(info.userId);
-    info.token = CKolFunction::AesTo2Base64(info.userId);
+    takeProfile(userInfo);
 
     QJsonObject upgrade = clientInfo.value(QLatin1String("V3upgrade")).toObject();
     info.V3version = text(upgrade, "V3version");

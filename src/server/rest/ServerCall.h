@@ -58,6 +58,10 @@ BusinessEnvelope business(const QJsonObject &reply);
 // The login is no longer valid: g_loggedInElsewhere, and isLogin cleared when asked.
 void loseLogin(bool clearIsLogin);
 
+// The profile of a login reply's "user_info" or of the profile refresh's "data" into the user record, with the
+// account (phone number and e-mail joined) and the token built from it.
+void takeProfile(const QJsonObject &profile);
+
 // One call through a temporary transport with the proxy of the moment and the client's time-out;
 // an answered call writes the address and the reply to the error log. Nothing on failure.
 template<typename Send> std::optional<QJsonObject> call(const QString &url, Send send)

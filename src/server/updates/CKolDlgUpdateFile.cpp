@@ -53,8 +53,9 @@ CKolDlgUpdateFile::CKolDlgUpdateFile(const QList<ZebUpgradeFile> *files, const Q
     setVisible(visible);
 
     const bool cdn = useCdn == QLatin1String("true");
-    if (!cdn && useProxy && g_serverProxyInfo.enabled)
-        m_manager->setProxy(QNetworkProxy(QNetworkProxy::Socks5Proxy, g_serverProxyInfo.host, g_serverProxyInfo.port));
+    const ServerProxyInfo proxy = serverProxy();
+    if (!cdn && useProxy && proxy.enabled)
+        m_manager->setProxy(QNetworkProxy(QNetworkProxy::Socks5Proxy, proxy.host, proxy.port));
     const QString programs = Platform::applicationFolder();
     for (const ZebUpgradeFile &file : *files) {
         if (!file.folder.isEmpty())

@@ -68,7 +68,7 @@ void RotateImg::paintEvent(QPaintEvent *)
     const QPixmap expanded = m_source.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     m_shown = expanded.copy((expanded.width() - side) / 2, (expanded.height() - side) / 2, side, side);
     painter.translate(w / 2, h / 2);
-    if (m_animation->state() == QAbstractAnimation::Running)
-        painter.rotate(m_animation->currentValue().toInt() * 30);
+    // The animation writes the angle; once stopped, the picture stays where it turned to.
+    painter.rotate(m_angle * 30);
     painter.drawPixmap(QRect((w - pw) / 2 - w / 2, (h - ph) / 2 - h / 2, pw, ph), m_shown);
 }

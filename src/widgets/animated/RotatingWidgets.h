@@ -29,7 +29,7 @@ private:
     QPixmap m_icon;
 };
 
-// A picture that turns in twelfth turns while its owner runs its animation.
+// A picture that turns in twelfth turns while its owner runs its animation and keeps its last angle when stopped.
 class RotateImg : public QWidget
 {
     Q_OBJECT

@@ -19,8 +19,9 @@ FramelessDialog::FramelessDialog(const QString &background, Drag drag, QWidget *
     setAttribute(Qt::WA_TranslucentBackground);
 
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    // No padding: a parent's style sheet that pads its buttons (the main window's does) would shrink the picture.
     m_closeButton->setStyleSheet(
-        QStringLiteral("PushButton{border:none;image:url(:/imgs/login_dialog/close_icon.png);}"));
+        QStringLiteral("PushButton{border:none;padding:0px;image:url(:/imgs/login_dialog/close_icon.png);}"));
     m_closeButton->setCursor(Qt::PointingHandCursor);
     m_closeButton->setFocusPolicy(Qt::NoFocus);
     m_closeButton->resize(24, 24);

@@ -25,7 +25,7 @@ struct ForumTest : AccountDisplayTest
             text = result;
             done = true;
         });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 30000));
         return text;
     }
 

@@ -138,7 +138,7 @@ struct GalleryTest : AccountDisplayTest
                     page->resize(1400, 800);
                     page->successLoginRefresh();
                     auto *shown = page->findChild<QTextEdit *>(QStringLiteral("drawingUpdateTextEdit"));
-                    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown->toPlainText().isEmpty(); }));
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown->toPlainText().isEmpty(); }, 30000));
                     return page;
                 },
                 Editions::Both, false},

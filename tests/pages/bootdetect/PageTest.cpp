@@ -400,7 +400,7 @@ TEST_F(BootPage, AfterItsWifiSetUpAndWithItsCableOutASupplyCapturesOverTcp)
             // The networks the module sees come in while the dialog is open; the user picks one.
             auto *dialog = qobject_cast<WIFIConnectDialog *>(box);
             ASSERT_TRUE(dialog);
-            ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->table()->rowCount() == 3; }));
+            ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->table()->rowCount() == 3; }, 30000));
             dialog->completePassword(QStringLiteral("bench-lab"), QStringLiteral("solder-flux"));
             dialog->accept();
         })

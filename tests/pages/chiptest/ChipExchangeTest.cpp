@@ -51,6 +51,15 @@ TEST(HexTable, FormatsOnlyWhatIsAskedFor)
     EXPECT_EQ(cell(erased, 1, 0), "00000010");
     EXPECT_EQ(cell(erased, 65535, 0), "000FFFF0");
 
+    // The baseband table before any image: 64 rows of FF and no characters yet.
+    HexTableModel unread(nullptr, 1024, false);
+    EXPECT_EQ(unread.rowCount(), 64);
+    EXPECT_EQ(cell(unread, 63, 0), "000003F0");
+    EXPECT_EQ(cell(unread, 63, 16), "FF");
+    EXPECT_EQ(cell(unread, 0, 17), "");
+    unread.setBytes(QByteArray(1024, char(0xFF)));
+    EXPECT_EQ(cell(unread, 0, 17), "................");
+
     HexTableModel model;
     model.setBytes(QByteArray("\x1f\x20\x7f\x41\x0a", 5));
     EXPECT_EQ(model.rowCount(), 1);

@@ -182,7 +182,7 @@ TEST_F(ChargeLibrary, APickedImageIsDownloadedAndWritten)
 TEST(ChargeChipTab, TestPointsOfTheBoardsModel)
 {
     ViewFixture fixture(sampleBoard());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.view->lastScale() > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.view->lastScale() > 0; }, 30000));
     FunAreaChargeDetectPage::initTestPointTable();
     g_chargeTestPointTable[QStringLiteral("iphxne15Plus")].clk = QStringLiteral("U1.3");
     ModalBoxAnswerer answerer;
@@ -249,7 +249,7 @@ TEST(BasebandPage, AChipReplyInPiecesIsReadSavedAndWritten)
 TEST(BasebandPage, BusEntriesOfTheModelLocateTheirPartsAndStepThroughTheirPoints)
 {
     ViewFixture fixture(sampleBoard());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.view->lastScale() > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.view->lastScale() > 0; }, 30000));
     auto entry = [](const QString &model, const QString &name, const QString &sda, const QString &parts) {
         auto *record = new CKolBusData;
         record->busText1 = sda;

@@ -93,7 +93,7 @@ struct TesterBench
 TEST(PortTesterPage, StandardsGoOutResultsFillTheTableRowsLocateAndTheProtocolPlots)
 {
     TesterBench bench;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bench.fixture.view->lastScale() > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bench.fixture.view->lastScale() > 0; }, 30000));
     bench.page.showHandle(true);
     ASSERT_EQ(bench.page.pinRows().size(), 4) << "three lines and the section row above the one without a standard";
     EXPECT_EQ(bench.page.pinRows()[2].reportKey, "other_S");

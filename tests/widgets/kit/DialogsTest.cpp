@@ -79,6 +79,18 @@ TEST(FramelessDialog, ChromeClosesRejectsAndStaysAboveTheContent)
     EXPECT_EQ(dialog.windowTitle(), "固件升级");
 }
 
+// A parent that pads its buttons, as the main window does, leaves the close picture the whole of its button.
+TEST(FramelessDialog, TheClosePictureFillsItsButtonUnderAParentThatPadsButtons)
+{
+    QWidget parent;
+    parent.setStyleSheet("QPushButton{border:none;padding:3px 6px;}");
+    FramelessDialog alone(":/imgs/dialog/form_bg_01_icon.png", FramelessDialog::Drag::TitleBand);
+    FramelessDialog inside(":/imgs/dialog/form_bg_01_icon.png", FramelessDialog::Drag::TitleBand, &parent);
+    for (FramelessDialog *dialog : {&alone, &inside})
+        dialog->closeButton()->ensurePolished();
+    EXPECT_EQ(inside.closeButton()->grab().toImage(), alone.closeButton()->grab().toImage());
+}
+
 TEST(FramelessDialog, BusyDialogDisablesItsContentButNotItsCloseButton)
 {
     FramelessDialog dialog(":/imgs/dialog/form_bg_01_icon.png", FramelessDialog::Drag::TitleBand);

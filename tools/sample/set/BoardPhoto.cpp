@@ -173,4 +173,45 @@ QByteArray photo(const Board &board, int width)
     return jpeg;
 }
 
+QByteArray boardNumberHelp(const QString &number, const QString &caption, const char *format)
+{
+    QImage image(900, 640, QImage::Format_RGB32);
+    image.fill(QColor(236, 240, 244));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(12, 40, 28), 6));
+    painter.setBrush(Mask);
+    painter.drawRoundedRect(QRectF(60, 40, 780, 440), 24, 24);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(36, 36, 40));
+    for (const QRectF &chip : {QRectF(130, 110, 150, 150), QRectF(340, 130, 110, 110), QRectF(160, 320, 90, 90)})
+        painter.drawRoundedRect(chip, 8, 8);
+    // The sticker, ringed, with the number as the board carries it.
+    const QRectF sticker(500, 300, 280, 110);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(sticker, 6, 6);
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(34);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(sticker, Qt::AlignCenter, number);
+    painter.setPen(QPen(QColor(230, 60, 40), 7));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(sticker.adjusted(-34, -30, 34, 30));
+    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(36);
+    font.setBold(false);
+    painter.setFont(font);
+    painter.setPen(QColor(30, 30, 34));
+    painter.drawText(QRectF(40, 500, 820, 120), Qt::AlignCenter | Qt::TextWordWrap, caption);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, 90);
+    return bytes;
+}
+
 } // namespace SampleBoard

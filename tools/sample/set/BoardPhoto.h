@@ -11,4 +11,8 @@ namespace SampleBoard {
 // box of the outlines, where the board view lays a photo over the board.
 QByteArray photo(const Board &board, int width);
 
+// The picture of the catalogue's board-number help: a board with the sticker that carries its number, and a
+// caption that says where to read it; PNG or JPEG by format ("PNG", "JPG").
+QByteArray boardNumberHelp(const QString &number, const QString &caption, const char *format);
+
 } // namespace SampleBoard

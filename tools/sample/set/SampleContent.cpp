@@ -24,6 +24,25 @@ DrawingInfo node(
     return info;
 }
 
+// The catalogue's Traditional Chinese names: the Simplified ones with the few characters that differ in them.
+QString traditional(const QString &simplified)
+{
+    static const QString from = QStringLiteral("苹华为维专亚汉线图纸实册");
+    static const QString to = QStringLiteral("蘋華為維專亞漢線圖紙實冊");
+    QString out = simplified;
+    for (QChar &c : out) {
+        const qsizetype at = from.indexOf(c);
+        if (at >= 0)
+            c = to.at(at);
+    }
+    return out;
+}
+
+LanInfo category(const QString &nameKey, const QString &chinese, const QString &english)
+{
+    return {nameKey, chinese, english, traditional(chinese)};
+}
+
 struct ModelRow
 {
     const char *brandCode;
@@ -50,12 +69,12 @@ Catalogue catalogue(const QList<BrandRow> &brands, const QList<ModelRow> &rows, 
     const QString root = QString::fromLatin1(CatalogueRootCode);
     // The catalogue tree hangs below the entry whose display name is "root".
     out.nodes.push_back(node(root, QStringLiteral("IDS_ROOT"), QString(), QStringLiteral("root"), Folder));
-    out.categories.append({QStringLiteral("IDS_ROOT"), QStringLiteral("图纸"), QStringLiteral("Drawings"), {}});
+    out.categories.append(category(QStringLiteral("IDS_ROOT"), QStringLiteral("图纸"), QStringLiteral("Drawings")));
     for (const BrandRow &brand : brands) {
         out.nodes.push_back(node(QString::fromLatin1(brand.code), QString::fromLatin1(brand.nameKey), root,
             QString::fromUtf8(brand.chinese), Folder));
-        out.categories.append({QString::fromLatin1(brand.nameKey), QString::fromUtf8(brand.chinese),
-            QString::fromUtf8(brand.english), {}});
+        out.categories.append(category(
+            QString::fromLatin1(brand.nameKey), QString::fromUtf8(brand.chinese), QString::fromUtf8(brand.english)));
     }
     int code = vehicle ? 8200000 : 8100000;
     const auto nextCode = [&code] { return QStringLiteral("0%1").arg(++code); };
@@ -70,11 +89,11 @@ Catalogue catalogue(const QList<BrandRow> &brands, const QList<ModelRow> &rows, 
         const QString modelCode = nextCode();
         out.nodes.push_back(
             node(modelCode, model.nameKey, QString::fromLatin1(row.brandCode), model.chineseName, Folder));
-        out.categories.append({model.nameKey, model.chineseName, model.englishName, {}});
+        out.categories.append(category(model.nameKey, model.chineseName, model.englishName));
         const auto drawing = [&](const QString &key, const char *zh, const char *en, int kind) {
             out.nodes.push_back(node(nextCode(), key, modelCode, model.chineseName + QString::fromUtf8(zh), kind));
             out.categories.append(
-                {key, model.chineseName + QString::fromUtf8(zh), model.englishName + QString::fromUtf8(en), {}});
+                category(key, model.chineseName + QString::fromUtf8(zh), model.englishName + QString::fromUtf8(en)));
         };
         drawing(model.boardKey, " 主板", " motherboard", BoardDrawing);
         if (vehicle) {
@@ -120,7 +139,8 @@ HelpCatalogue helpCatalogue()
         node(QStringLiteral("09000001"), QStringLiteral("IDS_MANUALS"), QString(), QStringLiteral("root"), 0));
     out.nodes.push_back(node(QStringLiteral("09000002"), QStringLiteral("IDS_MANUALS_TESLA"),
         QStringLiteral("09000001"), QStringLiteral("特斯拉"), 0));
-    out.categories.append({QStringLiteral("IDS_MANUALS"), QStringLiteral("维修手册"), QStringLiteral("Manuals"), {}});
+    out.categories.append(
+        category(QStringLiteral("IDS_MANUALS"), QStringLiteral("维修手册"), QStringLiteral("Manuals")));
     const struct
     {
         const char *code;
@@ -479,6 +499,9 @@ QString updateLog(QLatin1String language)
     if (language == QLatin1String("EN"))
         return QStringLiteral("[2024-05-06]Added iPhone 13 Pro motherboard, schematic and bus data.\n"
                               "[2024-04-20]Added Mate 40 Pro and Mi 11 drawings.\n");
+    if (language == QLatin1String("TR"))
+        return QStringLiteral("[2024-05-06]新增 iPhone 13 Pro 主機板、電路圖與匯流排資料。\n[2024-04-20]新增華為 Mate "
+                              "40 Pro、小米 11 圖紙。\n");
     return QStringLiteral(
         "[2024-05-06]新增 iPhone 13 Pro 主板、电路图与总线数据。\n[2024-04-20]新增华为 Mate 40 Pro、小米 11 图纸。\n");
 }

@@ -143,6 +143,21 @@ private:
     void shared()
     {
         const QString user = m_options.userId;
+        // The catalogue's board-number help, by edition and language.
+        const struct
+        {
+            const char *name, *number, *caption, *format;
+        } helps[] = {{"mbcn.png", "820-02382", "主板编号印在主板的标签上", "PNG"},
+            {"mben.png", "820-02382", "The board number is on the board's sticker", "PNG"},
+            {"mbcn_car.jpg", "1525339-00", "板号印在控制器主板的标签上", "JPG"},
+            {"mben_car.jpg", "1525339-00", "The board number is on the controller board's sticker", "JPG"}};
+        for (const auto &help : helps) {
+            const QString name = QLatin1String(help.name);
+            check(writeFile(path(name),
+                      SampleBoard::boardNumberHelp(
+                          QLatin1String(help.number), QString::fromUtf8(help.caption), help.format)),
+                name);
+        }
         check(writeMotherboardCodes(path(QStringLiteral("MBC2MM4.jar")), SampleContent::motherboardCodes(m_models)),
             QStringLiteral("MBC2MM4.jar"));
         check(

@@ -6,6 +6,7 @@
 #include "pages/measure/PinTable.h"
 #include "pages/measure/ResistanceMeterLinks.h"
 #include "pages/measure/ResistanceSettingDialog.h"
+#include "pages/measure/TableLook.h"
 
 #include "boardview/view/InteractiveView.h"
 #include "core/AppIdentity.h"
@@ -115,6 +116,8 @@ void FunAreaResisPreviewPage::buildForm()
     auto *refresh = pushButton("refreshBtn", tr("刷新"));
     m_connectBtn = pushButton("connectBtn", tr("连接"));
     m_connectBtn->setCheckable(true);
+    // Wide enough for both of its texts, so that connecting does not shift the row.
+    fitWidthToTexts(m_connectBtn, {tr("连接"), tr("断开")});
     auto *wifi = pushButton("WIFIConBtn", tr("WIFI设置"));
     auto *settings = pushButton("setBtn", tr("设置"));
     auto *projection = pushButton("startDetectBtn", tr("投屏"));

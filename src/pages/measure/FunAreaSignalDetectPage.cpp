@@ -60,6 +60,8 @@ struct SupportedBox
 constexpr SupportedBox SupportedBoxes[] = {{"HALBERN", "KOLV_RFFE"}, {"WESTRA", "KOLV_WESTRA"},
     {"YORVENT", "KOLV_YORVENT"}, {"WYNDAL", "KOLV_WYNDAL"}, {"Xeraph", "Xeraph"}, {"YELLIK", "YELLIK"}};
 
+constexpr int NarrowComboWidth = 60;
+
 QString sdaKind()
 {
     return CKolFunction::pickByLanguage(QStringLiteral("SDA点"), QStringLiteral("SDA"));
@@ -83,6 +85,7 @@ FunAreaSignalDetectPage::FunAreaSignalDetectPage(QWidget *parent) : QWidget(pare
         setConnectedLook(links->connected());
         if (!links->deviceLabel().isEmpty())
             m_deviceCombo->addItem(links->deviceLabel());
+        widenListToItems(m_deviceCombo);
     }
     m_speech = new QTextToSpeech(this);
 }
@@ -132,6 +135,10 @@ void FunAreaSignalDetectPage::buildForm()
     m_deviceCombo = makeCombo("deviceComboBox");
     m_sourceCombo = makeCombo("signalComboBox");
     m_busCombo = makeCombo("signalDataComboBox");
+    // The page fits the function area as the main window first divides it: the source names are short and
+    // stay whole; the device and bus names are long, give way to the buttons and read whole in their lists.
+    for (GradBgComboBox *narrow : {m_deviceCombo, m_busCombo})
+        narrow->setMinimumWidth(NarrowComboWidth);
     auto makeButton = [top](const char *name, const QString &text) {
         auto *b = new PushButton(top);
         b->setObjectName(QLatin1String(name));
@@ -153,6 +160,10 @@ void FunAreaSignalDetectPage::buildForm()
     auto *start = makeButton("startDetectBtn", tr("开始检测"));
     auto *driver = makeButton("installDriverBtn", tr("安装驱动"));
     auto *help = makeButton("helpBtn", tr("使用帮助"));
+    for (QPushButton *fixedText :
+        std::initializer_list<QPushButton *> {refresh, wifi, m_dataUpdateBtn, start, driver, help})
+        fitWidthToTexts(fixedText, {fixedText->text()});
+    fitWidthToTexts(m_connectBtn, {tr("连接"), tr("断开")});
     grid->addWidget(label, 0, 0);
     grid->addWidget(m_deviceCombo, 0, 1);
     grid->addWidget(refresh, 0, 2);
@@ -167,6 +178,7 @@ void FunAreaSignalDetectPage::buildForm()
     grid->addWidget(start, 2, 2);
     grid->addWidget(driver, 2, 3);
     grid->addWidget(help, 2, 4);
+    grid->setColumnStretch(1, 1);
     outer->addWidget(top, 0);
 
     auto *mid = new QWidget(this);
@@ -253,6 +265,7 @@ void FunAreaSignalDetectPage::showDevice(const QString &label)
     m_deviceCombo->clear();
     if (!label.isEmpty())
         m_deviceCombo->addItem(label);
+    widenListToItems(m_deviceCombo);
     m_connectBtn->setText(tr("连接"));
 }
 
@@ -299,6 +312,8 @@ void FunAreaSignalDetectPage::showHandle(bool checked)
         return;
     drawing->addSourceTags();
     m_sourceCombo->addItems(drawing->sourceTags);
+    m_sourceCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_sourceCombo->setMinimumWidth(m_sourceCombo->sizeHint().width());
     const qsizetype official = drawing->sourceTags.indexOf(BusSources::official());
     if (!drawing->sourceTags.isEmpty())
         m_sourceCombo->setCurrentIndex(int(std::max<qsizetype>(official, 0)));
@@ -329,6 +344,7 @@ void FunAreaSignalDetectPage::initBusData()
         if (!entry->records.isEmpty() && entry->modelKey == drawing->parentNameKey)
             m_busCombo->addItem(QStringLiteral("%1(%2)").arg(entry->deviceName, m_currentSource), int(i));
     }
+    widenListToItems(m_busCombo);
 }
 
 void FunAreaSignalDetectPage::refreshPointButtons()
@@ -336,6 +352,8 @@ void FunAreaSignalDetectPage::refreshPointButtons()
     m_sdaBtn->setText(TestPoints::buttonText(sdaKind(), m_sda.count()));
     m_sclBtn->setText(TestPoints::buttonText(sclKind(), m_scl.count()));
     m_v18Btn->setText(TestPoints::buttonText(QStringLiteral("V1.8"), m_v18.count()));
+    for (QPushButton *point : {m_sdaBtn, m_sclBtn, m_v18Btn})
+        fitWidthToTexts(point, {point->text()});
 }
 
 void FunAreaSignalDetectPage::chooseBus(int index)

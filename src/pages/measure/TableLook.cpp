@@ -2,6 +2,10 @@
 
 #include "widgets/Theme.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QPushButton>
+
 QString measureTableStyle()
 {
     return QStringLiteral("QTableWidget { background: transparent; color: %1; gridline-color: %2; border: none; "
@@ -10,4 +14,24 @@ QString measureTableStyle()
                           "QHeaderView::section { background-color: %2; color: %1; border: none; padding: 4px; }"
                           "QTableCornerButton::section { background-color: %2; border: none; }")
         .arg(themed("white", "#333333"), themed("#3b3b41", "#cfe3f5"));
+}
+
+void widenListToItems(QComboBox *combo)
+{
+    QAbstractItemView *list = combo->view();
+    // Room for the list's frame and its scroll bar beside the widest item.
+    constexpr int Room = 24;
+    list->setMinimumWidth(combo->count() > 0 ? list->sizeHintForColumn(0) + Room : 0);
+}
+
+void fitWidthToTexts(QPushButton *button, const QStringList &texts)
+{
+    // The style sheet gives the button its font.
+    button->ensurePolished();
+    int widest = 0;
+    for (const QString &text : texts)
+        widest = std::max(widest, button->fontMetrics().horizontalAdvance(text));
+    // Two border lines and a little air on each side of the text.
+    constexpr int Room = 12;
+    button->setMinimumWidth(widest + Room);
 }

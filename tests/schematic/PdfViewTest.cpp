@@ -395,7 +395,10 @@ TEST(PdfView, ClosingWhileTextsAreReadWaitsForTheReading)
     EXPECT_EQ(view.pageTextRecord(59).text, "page 59");
 }
 
-// Every object made while it is set, for as long as it lives: what a view leaves behind once it is gone.
+// Every object made while it is set, for as long as it lives: what a view leaves behind once it is gone. The
+// hooks run on whichever thread makes or destroys an object, so the set is guarded.
+std::mutex g_madeMutex;
+
 std::set<QObject *> &madeObjects()
 {
     static std::set<QObject *> made;
@@ -404,11 +407,13 @@ std::set<QObject *> &madeObjects()
 
 void noteMade(QObject *object)
 {
+    const std::lock_guard lock(g_madeMutex);
     madeObjects().insert(object);
 }
 
 void noteGone(QObject *object)
 {
+    const std::lock_guard lock(g_madeMutex);
     madeObjects().erase(object);
 }
 
@@ -424,15 +429,19 @@ TEST(PdfView, ClosedViewsLeaveNoThreadBehind)
         view->show();
         ASSERT_EVENTUALLY(view->pageTextsDone());
     }
-    qtHookData[AddObject] = 0;
-    qtHookData[RemoveObject] = 0;
-    // Pooled workers stay for later work; a thread that has ended and is still there is lost.
+    // Pooled workers stay for later work; a thread that has ended and is still there is lost. The hooks stay set
+    // while the set is read, so that an object another thread destroys meanwhile waits to leave it first.
     int threads = 0;
-    for (QObject *object : madeObjects()) {
-        auto *thread = qobject_cast<QThread *>(object);
-        threads += thread && thread->isFinished() ? 1 : 0;
+    {
+        const std::lock_guard lock(g_madeMutex);
+        for (QObject *object : madeObjects()) {
+            auto *thread = qobject_cast<QThread *>(object);
+            threads += thread && thread->isFinished() ? 1 : 0;
+        }
+        qtHookData[AddObject] = 0;
+        qtHookData[RemoveObject] = 0;
+        madeObjects().clear();
     }
-    madeObjects().clear();
     EXPECT_EQ(threads, 0);
 }
 

@@ -281,15 +281,7 @@ TEST_F(ShellFixture, TheWindowStoresTheRecentlyUsedDrawingsAsNumbersNewestFirst)
 
 TEST_F(ShellFixture, InTheVehicleEditionTheSuppliesAreTheStationWindowsOnlyWhileThePersonalCentreShows)
 {
-    SampleOptions options;
-    options.applicationFolder = Platform::applicationFolder();
-    options.phone = false;
-    options.boardParts = 40;
-    QString error;
-    ASSERT_FALSE(writeSampleSet(options, &error).isEmpty()) << error.toStdString();
-    const QString appName = g_appName;
-    g_appName = QStringLiteral("KLV CAR");
-    CKolFunction::nodeInfos.clear();
+    useVehicleEdition();
     makeWindow();
     DeviceManager *devices = DeviceManager::instance();
     EXPECT_TRUE(devices->supplyStationsEnabled()) << "the personal centre holds the station window";
@@ -304,8 +296,6 @@ TEST_F(ShellFixture, InTheVehicleEditionTheSuppliesAreTheStationWindowsOnlyWhile
     window->tab(0)->click();
     window->closeTab(1);
     EXPECT_TRUE(devices->supplyStationsEnabled()) << "closing a drawing behind the personal centre";
-    window.reset();
-    g_appName = appName;
 }
 
 // The bars inside a drawing's pages and the catalogue show the theme's panels through them.

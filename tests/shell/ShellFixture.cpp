@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "core/AppIdentity.h"
 #include "core/Edition.h"
 #include "core/LoginInfo.h"
 #include "core/base/Deployment.h"
@@ -16,13 +17,25 @@ const QString ShellFixture::FirstBoard = QStringLiteral("IDS_IPHONE_12_motherboa
 const QString ShellFixture::SecondBoard = QStringLiteral("IDS_IPHONE_13_PRO_motherboard_PCB");
 const QString ShellFixture::FirstLayout = QStringLiteral("IDS_IPHONE_12_Layout");
 
+namespace {
+
+// The small sample set of one edition in the test's application folder.
+SampleOptions sampleOptions(bool vehicle)
+{
+    SampleOptions options;
+    options.applicationFolder = Platform::applicationFolder();
+    options.phone = !vehicle;
+    options.vehicle = vehicle;
+    options.boardParts = 40;
+    return options;
+}
+
+} // namespace
+
 void ShellFixture::SetUp()
 {
     // One sample set per test executable run would be quicker, but every test process has a folder of its own.
-    SampleOptions options;
-    options.applicationFolder = Platform::applicationFolder();
-    options.vehicle = false;
-    options.boardParts = 40;
+    const SampleOptions options = sampleOptions(false);
     QString error;
     ASSERT_FALSE(writeSampleSet(options, &error).isEmpty()) << error.toStdString();
     CKolFunction::loginInfo.userId = options.userId;
@@ -32,6 +45,19 @@ void ShellFixture::SetUp()
 void ShellFixture::TearDown()
 {
     window.reset();
+    if (!m_appName.isEmpty()) {
+        g_appName = m_appName;
+        CKolFunction::nodeInfos.clear();
+    }
+}
+
+void ShellFixture::useVehicleEdition()
+{
+    QString error;
+    ASSERT_FALSE(writeSampleSet(sampleOptions(true), &error).isEmpty()) << error.toStdString();
+    m_appName = g_appName;
+    g_appName = QStringLiteral("KLV CAR");
+    CKolFunction::nodeInfos.clear();
 }
 
 void ShellFixture::makeWindow(const QByteArray &deployment)

@@ -19,6 +19,9 @@ protected:
 
     // Further deployment lines, then the window is made.
     void makeWindow(const QByteArray &deployment = {});
+    // Writes the vehicle edition's sample set and runs the test as that edition; the edition's name comes back
+    // at tear-down. Before makeWindow.
+    void useVehicleEdition();
     // The drawing number of a sample drawing by its name key.
     static int drawingNumber(const QString &nameKey);
 
@@ -27,4 +30,7 @@ protected:
     static const QString FirstLayout;
 
     std::unique_ptr<MainWidget> window;
+
+private:
+    QString m_appName;
 };

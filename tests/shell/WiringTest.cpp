@@ -62,24 +62,8 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        m_appName = g_appName;
-        if (!GetParam().vehicle)
-            return;
-        SampleOptions options;
-        options.applicationFolder = Platform::applicationFolder();
-        options.phone = false;
-        options.boardParts = 40;
-        QString error;
-        ASSERT_FALSE(writeSampleSet(options, &error).isEmpty()) << error.toStdString();
-        g_appName = QStringLiteral("KLV CAR");
-        CKolFunction::nodeInfos.clear();
-    }
-
-    void TearDown() override
-    {
-        ShellFixture::TearDown();
-        g_appName = m_appName;
-        CKolFunction::nodeInfos.clear();
+        if (GetParam().vehicle)
+            useVehicleEdition();
     }
 
     // Opens the edition's board in tab 1.
@@ -88,9 +72,6 @@ protected:
         window->doTreeItemDoubleClicked(drawingNumber(QString::fromLatin1(GetParam().board)), QString());
         return qobject_cast<PcbPage *>(window->leftPage(window->currentTab()));
     }
-
-private:
-    QString m_appName;
 };
 
 // The slots that Qt found no form object and signal for. Three pages show their tables in item views and

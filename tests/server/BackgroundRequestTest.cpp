@@ -1,3 +1,4 @@
+#include "ChildDeployment.h"
 #include "StandinFixture.h"
 #include "support/ChildProcess.h"
 #include "support/Eventually.h"
@@ -15,10 +16,8 @@ const QString UsagePath = QStringLiteral("/api/v1/drawing_usage_log_controller/a
 // Sends a usage record in the background, as the pages do, and ends the program while the service holds it.
 KLV_CHILD_ROLE(usageRecordAtExit)
 {
-    QFile::remove(Deployment::filePath());
-    if (!QFile::copy(arguments.value(0), Deployment::filePath()))
+    if (!takeDeployment(arguments.value(0)))
         return 2;
-    Deployment::reload();
     UsageStatRecord record;
     record.tjNameM = QStringLiteral("func_statistics_test");
     CKolServer::sendUsageInBackground(record);

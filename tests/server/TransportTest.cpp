@@ -1,3 +1,4 @@
+#include "ChildDeployment.h"
 #include "StandinFixture.h"
 #include "support/ChildProcess.h"
 #include "support/Eventually.h"
@@ -39,10 +40,8 @@ struct TransportTest : StandinFixture
 // a line or closes the child's input.
 KLV_CHILD_ROLE(requestAtWindowClose)
 {
-    QFile::remove(Deployment::filePath());
-    if (!QFile::copy(arguments.value(0), Deployment::filePath()))
+    if (!takeDeployment(arguments.value(0)))
         return 2;
-    Deployment::reload();
     QWidget window;
     window.show();
     QSocketNotifier input(0, QSocketNotifier::Read);

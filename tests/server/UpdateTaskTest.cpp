@@ -1,3 +1,4 @@
+#include "ChildDeployment.h"
 #include "StandinFixture.h"
 #include "support/ChildProcess.h"
 #include "support/Eventually.h"
@@ -70,10 +71,8 @@ struct UpdateTaskTest : StandinFixture
 // when the test closes the child's input.
 KLV_CHILD_ROLE(updateAtWindowClose)
 {
-    QFile::remove(Deployment::filePath());
-    if (!QFile::copy(arguments.value(0), Deployment::filePath()))
+    if (!takeDeployment(arguments.value(0)))
         return 2;
-    Deployment::reload();
     QDir(Platform::applicationFolder()).mkdir(g_dataFolder);
     QString message;
     if (!CKolServer().onlyLoginAccount(QStringLiteral("13800138000"), arguments.value(1), {}, message))

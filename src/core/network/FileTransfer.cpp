@@ -1,6 +1,7 @@
 #include "core/network/FileTransfer.h"
 
 #include "core/base/Deployment.h"
+#include "core/base/ProgramEnd.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,43 +23,7 @@ bool answeredWell(const QNetworkReply &reply)
 }
 
 // Transfers run on any thread, the thread pool's included, which the application joins as it goes. When the
-// program ends, every transfer under way is cancelled and none starts any more, so that nothing keeps the
-// program waiting for a slow or stalled answer. Each transfer looks for the end itself, on its own thread.
-struct Ending
-{
-    QMutex mutex;
-    bool ended = false;
-    bool watching = false;
-};
-
-Ending &ending()
-{
-    static Ending state;
-    return state;
-}
-
-void endTransfers()
-{
-    Ending &state = ending();
-    const QMutexLocker lock(&state.mutex);
-    state.ended = true;
-}
-
-// False once the program ends, or without an application.
-bool mayTransfer()
-{
-    Ending &state = ending();
-    const QMutexLocker lock(&state.mutex);
-    QCoreApplication *application = QCoreApplication::instance();
-    if (state.ended || !application)
-        return false;
-    if (!state.watching) {
-        state.watching = true;
-        QObject::connect(application, &QCoreApplication::aboutToQuit, application, endTransfers, Qt::DirectConnection);
-    }
-    return true;
-}
-
+// program ends, every transfer under way is cancelled and none starts any more.
 constexpr int WatchMs = 100;
 
 } // namespace
@@ -86,7 +51,7 @@ void FileTransfer::cancel()
 FileTransfer::Result FileTransfer::run(const QNetworkRequest &request, const QString &path)
 {
     m_cancelled = false;
-    if (!mayTransfer())
+    if (!ProgramEnd::mayGoOn())
         return {Outcome::Cancelled, QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled")};
     const std::unique_ptr<QNetworkReply> reply(m_manager.get(request));
     m_reply = reply.get();
@@ -132,7 +97,7 @@ FileTransfer::Result FileTransfer::run(const QNetworkRequest &request, const QSt
         stall.start(m_stallMs);
     QTimer watch;
     connect(&watch, &QTimer::timeout, this, [this] {
-        if (!mayTransfer())
+        if (!ProgramEnd::mayGoOn())
             cancel();
     });
     watch.start(WatchMs);

@@ -3,6 +3,7 @@
 #include "core/LoginInfo.h"
 #include "core/base/Deployment.h"
 #include "core/base/Log.h"
+#include "core/base/ProgramEnd.h"
 #include "datafiles/CurrentRecordings.h"
 #include "server/rest/ServerLog.h"
 
@@ -27,19 +28,19 @@
 namespace {
 
 // Requests whose answer nobody reads run on the background pool and may still wait when the application object
-// goes. Qt joins its own pool before it runs the post routines, so these requests have a pool of their own;
-// its post routine cuts every wait short, lets no request start, and joins the pool.
-struct PendingWaits
+// goes. Qt joins its own pool, which the data-file update uses, before it runs the post routines, so these
+// requests have a pool of their own; its post routine begins the program's end, if the application's quitting
+// has not, and joins the pool. Each wait looks for the end itself, on its own thread (see WatchMs).
+struct Background
 {
     QMutex mutex;
-    bool closing = false;
     bool routineAdded = false;
 };
 
-PendingWaits &pendingWaits()
+Background &background()
 {
-    static PendingWaits waits;
-    return waits;
+    static Background state;
+    return state;
 }
 
 QThreadPool *&backgroundThreads()
@@ -48,19 +49,9 @@ QThreadPool *&backgroundThreads()
     return pool;
 }
 
-// Cuts every wait short and lets none start. This happens as the program ends, because Qt joins its own pool,
-// which the data-file update uses, before the post routines run; and again as the application object goes.
-// Each wait looks for it itself, on its own thread (see WatchMs).
-void cutAllWaits()
-{
-    PendingWaits &waits = pendingWaits();
-    const QMutexLocker lock(&waits.mutex);
-    waits.closing = true;
-}
-
 void endAllWaits()
 {
-    cutAllWaits();
+    ProgramEnd::begin();
     if (QThreadPool *pool = backgroundThreads()) {
         pool->waitForDone();
         delete pool;
@@ -69,25 +60,22 @@ void endAllWaits()
 }
 
 // Once per run, from any thread: Qt guards its list of post routines.
-void addRoutineOnce(PendingWaits &waits)
+void addRoutineOnce(Background &state)
 {
-    if (!waits.routineAdded) {
-        waits.routineAdded = true;
+    if (!state.routineAdded) {
+        state.routineAdded = true;
         qAddPostRoutine(endAllWaits);
-        if (QCoreApplication *application = QCoreApplication::instance())
-            QObject::connect(
-                application, &QCoreApplication::aboutToQuit, application, cutAllWaits, Qt::DirectConnection);
     }
 }
 
 // Whether a wait may begin or go on; false when the application is going or gone.
 bool mayWait()
 {
-    PendingWaits &waits = pendingWaits();
-    const QMutexLocker lock(&waits.mutex);
-    if (waits.closing || !QCoreApplication::instance())
+    Background &state = background();
+    const QMutexLocker lock(&state.mutex);
+    if (!ProgramEnd::mayGoOn())
         return false;
-    addRoutineOnce(waits);
+    addRoutineOnce(state);
     return true;
 }
 
@@ -464,9 +452,9 @@ Http::~Http()
 
 QThreadPool *Http::backgroundPool()
 {
-    PendingWaits &waits = pendingWaits();
-    const QMutexLocker lock(&waits.mutex);
-    addRoutineOnce(waits);
+    Background &state = background();
+    const QMutexLocker lock(&state.mutex);
+    addRoutineOnce(state);
     if (!backgroundThreads())
         backgroundThreads() = new QThreadPool;
     return backgroundThreads();

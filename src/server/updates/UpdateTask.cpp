@@ -5,6 +5,7 @@
 #include "core/LoginInfo.h"
 #include "core/TextUtils.h"
 #include "core/base/Log.h"
+#include "core/base/ProgramEnd.h"
 #include "core/network/FileDownload.h"
 #include "datafiles/PartSpecs.h"
 #include "datafiles/ReferenceData.h"
@@ -14,11 +15,9 @@
 #include "server/rest/ServerLog.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QMutex>
 #include <QSettings>
-#include <QWaitCondition>
 
 #include <atomic>
 
@@ -28,57 +27,6 @@ namespace {
 
 std::atomic<int> g_versionTries {5};
 std::atomic<int> g_versionPauseMs {3000};
-
-// The application joins the thread pool as it goes; the task's pauses end when the program does.
-struct Ending
-{
-    QMutex mutex;
-    QWaitCondition woken;
-    bool ended = false;
-    bool watching = false;
-};
-
-Ending &ending()
-{
-    static Ending state;
-    return state;
-}
-
-void endPauses()
-{
-    Ending &state = ending();
-    const QMutexLocker lock(&state.mutex);
-    state.ended = true;
-    state.woken.wakeAll();
-}
-
-void watchProgramEnd()
-{
-    Ending &state = ending();
-    const QMutexLocker lock(&state.mutex);
-    QCoreApplication *application = QCoreApplication::instance();
-    if (state.watching || !application)
-        return;
-    state.watching = true;
-    QObject::connect(application, &QCoreApplication::aboutToQuit, application, endPauses, Qt::DirectConnection);
-}
-
-bool programEnding()
-{
-    Ending &state = ending();
-    const QMutexLocker lock(&state.mutex);
-    return state.ended;
-}
-
-// Waits that long unless the program ends first; true when it ends.
-bool pauseUnlessEnding(int ms)
-{
-    Ending &state = ending();
-    const QMutexLocker lock(&state.mutex);
-    if (!state.ended)
-        state.woken.wait(&state.mutex, QDeadlineTimer(ms));
-    return state.ended;
-}
 
 // What the task does with each file of its version request, beyond asking its version.
 enum class Handling {
@@ -165,7 +113,7 @@ void requestVersions(Tables &tables)
         names.append(QLatin1String(file.name));
     ServerLog::debug(QStringLiteral("version request: %1 files").arg(names.size()));
     for (int attempt = 0; attempt < g_versionTries && !tables.versionsKnown; ++attempt) {
-        if (attempt > 0 && pauseUnlessEnding(g_versionPauseMs))
+        if (attempt > 0 && ProgramEnd::pauseUnlessEnding(g_versionPauseMs))
             break;
         QStringList answeredNames = names;
         QStringList versions;
@@ -257,13 +205,13 @@ void checkDataFileUpdate(const QString &fileName, const QString &folder, const Q
 void updateDataFilesTask()
 {
     const FunctionTrace trace(QStringLiteral("CKolFunction::updateDataFilesTask"));
-    watchProgramEnd();
+    ProgramEnd::mayGoOn(); // the task's pauses end when the program does
     const LoginInfo login = loginInfo;
     auto tables = std::make_shared<Tables>();
     CKolFileRW::uncompressServerFileVersion(tables->serverIndex);
     CKolFileRW::uncompressLocalFileVersion(tables->localIndex);
     requestVersions(*tables);
-    if (programEnding())
+    if (ProgramEnd::hasBegun())
         return;
     const auto check = [&](const char *name, const QString &md5) {
         checkDataFileUpdate(QLatin1String(name), g_dataFolder, md5, tables->serverNames, tables->serverVersions);

@@ -42,6 +42,16 @@ bool shownInCategory(const CatalogueNode &node)
     return true;
 }
 
+// Whether a node is a main board drawing, by the name the catalogue data gives it: the shown label is a
+// translation and names a main board in Chinese only.
+bool isMainBoardDrawing(const CatalogueNode *node)
+{
+    if (node->type != CatalogueNode::Drawing || node->index < 0
+        || size_t(node->index) >= CKolFunction::nodeInfos.size())
+        return false;
+    return CKolFunction::nodeInfos[size_t(node->index)].displayName.contains(MainBoardMarker);
+}
+
 void setSplash(int value)
 {
     if (g_splashScreen)
@@ -170,8 +180,7 @@ void TreeWidget::addChildItems(QTreeWidgetItem *parentItem, CatalogueNode *node)
         addChildItems(item, child);
     // A folder with a main board among its drawings offers the repair cases of its drawings, right after the
     // leading run of drawings.
-    const bool hasMainBoard = std::any_of(node->children.cbegin(), node->children.cend(),
-        [](const CatalogueNode *c) { return c->type == CatalogueNode::Drawing && c->name.contains(MainBoardMarker); });
+    const bool hasMainBoard = std::any_of(node->children.cbegin(), node->children.cend(), isMainBoardDrawing);
     if (!hasMainBoard)
         return;
     int position = 0;

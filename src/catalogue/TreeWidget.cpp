@@ -7,6 +7,7 @@
 #include "core/base/Log.h"
 #include "datafiles/CatalogueFiles.h"
 #include "datafiles/CatalogueNavigation.h"
+#include "datafiles/PackageLoader.h"
 #include "server/rest/CKolServer.h"
 #include "widgets/SplashScreen.h"
 
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSettings>
 
 #include <algorithm>
 
@@ -86,8 +88,12 @@ void TreeWidget::loadData(int languageNumber)
     setSplash(15);
     qDebug() << "CKolFileRW::uncompressCarHelp(CKolFunction::lanInfos, nodeInfosHelp)";
     dataLoaded = CKolFileRW::uncompressKolLan(CKolFunction::lanInfos, CKolFunction::nodeInfos);
-    if (!dataLoaded)
+    if (!dataLoaded) {
+        // The version last downloaded is forgotten, so that the next update fetches the package again even
+        // where the server's version has not changed since.
+        QSettings().remove(packageFileName(Package::Catalogue));
         return;
+    }
     setSplash(20);
     language = languageNumber;
     languageRows.clear();

@@ -24,6 +24,7 @@
 #include "widgets/SplashScreen.h"
 #include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
+#include "widgets/dialogs/MsgBox.h"
 #include "widgets/dialogs/MyBorderContainer.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -110,7 +112,11 @@ MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
     m_searchTree->setItemDelegateForColumn(0, new RichTextDelegate(this));
     progress(10);
     timing();
-    CatalogueColumn::load(m_contentsTree, CKolFunction::loginInfo.language);
+    if (!CatalogueColumn::load(m_contentsTree, CKolFunction::loginInfo.language)) {
+        // Said once the window is up, so that the start-up goes on meanwhile.
+        QTimer::singleShot(
+            0, this, [] { MsgBox::warning(tr("图纸目录缺失或已损坏，登录后将重新下载，下次启动时显示。")); });
+    }
     progress(60);
     timing();
     CatalogueColumn::rebuild(m_contentsTree);

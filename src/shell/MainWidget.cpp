@@ -35,6 +35,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QSettings>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
@@ -139,6 +140,11 @@ MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
     initWindowButtons();
     m_bodyLeftWidget->installEventFilter(this);
     m_pcbContentsWidget->installEventFilter(this);
+    // Space switches the show mode of a drawing tab wherever the focus is, as a shortcut of the window: a field
+    // that takes text claims the key before the shortcut does.
+    m_spaceKey = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    m_spaceKey->setEnabled(false);
+    connect(m_spaceKey, &QShortcut::activated, this, &MainWidget::toggleFunAreaShowState);
     m_topForm->setSearchListParent(this);
     connect(m_topFormScrollArea, &ScrollArea::hValueChanged, m_topForm, &TopForm::hValueChangedSlot);
     connect(m_topForm, &TopForm::contentsVisibilityRequested, this, &MainWidget::setContentsVisible);

@@ -35,9 +35,11 @@ public:
     QGraphicsItem *topmostAt(const QPointF &point) const;
     // The items whose bounds hold the point, topmost first.
     std::vector<QGraphicsItem *> boundsAt(const QPointF &point) const;
-    // Paints the items that meet the area (grown by margin, the layer pen's reach).
+    using Filter = std::function<bool(QGraphicsItem *)>;
+    // Paints the items that meet the area (grown by margin, the layer pen's reach), only those that
+    // pass the filter when one is given.
     void paint(QPainter *painter, const QRectF &area, qreal margin, const QStyleOptionGraphicsItem *option,
-        QWidget *widget) const;
+        QWidget *widget, const Filter &only = {}) const;
 
 private:
     void index() const;

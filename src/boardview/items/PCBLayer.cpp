@@ -1,6 +1,7 @@
 #include "boardview/items/PCBLayer.h"
 
 #include "boardview/items/BoardLook.h"
+#include "boardview/items/PadItems.h"
 #include "core/Preferences.h"
 #include "core/TextUtils.h"
 #include "datafiles/DrawingInfo.h"
@@ -88,7 +89,8 @@ void PCBLayer::commitBounds()
     m_bounds = bounds;
 }
 
-void PCBLayer::paintItems(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) const
+void PCBLayer::paintItems(
+    QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget, const LayerItems::Filter &only) const
 {
     // How far the layer's pen reaches beyond the items' own bounds.
     const qreal reach = std::max<qreal>(painter->pen().widthF() / 2, 0);
@@ -98,7 +100,7 @@ void PCBLayer::paintItems(QPainter *painter, const QStyleOptionGraphicsItem *opt
     const QTransform toItem = painter->deviceTransform().inverted(&invertible);
     if (invertible && painter->device())
         area &= toItem.mapRect(QRectF(0, 0, painter->device()->width(), painter->device()->height()));
-    m_items.paint(painter, area, reach, option, widget);
+    m_items.paint(painter, area, reach, option, widget, only);
     paintHandles(painter, option, widget);
 }
 
@@ -124,6 +126,23 @@ void PCBLayer::paintHandles(QPainter *painter, const QStyleOptionGraphicsItem *o
             painter->restore();
         }
     }
+}
+
+// While only the current net is shown, the board keeps its frame and a layer that is not highlighted
+// as a whole draws only its highlighted pads: those of the net.
+void PCBLayer::paintCurrentNetOnly(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) const
+{
+    painter->setPen(m_pen);
+    painter->setBrush(m_brush);
+    if (m_key.kind == 5) {
+        if (shown && zoomLevel >= minZoom)
+            paintItems(painter, option, widget);
+        return;
+    }
+    paintItems(painter, option, widget, [](QGraphicsItem *item) {
+        const TextPadItem *pad = TextPadItem::from(item);
+        return pad && pad->highlighted;
+    });
 }
 
 void PCBLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
@@ -161,7 +180,11 @@ void PCBLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, 
     }
     if (drawing->checkedMiddleLayers > 1 && group == 9 && LayerKinds::isMiddle(kind))
         return;
-    if (drawing->onlyCurrentNet || !shown || zoomLevel < minZoom)
+    if (drawing->onlyCurrentNet) {
+        paintCurrentNetOnly(painter, option, widget);
+        return;
+    }
+    if (!shown || zoomLevel < minZoom)
         return;
     if (g_closeViaShow && ((group == 4 && m_key.subGroup == 9) || m_key.subGroup == 16))
         return;

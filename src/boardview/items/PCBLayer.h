@@ -60,7 +60,9 @@ public:
 
 private:
     LayerContext context() const;
-    void paintItems(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) const;
+    void paintItems(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget,
+        const LayerItems::Filter &only = {}) const;
+    void paintCurrentNetOnly(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) const;
     void paintHandles(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) const;
 
     OutLayerData m_key;

@@ -32,6 +32,16 @@ QPushButton *button(QWidget &page, const char *name)
     return page.findChild<QPushButton *>(QLatin1String(name));
 }
 
+PCBLayer *lastLayerOfKind(PcbPage &page, int kind)
+{
+    PCBLayer *found = nullptr;
+    for (PCBLayer *layer : page.graphicsView()->drawScene()->layers()) {
+        if (layer->key().kind == kind)
+            found = layer;
+    }
+    return found;
+}
+
 QStringList texts(QTreeWidgetItem *item)
 {
     QStringList list;
@@ -68,11 +78,7 @@ TEST(PcbPage, ShowsTheButtonsOfTheLayersTheBoardHas)
     EXPECT_FALSE(button(page, "mid3Btn")->isChecked()) << "hidden buttons stay as they are";
     EXPECT_TRUE(button(page, "aBtn")->isChecked());
 
-    PCBLayer *middle = nullptr;
-    for (PCBLayer *layer : page.graphicsView()->drawScene()->layers()) {
-        if (layer->key().kind == 40)
-            middle = layer;
-    }
+    PCBLayer *middle = lastLayerOfKind(page, 40);
     ASSERT_NE(middle, nullptr);
     EXPECT_TRUE(middle->shown);
     button(page, "mid1Btn")->setChecked(false);
@@ -93,6 +99,28 @@ TEST(PcbPage, ShowsTheButtonsOfTheLayersTheBoardHas)
         EXPECT_TRUE(b->styleSheet().contains(QString("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue())))
             << name;
     }
+}
+
+TEST(PcbPage, AMiddleButtonActsOnTheLayerThatShowsIt)
+{
+    fillBoardTables();
+    g_closeGPU = true;
+    // Middle layers numbered from 56: the second one is layer 57.
+    BoardFileData b = sampleBoard();
+    b.tracks = {TrackLayer {57, 5, 1, {QPolygon({{0, 0}, {100, 0}})}}};
+    ViewFixture::writeFile("middle56.bin", qCompress(writeBoardFile(b)));
+    PcbPage page(ViewFixture::addDrawing("middle56.bin"), {});
+    QPushButton *second = button(page, "mid2Btn");
+    ASSERT_FALSE(second->isHidden());
+    PCBLayer *layer = lastLayerOfKind(page, 57);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FALSE(layer->shown);
+    second->setChecked(true);
+    EXPECT_TRUE(layer->shown);
+    const QColor c = g_layerColors[57];
+    EXPECT_TRUE(second->styleSheet().contains(QString("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue())));
+    second->setChecked(false);
+    EXPECT_FALSE(layer->shown);
 }
 
 TEST(PcbPage, TheTrackSwitchIsRemembered)

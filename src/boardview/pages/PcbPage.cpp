@@ -136,15 +136,33 @@ void PcbPage::buildButtons()
     QMetaObject::connectSlotsByName(this);
 }
 
+QList<int> PcbPage::layerKinds(int position) const
+{
+    if (position == 0)
+        return {12};
+    if (position == MiddleLayers + 1)
+        return {13};
+    // Middle layer k is layer 39 + k, or 55 + k in boards that number their middle layers from 56:
+    // the button acts on those of the two that the board has.
+    QList<int> kinds;
+    const BoardLayout &board = m_view->layout();
+    for (const int kind : {39 + position, 55 + position}) {
+        if (board.hasLayer(kind))
+            kinds.append(kind);
+    }
+    if (kinds.isEmpty())
+        kinds.append(39 + position);
+    return kinds;
+}
+
 void PcbPage::layerButtonToggled(int position, bool checked)
 {
-    // Top copper is layer 12, bottom copper 13, middle layer k is 39 + k.
-    const int kind = position == 0 ? 12 : position == MiddleLayers + 1 ? 13 : 39 + position;
-    applyLayerButton(m_layerButtons[position], checked, kind);
+    const QList<int> kinds = layerKinds(position);
+    applyLayerButton(m_layerButtons[position], checked, kinds.first(), kinds);
     countLayerButton(checked);
 }
 
-void PcbPage::applyLayerButton(QPushButton *button, bool checked, int kind)
+void PcbPage::applyLayerButton(QPushButton *button, bool checked, int kind, const QList<int> &kinds)
 {
     if (kind == 12)
         m_topChecked = checked;
@@ -153,7 +171,7 @@ void PcbPage::applyLayerButton(QPushButton *button, bool checked, int kind)
     const QColor c = BoardLook::color(kind);
     button->setStyleSheet(
         checked ? checkedLook(kind) : QStringLiteral("QPushButton{background:transparent;color:rgb(%1);}").arg(rgb(c)));
-    m_view->setLayersShown(kind == PartsKind ? partKinds() : QList<int> {kind}, checked);
+    m_view->setLayersShown(kinds, checked);
 }
 
 void PcbPage::countLayerButton(bool checked)
@@ -179,7 +197,7 @@ void PcbPage::on_allCheckBox_clicked(bool)
 
 void PcbPage::on_aBtn_clicked(bool checked)
 {
-    applyLayerButton(m_partsButton, checked, PartsKind);
+    applyLayerButton(m_partsButton, checked, PartsKind, partKinds());
 }
 
 void PcbPage::on_copperCheckBox_clicked(bool checked)

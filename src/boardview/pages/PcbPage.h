@@ -53,7 +53,10 @@ private:
     void buildButtons();
     // The button at that position of the bar (top, the middle layers, bottom) was switched.
     void layerButtonToggled(int position, bool checked);
-    void applyLayerButton(QPushButton *button, bool checked, int kind);
+    // The layer kinds that the button at that position acts on.
+    QList<int> layerKinds(int position) const;
+    // Styles the button in the colour of layer kind and shows or hides the layers of kinds.
+    void applyLayerButton(QPushButton *button, bool checked, int kind, const QList<int> &kinds);
     void countLayerButton(bool checked);
 
     int m_drawingIndex;

@@ -70,6 +70,31 @@ TEST(ViewLocate, NamesFromTheSchematic)
     EXPECT_GT(f.drawing().zoomLevel, 0);
 }
 
+TEST(ViewLocate, ANetWithoutItemsChangesNothing)
+{
+    BoardFileData b = sampleBoard();
+    b.netNames.append("NET_JOIN"); // a reserved name that no pad or track uses
+    ViewFixture f(b, "reserved-net.bin");
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.view->lastScale() > 0; }, 30000));
+    f.view->locateParts({"R7"});
+    const QList<QGraphicsItem *> highlighted = f.drawing().highlightedItems;
+    ASSERT_FALSE(highlighted.isEmpty());
+    const auto centre = [&f] { return f.view->mapToScene(f.view->viewport()->rect().center()); };
+    const QPointF before = centre();
+    const int zoom = f.drawing().zoomLevel;
+    const std::pair<const char *, std::function<void()>> calls[] = {
+        {"list of nets", [&f] { f.view->locateNets({"NET_JOIN"}); }},
+        {"search", [&f] { f.view->LocatePartNetSlots("NET_JOIN", true); }},
+        {"schematic", [&f] { f.view->locatePartPinNetPdfViewToPcbViewSlots("NET_JOIN", {}, 2); }},
+    };
+    for (const auto &[from, call] : calls) {
+        call();
+        EXPECT_EQ(f.drawing().highlightedItems, highlighted) << from;
+        EXPECT_EQ(f.drawing().zoomLevel, zoom) << from;
+        EXPECT_LT(QLineF(centre(), before).length(), 1.0) << from;
+    }
+}
+
 TEST(ViewLocate, PartsOnlyLocatedKeepTheSelection)
 {
     LocateFixture f;

@@ -143,6 +143,61 @@ TEST(FaultNoteItems, RemarksBecomeNotesOnce)
     EXPECT_EQ(f.view->drawScene()->faultNoteAt(inside, {}), pins) << "a note shows at once";
 }
 
+TEST(FaultNoteItems, NotesAddedChangedAndDeletedShowAtOnce)
+{
+    LocateFixture f;
+    DrawingInfo &d = f.drawing();
+    d.referenceList3 = {AnnotationRecord {"R7", "应用处理器", "application processor", {}, {}},
+        AnnotationRecord {"U1", "电源管理", "power management", {}, {}}};
+    d.partItems[1]->referenceEntry = &d.referenceList3[0];
+    QObject::connect(
+        f.view.get(), &InteractiveView::faultNoteDialogRequested, [](int, FaultRemark *record, int *answer) {
+            record->remarkId = 42; // what the server gave the saved note
+            record->descEn = "shorted to ground";
+            *answer = 1;
+        });
+    f.view->selectItem(-1, d.partItems[1], false);
+    f.view->FaultRemarkAddSlots();
+    const auto notes = [&d] {
+        QStringList texts;
+        for (QGraphicsItem *item : std::as_const(d.faultRemarkItems))
+            texts.append(static_cast<FaultRemarkItem *>(item)->text());
+        return texts;
+    };
+    ASSERT_EQ(notes().size(), 1) << "a saved note shows without reopening the drawing";
+    EXPECT_TRUE(notes()[0].contains("应用处理器"));
+    EXPECT_TRUE(notes()[0].contains("shorted to ground"));
+    auto *added = static_cast<FaultRemarkItem *>(d.faultRemarkItems[0]);
+    const QPointF addedAt = added->sceneBoundingRect().center();
+    EXPECT_EQ(f.view->drawScene()->faultNoteAt(addedAt, {}), added);
+
+    // A note that comes from the server without its annotation takes the one of its part.
+    f.view->updateFaultRemarks({remark(43, FaultRemark::NetNote, {"SDA"}), remark(44, FaultRemark::PartNote, {"U1"})});
+    ASSERT_EQ(notes().size(), 3);
+    EXPECT_TRUE(notes()[2].contains("电源管理"));
+
+    FaultRemark changed = d.faultRemarks[0];
+    changed.descEn = "open circuit";
+    f.view->replaceFaultRemark(changed);
+    ASSERT_EQ(notes().size(), 3);
+    EXPECT_EQ(notes().filter("open circuit").size(), 1);
+    EXPECT_TRUE(notes().filter("shorted to ground").isEmpty()) << "the old text goes";
+
+    f.view->removeFaultRemark(43);
+    ASSERT_EQ(notes().size(), 2);
+    EXPECT_EQ(d.faultRemarks.size(), 2);
+    for (QGraphicsItem *item : std::as_const(d.faultRemarkItems)) {
+        auto *note = static_cast<FaultRemarkItem *>(item);
+        EXPECT_NE(d.faultRemarks[note->remarkIndex()].remarkId, 43) << "each note keeps its own remark";
+        const QPointF inside = note->sceneBoundingRect().center();
+        EXPECT_EQ(f.view->drawScene()->faultNoteAt(inside, {}), note);
+    }
+    f.view->removeFaultRemark(42);
+    f.view->removeFaultRemark(44);
+    EXPECT_TRUE(d.faultRemarkItems.isEmpty());
+    EXPECT_EQ(f.view->drawScene()->faultNoteAt(addedAt, {}), nullptr);
+}
+
 TEST(FaultNoteItems, ADraggedNoteSavesItsOffsets)
 {
     LocateFixture f;

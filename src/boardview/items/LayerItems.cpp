@@ -45,6 +45,17 @@ void LayerItems::add(QGraphicsItem *item)
     m_indexed = false;
 }
 
+bool LayerItems::remove(QGraphicsItem *item)
+{
+    const auto it = std::find(m_items.begin(), m_items.end(), item);
+    if (it == m_items.end())
+        return false;
+    m_items.erase(it);
+    m_indexed = false;
+    delete item;
+    return true;
+}
+
 void LayerItems::invalidate()
 {
     m_indexed = false;

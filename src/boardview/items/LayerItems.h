@@ -22,6 +22,8 @@ public:
     LayerItems &operator=(const LayerItems &) = delete;
 
     void add(QGraphicsItem *item);
+    // Deletes the item; false when the layer does not hold it.
+    bool remove(QGraphicsItem *item);
     const std::vector<QGraphicsItem *> &items() const { return m_items; }
     bool isEmpty() const { return m_items.empty(); }
     // The united bounds of the items on the board (an empty rectangle without items).

@@ -80,6 +80,13 @@ void PCBLayer::addItem(QGraphicsItem *item)
     }
 }
 
+bool PCBLayer::removeItem(QGraphicsItem *item)
+{
+    if (m_itemScene && item->scene() == m_itemScene.get())
+        m_itemScene->removeItem(item);
+    return m_items.remove(item);
+}
+
 void PCBLayer::commitBounds()
 {
     const QRectF bounds = m_items.bounds();

@@ -34,6 +34,8 @@ public:
 
     // Takes the item over. The layer reports its new bounds at the next commitBounds.
     void addItem(QGraphicsItem *item);
+    // Deletes one of the layer's items; the bounds follow at the next commitBounds.
+    bool removeItem(QGraphicsItem *item);
     // Where the layer's selectable or movable items (notes, shapes) get their mouse events, selection and
     // hovering; null while it holds none. Painting and picking go through the layer's own grid all the same.
     QGraphicsScene *itemScene() const { return m_itemScene.get(); }

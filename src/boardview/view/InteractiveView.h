@@ -114,6 +114,9 @@ public slots:
     void clickMenuItemSlot(int indexOfItem, QPoint mmp);
     void FaultRemarkAddSlots();
     void updateFaultRemarks(const QList<FaultRemark> &remarks);
+    // A note deleted or changed on the server goes from the board, or is drawn again, at once.
+    void removeFaultRemark(int remarkId);
+    void replaceFaultRemark(const FaultRemark &remark);
 
 signals:
     void hideBtnGroupBtnSignals();

@@ -1,4 +1,5 @@
 #include "ViewFixture.h"
+#include "support/ModalBoxAnswerer.h"
 
 #include "boardview/items/BoardItems.h"
 #include "boardview/items/PCBLayer.h"
@@ -121,6 +122,30 @@ TEST(PcbPage, AMiddleButtonActsOnTheLayerThatShowsIt)
     EXPECT_TRUE(second->styleSheet().contains(QString("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue())));
     second->setChecked(false);
     EXPECT_FALSE(layer->shown);
+}
+
+TEST(PcbPage, ABoardThatCannotBeReadLeavesNoDeadPage)
+{
+    fillBoardTables();
+    g_closeGPU = true;
+    // The damaged file is set aside with a message, the empty one without.
+    for (const auto &[name, bytes] : {std::pair<const char *, QByteArray> {"unreadable.bin", "not zlib data at all"},
+             std::pair<const char *, QByteArray> {"empty.bin", {}}}) {
+        ViewFixture::writeFile(name, bytes);
+        ModalBoxAnswerer answerer;
+        if (!bytes.isEmpty())
+            answerer.accept();
+        PcbPage page(ViewFixture::addDrawing(name), {});
+        page.graphicsView()->loadDataTask();
+        auto *failure = page.findChild<QLabel *>("failureLabel");
+        ASSERT_NE(failure, nullptr) << name;
+        EXPECT_EQ(failure->text(), "PCB文件格式错误") << name;
+        EXPECT_TRUE(page.graphicsView()->isHidden()) << name;
+        EXPECT_TRUE(page.findChild<QWidget *>("pcbBtnGroup")->isHidden()) << "no buttons that act on nothing";
+        EXPECT_EQ(page.graphicsView()->workerThread(), nullptr) << "nothing to label";
+    }
+    PcbPage good(middleLayerDrawing(), {});
+    EXPECT_EQ(good.findChild<QLabel *>("failureLabel"), nullptr);
 }
 
 TEST(PcbPage, TheTrackSwitchIsRemembered)

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -59,6 +60,8 @@ PcbPage::PcbPage(int drawingIndex, const QString &partToLocate, QWidget *parent)
     buildButtons();
 
     m_view->loadData(drawingIndex, partToLocate);
+    if (m_view->boardUnreadable())
+        showFailure();
     m_copperCheckBox->setChecked(g_copperLineShow);
     if (DrawingInfo *d = drawingAt(drawingIndex)) {
         setPageClosed(*d, false);
@@ -71,6 +74,20 @@ PcbPage::PcbPage(int drawingIndex, const QString &partToLocate, QWidget *parent)
             --m_visibleLayerButtons;
         }
     }
+}
+
+// A board that could not be read leaves no empty view and no buttons that act on nothing: the page
+// says what failed.
+void PcbPage::showFailure()
+{
+    m_view->hide();
+    if (auto *bar = findChild<QWidget *>(QStringLiteral("pcbBtnGroup")))
+        bar->hide();
+    auto *label = new QLabel(tr("PCB文件格式错误"), this);
+    label->setObjectName(QStringLiteral("failureLabel"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, label, 1);
 }
 
 PcbPage::~PcbPage()

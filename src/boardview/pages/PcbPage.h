@@ -51,6 +51,7 @@ public slots:
 
 private:
     void buildButtons();
+    void showFailure();
     // The button at that position of the bar (top, the middle layers, bottom) was switched.
     void layerButtonToggled(int position, bool checked);
     // The layer kinds that the button at that position acts on.

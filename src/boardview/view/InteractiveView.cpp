@@ -191,7 +191,9 @@ bool InteractiveView::readPcbForMacFileAfterText360(const QString &path)
     setUpdatesEnabled(false);
     BoardBuilder builder(*m_scene, *d, m_drawingIndex, m_layout);
     builder.start();
+    m_unreadable = false;
     const auto done = [this, &builder](bool result) {
+        m_unreadable = !result;
         if (result) {
             builder.finish();
             m_centre = m_layout.centre;
@@ -260,7 +262,7 @@ void InteractiveView::loadDataTask()
 {
     CKolFunction::sendErrorLog(QStringLiteral("DataTaskForPCBi=new DataTaskForPCB(iIndex);"));
     DrawingInfo *d = drawing();
-    if (!d || m_worker)
+    if (!d || m_worker || m_unreadable)
         return;
     setWorkerFinished(*d, false);
     // A view that went before this one ended its labelling through this flag.

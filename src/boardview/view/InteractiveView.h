@@ -59,6 +59,8 @@ public:
     void updateVisibleRect();
     double zoomStepFactor() const { return m_layout.zoomStepFactor; }
     double lastScale() const { return m_layout.lastScale; }
+    // The board file was there but could not be read: empty, damaged or of another format.
+    bool boardUnreadable() const { return m_unreadable; }
     QPointF viewCentre() const { return m_centre; }
 
     // Layers and display switches.
@@ -183,6 +185,7 @@ private:
     FaultRemarkItem *m_draggedNote = nullptr;
     bool m_doubleClickPending = false;
     bool m_gpuChecked = false;
+    bool m_unreadable = false;
 };
 
 // The board view of the selected drawing tab; the main window sets it, loading sets it too.

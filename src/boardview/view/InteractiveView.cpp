@@ -85,7 +85,9 @@ InteractiveView::InteractiveView(QWidget *parent)
     setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
     setTransformationAnchor(AnchorUnderMouse);
-    setResizeAnchor(AnchorUnderMouse);
+    // A resize keeps what the view centres on: the pointer may rest over the view without having moved
+    // there since the view changed, as after a modal dialog, and would anchor a stale point.
+    setResizeAnchor(AnchorViewCenter);
     setOptimizationFlags(DontAdjustForAntialiasing);
     // The scene's own rectangle stays that of its items, over which a picture board is stretched.
     setSceneRect(hugeRect());
@@ -411,6 +413,7 @@ void InteractiveView::DataTaskForPCBFinishSlot()
 
 void InteractiveView::mirror()
 {
+    m_keepFitted = false;
     scale(-1, 1);
 }
 

@@ -143,6 +143,8 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Scales the fitted board to the viewport's size and centres it.
+    void fitBoard();
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -186,6 +188,9 @@ private:
     bool m_doubleClickPending = false;
     bool m_gpuChecked = false;
     bool m_unreadable = false;
+    // The board was fitted to the view and the user has not zoomed, panned or turned it since: it is
+    // fitted again when the view takes another size, as it does while the window settles.
+    bool m_keepFitted = false;
 };
 
 // The board view of the selected drawing tab; the main window sets it, loading sets it too.

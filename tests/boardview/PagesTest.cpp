@@ -3,6 +3,7 @@
 
 #include "boardview/items/BoardItems.h"
 #include "boardview/items/PCBLayer.h"
+#include "boardview/items/PadItems.h"
 #include "boardview/pages/FunArealDeviceMirroringPage.h"
 #include "boardview/pages/JoinPage.h"
 #include "boardview/pages/PcbPage.h"
@@ -146,6 +147,44 @@ TEST(PcbPage, ABoardThatCannotBeReadLeavesNoDeadPage)
     }
     PcbPage good(middleLayerDrawing(), {});
     EXPECT_EQ(good.findChild<QLabel *>("failureLabel"), nullptr);
+}
+
+TEST(PcbPage, AnAppliedSchemeLooksAsItDoesAfterARestart)
+{
+    fillBoardTables();
+    g_closeGPU = true;
+    g_colorScheme = 0;
+    CKolFunction::SetAllLayersColor();
+    BoardFileData b = sampleBoard();
+    b.ovalPads1 = {OvalPad {PadRecord {3000, 3000, 100, 60, 0, 0, 1, 300, 300, 300}, 2, 1}};
+    ViewFixture::writeFile("schemes.bin", qCompress(writeBoardFile(b)));
+    PcbPage applied(ViewFixture::addDrawing("schemes.bin"), {});
+    button(applied, "topBtn")->setChecked(true);
+    g_colorScheme = 1;
+    refreshAllBoardViews(); // what the settings dialog's Apply runs
+    PcbPage restarted(ViewFixture::addDrawing("schemes.bin"), {});
+    button(restarted, "topBtn")->setChecked(true);
+
+    for (const char *name : {"aBtn", "topBtn"})
+        EXPECT_EQ(button(applied, name)->styleSheet(), button(restarted, name)->styleSheet()) << name;
+    const QList<PCBLayer *> &before = applied.graphicsView()->drawScene()->layers();
+    const QList<PCBLayer *> &after = restarted.graphicsView()->drawScene()->layers();
+    ASSERT_EQ(before.size(), after.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(before[i]->pen().color(), after[i]->pen().color()) << before[i]->name().toStdString();
+        EXPECT_EQ(before[i]->brush().color(), after[i]->brush().color()) << before[i]->name().toStdString();
+    }
+    const auto ovalFill = [](PcbPage &page) {
+        for (QGraphicsItem *item : page.graphicsView()->drawing()->padItems) {
+            if (auto *oval = dynamic_cast<PadOvalItem *>(item))
+                return oval->fillColor();
+        }
+        return QColor();
+    };
+    EXPECT_TRUE(ovalFill(applied).isValid());
+    EXPECT_EQ(ovalFill(applied), ovalFill(restarted));
+    g_colorScheme = 0;
+    CKolFunction::SetAllLayersColor();
 }
 
 TEST(PcbPage, TheTrackSwitchIsRemembered)

@@ -67,6 +67,11 @@ void PCBLayer::updateColors()
     const LayerStyle style = layerStyle(m_key, context());
     m_pen = style.pen;
     m_brush = style.brush;
+    // The frame of a board read from its file keeps its own fill whatever the scheme.
+    if (m_key.kind == 5) {
+        m_pen = QPen(BoardLook::boardFrame());
+        m_brush = QBrush(BoardLook::boardFrame());
+    }
     update();
 }
 

@@ -50,7 +50,7 @@ public:
     const QRectF &boardRect() const { return m_boardRect; }
     void setZoomLevel(int level) { zoomLevel = level; }
     void setVisibleRect(const QRectF &rect) { visibleRect = rect; }
-    // Pen and brush again from the layer colours of the current scheme.
+    // Pen and brush from the layer colours of the current scheme; the board frame keeps its own fill.
     void updateColors();
 
     bool highlighted = false;

@@ -59,6 +59,7 @@ PcbPage::PcbPage(int drawingIndex, const QString &partToLocate, QWidget *parent)
     layout->addWidget(m_view);
     buildButtons();
 
+    connect(m_view, &InteractiveView::colorsChanged, this, &PcbPage::styleButtons);
     m_view->loadData(drawingIndex, partToLocate);
     if (m_view->boardUnreadable())
         showFailure();
@@ -140,7 +141,7 @@ void PcbPage::buildButtons()
         return b;
     };
     m_partsButton = button(QStringLiteral("aBtn"), tr("器件"), true);
-    m_partsButton->setStyleSheet(checkedLook(PartsKind));
+    styleButton(m_partsButton, true, PartsKind);
 
     m_layerButtons.append(button(QStringLiteral("topBtn"), tr("顶层"), false));
     for (int k = 1; k <= MiddleLayers; ++k)
@@ -185,10 +186,26 @@ void PcbPage::applyLayerButton(QPushButton *button, bool checked, int kind, cons
         m_topChecked = checked;
     if (kind == 13)
         m_bottomChecked = checked;
+    styleButton(button, checked, kind);
+    m_view->setLayersShown(kinds, checked);
+}
+
+void PcbPage::styleButton(QPushButton *button, bool checked, int kind)
+{
     const QColor c = BoardLook::color(kind);
     button->setStyleSheet(
         checked ? checkedLook(kind) : QStringLiteral("QPushButton{background:transparent;color:rgb(%1);}").arg(rgb(c)));
-    m_view->setLayersShown(kinds, checked);
+}
+
+void PcbPage::styleButtons()
+{
+    styleButton(m_partsButton, m_partsButton->isChecked(), PartsKind);
+    // A layer button that was never switched keeps the plain look it opened with.
+    for (qsizetype position = 0; position < m_layerButtons.size(); ++position) {
+        QPushButton *button = m_layerButtons[position];
+        if (!button->styleSheet().isEmpty())
+            styleButton(button, button->isChecked(), layerKinds(int(position)).first());
+    }
 }
 
 void PcbPage::countLayerButton(bool checked)

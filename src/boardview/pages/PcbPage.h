@@ -58,6 +58,9 @@ private:
     QList<int> layerKinds(int position) const;
     // Styles the button in the colour of layer kind and shows or hides the layers of kinds.
     void applyLayerButton(QPushButton *button, bool checked, int kind, const QList<int> &kinds);
+    // The look of a button in the colour of layer kind, checked or not; again for all after a scheme change.
+    static void styleButton(QPushButton *button, bool checked, int kind);
+    void styleButtons();
     void countLayerButton(bool checked);
 
     int m_drawingIndex;

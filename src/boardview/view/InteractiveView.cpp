@@ -424,6 +424,7 @@ void InteractiveView::colorSchemeChanged()
     updateVisibleRect();
     // The background and what the switches leave out are not the layers' own repaints.
     viewport()->update();
+    emit colorsChanged();
 }
 
 void refreshAllBoardViews()

@@ -133,6 +133,8 @@ signals:
     void faultNoteDialogRequested(int drawingIndex, FaultRemark *record, int *result);
     // Asks the shell for the problem-feedback dialog with the text.
     void feedbackDialogRequested(QString text);
+    // The colour scheme was applied again: what takes the layer colours follows.
+    void colorsChanged();
 
 protected:
     bool event(QEvent *event) override;

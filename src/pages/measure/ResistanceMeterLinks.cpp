@@ -225,15 +225,15 @@ void ResistanceMeterLinks::setConnectState(int code, const QString &text)
     if (code != 0 && code != 1 && code != 2)
         return;
     const bool up = code == 0;
-    if (!up)
-        m_firmware.linkLost();
-    if (m_bluetoothOpen) {
-        m_connected = up;
-        emit connectionChanged(up);
-        return;
-    }
+    // The state is recorded before anyone is told: a warning's box runs events, and a reconnect that it
+    // lets through must not be overwritten by this older word.
     m_connected = up;
     emit connectionChanged(up);
+    if (m_bluetoothOpen) {
+        if (!up)
+            m_firmware.linkLost();
+        return;
+    }
     if (up) {
         // The commands of a new connection go out once, however many pages there are.
         if (m_kind == Kind::Camera) {
@@ -250,6 +250,8 @@ void ResistanceMeterLinks::setConnectState(int code, const QString &text)
         }
     }
     pauseScan(up);
+    if (!up)
+        m_firmware.linkLost();
 }
 
 void ResistanceMeterLinks::serialError(QSerialPort::SerialPortError error)

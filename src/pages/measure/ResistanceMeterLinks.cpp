@@ -246,6 +246,7 @@ void ResistanceMeterLinks::setConnectState(int code, const QString &text)
             if (m_tcp->sendData(TcpFrames::connect()) != -1)
                 m_tcp->sendData(m_mode != 0 ? TcpFrames::voltageMode() : TcpFrames::resistanceMode());
         } else {
+            m_frames.clear();
             m_serial->send_KOL_identity();
         }
     }
@@ -336,6 +337,16 @@ void ResistanceMeterLinks::startProjection()
 
 void ResistanceMeterLinks::handleSerialData(const QByteArray &data)
 {
+    take(data, m_frames);
+}
+
+void ResistanceMeterLinks::handleAdapterData(const QByteArray &data)
+{
+    take(data, m_adapterFrames);
+}
+
+void ResistanceMeterLinks::take(const QByteArray &data, BluetoothFrames::Reader &frames)
+{
     if (data.isEmpty()) {
         qDebug() << "return";
         return;
@@ -390,7 +401,7 @@ void ResistanceMeterLinks::handleSerialData(const QByteArray &data)
         if (valueObject)
             return;
     }
-    takeAdapterEvents(m_frames.add(data));
+    takeAdapterEvents(frames.add(data));
 }
 
 void ResistanceMeterLinks::handleTcpData(const QByteArray &data)
@@ -485,7 +496,7 @@ void ResistanceMeterLinks::bluetoothFound(const QString &portName, const QString
         return;
     if (!m_bluetooth) {
         m_bluetooth = new CKolSerialPort(m_linkName, this);
-        connect(m_bluetooth, &CKolSerialPort::signal_recvSerialData, this, &ResistanceMeterLinks::handleSerialData);
+        connect(m_bluetooth, &CKolSerialPort::signal_recvSerialData, this, &ResistanceMeterLinks::handleAdapterData);
         connect(m_bluetooth, &CKolSerialPort::signal_recvSerialError, this, &ResistanceMeterLinks::bluetoothError);
         connect(m_bluetooth, &CKolSerialPort::signal_recvSerialConnect, this, [this](int code, const QString &text) {
             if (code == 3)
@@ -497,8 +508,10 @@ void ResistanceMeterLinks::bluetoothFound(const QString &portName, const QString
     }
     const bool ok = m_bluetooth->openBlueSerialPort(serialNumber, portName, 115200);
     m_bluetoothOpen = ok;
-    if (ok)
+    if (ok) {
         m_adapterWarned = false;
+        m_adapterFrames.clear();
+    }
     if (m_scanner)
         QMetaObject::invokeMethod(m_scanner, "setConnectedStatus", Qt::QueuedConnection, Q_ARG(bool, ok));
 }

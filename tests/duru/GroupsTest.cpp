@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -53,6 +54,21 @@ void writeGroup(const QString &folder, const QString &name, const QString &store
         {"bgImgPath", storedPath}, {"zoomValue", 1.0}, {"isSmooth", true}, {"recordSize", 0}};
     writeVariantFile(history() + "/" + folder + "/.sp2",
         QVariantMap {{"groupName", name}, {"labelSize", 2}, {"labelVariant0", pin}});
+}
+
+// Opens the group menu and the submenu of a group's entry as the user does, and clicks one of its entries.
+void clickGroupEntry(Screen &screen, int group, const QString &text)
+{
+    QMenu *menu = screen.labelGroupMenu();
+    QAction *entry = menu->actions().at(2 + group);
+    menu->popup(QPoint(20, 20));
+    menu->setActiveAction(entry);
+    QMenu *submenu = entry->menu();
+    ASSERT_TRUE(QTest::qWaitFor([submenu] { return submenu->isVisible(); }));
+    const QList<QAction *> actions = submenu->actions();
+    const auto found = std::find_if(actions.begin(), actions.end(), [&](QAction *a) { return a->text() == text; });
+    ASSERT_NE(found, actions.end()) << qPrintable(text);
+    QTest::mouseClick(submenu, Qt::LeftButton, {}, submenu->actionGeometry(*found).center());
 }
 
 } // namespace
@@ -182,6 +198,37 @@ TEST(Groups, DeletingTheActiveGroupActivatesItsNeighbour)
     EXPECT_EQ(screen.activatedGroupIndex(), 0) << "a group before the active one shifts its index";
     EXPECT_EQ(screen.labelGroups().front()->groupName, "B");
     EXPECT_EQ(readVariantFile(history() + "/.sp0").toMap().value("activatedGroupIdx"), 0);
+}
+
+TEST(Groups, AGroupDeletedFromItsOwnMenuLeavesTheMenuWorking)
+{
+    Screen screen(Screen::PaintingMode, 1, {});
+    screen.createLabelGroup("B", true);
+    pinFromClipboard(screen, Qt::blue);
+    ModalBoxAnswerer answers;
+    answers.clickButton("&Yes");
+    const QPointer<QMenu> submenu = screen.labelGroupMenu()->actions().at(3)->menu();
+    clickGroupEntry(screen, 1, "删除");
+    EXPECT_TRUE(submenu) << "the submenu outlives the click that it handles";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(submenu);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(screen.labelGroups().size(), 1);
+    EXPECT_EQ(screen.labelGroupMenu()->actions().size(), 3) << "the entry has gone from the menu";
+    EXPECT_FALSE(screen.labelGroupMenu()->isVisible());
+
+    // The menu goes on working for the group that is left and for new ones.
+    screen.createLabelGroup("C", false);
+    clickGroupEntry(screen, 1, "选择");
+    EXPECT_EQ(screen.activatedGroupIndex(), 1);
+    Duru::Label *pin = pinFromClipboard(screen, Qt::red);
+    EXPECT_TRUE(pin->isVisible());
+    answers.clickButton("&Yes");
+    clickGroupEntry(screen, 0, "删除");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(screen.labelGroups().size(), 1);
+    EXPECT_EQ(screen.labelGroups().front()->groupName, "C");
+    EXPECT_EQ(screen.activatedGroupIndex(), 0);
 }
 
 TEST(Groups, NoFolderIdIsSoughtWithoutEnd)

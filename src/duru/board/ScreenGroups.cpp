@@ -251,7 +251,11 @@ void Screen::deleteLabelGroup(QAction *entry)
     if (const QString folder = groupFolder(group); !folder.isEmpty())
         QDir(folder).removeRecursively();
     delete group;
-    delete entry;
+    // The entry's submenu is still handling the click that asked for this: the entry leaves the groups now and
+    // goes, with its submenu, once the menus have closed.
+    groupActionGroup->removeAction(entry);
+    entry->setVisible(false);
+    entry->deleteLater();
     if (index == activatedGroupIdx) {
         if (activatedGroupIdx == groups.size())
             --activatedGroupIdx;

@@ -231,6 +231,38 @@ TEST(Groups, AGroupDeletedFromItsOwnMenuLeavesTheMenuWorking)
     EXPECT_EQ(screen.activatedGroupIndex(), 0);
 }
 
+TEST(Groups, ReturnOnAQuestionThatCannotBeUndoneKeepsEverything)
+{
+    Screen screen(Screen::PaintingMode, 1, {});
+    screen.createLabelGroup("B", true);
+    Duru::Label *pin = pinFromClipboard(screen, Qt::blue);
+    QAction *entry = screen.labelGroupMenu()->actions().at(3);
+    const struct
+    {
+        const char *question;
+        std::function<void()> ask;
+    } rows[] = {
+        {"clear the group", [&] { screen.clearActiveLabelGroup(); }},
+        {"delete the group", [&] { screen.deleteLabelGroup(entry); }},
+        {"quit", [&] { screen.doQuit(); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.question);
+        ModalBoxAnswerer answers;
+        answers.act([](QWidget *box) {
+            QWidget *focus = box->focusWidget();
+            QTest::keyClick(focus ? focus : box, Qt::Key_Return);
+        });
+        row.ask();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(answers.boxes().size(), 1);
+        EXPECT_EQ(screen.labelGroups().size(), 2);
+        EXPECT_EQ(screen.labelGroups().at(1)->labels, QList<Duru::Label *> {pin});
+        EXPECT_TRUE(QFile::exists(pin->bgImgPath()));
+        EXPECT_FALSE(screen.isQuitting());
+    }
+}
+
 TEST(Groups, NoFolderIdIsSoughtWithoutEnd)
 {
     Screen screen(Screen::PaintingMode, 1, {});

@@ -271,8 +271,9 @@ void Screen::deleteLabelGroup(QAction *entry)
 
 void Screen::clearActiveLabelGroup()
 {
+    // The safe answer has the focus: a Return clears nothing.
     const auto answer = QMessageBox::question(this, tr("确认"), tr("是否清空当前组的所有贴图？该操作不可逆"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     if (LabelGroup *group = activeGroup()) {

@@ -9,6 +9,7 @@
 
 #include <QActionGroup>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -143,6 +144,68 @@ TEST(Groups, PinsAreWrittenWhenTheyAreMadeMovedAndClosed)
     EXPECT_TRUE(second->labels.isEmpty());
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_EQ(groupFile(second).value("labelSize"), 0);
+}
+
+TEST(Groups, APinIsWrittenWhenItMovesZoomsOrIsMarked)
+{
+    Screen screen(Screen::PaintingMode, 1, {});
+    const LabelGroup *group = screen.labelGroups().front();
+    Duru::Label *pin = pinFromClipboard(screen, Qt::red);
+    const auto stored = [&](const char *key) { return groupFile(group).value("labelVariant0").toMap().value(key); };
+    const struct
+    {
+        const char *change;
+        std::function<void()> make;
+        const char *key;
+        QVariant value;
+    } rows[] = {
+        {"moved", [&] { pin->move(150, 160); }, "labelX", 150},
+        {"zoomed", [&] { pin->zoomStep(120); }, "zoomValue", 1.1},
+        {"marked",
+            [&] {
+                pin->marks().setTool(MarkTool::Rectangle);
+                dragOn(pin, {{5, 5}, {30, 20}});
+            },
+            "recordSize", 1},
+        {"restyled twice, in one undo entry",
+            [&] {
+                pin->marks().setColor("#ff00ff00", true);
+                pin->marks().setColor("#ff0000ff", true);
+            },
+            "colorNew0", "#ff0000ff"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.change);
+        row.make();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stored(row.key) == row.value; }));
+    }
+}
+
+TEST(Groups, APinThatKeepsMovingIsWrittenAFewTimesASecond)
+{
+    Screen screen(Screen::PaintingMode, 1, {});
+    const QString file = history() + "/" + screen.labelGroups().front()->folderId + "/.sp2";
+    Duru::Label *pin = pinFromClipboard(screen, Qt::red);
+    const auto contents = [&file] {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    };
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QByteArray last = contents();
+    int writes = 0;
+    for (int step = 0; step < 100; ++step) {
+        pin->move(pin->x() + 1, pin->y());
+        QTest::qWait(10);
+        if (const QByteArray bytes = contents(); bytes != last) {
+            ++writes;
+            last = bytes;
+        }
+    }
+    EXPECT_GE(writes, 2) << "written while it moves, not only when it stops";
+    EXPECT_LE(writes, elapsed.elapsed() / 250 + 2);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return readVariantFile(file).toMap().value("labelVariant0").toMap().value("labelX") == pin->x(); }));
 }
 
 TEST(Groups, AFailedMoveKeepsThePinWhereItsFileIs)

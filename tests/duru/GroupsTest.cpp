@@ -18,6 +18,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,12 +49,13 @@ Duru::Label *pinFromClipboard(Screen &screen, QColor color)
 }
 
 // A group folder as a run of Duru leaves it, with one pin whose stored path may point anywhere.
-void writeGroup(const QString &folder, const QString &name, const QString &storedPath)
+void writeGroup(const QString &folder, const QString &name, const QString &storedPath, const QVariantMap &changes = {})
 {
     QDir().mkpath(history() + "/" + folder);
     picture(Qt::green).save(history() + "/" + folder + "/sp1.png");
-    const QVariantMap pin {{"labelX", 30}, {"labelY", 40}, {"labelWidth", 60}, {"labelHeight", 40},
-        {"bgImgPath", storedPath}, {"zoomValue", 1.0}, {"isSmooth", true}, {"recordSize", 0}};
+    QVariantMap pin {{"labelX", 30}, {"labelY", 40}, {"labelWidth", 60}, {"labelHeight", 40}, {"bgImgPath", storedPath},
+        {"zoomValue", 1.0}, {"isSmooth", true}, {"recordSize", 0}};
+    pin.insert(changes);
     writeVariantFile(history() + "/" + folder + "/.sp2",
         QVariantMap {{"groupName", name}, {"labelSize", 2}, {"labelVariant0", pin}});
 }
@@ -113,6 +116,38 @@ TEST(Groups, TheRestoreOrdersFoldersAndTakesOnlyFileNamesFromThem)
     EXPECT_EQ(groups.at(0)->labels.front()->geometry(), QRect(30, 40, 60, 40));
     EXPECT_FALSE(QFileInfo::exists(history() + "/bbbbb}"));
     EXPECT_TRUE(QFileInfo::exists(history() + "/duru"));
+}
+
+TEST(Groups, AStoredPlaceOrSizeBeyondTheScreensIsBroughtOntoThem)
+{
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    const struct
+    {
+        const char *stored;
+        int x, y, width, height;
+        bool kept;
+    } rows[] = {
+        {"on the screen", 30, 40, 60, 40, true},
+        {"larger than every screen", 0, 0, 60000, 60000, false},
+        {"far off the screens", 1000000, -1000000, 60, 40, false},
+        {"the extremes of a number", least, most, most, least, false},
+        {"a negative size", 10, 10, -50, -50, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.stored);
+        QDir(history()).removeRecursively();
+        writeGroup("aaaaa}", "pins", "sp1.png",
+            {{"labelX", row.x}, {"labelY", row.y}, {"labelWidth", row.width}, {"labelHeight", row.height}});
+        Screen screen(Screen::PaintingMode, 1, {});
+        ASSERT_EQ(screen.labelGroups().front()->labels.size(), 1);
+        const QRect restored = screen.labelGroups().front()->labels.front()->geometry();
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->virtualGeometry().contains(restored));
+        EXPECT_FALSE(restored.isEmpty());
+        if (row.kept) {
+            EXPECT_EQ(restored, QRect(row.x, row.y, row.width, row.height));
+        }
+    }
 }
 
 TEST(Groups, PinsAreWrittenWhenTheyAreMadeMovedAndClosed)

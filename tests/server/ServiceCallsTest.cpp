@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSettings>
 
 namespace {
@@ -90,6 +91,42 @@ TEST_F(ServiceCallsTest, OnlyItsCreatorMovesANote)
     EXPECT_EQ(server->requests(RemarkPath + "modify").size(), before);
     CKolServer::FaultRemarkModifyPos(CKolFunction::loginInfo.userId, 2, 10, 20, 5);
     EXPECT_EQ(server->requests(RemarkPath + "modify").size(), before + 1);
+}
+
+TEST(FaultRemarkReply, EntriesOfTheWrongShapeAreSkippedAndNumbersSentAsTextAreRead)
+{
+    const struct
+    {
+        const char *entry;
+        int remarkId; // -1: skipped
+        int accountType;
+    } cases[] = {
+        {R"({"remarkId":7,"accountType":2})", 7, 2},
+        {R"({"remarkId":"7","accountType":" 2 "})", 7, 2},
+        {R"({"remarkId":7})", 7, 0},
+        {R"({"remarkId":7,"publicFlag":true,"checkFlag":false})", 7, 0},
+        {R"("note")", -1, 0},
+        {"12", -1, 0},
+        {"null", -1, 0},
+        {"[1]", -1, 0},
+        {R"({"remarkId":"seven"})", -1, 0},
+        {R"({"remarkId":7.5})", -1, 0},
+        {R"({"remarkId":1e300})", -1, 0},
+        {R"({"remarkId":7,"accountType":{}})", -1, 0},
+    };
+    for (const auto &c : cases) {
+        const QJsonValue entry = QJsonDocument::fromJson(QByteArray("[") + c.entry + "]").array().at(0);
+        const std::optional<FaultRemark> remark = CKolServer::remarkFromJson(entry);
+        ASSERT_EQ(remark.has_value(), c.remarkId >= 0) << c.entry;
+        if (remark) {
+            EXPECT_EQ(remark->remarkId, c.remarkId) << c.entry;
+            EXPECT_EQ(remark->accountType, c.accountType) << c.entry;
+        }
+    }
+    const auto flags = CKolServer::remarkFromJson(QJsonObject {{"publicFlag", true}, {"checkFlag", 1}});
+    ASSERT_TRUE(flags);
+    EXPECT_TRUE(flags->publicFlag);
+    EXPECT_TRUE(flags->checkFlag);
 }
 
 TEST_F(ServiceCallsTest, LocalFiltersOfADrawingsNotes)

@@ -190,6 +190,26 @@ TEST_F(ServiceCallsTest, LocalFiltersOfADrawingsNotes)
     }
 }
 
+TEST_F(ServiceCallsTest, APartsSchematicNumberIsItsSizeAndTheLeastIntReadsAsMissing)
+{
+    const struct
+    {
+        double sent;
+        int read;
+    } cases[] = {{-11, 11}, {12, 12}, {-2147483647, 2147483647}, {-2147483648.0, 0}, {1e300, 0}};
+    QJsonArray parts;
+    for (const auto &c : cases)
+        parts.append(QJsonObject {{"deviceType", 0}, {"userType", 0}, {"schematicNumber", c.sent}});
+    server->setFixture(QJsonObject {{"partSpecs", parts}});
+    CKolServer client;
+    PartSpecQueryResult result;
+    QString message;
+    ASSERT_TRUE(client.queryParts(result, QJsonDocument(QJsonObject {{"deviceType", 0}, {"size", 200}}), message));
+    ASSERT_EQ(result.user0Data.size(), qsizetype(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(result.user0Data.at(qsizetype(i)).schematicNumber, cases[i].read) << cases[i].sent;
+}
+
 TEST_F(ServiceCallsTest, PinValuesOfABatchReplaceTheLocalOnes)
 {
     CKolFunction::nodeInfos.clear();

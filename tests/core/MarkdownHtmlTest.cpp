@@ -62,6 +62,8 @@ TEST(MarkdownHtml, InlineRulesRunOnEscapedText)
         {"[run](javascript:alert%281%29) [s](smb://host/share/run.exe) [f](file:///etc/passwd) [h](http:///x)",
             "run s f h"},
         {"[w](HTTP://x.test/a)", "<a href=\"HTTP://x.test/a\">w</a>"},
+        // A name within the page stays a link; a share reached without a scheme does not.
+        {"[U1000](U1000) [n](//host/share/run.exe)", "<a href=\"U1000\">U1000</a> n"},
         // Images come only from web addresses; the others show their text.
         {"![shot](file:///etc/passwd) ![b](C:/x.png) ![c](pic.png)", "shot b c"},
     };

@@ -229,8 +229,10 @@ TEST_F(BoardViewDisplay, APointerRestingOverTheViewMovesNoBoardWhenTheViewResize
         ASSERT_EVENTUALLY(page.size() == size);
         EXPECT_LT(offCentre(), 3) << size.width();
     }
+    const QPointF fitted = view->mapToScene(view->viewport()->rect().center());
     view->zoomIn();
     const QPointF centre = view->mapToScene(view->viewport()->rect().center());
+    EXPECT_LT(QLineF(centre, fitted).length() * view->transform().m11(), 3) << "a key's zoom keeps the centre";
     page.resize(1200, 760);
     ASSERT_EVENTUALLY(page.width() == 1200);
     const QPointF after = view->mapToScene(view->viewport()->rect().center());

@@ -43,40 +43,35 @@ void closedServices()
     }
 }
 
-// The sample set's phone board, written into the data folder as a drawing of the catalogue.
-int sampleDrawing()
+// A generated board written into the data folder as a drawing of the catalogue.
+int boardDrawing(const QString &nameKey, const QString &model, const QString &file)
 {
     const QString folder = TestEnvironment::applicationFolder() + QStringLiteral("/kolf");
     QDir().mkpath(folder);
-    const SampleBoard::Board board = SampleBoard::generate({}, QStringLiteral("SAMPLE"));
-    EXPECT_TRUE(BoardFile::write(folder + QStringLiteral("/sample.bin"), board.file));
+    const SampleBoard::Board board = SampleBoard::generate({}, nameKey);
+    EXPECT_TRUE(BoardFile::write(folder + u'/' + file, board.file));
     DrawingInfo entry;
-    entry.nameKey = QStringLiteral("SAMPLE");
-    entry.parentNameKey = QStringLiteral("SAMPLE-MODEL");
-    entry.boardFileName = QStringLiteral("sample.bin");
+    entry.nameKey = nameKey;
+    entry.parentNameKey = model;
+    entry.boardFileName = file;
     entry.index = int(CKolFunction::nodeInfos.size());
     CKolFunction::nodeInfos.push_back(entry);
     return entry.index;
 }
 
-// The first board of an edition's sample set, written into the data folder as a drawing of the catalogue.
+// The sample set's phone board.
+int sampleDrawing()
+{
+    return boardDrawing(QStringLiteral("SAMPLE"), QStringLiteral("SAMPLE-MODEL"), QStringLiteral("sample.bin"));
+}
+
+// The first board of an edition's sample set.
 int editionSampleDrawing(bool vehicle)
 {
     const SampleContent::Catalogue catalogue
         = vehicle ? SampleContent::vehicleCatalogue() : SampleContent::phoneCatalogue();
     const SampleContent::Model &model = catalogue.models.first();
-    const QString folder = TestEnvironment::applicationFolder() + QStringLiteral("/kolf");
-    QDir().mkpath(folder);
-    const QString file = model.boardKey + QStringLiteral(".bin");
-    const SampleBoard::Board board = SampleBoard::generate({}, model.boardKey);
-    EXPECT_TRUE(BoardFile::write(folder + u'/' + file, board.file));
-    DrawingInfo entry;
-    entry.nameKey = model.boardKey;
-    entry.parentNameKey = model.nameKey;
-    entry.boardFileName = file;
-    entry.index = int(CKolFunction::nodeInfos.size());
-    CKolFunction::nodeInfos.push_back(entry);
-    return entry.index;
+    return boardDrawing(model.boardKey, model.nameKey, model.boardKey + QStringLiteral(".bin"));
 }
 
 // The share of the rectangle's pixels on the screen that have the colour.

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -183,6 +184,39 @@ TEST(PcbPage, AnAppliedSchemeLooksAsItDoesAfterARestart)
     };
     EXPECT_TRUE(ovalFill(applied).isValid());
     EXPECT_EQ(ovalFill(applied), ovalFill(restarted));
+    g_colorScheme = 0;
+    CKolFunction::SetAllLayersColor();
+}
+
+TEST(PcbPage, CheckedLayerButtonsHaveTextThatReadsOnTheirColour)
+{
+    fillBoardTables();
+    g_closeGPU = true;
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const QRegularExpression look(R"(background-color:rgb\((\d+),(\d+),(\d+)\);color:rgb\((\d+),(\d+),(\d+)\))");
+    for (const int scheme : {0, 1, 2}) {
+        g_colorScheme = scheme;
+        CKolFunction::SetAllLayersColor();
+        PcbPage page(middleLayerDrawing(), {});
+        page.findChild<QCheckBox *>("allCheckBox")->click();
+        QStringList names {"aBtn", "topBtn", "bottomBtn"};
+        for (int k = 1; k <= PcbPage::MiddleLayers; ++k)
+            names.append(QString("mid%1Btn").arg(k));
+        for (const QString &name : names) {
+            QPushButton *b = button(page, name.toLatin1().constData());
+            b->setChecked(true);
+            const QRegularExpressionMatch m = look.match(b->styleSheet());
+            ASSERT_TRUE(m.hasMatch()) << name.toStdString() << " " << b->styleSheet().toStdString();
+            const QColor back(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+            const QColor text(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+            const double light = std::max(luminance(back), luminance(text));
+            const double dark = std::min(luminance(back), luminance(text));
+            EXPECT_GE((light + 0.05) / (dark + 0.05), 4.5) << name.toStdString() << " in scheme " << scheme;
+        }
+    }
     g_colorScheme = 0;
     CKolFunction::SetAllLayersColor();
 }

@@ -16,6 +16,8 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 const char *const MiddleCaptions[PcbPage::MiddleLayers]
@@ -32,9 +34,21 @@ QString rgb(const QColor &c)
     return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
+// Black or white, whichever reads better on the colour (by relative luminance).
+QColor textOn(const QColor &background)
+{
+    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const double luminance = 0.2126 * linear(background.redF()) + 0.7152 * linear(background.greenF())
+        + 0.0722 * linear(background.blueF());
+    // Equal contrast with black and with white lies at a luminance of about 0.18.
+    return luminance > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 QString checkedLook(int kind)
 {
-    return QStringLiteral("QPushButton{background-color:rgb(%1);}").arg(rgb(BoardLook::color(kind)));
+    const QColor background = BoardLook::color(kind);
+    return QStringLiteral("QPushButton{background-color:rgb(%1);color:rgb(%2);}")
+        .arg(rgb(background), rgb(textOn(background)));
 }
 
 } // namespace

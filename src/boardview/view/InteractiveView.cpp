@@ -29,6 +29,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
+#include <QSurfaceFormat>
 #include <QThread>
 
 QPointer<InteractiveView> g_currentBoardView;
@@ -155,7 +156,13 @@ void InteractiveView::useGpuViewport()
     // Without an OpenGL context the raster viewport stays.
     if (!openGlAvailable())
         return;
-    setViewport(new QOpenGLWidget);
+    auto *viewport = new QOpenGLWidget;
+    // Without a stencil buffer the OpenGL paint engine triangulates concave fills itself and gives up on
+    // those that reach more than 32767 pixels from the origin: zoomed in, the board frame would vanish.
+    QSurfaceFormat format = viewport->format();
+    format.setStencilBufferSize(8);
+    viewport->setFormat(format);
+    setViewport(viewport);
     setViewportUpdateMode(FullViewportUpdate);
 }
 

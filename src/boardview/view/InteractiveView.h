@@ -9,6 +9,8 @@
 #include <QSharedPointer>
 #include <QStringList>
 
+#include <functional>
+
 class CustomContextMenu;
 class DataTaskForPCB;
 class DrawScene;
@@ -155,6 +157,8 @@ private:
     void useGpuViewport();
     void stopWorker();
     void scaleLevels(int steps);
+    // Changes the transformation while the scene point at the view's centre stays there.
+    void aboutCentre(const std::function<void()> &change);
     void applyReferences();
     void applyLabels();
     PCBLayer *noteLayer();

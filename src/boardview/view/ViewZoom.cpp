@@ -95,13 +95,23 @@ void InteractiveView::wheelEvent(QWheelEvent *event)
     int delta = event->angleDelta().y();
     if (event->inverted())
         delta = -delta;
+    // The wheel zooms about the point under the pointer, which stays where it is.
+    const QPoint at = event->position().toPoint();
+    const QPointF before = mapToScene(at);
     if (delta > 0)
         zoomIn();
     else if (delta < 0)
         zoomOut();
+    if (delta != 0) {
+        centerOn(mapToScene(viewport()->rect().center()) + before - mapToScene(at));
+        updateVisibleRect();
+    }
     event->accept();
 }
 
+// Zooms about the view's centre. The view's own anchor under the mouse would take the scene point of the
+// pointer's last move over the view, which is stale once the view changed without the pointer moving:
+// after a locate, a key or a dialog that closed over the view.
 void InteractiveView::scaleLevels(int steps)
 {
     DrawingInfo *d = drawing();
@@ -109,7 +119,15 @@ void InteractiveView::scaleLevels(int steps)
     m_keepFitted = false;
     m_scene->setZoomLevel(level);
     const double factor = std::pow(m_layout.zoomStepFactor, steps);
-    scale(factor, factor);
+    aboutCentre([this, factor] { scale(factor, factor); });
+}
+
+void InteractiveView::aboutCentre(const std::function<void()> &change)
+{
+    const ViewportAnchor anchor = transformationAnchor();
+    setTransformationAnchor(AnchorViewCenter);
+    change();
+    setTransformationAnchor(anchor);
     updateVisibleRect();
 }
 
@@ -156,9 +174,7 @@ void InteractiveView::zoomAll(const QRectF &rect)
     if (d == 0 || h == 0 || !std::isfinite(d) || !std::isfinite(h))
         return;
     // The steps keep the rectangle where it was just centred, wherever the mouse is.
-    setTransformationAnchor(AnchorViewCenter);
     scaleLevels(fitSteps(d, h, m_layout.zoomStepFactor));
-    setTransformationAnchor(AnchorUnderMouse);
 }
 
 void InteractiveView::zoomBoard()
@@ -202,6 +218,5 @@ void InteractiveView::translate(QPointF delta)
 void InteractiveView::rotateView(int degrees)
 {
     m_keepFitted = false;
-    rotate(degrees);
-    updateVisibleRect();
+    aboutCentre([this, degrees] { rotate(degrees); });
 }

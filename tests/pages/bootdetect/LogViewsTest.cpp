@@ -230,3 +230,31 @@ TEST_F(PhoneLog, AUsbBoxIsReadAfterTheTabThatMadeTheLinksClosed)
 }
 
 } // namespace
+
+namespace {
+
+class UartLog : public BootPageFixture
+{ };
+
+TEST_F(UartLog, TextWithoutLineBreaksIsShownWholeInLinesOfBoundedLength)
+{
+    FunAreaBootUpDetectPage *page = openPage(addDrawing(QStringLiteral("BOARD"), QStringLiteral("iPhone XS Max")));
+    QString sent;
+    for (int i = 0; i < 300; ++i) {
+        const QString chunk = QStringLiteral("<%1>").arg(i).repeated(40);
+        page->uartDataSlots(chunk, false);
+        sent += chunk;
+    }
+    page->uartDataSlots(QStringLiteral("\r\nshort line\r\n"), false);
+    const QTextDocument *document = page->form()->logTextBrowsers[0]->document();
+    int longest = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        longest = std::max(longest, block.length() - 1);
+    EXPECT_LE(longest, 1024);
+    EXPECT_GT(document->blockCount(), sent.size() / 1024);
+    const QString shown = document->toPlainText();
+    EXPECT_EQ(QString(shown).remove(u'\n'), sent + QStringLiteral("short line"));
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("\nshort line\n")));
+}
+
+} // namespace

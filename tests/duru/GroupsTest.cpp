@@ -348,6 +348,7 @@ TEST(Groups, ReturnOnAQuestionThatCannotBeUndoneKeepsEverything)
         SCOPED_TRACE(row.question);
         ModalBoxAnswerer answers;
         answers.act([](QWidget *box) {
+            EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint) << "above the pins, which stay on top";
             QWidget *focus = box->focusWidget();
             QTest::keyClick(focus ? focus : box, Qt::Key_Return);
         });

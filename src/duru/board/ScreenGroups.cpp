@@ -1,5 +1,6 @@
 #include "duru/board/Screen.h"
 
+#include "duru/Questions.h"
 #include "duru/bar/FlowBar.h"
 #include "duru/pins/GroupDialogs.h"
 #include "duru/pins/Label.h"
@@ -253,10 +254,7 @@ void Screen::closePins(LabelGroup *group)
 
 void Screen::deleteLabelGroup(QAction *entry)
 {
-    const auto answer
-        = QMessageBox::question(this, tr("确认"), tr("确定要删除\"%1\"吗？此操作将不能撤销。").arg(entry->text()),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    if (!confirmIrreversible(this, tr("确认"), tr("确定要删除\"%1\"吗？此操作将不能撤销。").arg(entry->text())))
         return;
     if (renameGroupDialog && renameGroupDialog->isVisible())
         renameGroupDialog->hide();
@@ -298,10 +296,7 @@ void Screen::deleteLabelGroup(QAction *entry)
 
 void Screen::clearActiveLabelGroup()
 {
-    // The safe answer has the focus: a Return clears nothing.
-    const auto answer = QMessageBox::question(this, tr("确认"), tr("是否清空当前组的所有贴图？该操作不可逆"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    if (!confirmIrreversible(this, tr("确认"), tr("是否清空当前组的所有贴图？该操作不可逆")))
         return;
     if (LabelGroup *group = activeGroup()) {
         closePins(group);

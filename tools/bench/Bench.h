@@ -30,6 +30,10 @@ struct BenchmarkRegistration
 #define KLV_BENCHMARK(name, limit, function)                                                                           \
     static const BenchmarkRegistration KLV_BENCH_CONCAT(benchmarkRegistration, __LINE__)(name, limit, function)
 
+// Adds a note to the line of the benchmark that runs now, after its name: what it measured that its name cannot
+// say, such as the viewport the machine chose.
+void noteBenchmark(const QString &note);
+
 // Work done after the last benchmark, while the application object still stands: closing shared windows.
 void atBenchmarksEnd(std::function<void()> work);
 

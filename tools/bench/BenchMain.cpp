@@ -24,7 +24,18 @@ std::vector<std::function<void()>> &endWork()
     return list;
 }
 
+QString &currentNote()
+{
+    static QString note;
+    return note;
+}
+
 } // namespace
+
+void noteBenchmark(const QString &note)
+{
+    currentNote() = note;
+}
 
 void atBenchmarksEnd(std::function<void()> work)
 {
@@ -61,10 +72,13 @@ int main(int argc, char **argv)
     for (const Benchmark &benchmark : list) {
         if (!filter.isEmpty() && !QString::fromUtf8(benchmark.name).contains(filter, Qt::CaseInsensitive))
             continue;
+        currentNote().clear();
         const double measured = benchmark.run();
         const bool ok = measured <= benchmark.limit;
         over += ok ? 0 : 1;
-        std::printf("%s %.3f %.3f %s\n", benchmark.name, measured, benchmark.limit, ok ? "ok" : "over");
+        const QByteArray note = currentNote().isEmpty() ? QByteArray() : " (" + currentNote().toUtf8() + ")";
+        std::printf(
+            "%s%s %.3f %.3f %s\n", benchmark.name, note.constData(), measured, benchmark.limit, ok ? "ok" : "over");
         std::fflush(stdout);
     }
     for (const auto &work : endWork())

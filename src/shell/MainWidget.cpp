@@ -24,6 +24,7 @@
 #include "widgets/SplashScreen.h"
 #include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
+#include "widgets/dialogs/MsgBox.h"
 #include "widgets/dialogs/MyBorderContainer.h"
 
 #include <QApplication>
@@ -34,8 +35,10 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QSettings>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -110,7 +113,11 @@ MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
     m_searchTree->setItemDelegateForColumn(0, new RichTextDelegate(this));
     progress(10);
     timing();
-    CatalogueColumn::load(m_contentsTree, CKolFunction::loginInfo.language);
+    if (!CatalogueColumn::load(m_contentsTree, CKolFunction::loginInfo.language)) {
+        // Said once the window is up, so that the start-up goes on meanwhile.
+        QTimer::singleShot(
+            0, this, [] { MsgBox::warning(tr("图纸目录缺失或已损坏，登录后将重新下载，下次启动时显示。")); });
+    }
     progress(60);
     timing();
     CatalogueColumn::rebuild(m_contentsTree);
@@ -133,6 +140,11 @@ MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
     initWindowButtons();
     m_bodyLeftWidget->installEventFilter(this);
     m_pcbContentsWidget->installEventFilter(this);
+    // Space switches the show mode of a drawing tab wherever the focus is, as a shortcut of the window: a field
+    // that takes text claims the key before the shortcut does.
+    m_spaceKey = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    m_spaceKey->setEnabled(false);
+    connect(m_spaceKey, &QShortcut::activated, this, &MainWidget::toggleFunAreaShowState);
     m_topForm->setSearchListParent(this);
     connect(m_topFormScrollArea, &ScrollArea::hValueChanged, m_topForm, &TopForm::hValueChangedSlot);
     connect(m_topForm, &TopForm::contentsVisibilityRequested, this, &MainWidget::setContentsVisible);

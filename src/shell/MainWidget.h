@@ -11,6 +11,7 @@ class PushButton;
 class QHBoxLayout;
 class QPushButton;
 class QScrollArea;
+class QShortcut;
 class QSplitter;
 class QStackedWidget;
 class QTreeWidget;
@@ -167,4 +168,5 @@ private:
     PushButton *m_windowMaxBtn = nullptr;
     PushButton *m_windowCloseBtn = nullptr;
     MyBorderContainer *m_borderContainer = nullptr;
+    QShortcut *m_spaceKey = nullptr;
 };

@@ -60,6 +60,29 @@ TEST(InteractiveView, OpensABoardFittedWithItsLayers)
     EXPECT_NEAR(f.view->viewCentre().y(), 4000, pixel);
 }
 
+TEST(InteractiveView, TheBoardIsFittedToTheSizeTheViewEndsWithUntilTheUserMovesIt)
+{
+    ViewFixture f(sampleBoard());
+    ASSERT_EVENTUALLY(f.view->lastScale() > 0);
+    // The window settles after a first size, as it does after a question at opening.
+    f.view->resize(1200, 500);
+    ASSERT_EVENTUALLY(f.view->width() == 1200);
+    const QRectF shown = f.view->mapFromScene(QRectF(0, 0, 10000, 8000)).boundingRect();
+    const QRectF viewport = f.view->viewport()->rect();
+    EXPECT_NEAR(shown.height(), viewport.height(), 2) << "the board fills the final height";
+    EXPECT_NEAR(shown.center().x(), viewport.center().x(), 2) << "and sits in the middle";
+    EXPECT_NEAR(shown.center().y(), viewport.center().y(), 2);
+
+    f.view->zoomIn();
+    const QPointF centre = f.view->viewCentre();
+    const double scale = f.view->transform().m11();
+    f.view->resize(900, 700);
+    ASSERT_EVENTUALLY(f.view->width() == 900);
+    EXPECT_EQ(f.view->transform().m11(), scale) << "a zoomed board keeps its zoom";
+    const double pixel = 1 / scale;
+    EXPECT_NEAR(f.view->mapToScene(f.view->viewport()->rect().center()).x(), centre.x(), 2 * pixel) << "and its centre";
+}
+
 TEST(InteractiveView, OpensAtTheAngleTheDrawingWasLeftAt)
 {
     fillBoardTables();

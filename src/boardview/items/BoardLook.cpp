@@ -30,6 +30,11 @@ QColor color(int index)
     return g_layerColors[index];
 }
 
+QColor boardFrame()
+{
+    return QColor(11, 89, 128);
+}
+
 QColor highlight()
 {
     return color(g_padFocus ? FocusHighlightColor : HighlightColor);

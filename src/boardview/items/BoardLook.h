@@ -22,6 +22,8 @@ inline constexpr int ValueColor = 89;
 inline constexpr int FlyLineColor = 97;
 
 QColor color(int index);
+// The board frame's fill, the same in every scheme.
+QColor boardFrame();
 QColor highlight();
 // The value font of a value size s: entry (s - 20) / 15 of the large table.
 const QFont &valueFont(int size);

@@ -58,7 +58,12 @@ void TextPadItem::placeLabels(const QRectF &reference, bool angled)
 
 void TextPadItem::setColorIndex(int n)
 {
-    m_fillColor = BoardLook::color(n);
+    m_colorIndex = n;
+}
+
+QColor TextPadItem::fillColorNow() const
+{
+    return m_colorIndex < 0 ? QColor() : BoardLook::color(m_colorIndex);
 }
 
 void TextPadItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
@@ -173,7 +178,7 @@ PadOvalItem::PadOvalItem(const PadRecord &record, int cornerRadius, int outlineW
 
 void PadOvalItem::drawShape(QPainter *painter) const
 {
-    const QColor color = highlighted ? BoardLook::highlight() : m_fillColor;
+    const QColor color = highlighted ? BoardLook::highlight() : fillColorNow();
     painter->save();
     if (m_outlineWidth > 0) {
         painter->setPen(QPen(QBrush(color), m_outlineWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
@@ -207,7 +212,7 @@ bool PadOvalItemAngle::contains(const QPointF &point) const
 
 void PadOvalItemAngle::drawShape(QPainter *painter) const
 {
-    const QColor color = highlighted ? BoardLook::highlight() : m_fillColor;
+    const QColor color = highlighted ? BoardLook::highlight() : fillColorNow();
     painter->save();
     painter->setPen(QPen(color));
     painter->setBrush(color);

@@ -74,7 +74,9 @@ InteractiveView::InteractiveView(QWidget *parent)
     setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
     setTransformationAnchor(AnchorUnderMouse);
-    setResizeAnchor(AnchorUnderMouse);
+    // A resize keeps what the view centres on: the pointer may rest over the view without having moved
+    // there since the view changed, as after a modal dialog, and would anchor a stale point.
+    setResizeAnchor(AnchorViewCenter);
     setOptimizationFlags(DontAdjustForAntialiasing);
     // The scene's own rectangle stays that of its items, over which a picture board is stretched.
     setSceneRect(hugeRect());
@@ -180,7 +182,9 @@ bool InteractiveView::readPcbForMacFileAfterText360(const QString &path)
     setUpdatesEnabled(false);
     BoardBuilder builder(*m_scene, *d, m_drawingIndex, m_layout);
     builder.start();
+    m_unreadable = false;
     const auto done = [this, &builder](bool result) {
+        m_unreadable = !result;
         if (result) {
             builder.finish();
             m_centre = m_layout.centre;
@@ -249,7 +253,7 @@ void InteractiveView::loadDataTask()
 {
     CKolFunction::sendErrorLog(QStringLiteral("DataTaskForPCBi=new DataTaskForPCB(iIndex);"));
     DrawingInfo *d = drawing();
-    if (!d || m_worker)
+    if (!d || m_worker || m_unreadable)
         return;
     setWorkerFinished(*d, false);
     // A view that went before this one ended its labelling through this flag.
@@ -398,6 +402,7 @@ void InteractiveView::DataTaskForPCBFinishSlot()
 
 void InteractiveView::mirror()
 {
+    m_keepFitted = false;
     scale(-1, 1);
 }
 
@@ -408,6 +413,7 @@ void InteractiveView::colorSchemeChanged()
     updateVisibleRect();
     // The background and what the switches leave out are not the layers' own repaints.
     viewport()->update();
+    emit colorsChanged();
 }
 
 void refreshAllBoardViews()

@@ -52,8 +52,11 @@ void InteractiveView::updateVisibleRect()
 void InteractiveView::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
-    if (m_layout.lastScale >= -1)
+    if (m_layout.lastScale >= -1) {
+        if (m_keepFitted)
+            fitBoard();
         return;
+    }
     // A board without extent (one whose file could not be read) is not fitted.
     if (!fits(m_layout.boardRect.size())) {
         m_layout.lastScale = 1;
@@ -69,6 +72,21 @@ void InteractiveView::resizeEvent(QResizeEvent *event)
         if (const int angle = g_pcbRotates.value(d->code).toInt(); angle != 0)
             rotate(angle);
     }
+    m_keepFitted = true;
+    centerOn(m_layout.boardRect.center());
+    updateVisibleRect();
+}
+
+void InteractiveView::fitBoard()
+{
+    const QRectF &board = m_layout.boardRect;
+    const double current = transform().mapRect(QRectF(0, 0, 1, 1)).width();
+    if (!fits(board.size()) || !(current > 0))
+        return;
+    const float s = fitRatio(viewport()->size(), board.size());
+    m_layout.lastScale = s;
+    scale(s / current, s / current);
+    centerOn(board.center());
     updateVisibleRect();
 }
 
@@ -88,6 +106,7 @@ void InteractiveView::scaleLevels(int steps)
 {
     DrawingInfo *d = drawing();
     const int level = (d ? d->zoomLevel : 0) + steps;
+    m_keepFitted = false;
     m_scene->setZoomLevel(level);
     const double factor = std::pow(m_layout.zoomStepFactor, steps);
     scale(factor, factor);
@@ -129,6 +148,7 @@ void InteractiveView::zoomAll(const QRectF &rect)
     const double h = std::min(std::abs(bottomRight.x() - topLeft.x()), std::abs(bottomRight.y() - topLeft.y()));
 
     m_centre = rect.center();
+    m_keepFitted = false;
     setTransformationAnchor(AnchorUnderMouse);
     centerOn(m_centre);
     updateVisibleRect();
@@ -174,12 +194,14 @@ void InteractiveView::pcbRect(const QRectF &rect)
 void InteractiveView::translate(QPointF delta)
 {
     setTransformationAnchor(AnchorUnderMouse);
+    m_keepFitted = false;
     m_centre -= delta;
     centerOn(m_centre);
 }
 
 void InteractiveView::rotateView(int degrees)
 {
+    m_keepFitted = false;
     rotate(degrees);
     updateVisibleRect();
 }

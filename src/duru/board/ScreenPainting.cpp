@@ -146,7 +146,7 @@ void Screen::toggleActiveGroupPins()
 void Screen::doQuit()
 {
     const auto answer = QMessageBox::question(
-        this, tr("确认"), tr("是否确定关闭？"), QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        this, tr("确认"), tr("是否确定关闭？"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     prepareQuit();

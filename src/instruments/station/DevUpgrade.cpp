@@ -11,7 +11,6 @@
 
 #include <QFormLayout>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -119,10 +118,8 @@ void DevUpgrade::createLivePage(const QString &model)
 void DevUpgrade::Deal_show_device_window_mode()
 {
     m_mirror = !m_mirror;
-    {
-        const QSignalBlocker quiet(m_switch);
-        m_switch->setChecked(m_mirror);
-    }
+    // The switch acts on clicks only: setting its state moves its knob without flipping the mode again.
+    m_switch->setChecked(m_mirror);
     if (!m_handler)
         return;
     if (!m_mirror) {

@@ -205,3 +205,35 @@ TEST_F(BoardViewDisplay, ANoteDraggedAndAShieldWithItsHandles)
     ASSERT_TRUE(repainted({view->viewport()}));
     screenshot(QStringLiteral("shield-handles"));
 }
+
+TEST_F(BoardViewDisplay, APointerRestingOverTheViewMovesNoBoardWhenTheViewResizes)
+{
+    g_darkTheme = false;
+    CKolFunction::SetAllLayersColor();
+    g_closeGPU = true;
+    const int index = sampleDrawing();
+    PcbPage page(index, QString());
+    page.move(0, 0);
+    page.resize(900, 600);
+    // Where a modal question's button was: over the view, with no move over it since it was shown.
+    ASSERT_TRUE(xdotool({"mousemove", "--sync", "300", "200"}));
+    ASSERT_TRUE(showAndWait(&page));
+    InteractiveView *view = page.graphicsView();
+    ASSERT_EVENTUALLY(view->lastScale() > 0);
+    const QRectF board = view->drawScene()->boardRect;
+    const auto offCentre = [view, &board] {
+        const QPointF shown = view->mapFromScene(board.center());
+        return QLineF(shown, QRectF(view->viewport()->rect()).center()).length();
+    };
+    for (const QSize size : {QSize(1300, 800), QSize(1000, 700)}) {
+        page.resize(size);
+        ASSERT_EVENTUALLY(page.size() == size);
+        EXPECT_LT(offCentre(), 3) << size.width();
+    }
+    view->zoomIn();
+    const QPointF centre = view->mapToScene(view->viewport()->rect().center());
+    page.resize(1200, 760);
+    ASSERT_EVENTUALLY(page.width() == 1200);
+    const QPointF after = view->mapToScene(view->viewport()->rect().center());
+    EXPECT_LT(QLineF(after, centre).length() * view->transform().m11(), 3) << "a zoomed board stays where it was";
+}

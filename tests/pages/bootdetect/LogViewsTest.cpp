@@ -15,6 +15,7 @@
 #include "widgets/buttons/ToolButton.h"
 
 #include "support/Eventually.h"
+#include "support/ModalBoxAnswerer.h"
 
 #include "SimulatedDevices.h"
 
@@ -149,6 +150,17 @@ TEST_F(PhoneLog, ARepeatingPanicIsReadAndDiagnosedAfterTheFirstDrawingClosed)
     EXPECT_EQ(result.count(QStringLiteral("iBoot Panic ========")), 1);
     EXPECT_TRUE(tab->resultBox()->toHtml().contains(QStringLiteral("href=\"partName~U2700\"")));
     EXPECT_TRUE(tab->logBox()->toPlainText().contains(QStringLiteral("PMU_VBAT")));
+
+    // The tool goes on: what was on its way is dropped, nothing connects again and no box opens.
+    const ModalBoxAnswerer boxes;
+    const QString shown = tab->logBox()->toPlainText();
+    for (int i = 0; i < 12; ++i)
+        FunAreaIphoneBootUp::handleSerialData(PhoneBootLog::panicLoop(5));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(FunAreaIphoneBootUp::connected());
+    EXPECT_EQ(tab->connectButton()->text(), QStringLiteral("连接"));
+    EXPECT_EQ(tab->logBox()->toPlainText(), shown);
+    EXPECT_EQ(tab->resultBox()->toPlainText(), result);
     g_faultCodes.clear();
 }
 

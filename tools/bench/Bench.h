@@ -37,5 +37,8 @@ void noteBenchmark(const QString &note);
 // Work done after the last benchmark, while the application object still stands: closing shared windows.
 void atBenchmarksEnd(std::function<void()> work);
 
+// The heap in use, in MB: what the process allocated and has not freed, whether or not freed memory went back.
+double heapInUseMB();
+
 // The best of several runs of a function, in nanoseconds: the least disturbed measurement.
 qint64 bestOf(int runs, const std::function<void()> &function);

@@ -10,6 +10,10 @@
 #include <cstdio>
 #include <limits>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 std::vector<Benchmark> &benchmarks()
 {
     static std::vector<Benchmark> list;
@@ -40,6 +44,16 @@ void noteBenchmark(const QString &note)
 void atBenchmarksEnd(std::function<void()> work)
 {
     endWork().push_back(std::move(work));
+}
+
+double heapInUseMB()
+{
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+#else
+    return CKolFunction::processPrivateMemoryMB();
+#endif
 }
 
 qint64 bestOf(int runs, const std::function<void()> &function)

@@ -30,10 +30,6 @@
 #include <limits>
 #include <memory>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace {
 
 const QSize FrameSize(1600, 900);
@@ -371,17 +367,6 @@ double twiceTheSize()
     const qint64 twice = openAndLabel(10000);
     noteBenchmark(viewportName(Viewport::Chosen));
     return double(twice) / double(single);
-}
-
-// The heap in use, in MB: what the process allocated and has not freed, whether or not freed memory went back.
-double heapInUseMB()
-{
-#if defined(__GLIBC__)
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
-#else
-    return CKolFunction::processPrivateMemoryMB();
-#endif
 }
 
 double memoryAdded(Viewport viewport)

@@ -10,6 +10,7 @@
 #include "boardview/scene/DataTaskForPCB.h"
 #include "boardview/scene/DrawScene.h"
 #include "boardview/scene/FaultNotes.h"
+#include "boardview/view/ViewportChoice.h"
 #include "core/AppIdentity.h"
 #include "core/ColorScheme.h"
 #include "core/Preferences.h"
@@ -26,8 +27,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QSurfaceFormat>
 #include <QThread>
@@ -58,16 +57,6 @@ OutLayerData noteLayerKey()
     OutLayerData key = layerKey(1, 3, 14);
     key.minZoom = -10;
     return key;
-}
-
-bool openGlAvailable()
-{
-    QOpenGLContext context;
-    if (!context.create())
-        return false;
-    QOffscreenSurface surface;
-    surface.create();
-    return context.makeCurrent(&surface);
 }
 
 } // namespace
@@ -146,7 +135,7 @@ void InteractiveView::showEvent(QShowEvent *event)
     QGraphicsView::showEvent(event);
     if (!m_gpuChecked) {
         m_gpuChecked = true;
-        if (!g_closeGPU)
+        if (BoardViewport::gpuChosen())
             useGpuViewport();
     }
 }
@@ -154,7 +143,7 @@ void InteractiveView::showEvent(QShowEvent *event)
 void InteractiveView::useGpuViewport()
 {
     // Without an OpenGL context the raster viewport stays.
-    if (!openGlAvailable())
+    if (BoardViewport::openGlRenderer().isEmpty())
         return;
     auto *viewport = new QOpenGLWidget;
     // Without a stencil buffer the OpenGL paint engine triangulates concave fills itself and gives up on

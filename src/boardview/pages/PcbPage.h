@@ -51,9 +51,16 @@ public slots:
 
 private:
     void buildButtons();
+    void showFailure();
     // The button at that position of the bar (top, the middle layers, bottom) was switched.
     void layerButtonToggled(int position, bool checked);
-    void applyLayerButton(QPushButton *button, bool checked, int kind);
+    // The layer kinds that the button at that position acts on.
+    QList<int> layerKinds(int position) const;
+    // Styles the button in the colour of layer kind and shows or hides the layers of kinds.
+    void applyLayerButton(QPushButton *button, bool checked, int kind, const QList<int> &kinds);
+    // The look of a button in the colour of layer kind, checked or not; again for all after a scheme change.
+    static void styleButton(QPushButton *button, bool checked, int kind);
+    void styleButtons();
     void countLayerButton(bool checked);
 
     int m_drawingIndex;

@@ -161,9 +161,7 @@ void BoardBuilder::readBoardRect(const QRect &rect)
 void BoardBuilder::readOutlines(const BoardFileData &board)
 {
     PCBLayer *frame = layer(key(9, 8, 5, 0));
-    const QColor blue(11, 89, 128);
-    frame->setPen(QPen(blue));
-    frame->setBrush(QBrush(blue));
+    frame->updateColors();
     const qsizetype half = board.outlines.size() / 2;
     for (qsizetype i = 0; i < board.outlines.size(); ++i) {
         const QPolygon &outline = board.outlines[i];

@@ -10,6 +10,7 @@
 #include "boardview/scene/DataTaskForPCB.h"
 #include "boardview/scene/DrawScene.h"
 #include "boardview/scene/FaultNotes.h"
+#include "boardview/view/ViewportChoice.h"
 #include "core/AppIdentity.h"
 #include "core/ColorScheme.h"
 #include "core/Preferences.h"
@@ -26,9 +27,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 #include <QOpenGLWidget>
+#include <QSurfaceFormat>
 #include <QThread>
 
 QPointer<InteractiveView> g_currentBoardView;
@@ -59,16 +59,6 @@ OutLayerData noteLayerKey()
     return key;
 }
 
-bool openGlAvailable()
-{
-    QOpenGLContext context;
-    if (!context.create())
-        return false;
-    QOffscreenSurface surface;
-    surface.create();
-    return context.makeCurrent(&surface);
-}
-
 } // namespace
 
 InteractiveView::InteractiveView(QWidget *parent)
@@ -85,7 +75,9 @@ InteractiveView::InteractiveView(QWidget *parent)
     setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
     setTransformationAnchor(AnchorUnderMouse);
-    setResizeAnchor(AnchorUnderMouse);
+    // A resize keeps what the view centres on: the pointer may rest over the view without having moved
+    // there since the view changed, as after a modal dialog, and would anchor a stale point.
+    setResizeAnchor(AnchorViewCenter);
     setOptimizationFlags(DontAdjustForAntialiasing);
     // The scene's own rectangle stays that of its items, over which a picture board is stretched.
     setSceneRect(hugeRect());
@@ -143,7 +135,7 @@ void InteractiveView::showEvent(QShowEvent *event)
     QGraphicsView::showEvent(event);
     if (!m_gpuChecked) {
         m_gpuChecked = true;
-        if (!g_closeGPU)
+        if (BoardViewport::gpuChosen())
             useGpuViewport();
     }
 }
@@ -151,9 +143,15 @@ void InteractiveView::showEvent(QShowEvent *event)
 void InteractiveView::useGpuViewport()
 {
     // Without an OpenGL context the raster viewport stays.
-    if (!openGlAvailable())
+    if (BoardViewport::openGlRenderer().isEmpty())
         return;
-    setViewport(new QOpenGLWidget);
+    auto *viewport = new QOpenGLWidget;
+    // Without a stencil buffer the OpenGL paint engine triangulates concave fills itself and gives up on
+    // those that reach more than 32767 pixels from the origin: zoomed in, the board frame would vanish.
+    QSurfaceFormat format = viewport->format();
+    format.setStencilBufferSize(8);
+    viewport->setFormat(format);
+    setViewport(viewport);
     setViewportUpdateMode(FullViewportUpdate);
 }
 
@@ -191,7 +189,9 @@ bool InteractiveView::readPcbForMacFileAfterText360(const QString &path)
     setUpdatesEnabled(false);
     BoardBuilder builder(*m_scene, *d, m_drawingIndex, m_layout);
     builder.start();
+    m_unreadable = false;
     const auto done = [this, &builder](bool result) {
+        m_unreadable = !result;
         if (result) {
             builder.finish();
             m_centre = m_layout.centre;
@@ -260,7 +260,7 @@ void InteractiveView::loadDataTask()
 {
     CKolFunction::sendErrorLog(QStringLiteral("DataTaskForPCBi=new DataTaskForPCB(iIndex);"));
     DrawingInfo *d = drawing();
-    if (!d || m_worker)
+    if (!d || m_worker || m_unreadable)
         return;
     setWorkerFinished(*d, false);
     // A view that went before this one ended its labelling through this flag.
@@ -409,6 +409,7 @@ void InteractiveView::DataTaskForPCBFinishSlot()
 
 void InteractiveView::mirror()
 {
+    m_keepFitted = false;
     scale(-1, 1);
 }
 
@@ -419,6 +420,7 @@ void InteractiveView::colorSchemeChanged()
     updateVisibleRect();
     // The background and what the switches leave out are not the layers' own repaints.
     viewport()->update();
+    emit colorsChanged();
 }
 
 void refreshAllBoardViews()

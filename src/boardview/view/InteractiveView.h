@@ -9,6 +9,8 @@
 #include <QSharedPointer>
 #include <QStringList>
 
+#include <functional>
+
 class CustomContextMenu;
 class DataTaskForPCB;
 class DrawScene;
@@ -59,7 +61,13 @@ public:
     void updateVisibleRect();
     double zoomStepFactor() const { return m_layout.zoomStepFactor; }
     double lastScale() const { return m_layout.lastScale; }
+    // The board file was there but could not be read: empty, damaged or of another format.
+    bool boardUnreadable() const { return m_unreadable; }
     QPointF viewCentre() const { return m_centre; }
+
+    // Paints through an OpenGL viewport from now on, where a context can be had. A view shown for the first
+    // time does so where the machine has a hardware renderer and the user has not closed the GPU.
+    void useGpuViewport();
 
     // Layers and display switches.
     void setLayersShown(const QList<int> &kinds, bool shown);
@@ -114,6 +122,9 @@ public slots:
     void clickMenuItemSlot(int indexOfItem, QPoint mmp);
     void FaultRemarkAddSlots();
     void updateFaultRemarks(const QList<FaultRemark> &remarks);
+    // A note deleted or changed on the server goes from the board, or is drawn again, at once.
+    void removeFaultRemark(int remarkId);
+    void replaceFaultRemark(const FaultRemark &remark);
 
 signals:
     void hideBtnGroupBtnSignals();
@@ -128,6 +139,8 @@ signals:
     void faultNoteDialogRequested(int drawingIndex, FaultRemark *record, int *result);
     // Asks the shell for the problem-feedback dialog with the text.
     void feedbackDialogRequested(QString text);
+    // The colour scheme was applied again: what takes the layer colours follows.
+    void colorsChanged();
 
 protected:
     bool event(QEvent *event) override;
@@ -138,14 +151,17 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Scales the fitted board to the viewport's size and centres it.
+    void fitBoard();
     void showEvent(QShowEvent *event) override;
 
 private:
     // The resistance values shown and the voltages hidden, or the other way round.
     void showValueLayers(bool resistance);
-    void useGpuViewport();
     void stopWorker();
     void scaleLevels(int steps);
+    // Changes the transformation while the scene point at the view's centre stays there.
+    void aboutCentre(const std::function<void()> &change);
     void applyReferences();
     void applyLabels();
     PCBLayer *noteLayer();
@@ -180,6 +196,10 @@ private:
     FaultRemarkItem *m_draggedNote = nullptr;
     bool m_doubleClickPending = false;
     bool m_gpuChecked = false;
+    bool m_unreadable = false;
+    // The board was fitted to the view and the user has not zoomed, panned or turned it since: it is
+    // fitted again when the view takes another size, as it does while the window settles.
+    bool m_keepFitted = false;
 };
 
 // The board view of the selected drawing tab; the main window sets it, loading sets it too.

@@ -107,6 +107,25 @@ TEST(SchematicPage, SearchListsHitsAndStepsThroughThem)
     EXPECT_EQ(view->currentHitIndex, 2);
 }
 
+// In a function area of its first width the list of hits is wide enough to read a line, and the schematic keeps
+// the rest.
+TEST(SchematicPage, TheResultListTakesTheWidthOfAResultLine)
+{
+    g_darkTheme = false;
+    FunAreaSchematicPage page;
+    page.resize(440, 600);
+    page.setIndex(textDrawing());
+    page.loadData(page.drawingIndex());
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.pdfSearchTextSlots("U2", true);
+    ASSERT_EQ(page.resultTree()->topLevelItemCount(), 4);
+    QCoreApplication::processEvents();
+    EXPECT_GE(page.resultTree()->viewport()->width(),
+        static_cast<const QAbstractItemView *>(page.resultTree())->sizeHintForColumn(0));
+    EXPECT_GE(page.pdfView()->width(), 440 / 3 - 10);
+}
+
 TEST(SchematicPage, OneHitOrNoneLeavesNoRowsAndSearchesAgain)
 {
     FunAreaSchematicPage page;

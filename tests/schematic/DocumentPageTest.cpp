@@ -33,6 +33,16 @@ int textDrawing(int pages = 3)
     return addDrawing(makePdf(sheets), {}, {}, {});
 }
 
+// The page shows the text drawing's schematic at that size.
+void showTextSchematic(FunAreaSchematicPage &page, QSize size)
+{
+    g_darkTheme = false;
+    page.resize(size);
+    page.setIndex(textDrawing());
+    page.loadData(page.drawingIndex());
+    page.show();
+}
+
 QPushButton *button(QWidget &page, const char *name)
 {
     return page.findChild<QPushButton *>(QLatin1String(name));
@@ -74,12 +84,8 @@ TEST(HighlightKeyword, MarksEveryOccurrenceInRedAndEscapesTheRest)
 
 TEST(SchematicPage, SearchListsHitsAndStepsThroughThem)
 {
-    g_darkTheme = false;
     FunAreaSchematicPage page;
-    page.resize(900, 600);
-    page.setIndex(textDrawing());
-    page.loadData(page.drawingIndex());
-    page.show();
+    showTextSchematic(page, QSize(900, 600));
     PdfView *view = page.pdfView();
 
     page.pdfSearchTextSlots("R12", true);
@@ -111,12 +117,8 @@ TEST(SchematicPage, SearchListsHitsAndStepsThroughThem)
 // the rest.
 TEST(SchematicPage, TheResultListTakesTheWidthOfAResultLine)
 {
-    g_darkTheme = false;
     FunAreaSchematicPage page;
-    page.resize(440, 600);
-    page.setIndex(textDrawing());
-    page.loadData(page.drawingIndex());
-    page.show();
+    showTextSchematic(page, QSize(440, 600));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     page.pdfSearchTextSlots("U2", true);
     ASSERT_EQ(page.resultTree()->topLevelItemCount(), 4);

@@ -44,6 +44,44 @@ PdfDocumentView::PdfDocumentView(QWidget *parent)
     setZoomMode(ZoomMode::Custom);
     setPageSpacing(0);
     setDocumentMargins(QMargins(0, 0, 0, 0));
+    if (auto *renderer = findChild<QPdfPageRenderer *>()) {
+        connect(renderer, &QPdfPageRenderer::pageRendered, this,
+            [this](int page, QSize imageSize) { pageRendered(page, imageSize); });
+    }
+}
+
+// The base view keeps whatever picture of a page the renderer delivers and draws it scaled to the page's place;
+// it asks again only for a page without one. A page asked for before the view last changed size or zoom
+// arrives afterwards at its old size and would stay coarse until the next change: the shown pages are asked for
+// again. A size that comes back once more for the same layout is what the base view asks for and is kept.
+void PdfDocumentView::pageRendered(int page, QSize imageSize)
+{
+    const QRect place = geometryOf(page, true).documentRect;
+    if (place.isEmpty())
+        return;
+    const QSize wanted = place.size() * devicePixelRatioF();
+    if (qAbs(imageSize.width() - wanted.width()) <= 1 && qAbs(imageSize.height() - wanted.height()) <= 1)
+        return;
+    if (!sameLayout(m_outdatedFor, m_layoutMadeFor)) {
+        m_outdatedPictures.clear();
+        m_outdatedFor = m_layoutMadeFor;
+    }
+    if (m_outdatedPictures.value(page) == imageSize)
+        return;
+    m_outdatedPictures.insert(page, imageSize);
+    if (m_renderAgainQueued)
+        return;
+    m_renderAgainQueued = true;
+    QMetaObject::invokeMethod(this, &PdfDocumentView::renderShownPagesAgain, Qt::QueuedConnection);
+}
+
+void PdfDocumentView::renderShownPagesAgain()
+{
+    m_renderAgainQueued = false;
+    // A change of the spacing, and back, is the base view's one way to forget its pictures.
+    const int spacing = pageSpacing();
+    setPageSpacing(spacing + 1);
+    setPageSpacing(spacing);
 }
 
 PdfDocumentView::~PdfDocumentView()

@@ -52,6 +52,8 @@ public:
     PdfPageGeometry pageGeometry(int page) const;
     // The page under a viewport point, or -1.
     int pageAt(QPoint viewportPoint) const;
+    // True when the renderer's last picture of every page in sight has the size the page is drawn at.
+    bool shownPagesSharp() const;
 
     virtual void zoomAt(double factor, const QPointF &anchor);
     void zoomActualSize();
@@ -164,6 +166,7 @@ private:
     bool m_painted = false;
     // Pictures that arrived at a size asked for before the layout changed, by page, and the layout they were
     // wrong for; the base view draws them again once.
+    QHash<int, QSize> m_pictureSizes; // the last picture of each page, at any size
     QHash<int, QSize> m_outdatedPictures;
     PdfLayoutInput m_outdatedFor;
     bool m_renderAgainQueued = false;

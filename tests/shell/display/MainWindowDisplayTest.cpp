@@ -17,6 +17,7 @@
 #include "shell/toolbar/HoveringToolBarNew.h"
 #include "widgets/FunArea.h"
 #include "widgets/SearchBox.h"
+#include "widgets/SplashScreen.h"
 #include "widgets/buttons/PushButton.h"
 
 #include <QAbstractButton>
@@ -161,6 +162,8 @@ protected:
             CKolFunction::nodeInfos.clear();
             CKolFunction::lanInfos.clear();
             makeWindow();
+            // As the program's start does once the window is up.
+            g_splashScreen->close();
             window->showMaximized();
             ASSERT_TRUE(Display::showAndWait(window.get()));
             const QString prefix = edition + (language == 1 ? QStringLiteral("-zh") : QStringLiteral("-en"));

@@ -3,8 +3,10 @@
 
 #include "boardview/items/BoardItems.h"
 #include "boardview/items/PCBLayer.h"
+#include "boardview/pages/PcbPage.h"
 #include "boardview/scene/DataTaskForPCB.h"
 #include "boardview/scene/DrawScene.h"
+#include "boardview/scene/FaultNotes.h"
 #include "boardview/view/InteractiveView.h"
 #include "core/ColorScheme.h"
 #include "core/Preferences.h"
@@ -20,6 +22,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -39,18 +43,22 @@ struct BenchBoard
     QString fileName;
 };
 
-const BenchBoard &board(int parts)
+const BenchBoard &board(int parts, bool asSampled = false)
 {
     static QHash<int, BenchBoard *> boards;
-    if (BenchBoard *made = boards.value(parts))
+    const int key = asSampled ? -parts : parts;
+    if (BenchBoard *made = boards.value(key))
         return *made;
     auto *made = new BenchBoard;
-    made->data = SampleBoard::generate(SampleBoard::benchmarkSize(parts), QStringLiteral("BENCH%1").arg(parts)).file;
-    made->fileName = QStringLiteral("bench%1.bin").arg(parts);
+    SampleBoard::Size size = SampleBoard::benchmarkSize(parts);
+    if (asSampled)
+        size = SampleBoard::Size {parts};
+    made->data = SampleBoard::generate(size, QStringLiteral("BENCH%1").arg(key)).file;
+    made->fileName = QStringLiteral("bench%1.bin").arg(key);
     const QString folder = Platform::applicationFolder() + QStringLiteral("/kolf");
     QDir().mkpath(folder);
     BoardFile::write(folder + u'/' + made->fileName, made->data);
-    boards.insert(parts, made);
+    boards.insert(key, made);
     return *made;
 }
 
@@ -170,15 +178,21 @@ qint64 referenceTime()
     return reference(board(5000).data);
 }
 
-double firstFrame()
+// From the board's file to its first frame, the best of some runs, against the reference.
+double firstFrameOf(const BenchBoard &b, int runs)
 {
     prepare();
-    const BenchBoard &b = board(5000);
-    const qint64 open = bestOf(2, [&b] {
+    const qint64 open = bestOf(runs, [&b] {
         OpenBoard open(b);
         open.frame();
     });
     return double(open) / double(referenceTime());
+}
+
+double firstFrame()
+{
+    prepare();
+    return firstFrameOf(board(5000), 2);
 }
 
 double wholeFrame()
@@ -246,6 +260,64 @@ double twiceTheSize()
     return double(twice) / double(single);
 }
 
+// The board of 20,000 parts that the sample writer makes.
+const BenchBoard &bigBoard()
+{
+    return board(20000, true);
+}
+
+double bigBoardFirstFrame()
+{
+    prepare();
+    return firstFrameOf(bigBoard(), 1);
+}
+
+// The longest time, in seconds, that the GUI thread stays away from its event loop while a page opens the big
+// board as the main window does, labels it and shows its first frame.
+double bigBoardLongestStall()
+{
+    prepare();
+    const BenchBoard &b = bigBoard();
+    const int index = addDrawing(b);
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer beat;
+    beat.setInterval(0);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    std::unique_ptr<PcbPage> page;
+    QTimer::singleShot(0, [&] {
+        page = std::make_unique<PcbPage>(index, QString());
+        page->resize(FrameSize);
+        page->show();
+        page->graphicsView()->loadDataTask();
+    });
+    clock.start();
+    beat.start();
+    // Built, labelled and painted.
+    const bool opened = QTest::qWaitFor(
+        [&page] {
+            InteractiveView *view = page ? page->graphicsView() : nullptr;
+            if (!view || view->isBuilding() || !view->worker() || !isWorkerFinished(*view->drawing()))
+                return false;
+            // The labels have reached the pads.
+            const TextPadItem *pad = TextPadItem::from(view->drawing()->padItems.value(0));
+            return pad && !pad->padName.isEmpty();
+        },
+        300000);
+    if (opened)
+        page->graphicsView()->viewport()->repaint();
+    beat.stop();
+    // The last stretch: from the last beat to the end.
+    longest = std::max(longest, clock.nsecsElapsed() - last);
+    page.reset();
+    return opened ? double(longest) / 1e9 : 300.0;
+}
+
 // The heap in use, in MB: what the process allocated and has not freed, whether or not freed memory went back.
 double heapInUseMB()
 {
@@ -282,3 +354,6 @@ KLV_BENCHMARK("board frame four steps in with labels, against a painter loop", 0
 KLV_BENCHMARK("board pick a pad and light its net, against a painter loop", 0.25, pickAndHighlight);
 KLV_BENCHMARK("board open and label twice the size, against once", 2.3, twiceTheSize);
 KLV_BENCHMARK("board memory of the open board in MB", 250, memoryAdded);
+KLV_BENCHMARK("board of 20,000 parts, file to first frame, against a painter loop", 25, bigBoardFirstFrame);
+KLV_BENCHMARK(
+    "board of 20,000 parts, longest time away from the event loop while it opens, in s", 0.25, bigBoardLongestStall);

@@ -126,6 +126,11 @@ void readSettings(QSettings &store, SettingsGroup group)
     }
 }
 
+QString chosenFolderPath()
+{
+    return g_folderPath.trimmed().isEmpty() ? QDir::currentPath() : g_folderPath;
+}
+
 void recordProgramVersions(QSettings &store)
 {
     const QString storedVer = store.value(QStringLiteral("klvdrawingVer"), QString()).toString();

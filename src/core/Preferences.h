@@ -31,7 +31,7 @@ extern bool g_sameNetworkAutoFill;
 extern bool g_skipEmptySolder;
 extern bool g_skipGroundSolder;
 extern int g_errorRange;
-// Where the microscope keeps its photos and recordings.
+// Where the microscope keeps its photos and recordings, as the user typed it.
 extern QString g_folderPath;
 // Projection screen.
 extern QString g_customTitle;
@@ -68,5 +68,8 @@ void readFunAreaButtons(QSettings &store);
 
 // The stored board rotations, when there are any.
 void readPcbRotates(QSettings &store);
+
+// The folder g_folderPath names, or the default folder (the process's current directory) while it is empty.
+QString chosenFolderPath();
 
 } // namespace CKolFunction

@@ -14,11 +14,25 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRegularExpression>
 
 namespace {
 
 constexpr int MaxNoteBytes = 2048;
 constexpr qint32 PhotoOffset = 29;
+
+// Only the newest set-aside copy of a name is kept: a file damaged at every start would fill the folder.
+void removeOlderCopies(const QString &folder, const QString &name, const QString &kept)
+{
+    static const QRegularExpression stamp(QStringLiteral("^\\d{14}"));
+    const QDir dir(folder);
+    for (const QString &entry : dir.entryList({QStringLiteral("*") + name}, QDir::Files | QDir::Hidden)) {
+        const QString path = dir.filePath(entry);
+        if (entry.size() == name.size() + 14 && entry.endsWith(name) && stamp.match(entry).hasMatch()
+            && QFileInfo(path) != QFileInfo(kept))
+            QFile::remove(path);
+    }
+}
 
 } // namespace
 
@@ -42,6 +56,7 @@ bool renameBadFile(const QString &path, const QString &reason)
         qDebug().noquote() << "文件改名失败：" << file.errorString();
         return false;
     }
+    removeOlderCopies(info.absolutePath(), info.fileName(), target);
     CKolFunction::sendErrorLog(target + reason);
     CKolFunction::sendErrorLog(CKolFunction::memoryReport());
     qDebug().noquote() << "文件改名成功：" << path << " -> " << target;

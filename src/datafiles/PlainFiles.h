@@ -46,7 +46,7 @@ enum BoardPhotoKind { NoPhoto = 0, PhotoKind1 = 1, PhotoKind2 = 2 };
 
 namespace CKolFileRW {
 
-// Sets a damaged file aside in its folder as <yyyyMMddHHmmss><name>.
+// Sets a damaged file aside in its folder as <yyyyMMddHHmmss><name>, the only set-aside copy of that name.
 bool renameBadFile(const QString &path, const QString &reason);
 
 QString GetBinFileVersion(const QString &path);

@@ -84,6 +84,25 @@ TEST_F(PlainFilesTest, SettingAsideRefusesMissingFilesAndTakenNames)
     }
 }
 
+TEST_F(PlainFilesTest, OnlyTheNewestSetAsideCopyOfANameIsKept)
+{
+    const QStringList others {QStringLiteral("20200101000000b.log"), QStringLiteral("x20200101000000a.log"),
+        QStringLiteral("2020010100000a.log"), QStringLiteral("a.log.20200101000000")};
+    for (const QString &name : others + QStringList {"20200101000000a.log", "20210101000000a.log"})
+        writeBytes(name, "old");
+    writeBytes(QStringLiteral("a.log"), "damaged");
+    ASSERT_TRUE(CKolFileRW::renameBadFile(path(QStringLiteral("a.log")), QStringLiteral("大小")));
+    QStringList copies;
+    for (const QString &name : QFileInfo(path(QStringLiteral("a.log"))).dir().entryList(QDir::Files)) {
+        if (!others.contains(name))
+            copies.append(name);
+    }
+    ASSERT_EQ(copies.size(), 1) << copies.join(' ').toStdString();
+    EXPECT_EQ(readBytes(copies.first()), "damaged");
+    for (const QString &name : others)
+        EXPECT_TRUE(QFile::exists(path(name))) << name.toStdString();
+}
+
 TEST_F(PlainFilesTest, BoardPhotoKindAndLength)
 {
     QImage image(4, 4, QImage::Format_RGB32);

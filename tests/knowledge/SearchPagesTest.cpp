@@ -307,6 +307,17 @@ TEST_F(SearchPages, TheFlashDataOfTheModelListsItsVersionsAndDownloadsInTheBrows
     emit page.table()->cellDoubleClicked(1, 3);
     ASSERT_EQ(browser.opened.size(), 1);
     EXPECT_TRUE(browser.opened.first().toString().endsWith(QStringLiteral("/bank/model-1.zip")));
+    // Only web addresses are opened.
+    QJsonObject share = fixture;
+    share.insert("wordBank",
+        QJsonArray {QJsonObject {{"exCode", "E2"}, {"model", Model}, {"series", "S1"},
+            {"url", "smb://host/share/run.exe"}, {"wordVersion", "V3"}}});
+    server->setFixture(share);
+    page.findChild<QPushButton *>("queryBtn")->click();
+    ASSERT_EQ(page.table()->rowCount(), 1);
+    emit page.table()->cellDoubleClicked(0, 3);
+    EXPECT_EQ(browser.opened.size(), 1);
+    server->setFixture(fixture);
 
     // A lost login empties the table; its rows go with the records.
     server->setFault("/api/v1/word/bank/query", Standin::Fault::envelope("1007").once());

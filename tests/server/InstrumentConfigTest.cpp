@@ -265,6 +265,43 @@ TEST_F(InstrumentConfigTest, RequestsWithoutWorkAreAnsweredWithTheirOwnArguments
     EXPECT_EQ(kept.answers.first().type, ChipId);
 }
 
+TEST_F(InstrumentConfigTest, AVoicePackageReplacesTheVoiceFolderOnlyWhenItUnpacksWhole)
+{
+    const QString voices = dataDirPath() + QStringLiteral("/downdata/voiceEntries");
+    const QString url = server->baseUrl(Standin::Role::Storage).toString() + QStringLiteral("/voiceEntries.zip");
+    const struct
+    {
+        const char *name;
+        QByteArray package; // empty: a whole package holding voiceEntries/new.bin
+        bool replaced;
+    } cases[] = {
+        {"damaged", QByteArray("PK\x03\x04") + QByteArray(400, '\0'), false},
+        {"not a package", QByteArray("<html>busy</html>"), false},
+        {"whole", QByteArray(), true},
+    };
+    for (const auto &c : cases) {
+        QDir(voices).removeRecursively();
+        QDir().mkpath(voices);
+        QFile old(voices + QStringLiteral("/old.bin"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.close();
+        if (c.package.isEmpty())
+            writeZip(QStringLiteral("voiceEntries.zip"), QStringLiteral("voiceEntries/new.bin"));
+        else
+            writeContent(QStringLiteral("voiceEntries.zip"), c.package);
+        HttpClient client;
+        EXPECT_EQ(client.downloadAndUnzip(url, QStringLiteral("voiceEntries.zip"), QStringLiteral("/downdata"), voices),
+            c.replaced)
+            << c.name;
+        EXPECT_EQ(QDir(voices).entryList(QDir::Files), QStringList {QLatin1String(c.replaced ? "new.bin" : "old.bin")})
+            << c.name;
+        EXPECT_EQ(QDir(dataDirPath() + QStringLiteral("/downdata"))
+                      .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList {QStringLiteral("voiceEntries")})
+            << c.name << ": nothing is left of the unpacking";
+    }
+}
+
 TEST(Packages, EntriesThatLeaveTheFolderAreRefused)
 {
     EXPECT_FALSE(packageLeavesFolder({"img/Dev_HASKOR.png", "voiceEntries/a.bin", "a..b.png"}));

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSettings>
 
 namespace {
@@ -92,6 +93,42 @@ TEST_F(ServiceCallsTest, OnlyItsCreatorMovesANote)
     EXPECT_EQ(server->requests(RemarkPath + "modify").size(), before + 1);
 }
 
+TEST(FaultRemarkReply, EntriesOfTheWrongShapeAreSkippedAndNumbersSentAsTextAreRead)
+{
+    const struct
+    {
+        const char *entry;
+        int remarkId; // -1: skipped
+        int accountType;
+    } cases[] = {
+        {R"({"remarkId":7,"accountType":2})", 7, 2},
+        {R"({"remarkId":"7","accountType":" 2 "})", 7, 2},
+        {R"({"remarkId":7})", 7, 0},
+        {R"({"remarkId":7,"publicFlag":true,"checkFlag":false})", 7, 0},
+        {R"("note")", -1, 0},
+        {"12", -1, 0},
+        {"null", -1, 0},
+        {"[1]", -1, 0},
+        {R"({"remarkId":"seven"})", -1, 0},
+        {R"({"remarkId":7.5})", -1, 0},
+        {R"({"remarkId":1e300})", -1, 0},
+        {R"({"remarkId":7,"accountType":{}})", -1, 0},
+    };
+    for (const auto &c : cases) {
+        const QJsonValue entry = QJsonDocument::fromJson(QByteArray("[") + c.entry + "]").array().at(0);
+        const std::optional<FaultRemark> remark = CKolServer::remarkFromJson(entry);
+        ASSERT_EQ(remark.has_value(), c.remarkId >= 0) << c.entry;
+        if (remark) {
+            EXPECT_EQ(remark->remarkId, c.remarkId) << c.entry;
+            EXPECT_EQ(remark->accountType, c.accountType) << c.entry;
+        }
+    }
+    const auto flags = CKolServer::remarkFromJson(QJsonObject {{"publicFlag", true}, {"checkFlag", 1}});
+    ASSERT_TRUE(flags);
+    EXPECT_TRUE(flags->publicFlag);
+    EXPECT_TRUE(flags->checkFlag);
+}
+
 TEST_F(ServiceCallsTest, LocalFiltersOfADrawingsNotes)
 {
     CKolFunction::nodeInfos.clear();
@@ -151,6 +188,26 @@ TEST_F(ServiceCallsTest, LocalFiltersOfADrawingsNotes)
             objects += note.remarkObj;
         EXPECT_EQ(objects, c.objects) << c.name;
     }
+}
+
+TEST_F(ServiceCallsTest, APartsSchematicNumberIsItsSizeAndTheLeastIntReadsAsMissing)
+{
+    const struct
+    {
+        double sent;
+        int read;
+    } cases[] = {{-11, 11}, {12, 12}, {-2147483647, 2147483647}, {-2147483648.0, 0}, {1e300, 0}};
+    QJsonArray parts;
+    for (const auto &c : cases)
+        parts.append(QJsonObject {{"deviceType", 0}, {"userType", 0}, {"schematicNumber", c.sent}});
+    server->setFixture(QJsonObject {{"partSpecs", parts}});
+    CKolServer client;
+    PartSpecQueryResult result;
+    QString message;
+    ASSERT_TRUE(client.queryParts(result, QJsonDocument(QJsonObject {{"deviceType", 0}, {"size", 200}}), message));
+    ASSERT_EQ(result.user0Data.size(), qsizetype(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(result.user0Data.at(qsizetype(i)).schematicNumber, cases[i].read) << cases[i].sent;
 }
 
 TEST_F(ServiceCallsTest, PinValuesOfABatchReplaceTheLocalOnes)

@@ -10,6 +10,7 @@
 #include "boardview/scene/DataTaskForPCB.h"
 #include "boardview/scene/DrawScene.h"
 #include "boardview/scene/FaultNotes.h"
+#include "boardview/view/ViewportChoice.h"
 #include "core/AppIdentity.h"
 #include "core/ColorScheme.h"
 #include "core/Preferences.h"
@@ -27,8 +28,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QSurfaceFormat>
 #include <QThread>
@@ -60,16 +59,6 @@ OutLayerData noteLayerKey()
     OutLayerData key = layerKey(1, 3, 14);
     key.minZoom = -10;
     return key;
-}
-
-bool openGlAvailable()
-{
-    QOpenGLContext context;
-    if (!context.create())
-        return false;
-    QOffscreenSurface surface;
-    surface.create();
-    return context.makeCurrent(&surface);
 }
 
 } // namespace
@@ -153,7 +142,7 @@ void InteractiveView::showEvent(QShowEvent *event)
     QGraphicsView::showEvent(event);
     if (!m_gpuChecked) {
         m_gpuChecked = true;
-        if (!g_closeGPU)
+        if (BoardViewport::gpuChosen())
             useGpuViewport();
     }
 }
@@ -161,7 +150,7 @@ void InteractiveView::showEvent(QShowEvent *event)
 void InteractiveView::useGpuViewport()
 {
     // Without an OpenGL context the raster viewport stays.
-    if (!openGlAvailable())
+    if (BoardViewport::openGlRenderer().isEmpty())
         return;
     auto *viewport = new QOpenGLWidget;
     // Without a stencil buffer the OpenGL paint engine triangulates concave fills itself and gives up on

@@ -84,6 +84,10 @@ public:
     bool boardUnreadable() const { return m_unreadable; }
     QPointF viewCentre() const { return m_centre; }
 
+    // Paints through an OpenGL viewport from now on, where a context can be had. A view shown for the first
+    // time does so where the machine has a hardware renderer and the user has not closed the GPU.
+    void useGpuViewport();
+
     // Layers and display switches.
     void setLayersShown(const QList<int> &kinds, bool shown);
     void colorSchemeChanged();
@@ -186,7 +190,6 @@ private:
     void endBuild(bool finished, bool built);
     // The resistance values shown and the voltages hidden, or the other way round.
     void showValueLayers(bool resistance);
-    void useGpuViewport();
     void stopWorker();
     void scaleLevels(int steps);
     // Changes the transformation while the scene point at the view's centre stays there.

@@ -2,6 +2,7 @@
 
 #include "core/Preferences.h"
 #include "core/base/Deployment.h"
+#include "core/network/WebAddress.h"
 
 #include <QRegularExpression>
 
@@ -16,12 +17,6 @@ QString escaped(const QString &text)
     QString out = text.toHtmlEscaped(); // &, <, > and "
     out.replace(u'\'', QLatin1String("&#39;"));
     return out;
-}
-
-bool isWebAddress(const QString &source)
-{
-    return source.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)
-        || source.startsWith(QLatin1String("http://"), Qt::CaseInsensitive);
 }
 
 // One pass of a rule whose output depends on what it captured.
@@ -295,8 +290,16 @@ QString markdownInlineToHtml(QString text)
         return QLatin1String("<img alt=\"") + m.captured(1) + QLatin1String("\" src=\"") + m.captured(2)
             + QLatin1String("\">");
     });
-    text.replace(link, QStringLiteral(R"(<a href="\2">\1</a>)"));
-    return text;
+    // A link leads to a web address or to a name within the page (an answer links the parts it names); a link to
+    // anything else (a script, a share, a local file) keeps its text alone.
+    return replaceEach(text, link, [](const QRegularExpressionMatch &m) {
+        const QUrl target(m.captured(2).trimmed());
+        const bool withinPage = target.isValid() && target.scheme().isEmpty() && target.host().isEmpty();
+        if (!withinPage && !isWebAddress(target))
+            return m.captured(1);
+        return QLatin1String("<a href=\"") + m.captured(2) + QLatin1String("\">") + m.captured(1)
+            + QLatin1String("</a>");
+    });
 }
 
 QString linkifyWord(const QString &text, const QString &word, const QString &url)

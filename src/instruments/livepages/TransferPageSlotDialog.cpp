@@ -163,6 +163,8 @@ void TransferPageSlotDialog::setTransparent(bool on)
 void TransferPageSlotDialog::saveStyleSheets(QWidget *widget)
 {
     m_savedStyleSheets.insert(widget, widget->styleSheet());
+    if (auto *plot = qobject_cast<QCustomPlot *>(widget); plot && plot->axisRect())
+        m_savedPlotBrushes.insert(widget, plot->axisRect()->backgroundBrush());
     for (QObject *child : widget->children()) {
         if (auto *childWidget = qobject_cast<QWidget *>(child))
             saveStyleSheets(childWidget);
@@ -177,8 +179,10 @@ void TransferPageSlotDialog::restoreStyleSheets(QWidget *widget)
     if (auto *plot = qobject_cast<QCustomPlot *>(widget)) {
         plot->setBackground(QBrush(opaque(plotBackground(plot))));
         if (QCPAxisRect *rect = plot->axisRect()) {
-            const QColor colour = rect->backgroundBrush().color();
-            if (colour != QColor(Qt::black))
+            const auto brush = m_savedPlotBrushes.constFind(widget);
+            if (brush != m_savedPlotBrushes.constEnd())
+                rect->setBackground(brush.value());
+            else if (const QColor colour = rect->backgroundBrush().color(); colour != QColor(Qt::black))
                 rect->setBackground(QBrush(opaque(colour)));
         }
         plot->replot(QCustomPlot::rpQueuedReplot);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QHash>
 #include <QPoint>
 #include <QWidget>
@@ -89,6 +90,9 @@ private:
 
     bool m_transparent = false;
     QHash<QWidget *, QString> m_savedStyleSheets;
+    // The plots' axis-rect brushes, taken with the sheets: see-through only changes their alpha, and an
+    // absent brush must come back absent, not as an opaque black.
+    QHash<QWidget *, QBrush> m_savedPlotBrushes;
     int m_mouseRegion = Elsewhere;
     bool m_leftPressed = false;
     QPoint m_dragOffset;

@@ -1,5 +1,7 @@
 #include "instruments/station/StationDecoding.h"
 
+#include "core/text/JsonNumbers.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,10 +41,10 @@ double real(const QJsonObject &json, const char *key)
     return value.isDouble() ? value.toDouble() : textOf(value).trimmed().toDouble();
 }
 
-// A missing key or a text that is no number reads 0.
+// A missing key, a text that is no number and a number beyond the range of int read 0.
 int integer(const QJsonObject &json, const char *key)
 {
-    return int(real(json, key));
+    return CKolFunction::checkedInt(real(json, key)).value_or(0);
 }
 
 // The items of a comma-separated text, or of an array.

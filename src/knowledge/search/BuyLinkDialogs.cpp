@@ -2,9 +2,9 @@
 
 #include "core/LoginInfo.h"
 #include "core/base/Deployment.h"
+#include "core/network/WebAddress.h"
 #include "knowledge/PageSupport.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 
@@ -72,12 +72,12 @@ QUrl BuyLinkDialog::address(int button) const
 
 void BuyLinkDialog::on_btn1_clicked()
 {
-    QDesktopServices::openUrl(address(1));
+    CKolFunction::openWebAddress(address(1));
 }
 
 void BuyLinkDialog::on_btn2_clicked()
 {
-    QDesktopServices::openUrl(address(2));
+    CKolFunction::openWebAddress(address(2));
 }
 
 PartBuyLinkDialog::PartBuyLinkDialog(int drawingIndex, QWidget *parent)

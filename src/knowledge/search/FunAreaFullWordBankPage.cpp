@@ -3,6 +3,7 @@
 #include "catalogue/TreeWidget.h"
 #include "core/Edition.h"
 #include "core/WindowState.h"
+#include "core/network/WebAddress.h"
 #include "datafiles/DrawingInfo.h"
 #include "datafiles/FaultFiles.h"
 #include "datafiles/SignalChain.h"
@@ -15,7 +16,6 @@
 #include "widgets/buttons/PushButton.h"
 #include "widgets/dialogs/MsgBox.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPointer>
@@ -224,7 +224,7 @@ void FunAreaFullWordBankPage::on_tableWidget_cellDoubleClicked(int row, int colu
         return;
     const QString url = m_records.at(row).url;
     if (!url.isEmpty())
-        QDesktopServices::openUrl(QUrl(url));
+        CKolFunction::openWebAddress(QUrl(url));
 }
 
 void FunAreaFullWordBankPage::on_treeWidget_itemDoubleClicked(QTreeWidgetItem *item, int column)

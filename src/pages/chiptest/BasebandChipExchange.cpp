@@ -20,12 +20,21 @@ BasebandChipExchange::BasebandChipExchange(const QString &firmwarePath, QObject 
     m_firmware.setModel(QStringLiteral("WESTRA"), firmwarePath);
     forwardSignals(m_firmware, *this);
     connect(&m_firmware, &FirmwareExchange::upToDate, this, [this] { emit send(ChipWords::ChipDetect); });
+    m_readTimer.setSingleShot(true);
+    m_readTimer.setInterval(ReadTimeoutMs);
+    connect(&m_readTimer, &QTimer::timeout, this, [this] {
+        if (!m_reading)
+            return;
+        dropPieces();
+        emit warning(say(QT_TRANSLATE_NOOP("FunAreaChipDetectPage", "码片读取超时，请重新读取")));
+    });
 }
 
 void BasebandChipExchange::startRead()
 {
     dropPieces();
     m_reading = true;
+    m_readTimer.start();
     emit send(ChipWords::ReadChip);
 }
 
@@ -53,6 +62,7 @@ void BasebandChipExchange::dropPieces()
 {
     m_reading = false;
     m_pieces.clear();
+    m_readTimer.stop();
 }
 
 void BasebandChipExchange::handle(const QByteArray &chunk)
@@ -91,14 +101,20 @@ void BasebandChipExchange::take(const QByteArray &payload)
     QByteArray candidate;
     if (m_reading) {
         m_pieces += payload;
-        if (m_pieces.size() < ImageSize)
+        if (m_pieces.size() < ImageSize) {
+            m_readTimer.start();
             return;
+        }
         candidate = m_pieces;
         dropPieces();
     } else if (payload.size() >= ImageSize) {
         // A whole chip's worth that nobody asked for, as the instrument's own read button sends it.
         candidate = payload;
     } else {
+        return;
+    }
+    if (candidate.size() != ImageSize) {
+        emit warning(say(QT_TRANSLATE_NOOP("FunAreaChipDetectPage", "读取的数据不是码片的大小，未采用")));
         return;
     }
     m_image = candidate;

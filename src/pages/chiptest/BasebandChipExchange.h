@@ -3,10 +3,13 @@
 #include "pages/common/FirmwareExchange.h"
 #include "pages/common/PageExchange.h"
 
+#include <QTimer>
+
 // The baseband-chip page's exchange with its programmer, and the page's chip image: what the page shows,
 // saves and writes. A read ("KOL_read_chip") is answered with the chip's bytes, which the link may deliver
 // in pieces; they are gathered until the chip's 1024 bytes are there, and only then become the image. The
-// reply "KOL_tip1_chip", a new read or a lost link drops what was gathered. A write sends the image on
+// reply "KOL_tip1_chip", a new read, a lost link or a read that stops arriving drops what was gathered, and a
+// reply of any other size than the chip's is refused. A write sends the image on
 // "KOL_write_start" and confirms "KOL_write_end" by echoing it. The instrument's version check and firmware
 // upload run beside.
 class BasebandChipExchange : public PageExchange
@@ -15,6 +18,8 @@ class BasebandChipExchange : public PageExchange
 
 public:
     static constexpr qsizetype ImageSize = 1024;
+    // How long a read may wait for its next piece.
+    static constexpr int ReadTimeoutMs = 5000;
 
     explicit BasebandChipExchange(const QString &firmwarePath, QObject *parent = nullptr);
 
@@ -31,6 +36,7 @@ public:
     void startWrite();
     // A read or write under way ends with a warning.
     void linkLost();
+    void setReadTimeout(int ms) { m_readTimer.setInterval(ms); }
 
 signals:
     // A new image came from the chip.
@@ -47,4 +53,5 @@ private:
     bool m_reading = false;
     bool m_writing = false;
     QByteArray m_pieces;
+    QTimer m_readTimer;
 };

@@ -51,7 +51,7 @@ FunAreaElectronMicroscopyPage::~FunAreaElectronMicroscopyPage()
 
 QString FunAreaElectronMicroscopyPage::baseFolder()
 {
-    return g_folderPath + QStringLiteral("/Microscopy");
+    return CKolFunction::chosenFolderPath() + QStringLiteral("/Microscopy");
 }
 
 void FunAreaElectronMicroscopyPage::buildForm()

@@ -13,9 +13,11 @@
 #include <JlCompress.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaEnum>
 #include <QMutex>
 #include <QNetworkProxy>
@@ -204,6 +206,24 @@ bool HttpCurl::downloadZip(const QString &url, const QString &zipName, const QSt
     return transfer(url, *file, g_packageStallMs, &errorCode);
 }
 
+namespace {
+
+// Every file under from, moved to the same place under to; a file of the same name there is replaced.
+void moveFilesInto(const QString &from, const QString &to)
+{
+    const QDir source(from);
+    QDirIterator files(from, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString destination = to + u'/' + source.relativeFilePath(file);
+        QDir().mkpath(QFileInfo(destination).absolutePath());
+        QFile::remove(destination);
+        QFile::rename(file, destination);
+    }
+}
+
+} // namespace
+
 bool packageLeavesFolder(const QStringList &entryNames)
 {
     return std::any_of(entryNames.cbegin(), entryNames.cend(), [](const QString &name) {
@@ -228,10 +248,23 @@ bool HttpCurl::downloadAndUnzip(
         ServerLog::debug(QStringLiteral("refused package %1: an entry leaves its folder").arg(zipName));
         return false;
     }
-    if (!clearDir.isEmpty())
+    if (clearDir.isEmpty()) {
+        if (JlCompress::extractDir(package, target).isEmpty())
+            return false;
+        QFile::remove(package);
+        return true;
+    }
+    // A package that replaces a folder is unpacked beside it first: a damaged one leaves the old folder whole.
+    const QString staging = target + QStringLiteral("/.") + zipName + QStringLiteral(".unpacking");
+    QDir(staging).removeRecursively();
+    const bool unpacked = !JlCompress::extractDir(package, staging).isEmpty();
+    if (unpacked) {
         clearDirectory(clearDir);
-    if (JlCompress::extractDir(package, target).isEmpty())
-        return false;
-    QFile::remove(package);
-    return true;
+        moveFilesInto(staging, target);
+        QFile::remove(package);
+    } else {
+        ServerLog::debug(QStringLiteral("package %1 could not be unpacked; the old files stay").arg(zipName));
+    }
+    QDir(staging).removeRecursively();
+    return unpacked;
 }

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The client of the maker's REST services: one blocking method per endpoint. A caller makes one on
 // its stack right before a call; making one also sets the proxy of the server choice. Every call
 // waits in the transport's local event loop, at most two time-outs of 60000 ms, and hands the
@@ -48,6 +50,9 @@ public:
     // Adds the remark and then uploads its first picture; StoredWithoutPicture when the remark is on
     // the server but its picture is not (msg says why).
     RemarkAdded FaultRemarkToServer(FaultRemark &remark, QString &msg);
+    // One entry of a remark list: nothing for an entry that is not an object or holds a number that cannot be
+    // read (a number sent as text reads as that number).
+    static std::optional<FaultRemark> remarkFromJson(const QJsonValue &entry);
     // Uploads the first picture of a stored remark (true without one); msg holds the service's or the
     // transport's text.
     bool FaultRemarkPicture(const FaultRemark &remark, QString &msg);

@@ -4,6 +4,7 @@
 #include "core/LoginInfo.h"
 #include "core/TextUtils.h"
 #include "core/base/Log.h"
+#include "core/text/JsonNumbers.h"
 #include "datafiles/DrawingInfo.h"
 #include "server/rest/ServerCall.h"
 
@@ -34,41 +35,13 @@ QJsonArray stringArray(const QStringList &texts)
     return array;
 }
 
-FaultRemark remarkFromJson(const QJsonObject &object)
-{
-    const auto text = [&](const char *key) { return object.value(QLatin1String(key)).toString(); };
-    const auto number = [&](const char *key) { return object.value(QLatin1String(key)).toInt(); };
-    FaultRemark remark;
-    remark.remarkId = number("remarkId");
-    remark.offsetX = number("offsetX");
-    remark.offsetY = number("offsetY");
-    remark.accountType = number("accountType");
-    remark.remarkType = number("remarkType");
-    remark.publicFlag = number("publicFlag") == 1;
-    remark.checkFlag = number("checkFlag") != 0;
-    remark.createAccount = text("createAccount");
-    remark.modifyAccount = text("modifyAccount");
-    remark.series = text("series");
-    remark.model = text("model");
-    remark.remarkCode = text("remarkCode");
-    remark.ticketCode = text("ticketCode");
-    remark.descCn = text("descCn");
-    remark.descEn = text("descEn");
-    remark.picMD5 = text("picMD5");
-    remark.descJpgUrl = text("descJpgUrl");
-    for (const QJsonValue &entry : object.value(QLatin1String("remarkObj")).toArray())
-        remark.remarkObj.append(entry.toString());
-    remark.ticketCodes = splitTicketCode(remark.ticketCode);
-    return remark;
-}
-
 // The remarks of one reply array that pass the test, appended in order.
 template<typename Keep> void appendRemarks(QList<FaultRemark> &out, const QJsonArray &array, Keep keep)
 {
     for (const QJsonValue &entry : array) {
-        const QJsonObject object = entry.toObject();
-        if (keep(object))
-            out.append(remarkFromJson(object));
+        const std::optional<FaultRemark> remark = CKolServer::remarkFromJson(entry);
+        if (remark && keep(*remark))
+            out.append(*remark);
     }
 }
 
@@ -229,7 +202,9 @@ CKolServer::RemarkAdded CKolServer::FaultRemarkToServer(FaultRemark &remark, QSt
         msg = addRefusal(envelope.code, remark, envelope.message);
         return RemarkAdded::Failed;
     }
-    remark.remarkId = reply->value(QLatin1String("data")).toObject().value(QLatin1String("remarkId")).toInt();
+    remark.remarkId
+        = CKolFunction::jsonInt(reply->value(QLatin1String("data")).toObject().value(QLatin1String("remarkId")))
+              .value_or(0);
     if (remark.picPaths.isEmpty())
         return RemarkAdded::Stored;
     return FaultRemarkPicture(remark, msg) ? RemarkAdded::Stored : RemarkAdded::StoredWithoutPicture;
@@ -278,7 +253,7 @@ bool CKolServer::FaultRemarkFromServer(QList<FaultRemark> &out, const FaultRemar
     if (!found)
         return false;
     const QJsonObject &data = *found;
-    const auto all = [](const QJsonObject &) { return true; };
+    const auto all = [](const FaultRemark &) { return true; };
     appendRemarks(out, data.value(QLatin1String("user0Data")).toArray(), all);
     appendRemarks(out, data.value(QLatin1String("user2Data")).toArray(), all);
     return true;
@@ -296,10 +271,56 @@ bool CKolServer::FaultRemarkFromServerRealTime(QList<FaultRemark> &out, const Fa
     const QJsonObject &data = *found;
     const QString account = CKolFunction::loginInfo.userId;
     appendRemarks(out, data.value(QLatin1String("user0Data")).toArray(),
-        [](const QJsonObject &object) { return object.value(QLatin1String("accountType")).toInt() == 0; });
+        [](const FaultRemark &remark) { return remark.accountType == 0; });
     appendRemarks(out, data.value(QLatin1String("user2Data")).toArray(),
-        [&](const QJsonObject &object) { return object.value(QLatin1String("createAccount")).toString() == account; });
+        [&](const FaultRemark &remark) { return remark.createAccount == account; });
     return true;
+}
+
+std::optional<FaultRemark> CKolServer::remarkFromJson(const QJsonValue &entry)
+{
+    if (!entry.isObject())
+        return std::nullopt;
+    const QJsonObject object = entry.toObject();
+    bool readable = true;
+    const auto text = [&](const char *key) { return object.value(QLatin1String(key)).toString(); };
+    // A missing number reads 0, as it always has; one that is there but cannot be read spoils the entry.
+    const auto number = [&](const char *key) {
+        const QJsonValue value = object.value(QLatin1String(key));
+        if (value.isUndefined() || value.isNull())
+            return 0;
+        const std::optional<int> read = CKolFunction::jsonInt(value);
+        readable = readable && read;
+        return read.value_or(0);
+    };
+    const auto flag = [&](const char *key) {
+        const QJsonValue value = object.value(QLatin1String(key));
+        return value.isBool() ? int(value.toBool()) : number(key);
+    };
+    FaultRemark remark;
+    remark.remarkId = number("remarkId");
+    remark.offsetX = number("offsetX");
+    remark.offsetY = number("offsetY");
+    remark.accountType = number("accountType");
+    remark.remarkType = number("remarkType");
+    remark.publicFlag = flag("publicFlag") == 1;
+    remark.checkFlag = flag("checkFlag") != 0;
+    if (!readable)
+        return std::nullopt;
+    remark.createAccount = text("createAccount");
+    remark.modifyAccount = text("modifyAccount");
+    remark.series = text("series");
+    remark.model = text("model");
+    remark.remarkCode = text("remarkCode");
+    remark.ticketCode = text("ticketCode");
+    remark.descCn = text("descCn");
+    remark.descEn = text("descEn");
+    remark.picMD5 = text("picMD5");
+    remark.descJpgUrl = text("descJpgUrl");
+    for (const QJsonValue &item : object.value(QLatin1String("remarkObj")).toArray())
+        remark.remarkObj.append(item.toString());
+    remark.ticketCodes = splitTicketCode(remark.ticketCode);
+    return remark;
 }
 
 bool CKolServer::FaultRemarkFromIndex(QList<FaultRemark> &out, const FaultRemark &filter, int drawingIndex)

@@ -10,6 +10,9 @@
 
 #include <QJsonArray>
 
+#include <cstdlib>
+#include <limits>
+
 using namespace ServerCall;
 
 namespace {
@@ -69,7 +72,9 @@ PartSpecInfo partFromJson(const QJsonObject &object, bool ownLibrary)
     part.resistanceType = number(object, "resistanceType");
     part.ecType = number(object, "ecType");
     part.padNumber = number(object, "padNumber");
-    part.schematicNumber = std::abs(number(object, "schematicNumber"));
+    // Only the size of the number counts; the least int has no positive counterpart and reads as a missing one.
+    const int schematicNumber = number(object, "schematicNumber");
+    part.schematicNumber = schematicNumber == std::numeric_limits<int>::min() ? 0 : std::abs(schematicNumber);
     QString *const texts[] = {&part.series, &part.model, &part.deviceModel, &part.deviceName, &part.specs,
         &part.errorValue, &part.resistance, &part.power, &part.capacityValue, &part.withstandVoltage, &part.senseValue,
         &part.current, &part.dcr, &part.rate, &part.precisions, &part.releaseYear, &part.deviceIntroZh,

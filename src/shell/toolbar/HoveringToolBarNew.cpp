@@ -41,7 +41,9 @@ void storeRotation(int degrees)
 HoveringToolBarNew::HoveringToolBarNew(QWidget *parent) : QWidget(parent), ui(new Ui::HoveringToolBarNew)
 {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
+    // It never takes the keyboard: the main window keeps it, and with it the Space key of the show modes.
+    setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
     // The buttons overlap: each reacts only where its picture is drawn.
     const struct
@@ -64,6 +66,9 @@ HoveringToolBarNew::HoveringToolBarNew(QWidget *parent) : QWidget(parent), ui(ne
     // Presses on these reach the bar too, so that it is dragged by them; a drag does not click.
     for (PushButton *button : {ui->leftRotateBtn, ui->rightRotateBtn, ui->realBtn, ui->leftFullBtn, ui->rightFullBtn})
         button->setType(PushButton::DragTolerant, QString(), QString());
+    // The window is as large as its buttons, so that no empty edge of it lies over what is beneath.
+    const QRect buttons = ui->bgWidget->childrenRect();
+    setFixedSize(buttons.right() + 1, buttons.bottom() + 1);
 }
 
 HoveringToolBarNew::~HoveringToolBarNew()
@@ -129,6 +134,7 @@ void HoveringToolBarNew::on_AIBtn_clicked()
 
 void HoveringToolBarNew::mousePressEvent(QMouseEvent *event)
 {
+    m_positionAtPress = pos();
     if (g_fixFloatToolBar != PinnedToBoardPane && event->button() == Qt::LeftButton)
         pressPos = event->position().toPoint();
 }
@@ -141,6 +147,8 @@ void HoveringToolBarNew::mouseMoveEvent(QMouseEvent *event)
 
 void HoveringToolBarNew::mouseReleaseEvent(QMouseEvent *)
 {
+    if (pos() != m_positionAtPress)
+        emit dragged();
     g_floatToolBarPos = pos();
     QSettings().setValue(QStringLiteral("floatToolBarPos"), g_floatToolBarPos);
 }

@@ -13,6 +13,7 @@
 #include "boardview/scene/FaultNotes.h"
 #include "boardview/shapes/Shapes.h"
 #include "boardview/view/InteractiveView.h"
+#include "boardview/view/ViewportChoice.h"
 #include "core/ColorScheme.h"
 #include "core/Preferences.h"
 #include "core/base/Deployment.h"
@@ -150,7 +151,7 @@ TEST_F(BoardViewDisplay, TheSampleBoardInBothThemesAtThreeZoomLevels)
         row->addWidget(panel);
         ASSERT_TRUE(showAndWait(&window));
         InteractiveView *view = page->graphicsView();
-        EXPECT_EQ(qobject_cast<QOpenGLWidget *>(view->viewport()) != nullptr, !g_closeGPU);
+        EXPECT_EQ(qobject_cast<QOpenGLWidget *>(view->viewport()) != nullptr, BoardViewport::gpuChosen());
         view->loadDataTask();
         QSignalSpy labelled(view->worker(), &DataTaskForPCB::DataTaskForPCBFinishSignal);
         ASSERT_TRUE(labelled.wait(30000));

@@ -1,5 +1,6 @@
 #include "instruments/station/StationDecoding.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -119,4 +120,27 @@ TEST(StationDecoding, TheHotAirRecords)
     EXPECT_EQ(record.usedMLevel, 1);
     EXPECT_TRUE(record.heatFlag);
     EXPECT_EQ(record.time, "10:24");
+}
+
+TEST(StationDecoding, NumbersBeyondTheRangeOfIntReadAsMissingOnes)
+{
+    const struct
+    {
+        QJsonValue sent;
+        int read;
+    } cases[] = {
+        {352.7, 352},
+        {"-40", -40},
+        {1e300, 0},
+        {-1e300, 0},
+        {"1e300", 0},
+        {2147483648.0, 0},
+        {"nan", 0},
+        {QJsonValue(), 0},
+    };
+    for (const auto &c : cases) {
+        ST_BRISKEL_TRANSFER_DATA record;
+        StationDecoding::apply(record, json(StationFrames::DetailAnswer, {{"realTimeTemp", c.sent}}));
+        EXPECT_EQ(record.realTimeTemp, c.read) << QJsonDocument(QJsonArray {c.sent}).toJson().constData();
+    }
 }

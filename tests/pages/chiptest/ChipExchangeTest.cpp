@@ -4,6 +4,8 @@
 
 #include "ChipInstruments.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -227,4 +229,43 @@ TEST(Baseband, PiecesOfAReadBecomeTheImageOnlyWhenWhole)
     const qsizetype warned = record.warnings.size();
     exchange.linkLost();
     EXPECT_EQ(record.warnings.size(), warned);
+}
+
+TEST(Baseband, AReplyOfTheWrongSizeIsRefusedAndAReadThatStopsTimesOut)
+{
+    const QByteArray chip = ChipProgrammer::pattern(1024, 4);
+    const QByteArray longer = ChipProgrammer::pattern(2348, 5);
+    const struct
+    {
+        const char *name;
+        bool asked;
+        QList<QByteArray> pieces;
+    } cases[] = {
+        {"asked, one piece", true, {longer}},
+        {"asked, in pieces", true, {longer.left(1000), longer.mid(1000)}},
+        {"unasked", false, {longer}},
+    };
+    for (const auto &c : cases) {
+        BasebandChipExchange exchange({});
+        exchange.setImage(chip);
+        Record record(exchange);
+        if (c.asked)
+            exchange.startRead();
+        for (const QByteArray &piece : c.pieces)
+            exchange.handle(piece);
+        EXPECT_EQ(exchange.image(), chip) << c.name;
+        EXPECT_EQ(record.warnings, QStringList {"读取的数据不是码片的大小，未采用"}) << c.name;
+        EXPECT_FALSE(exchange.reading()) << c.name;
+    }
+
+    BasebandChipExchange exchange({});
+    exchange.setReadTimeout(20);
+    Record record(exchange);
+    exchange.startRead();
+    exchange.handle(chip.left(500));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !record.warnings.isEmpty(); }));
+    EXPECT_EQ(record.warnings, QStringList {"码片读取超时，请重新读取"});
+    EXPECT_FALSE(exchange.reading());
+    exchange.handle(chip.mid(500));
+    EXPECT_FALSE(exchange.hasImage()) << "what came before the time-out is dropped";
 }

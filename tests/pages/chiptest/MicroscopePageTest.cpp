@@ -66,6 +66,25 @@ TEST(MicroscopePage, PicturesAndVideosGoIntoTheChosenFolder)
     EXPECT_EQ(answerer.pendingAnswers(), 0);
 }
 
+TEST(MicroscopePage, AnEmptyFolderMeansTheDefaultFolder)
+{
+    const QString chosen = TestEnvironment::applicationFolder() + QStringLiteral("/chosen");
+    const struct
+    {
+        QString typed;
+        QString base;
+    } cases[] = {
+        {QString(), QDir::currentPath()},
+        {QStringLiteral("  "), QDir::currentPath()},
+        {chosen, chosen},
+    };
+    for (const auto &c : cases) {
+        g_folderPath = c.typed;
+        EXPECT_EQ(FunAreaElectronMicroscopyPage::baseFolder(), c.base + QStringLiteral("/Microscopy"))
+            << qPrintable(c.typed);
+    }
+}
+
 TEST(MicroscopePage, RecorderAndCameraErrorsAreShownAsSuch)
 {
     g_folderPath = TestEnvironment::applicationFolder();

@@ -71,6 +71,11 @@ private:
         check(writeCatalogue(path(name), catalogue.categories, catalogue.nodes, false), name);
         for (const SampleContent::Model &model : catalogue.models)
             drawings(model, vehicle);
+        for (const SampleContent::FlashDocument &document : catalogue.flashDocuments) {
+            check(writeDocument(m_dir.path(), document.nameKey, QStringLiteral("jmpf"),
+                      drawTextDocument(document.title, flashNotes()), DocumentContainer::PdfOrPng),
+                document.nameKey + QStringLiteral(".jmpf"));
+        }
         if (vehicle)
             manuals();
         m_models.append(catalogue.models);
@@ -92,7 +97,7 @@ private:
         check(writeLocatingFile(path(model.nameKey + QStringLiteral(".jmst")), schematic.partRects, schematic.netRects,
                   schematic.sites, m_options.userId),
             model.nameKey + QStringLiteral(".jmst"));
-        check(writeSignalChain(path(model.nameKey + QStringLiteral(".jmsg")), SampleContent::signalChain(model.nameKey),
+        check(writeSignalChain(path(model.nameKey + QStringLiteral(".jmsg")), SampleContent::signalChain(model, board),
                   m_options.userId),
             model.nameKey + QStringLiteral(".jmsg"));
         const QString boardModel = SampleContent::modelOfBoard(model.boardKey);
@@ -166,13 +171,13 @@ private:
         check(writeTesterData(path(QStringLiteral("FENNIK2MM4.jar")), SampleContent::testerData(m_models)),
             QStringLiteral("FENNIK2MM4.jar"));
         check(writeFaultTickets(path(QStringLiteral("FaultTickets.jmsg")), SampleContent::faultTickets(),
-                  SampleContent::wordLibrarySeries()),
+                  SampleContent::wordLibrarySeries(m_models)),
             QStringLiteral("FaultTickets.jmsg"));
-        check(writeFaultCodes(path(QStringLiteral("KOLBDC2MM4.jar")), SampleContent::faultCodes(), user),
+        check(writeFaultCodes(path(QStringLiteral("KOLBDC2MM4.jar")), SampleContent::faultCodes(m_models), user),
             QStringLiteral("KOLBDC2MM4.jar"));
-        check(writeTextTable(path(QStringLiteral("hdmq2MM4.jar")), SampleContent::storageChipTable()),
+        check(writeTextTable(path(QStringLiteral("hdmq2MM4.jar")), SampleContent::storageChipTable(m_models)),
             QStringLiteral("hdmq2MM4.jar"));
-        check(writeTextTable(path(QStringLiteral("mp2MM4.jar")), SampleContent::modelPartTable()),
+        check(writeTextTable(path(QStringLiteral("mp2MM4.jar")), SampleContent::modelPartTable(m_models)),
             QStringLiteral("mp2MM4.jar"));
         for (int type = 0; type < PartDeviceTypeCount; ++type) {
             const SampleContent::PartSpecs specs = SampleContent::partSpecs(m_parts, type);
@@ -194,9 +199,28 @@ private:
             QStringLiteral("pinRFile.json"));
         check(writeFirmwareImage(path(QStringLiteral("KLV_PowerSupply_V1.2.3.bin")), QStringLiteral("V1.2.3")),
             QStringLiteral("KLV_PowerSupply_V1.2.3.bin"));
+        for (const auto &[name, version] : SampleContent::firmwareFiles())
+            check(writeFirmwareImage(path(name), version), name);
+        // The charge-chip images: a chip's contents, its name at the start.
+        for (const QString &name : SampleContent::chipLibraryFiles()) {
+            QByteArray image(16384, '\xFF');
+            const QByteArray title = name.toUtf8();
+            image.replace(0, title.size(), title);
+            check(writeFile(path(name), image), name);
+        }
         check(writeFile(path(QStringLiteral("panic-full-2024-05-06-070809.ips")), SampleContent::panicReport()),
             QStringLiteral("panic-full-2024-05-06-070809.ips"));
         recording();
+    }
+
+    static QStringList flashNotes()
+    {
+        return {QStringLiteral(
+                    "1 读取 Reading\n用编程器读出整颗闪存，保存为全字库文件。\nRead the whole flash chip with the "
+                    "programmer and keep it as the full flash data file."),
+            QStringLiteral(
+                "2 写入 Writing\n更换闪存后写入同版本的全字库，再开机激活。\nAfter replacing the chip, write "
+                "the full flash data of the same version, then power on and activate.")};
     }
 
     // A boot-current recording, written by the reader's own writer so that it lands where the page looks.

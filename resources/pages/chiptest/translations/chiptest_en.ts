@@ -385,6 +385,14 @@
         <source>码片写入失败</source>
         <translation>EEPROM write failed.</translation>
     </message>
+    <message>
+        <source>码片读取超时，请重新读取</source>
+        <translation>The EEPROM read timed out. Please read again.</translation>
+    </message>
+    <message>
+        <source>读取的数据不是码片的大小，未采用</source>
+        <translation>The data read is not the size of the EEPROM and was not used.</translation>
+    </message>
 </context>
 <context>
     <name>FunAreaElectronMicroscopyPage</name>

@@ -385,6 +385,14 @@
         <source>码片写入失败</source>
         <translation>碼片寫入失敗</translation>
     </message>
+    <message>
+        <source>码片读取超时，请重新读取</source>
+        <translation>碼片讀取超時，請重新讀取</translation>
+    </message>
+    <message>
+        <source>读取的数据不是码片的大小，未采用</source>
+        <translation>讀取的資料不是碼片的大小，未採用</translation>
+    </message>
 </context>
 <context>
     <name>FunAreaElectronMicroscopyPage</name>

@@ -215,7 +215,7 @@ bool InteractiveView::readPcbForMacFileAfterText360(const QString &path)
         CKolFileRW::renameBadFile(path, QStringLiteral("大小"));
         return done(false);
     }
-    const QByteArray bytes = CKolFileRW::uncompressRobust(compressed, path);
+    const QByteArray bytes = CKolFileRW::uncompressRobust(compressed, path, Inflated::Board);
     BoardFileData data;
     const BoardFileError error = bytes.isEmpty() ? BoardFileError::Empty : BoardFormat::parse(bytes, data);
     if (error != BoardFileError::None) {

@@ -137,19 +137,43 @@ TEST_F(DataFileCheckTest, DecliningAnUpdateOpensTheFilesThatAreThere)
     EXPECT_TRUE(server->requests().isEmpty());
 }
 
-TEST_F(DataFileCheckTest, AFailedUpdateKeepsTheOldFiles)
+TEST_F(DataFileCheckTest, AFailedUpdateKeepsTheOldFilesAndSaysWhatHappened)
 {
-    writeLocal(BoardFile, Old);
-    writeLocal(SchematicFile, Old);
-    server->setFault(
-        QStringLiteral("/api/v1/drawing_updates_cdn_controller/download"), Standin::Fault::httpStatus(404));
-    QuestionAnswerer user(true);
-    QString message;
-    EXPECT_FALSE(CKolFunction::checkPCBdata(Drawing, message));
-    EXPECT_EQ(user.asked(), 1);
-    EXPECT_EQ(message, QStringLiteral("打开图纸失败原因：网络异常，下载图纸数据失败。"));
-    EXPECT_EQ(contentOf(BoardFile), Old);
-    EXPECT_EQ(localVersion(BoardFile), "1");
+    const struct
+    {
+        const char *name;
+        Standin::Fault fault;
+        bool userCloses;
+        const char *message;
+    } cases[] = {
+        {"not on the server", Standin::Fault::httpStatus(404), false, "打开图纸失败原因：服务器上没有该图纸数据。"},
+        {"server error", Standin::Fault::httpStatus(502), false, "打开图纸失败原因：网络异常，下载图纸数据失败。"},
+        {"cancelled", Standin::Fault::stall(100), true, "打开图纸失败原因：已取消下载图纸数据。"},
+    };
+    for (const auto &c : cases) {
+        writeLocal(BoardFile, Old);
+        writeLocal(SchematicFile, Old);
+        server->clearFaults();
+        server->setFault(QStringLiteral("/api/v1/drawing_updates_cdn_controller/download"), c.fault);
+        QuestionAnswerer user(true);
+        // The user closes the download dialog while the service holds the transfer.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (!c.userCloses || server->heldReplies() == 0)
+                return;
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (widget->inherits("CKolDlgUpdateFile"))
+                    widget->close();
+            }
+        });
+        closer.start(10);
+        QString message;
+        EXPECT_FALSE(CKolFunction::checkPCBdata(Drawing, message)) << c.name;
+        EXPECT_EQ(user.asked(), 1) << c.name;
+        EXPECT_EQ(message, QString::fromUtf8(c.message)) << c.name;
+        EXPECT_EQ(contentOf(BoardFile), Old) << c.name;
+        EXPECT_EQ(localVersion(BoardFile), "1") << c.name;
+    }
 }
 
 TEST_F(DataFileCheckTest, ADrawingTheServerLacksIsIncomplete)
@@ -201,5 +225,5 @@ TEST_F(DataFileCheckTest, AManualDocumentThatCannotBeFetchedDoesNotOpen)
     QFile::remove(path(QStringLiteral("门锁.pdfx")));
     server->setFault(QStringLiteral("/manual/车身/门锁.pdfx"), Standin::Fault::httpStatus(404));
     EXPECT_FALSE(CKolFunction::checkPCBdataHelp(0, message));
-    EXPECT_EQ(message, QStringLiteral("打开图纸失败原因：网络异常，下载图纸数据失败。"));
+    EXPECT_EQ(message, QStringLiteral("打开图纸失败原因：服务器上没有该图纸数据。"));
 }

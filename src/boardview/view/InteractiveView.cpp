@@ -325,7 +325,7 @@ BoardRead readBoardFile(const QString &path)
         read.empty = true;
         return read;
     }
-    const QByteArray bytes = CKolFileRW::uncompressRobust(compressed, path);
+    const QByteArray bytes = CKolFileRW::uncompressRobust(compressed, path, Inflated::Board);
     read.error = bytes.isEmpty() ? BoardFileError::Empty : BoardFormat::parse(bytes, read.data);
     return read;
 }

@@ -112,7 +112,8 @@ void writePhoneEdition(QTextEdit *edit, const QStringList &oldNotes)
 {
     NotesWriter writer(edit);
     writeBuiltIn(writer, phoneEditionDates());
-    const QColor green(0, 255, 0);
+    // Green as the notes have it, darkened on the light theme's white so that it reads.
+    const QColor green = g_darkTheme ? QColor(0, 255, 0) : QColor(0, 128, 0);
     writer.heading(
         QCoreApplication::translate("PersonalCenterPage", "下面附上旧版软件更新日志，仅供参考") + u'\n', green);
     // Groups of old notes start at entry 1 and at every entry that begins with "[": the group's first entry

@@ -1,8 +1,10 @@
 #include "AccountFixture.h"
+#include "support/Contrast.h"
 #include "support/Eventually.h"
 
 #include "account/CommunityPages.h"
 #include "account/PersonalCenterPage.h"
+#include "account/UpdateNotes.h"
 #include "core/AppIdentity.h"
 #include "core/LoginInfo.h"
 #include "core/Preferences.h"
@@ -354,6 +356,18 @@ TEST_F(PersonalCenterTest, TheReleaseNotesOfEachEdition)
         EXPECT_EQ(block.lineHeightType(), int(QTextBlockFormat::FixedHeight)) << look.line;
     }
     EXPECT_EQ(child<QTextEdit>(&phone, "softwareUpdateTextEdit")->textCursor().position(), 0) << "shows the top";
+
+    // On the light theme's white the old headings take a green that reads.
+    g_darkTheme = false;
+    QTextEdit light;
+    ReleaseNotes::writePhoneEdition(&light, {QStringLiteral("V1"), QStringLiteral("[2019-06-01]")});
+    QColor oldHeading;
+    for (QTextBlock block = light.document()->begin(); block.isValid(); block = block.next()) {
+        if (block.text() == QLatin1String("[2019-06-01]"))
+            oldHeading = block.begin().fragment().charFormat().foreground().color();
+    }
+    EXPECT_GE(contrastRatio(oldHeading, Qt::white), 4.5);
+    g_darkTheme = true;
 
     g_appName = QStringLiteral("KLV CAR");
     PersonalCenterPage vehicle;

@@ -1,8 +1,10 @@
 #include "fixture/KnowledgeFixture.h"
 #include "fixture/UrlCatcher.h"
+#include "support/Contrast.h"
 #include "support/Eventually.h"
 
 #include "core/LoginInfo.h"
+#include "core/Preferences.h"
 #include "datafiles/FaultFiles.h"
 #include "datafiles/PartSpecs.h"
 #include "datafiles/ReferencePackages.h"
@@ -18,6 +20,7 @@
 #include "widgets/ComboBoxes.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -240,6 +243,24 @@ TEST_F(SearchPages, AResultOpensTheMainBoardOfItsModel)
     emit page.resultTable()->cellDoubleClicked(1, 0);
     EXPECT_EQ(located.size(), 1);
     EXPECT_EQ(shownTexts(), QStringList({"未知名称:该图纸数据暂无，跳转打开图纸失败"}));
+}
+
+// The page box and the count lie on the part-search page's background: near-white in the light theme, dark in the
+// dark one.
+TEST(PageNavigator, ThePageBoxAndTheCountReadInBothThemes)
+{
+    for (const bool dark : {true, false}) {
+        g_darkTheme = dark;
+        const QColor page = dark ? QColor(27, 27, 32) : QColor(248, 250, 255);
+        PageNavigatorWidget navigator;
+        navigator.setPageCount(2);
+        navigator.ensurePolished();
+        const auto *count = navigator.findChild<QLabel *>("label");
+        const auto *box = navigator.findChild<QLineEdit *>("curPageLineEdit");
+        ASSERT_TRUE(count && box);
+        EXPECT_GE(contrastRatio(count->palette().color(QPalette::WindowText), page), 4.5) << dark;
+        EXPECT_GE(contrastRatio(box->palette().color(QPalette::Text), page), 4.5) << dark;
+    }
 }
 
 TEST(PageNavigator, TheNumberButtonsFollowTheCurrentPage)

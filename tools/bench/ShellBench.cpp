@@ -3,6 +3,7 @@
 #include "boardview/pages/PcbPage.h"
 #include "boardview/view/InteractiveView.h"
 #include "core/LoginInfo.h"
+#include "core/WindowState.h"
 #include "core/base/Deployment.h"
 #include "datafiles/DrawingInfo.h"
 #include "datafiles/VersionIndexes.h"
@@ -10,13 +11,18 @@
 #include "platform/SystemMemory.h"
 #include "sample/set/SampleSet.h"
 #include "schematic/pages/FunAreaSchematicPage.h"
+#include "schematic/pdf/PdfView.h"
 #include "server/updates/DataFileCheck.h"
+#include "shell/FunAreaPage.h"
 #include "shell/MainWidget.h"
+#include "widgets/FunArea.h"
+#include "widgets/buttons/PushButton.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -155,7 +161,70 @@ double memoryGrowth()
     return median(last) - median(first);
 }
 
+// Runs the event loop until every page in sight of the view is drawn from a picture of its own size, for 20 s at
+// most; the nanoseconds since the timer started.
+qint64 untilSharp(const PdfDocumentView &view, const QElapsedTimer &timer)
+{
+    QTimer heartbeat;
+    heartbeat.start(5);
+    while (!view.shownPagesSharp() && timer.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return timer.nsecsElapsed();
+}
+
+// The time until every schematic page in sight is sharp beside the board of a tab just opened, while the board
+// view reads and labels its board, against the tab's opening and then the schematic view alone at its size in the
+// tab: what the pages wait for beyond the two.
+double sharpSchematicInTab()
+{
+    Shell &s = shell();
+    if (s.board < 0)
+        return std::numeric_limits<double>::infinity();
+    // The function area beside the board.
+    g_funAreaShowMode = 1;
+    // The worst of the runs: a page that waits does so in some runs only.
+    double worst = 0;
+    for (int i = 0; i < Runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        s.window->doTreeItemDoubleClicked(s.board, QString());
+        FunAreaPage *functions = s.window->funAreaPage(s.window->tabCount() - 1);
+        FunAreaSchematicPage *shown = functions->schematicPage();
+        if (!shown)
+            return std::numeric_limits<double>::infinity();
+        // The tab opens on the function page last used; the schematic is chosen as it opens.
+        if (!functions->button(FunSchematic)->isChecked())
+            functions->button(FunSchematic)->click();
+        const qint64 opened = timer.nsecsElapsed();
+        const qint64 tab = untilSharp(*shown->pdfView(), timer);
+        const QSize viewSize = shown->pdfView()->size();
+        s.window->closeTab(s.window->tabCount() - 1);
+        settle();
+
+        timer.restart();
+        auto view = std::make_unique<PdfView>();
+        view->resize(viewSize);
+        view->loadData(s.board, true);
+        view->show();
+        const qint64 alone = untilSharp(*view, timer);
+        view.reset();
+        settle();
+        const double ratio = double(tab) / double(opened + alone);
+        if (ratio > worst) {
+            worst = ratio;
+            noteBenchmark(QStringLiteral("worst run: sharp %1 ms after the tab began to open, which took %2 ms; "
+                                         "%3 ms alone")
+                              .arg(tab / 1000000)
+                              .arg(opened / 1000000)
+                              .arg(alone / 1000000));
+        }
+    }
+    return worst;
+}
+
 } // namespace
 
 KLV_BENCHMARK("shell: drawing tab / its board page and schematic", 1.5, tabOverPages);
+KLV_BENCHMARK("shell: schematic pages in sight sharp while the tab's board labels / opening and rendering", 3.0,
+    sharpSchematicInTab);
 KLV_BENCHMARK("shell: MB grown by 45 more rounds of opening and closing a tab", 10.0, memoryGrowth);

@@ -1,6 +1,7 @@
 #include "knowledge/search/PageNavigatorWidget.h"
 
 #include "core/base/Log.h"
+#include "widgets/Theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,12 +26,15 @@ PageNavigatorWidget::PageNavigatorWidget(QWidget *parent) : QWidget(parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("PageNavigatorWidget"));
     resize(410, 24);
+    // The page box and the count lie on the page's own background: light text on the dark theme's, dark on the
+    // light theme's.
     setStyleSheet(QStringLiteral(
         "QPushButton { color: white; border: none; background-color: rgb(70, 73, 83); font-size: 12px; }\n"
         "QPushButton:hover { background-color: rgb(4, 129, 215); }\n"
         "QPushButton:checked { background-color: rgb(4, 129, 215); }\n"
-        "QLineEdit { border: 1px solid white; background-color: transparent; font-size: 12px; color: white; }\n"
-        "QLabel { font-size: 12px; color: white; }"));
+        "QLineEdit { border: 1px solid %1; background-color: transparent; font-size: 12px; color: %2; }\n"
+        "QLabel { font-size: 12px; color: %2; }")
+                      .arg(themed("white", "#0096FB"), themed("white", "#333333")));
     auto *row = new QHBoxLayout(this);
     row->setObjectName(QStringLiteral("horizontalLayout"));
     row->setSpacing(1);

@@ -44,6 +44,62 @@ PdfDocumentView::PdfDocumentView(QWidget *parent)
     setZoomMode(ZoomMode::Custom);
     setPageSpacing(0);
     setDocumentMargins(QMargins(0, 0, 0, 0));
+    if (auto *renderer = findChild<QPdfPageRenderer *>()) {
+        connect(renderer, &QPdfPageRenderer::pageRendered, this,
+            [this](int page, QSize imageSize) { pageRendered(page, imageSize); });
+    }
+}
+
+// The base view keeps whatever picture of a page the renderer delivers and draws it scaled to the page's place;
+// it asks again only for a page without one. A page asked for before the view last changed size or zoom
+// arrives afterwards at its old size and would stay coarse until the next change: the shown pages are asked for
+// again. A size that comes back once more for the same layout is what the base view asks for and is kept.
+namespace {
+
+bool drawnAtSize(QSize picture, QSize wanted)
+{
+    return qAbs(picture.width() - wanted.width()) <= 1 && qAbs(picture.height() - wanted.height()) <= 1;
+}
+
+} // namespace
+
+bool PdfDocumentView::shownPagesSharp() const
+{
+    for (int page = 0; page < pageCount(); ++page) {
+        const PdfPageGeometry place = geometryOf(page, true);
+        if (place.viewportRect.intersects(viewport()->rect())
+            && !drawnAtSize(m_pictureSizes.value(page), place.documentRect.size() * devicePixelRatioF()))
+            return false;
+    }
+    return true;
+}
+
+void PdfDocumentView::pageRendered(int page, QSize imageSize)
+{
+    m_pictureSizes.insert(page, imageSize);
+    const QRect place = geometryOf(page, true).documentRect;
+    if (place.isEmpty() || drawnAtSize(imageSize, place.size() * devicePixelRatioF()))
+        return;
+    if (!sameLayout(m_outdatedFor, m_layoutMadeFor)) {
+        m_outdatedPictures.clear();
+        m_outdatedFor = m_layoutMadeFor;
+    }
+    if (m_outdatedPictures.value(page) == imageSize)
+        return;
+    m_outdatedPictures.insert(page, imageSize);
+    if (m_renderAgainQueued)
+        return;
+    m_renderAgainQueued = true;
+    QMetaObject::invokeMethod(this, &PdfDocumentView::renderShownPagesAgain, Qt::QueuedConnection);
+}
+
+void PdfDocumentView::renderShownPagesAgain()
+{
+    m_renderAgainQueued = false;
+    // A change of the spacing, and back, is the base view's one way to forget its pictures.
+    const int spacing = pageSpacing();
+    setPageSpacing(spacing + 1);
+    setPageSpacing(spacing);
 }
 
 PdfDocumentView::~PdfDocumentView()
@@ -95,6 +151,7 @@ QList<SearchItem> PdfDocumentView::namedRects(const DrawingInfo &drawing, const 
 
 bool PdfDocumentView::openDocument(QByteArray bytes)
 {
+    m_pictureSizes.clear();
     m_bytes = std::move(bytes);
     m_buffer.setBuffer(&m_bytes);
     if (m_buffer.open(QIODevice::ReadOnly)) {

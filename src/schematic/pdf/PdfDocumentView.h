@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFuture>
+#include <QHash>
 #include <QMutex>
 #include <QPdfView>
 
@@ -51,6 +52,8 @@ public:
     PdfPageGeometry pageGeometry(int page) const;
     // The page under a viewport point, or -1.
     int pageAt(QPoint viewportPoint) const;
+    // True when the renderer's last picture of every page in sight has the size the page is drawn at.
+    bool shownPagesSharp() const;
 
     virtual void zoomAt(double factor, const QPointF &anchor);
     void zoomActualSize();
@@ -129,6 +132,9 @@ private:
     QString readPageText(int page) const;
     void startAfterFirstPages();
     void runTextPass();
+    // A page's picture has come from the renderer at the size given.
+    void pageRendered(int page, QSize imageSize);
+    void renderShownPagesAgain();
 
     QByteArray m_bytes;
     QBuffer m_buffer;
@@ -158,6 +164,12 @@ private:
     QList<bool> m_textRead;
     std::atomic<bool> m_stop {false};
     bool m_painted = false;
+    // Pictures that arrived at a size asked for before the layout changed, by page, and the layout they were
+    // wrong for; the base view draws them again once.
+    QHash<int, QSize> m_pictureSizes; // the last picture of each page, at any size
+    QHash<int, QSize> m_outdatedPictures;
+    PdfLayoutInput m_outdatedFor;
+    bool m_renderAgainQueued = false;
     bool m_textPassWanted = false;
     QString m_textTraceName;
     std::function<void()> m_afterTexts;

@@ -3,6 +3,8 @@
 #include "widgets/buttons/PushButton.h"
 #include "widgets/labels/Label.h"
 
+#include <QChildEvent>
+#include <QFileDialog>
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
@@ -114,6 +116,20 @@ void FramelessDialog::timerEvent(QTimerEvent *event)
     }
     m_spinnerAngle = (m_spinnerAngle + 30) % 360;
     update(spinnerRect().adjusted(-2, -2, 2, 2));
+}
+
+bool FramelessDialog::event(QEvent *event)
+{
+    // A file dialog opened over this one would take its light text, made for the dark picture, onto its own
+    // light body: it reads in the colours of its own palette.
+    if (event->type() == QEvent::ChildPolished) {
+        auto *files = qobject_cast<QFileDialog *>(static_cast<QChildEvent *>(event)->child());
+        if (files && files->styleSheet().isEmpty())
+            files->setStyleSheet(QStringLiteral(
+                "QLabel, QCheckBox, QRadioButton, QToolButton, QLineEdit, QComboBox, QAbstractItemView, QHeaderView "
+                "{ color: palette(text); }"));
+    }
+    return QDialog::event(event);
 }
 
 void FramelessDialog::mousePressEvent(QMouseEvent *event)

@@ -6,12 +6,16 @@
 #include "sample/set/SchematicPdf.h"
 #include "schematic/fixture/SchematicFixture.h"
 #include "support/DisplayTest.h"
+#include "support/Eventually.h"
+#include "support/TestEnvironment.h"
 
 #include <QMouseEvent>
 #include <QPdfPageNavigator>
+#include <QPdfPageRenderer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -174,4 +178,41 @@ TEST_F(SampleSchematic, BoardViewAndSchematicSpeakThroughTheirSignals)
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, shown.center().toPoint());
     ASSERT_FALSE(picked.isEmpty());
     EXPECT_FALSE(picked.last().first().toString().isEmpty());
+}
+
+// Pages asked for while the view was narrow arrive after it has widened, at their old size: every page shown still
+// gets its picture at the size it is drawn.
+TEST(SampleSchematicPictures, EveryShownPageBecomesSharpAfterTheViewWidens)
+{
+    if (!TestEnvironment::hasDisplay())
+        GTEST_SKIP() << "no X display";
+    const SampleBoard::Board board = SampleBoard::generate(SampleBoard::Size {}, QStringLiteral("SAMPLE_PCB"));
+    const Schematic schematic = drawSchematic(board, QStringLiteral("Sample"));
+    const int index = addDrawing(schematic.pdf, schematic.partRects, schematic.netRects, schematic.sites);
+    PdfView view;
+    view.resize(60, 800);
+    auto *renderer = view.findChild<QPdfPageRenderer *>();
+    ASSERT_TRUE(renderer);
+    // Widened as the first narrow page arrives, the others rendered meanwhile: they reach the view after the
+    // widening, before it paints again, as on a busy machine.
+    QHash<int, QSize> pictures;
+    QObject::connect(renderer, &QPdfPageRenderer::pageRendered, &view, [&](int page, QSize size) {
+        pictures.insert(page, size);
+        if (view.width() < 440) {
+            QThread::msleep(300);
+            view.resize(440, 800);
+        }
+    });
+    ASSERT_TRUE(view.loadData(index, true));
+    view.show();
+    const auto sharp = [&] {
+        for (int page = 0; page < view.pageCount(); ++page) {
+            const PdfPageGeometry place = view.pageGeometry(page);
+            if (place.viewportRect.intersects(view.viewport()->rect())
+                && pictures.value(page) != place.documentRect.size() * view.devicePixelRatioF())
+                return false;
+        }
+        return true;
+    };
+    EXPECT_EVENTUALLY(sharp());
 }

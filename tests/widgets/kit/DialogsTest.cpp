@@ -1,5 +1,6 @@
 #include "KitTest.h"
 
+#include "support/Contrast.h"
 #include "support/ModalBoxAnswerer.h"
 
 #include "core/Preferences.h"
@@ -13,6 +14,7 @@
 #include "widgets/labels/Label.h"
 
 #include <QBuffer>
+#include <QFileDialog>
 #include <QGraphicsEffect>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -56,6 +58,33 @@ TEST(FramelessDialog, TitleBandDialogMovesOnlyWhenTheDragStartsInTheBand)
         // The cursor may pass into the band on the way; what counts is where the press was.
         drag(&dialog, {200, c.pressY}, {30, -c.pressY});
         EXPECT_EQ(dialog.pos(), c.moves ? QPoint(80, 50 - c.pressY) : QPoint(50, 50)) << c.pressY;
+    }
+}
+
+// The dialogs' light text rules are made for their dark pictures; a file dialog opened over one keeps text that
+// reads on its own body.
+TEST(FramelessDialog, AFileDialogOpenedOverItReadsOnItsOwnBackground)
+{
+    FramelessDialog dialog(":/imgs/dialog/form_bg_01_icon.png", FramelessDialog::Drag::TitleBand);
+    dialog.setStyleSheet(
+        QStringLiteral("QLabel { color: white; } QLineEdit { color: white; background: transparent; }"));
+    QFileDialog files(&dialog);
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.show();
+    const QColor body = files.palette().color(QPalette::Window);
+    int read = 0;
+    for (const QLabel *label : files.findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        ++read;
+        EXPECT_GE(contrastRatio(label->palette().color(label->foregroundRole()), body), 4.5)
+            << label->text().toStdString();
+    }
+    EXPECT_GT(read, 0);
+    for (const QLineEdit *line : files.findChildren<QLineEdit *>()) {
+        if (!line->isVisible())
+            continue;
+        EXPECT_GE(contrastRatio(line->palette().color(QPalette::Text), body), 4.5) << line->objectName().toStdString();
     }
 }
 

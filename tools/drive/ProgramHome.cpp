@@ -119,7 +119,24 @@ QJsonObject standinFixture()
     for (const SampleContent::Manual &manual : help.manuals)
         folders.insert(
             QStringLiteral("特斯拉\\") + manual.fileName, QJsonArray {manual.fileName + QStringLiteral(".pdfx")});
-    return QJsonObject {{QStringLiteral("helpMenu"), folders}};
+    // The supply station's options and its firmware, the one that the sample data folder holds: the station
+    // window's device page lists it and downloads it.
+    const QJsonObject supply {{QStringLiteral("Ver_Name"), QStringLiteral("ORVELL_TARVOSK")},
+        {QStringLiteral("USB_Name"), QStringLiteral("TARVOSK")},
+        {QStringLiteral("Bin_Name"), QStringLiteral("KLV_PowerSupply.bin")}};
+    const QJsonObject firmware {{QStringLiteral("fileName"), QStringLiteral("KLV_PowerSupply.bin")},
+        {QStringLiteral("version"), QStringLiteral("V1.2.3")},
+        {QStringLiteral("url"), QStringLiteral("KLV_PowerSupply_V1.2.3.bin")},
+        {QStringLiteral("updateTime"), QStringLiteral("2024-04-20")},
+        {QStringLiteral("descCn"), QStringLiteral("输出更稳定")},
+        {QStringLiteral("descEn"), QStringLiteral("Steadier output")}};
+    const QJsonObject firmwareFile {{QStringLiteral("fileName"), QStringLiteral("TARVOSK")},
+        {QStringLiteral("url"), firmware.value(QLatin1String("url"))},
+        {QStringLiteral("version"), firmware.value(QLatin1String("version"))},
+        {QStringLiteral("updateTime"), firmware.value(QLatin1String("updateTime"))},
+        {QStringLiteral("list"), QJsonArray {firmware}}};
+    return QJsonObject {{QStringLiteral("helpMenu"), folders}, {QStringLiteral("deviceOptions"), QJsonArray {supply}},
+        {QStringLiteral("configFiles"), QJsonArray {firmwareFile}}};
 }
 
 int languageOfLocale(const QString &locale)

@@ -741,8 +741,26 @@ QJsonObject standinFixture()
                 {QStringLiteral("fileName"), bootCurveName() + QStringLiteral(".kolav")}});
         }
     }
+    // The supply station's options and its firmware, the one that the sample data folder holds: the station
+    // window's device page lists it and downloads it.
+    const QJsonObject supply {{QStringLiteral("Ver_Name"), QStringLiteral("ORVELL_TARVOSK")},
+        {QStringLiteral("USB_Name"), QStringLiteral("TARVOSK")},
+        {QStringLiteral("Bin_Name"), QStringLiteral("KLV_PowerSupply.bin")}};
+    const QJsonObject firmware {{QStringLiteral("fileName"), QStringLiteral("KLV_PowerSupply.bin")},
+        {QStringLiteral("version"), QStringLiteral("V1.2.3")},
+        {QStringLiteral("url"), QStringLiteral("KLV_PowerSupply_V1.2.3.bin")},
+        {QStringLiteral("updateTime"), QStringLiteral("2024-04-20")},
+        {QStringLiteral("descCn"), QStringLiteral("输出更稳定")},
+        {QStringLiteral("descEn"), QStringLiteral("Steadier output")}};
+    const QJsonObject firmwareFile {{QStringLiteral("fileName"), QStringLiteral("TARVOSK")},
+        {QStringLiteral("url"), firmware.value(QLatin1String("url"))},
+        {QStringLiteral("version"), firmware.value(QLatin1String("version"))},
+        {QStringLiteral("updateTime"), firmware.value(QLatin1String("updateTime"))},
+        {QStringLiteral("list"), QJsonArray {firmware}}};
     return {{QStringLiteral("helpMenu"), folders}, {QStringLiteral("wordBank"), wordBank},
-        {QStringLiteral("feedback"), feedback}, {QStringLiteral("curves"), curves}};
+        {QStringLiteral("feedback"), feedback}, {QStringLiteral("curves"), curves},
+        {QStringLiteral("deviceOptions"), QJsonArray {supply}},
+        {QStringLiteral("configFiles"), QJsonArray {firmwareFile}}};
 }
 
 QString updateLog(QLatin1String language)

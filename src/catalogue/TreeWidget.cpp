@@ -7,6 +7,7 @@
 #include "core/base/Log.h"
 #include "datafiles/CatalogueFiles.h"
 #include "datafiles/CatalogueNavigation.h"
+#include "datafiles/PackageLoader.h"
 #include "server/rest/CKolServer.h"
 #include "widgets/SplashScreen.h"
 
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSettings>
 
 #include <algorithm>
 
@@ -40,6 +42,16 @@ bool shownInCategory(const CatalogueNode &node)
     if (g_contentsMode == NewEnergy)
         return !node.nameKey.contains(FuelCarMarker);
     return true;
+}
+
+// Whether a node is a main board drawing, by the name the catalogue data gives it: the shown label is a
+// translation and names a main board in Chinese only.
+bool isMainBoardDrawing(const CatalogueNode *node)
+{
+    if (node->type != CatalogueNode::Drawing || node->index < 0
+        || size_t(node->index) >= CKolFunction::nodeInfos.size())
+        return false;
+    return CKolFunction::nodeInfos[size_t(node->index)].displayName.contains(MainBoardMarker);
 }
 
 void setSplash(int value)
@@ -76,8 +88,12 @@ void TreeWidget::loadData(int languageNumber)
     setSplash(15);
     qDebug() << "CKolFileRW::uncompressCarHelp(CKolFunction::lanInfos, nodeInfosHelp)";
     dataLoaded = CKolFileRW::uncompressKolLan(CKolFunction::lanInfos, CKolFunction::nodeInfos);
-    if (!dataLoaded)
+    if (!dataLoaded) {
+        // The version last downloaded is forgotten, so that the next update fetches the package again even
+        // where the server's version has not changed since.
+        QSettings().remove(packageFileName(Package::Catalogue));
         return;
+    }
     setSplash(20);
     language = languageNumber;
     languageRows.clear();
@@ -170,8 +186,7 @@ void TreeWidget::addChildItems(QTreeWidgetItem *parentItem, CatalogueNode *node)
         addChildItems(item, child);
     // A folder with a main board among its drawings offers the repair cases of its drawings, right after the
     // leading run of drawings.
-    const bool hasMainBoard = std::any_of(node->children.cbegin(), node->children.cend(),
-        [](const CatalogueNode *c) { return c->type == CatalogueNode::Drawing && c->name.contains(MainBoardMarker); });
+    const bool hasMainBoard = std::any_of(node->children.cbegin(), node->children.cend(), isMainBoardDrawing);
     if (!hasMainBoard)
         return;
     int position = 0;

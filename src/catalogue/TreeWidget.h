@@ -27,7 +27,8 @@ public:
     ~TreeWidget() override;
 
     // Reads both catalogues and builds their nodes, named in the language given (1 Simplified Chinese,
-    // 2 Traditional Chinese, any other English). Called once, before the trees are built.
+    // 2 Traditional Chinese, any other English). Called once, before the trees are built. A drawing catalogue
+    // that is missing or cannot be read is fetched again by the next update.
     void loadData(int language);
     bool isDataLoaded() const { return dataLoaded; }
 

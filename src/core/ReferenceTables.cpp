@@ -294,4 +294,45 @@ bool compareByThirdText(const CircuitCategory &a, const CircuitCategory &b)
     return a.code < b.code;
 }
 
+const QStringList &chargeChipFilesOfIPads()
+{
+    static const QStringList names = {
+        QStringLiteral("11寸1代-W25Q80V_CD3215测.bin"),
+        QStringLiteral("11寸2代-W25Q80V_CD3217B12测.bin"),
+        QStringLiteral("11寸3代-3217B12解决刷机工程码片资料.bin"),
+        QStringLiteral("11寸3代CD3217B12-W25Q1608D-2M版本-测.bin"),
+        QStringLiteral("11寸3代-W25Q80V_CD3217B12-1M测.bin"),
+        QStringLiteral("11寸4代W25Q80V-CD3217B13测.bin"),
+        QStringLiteral("11寸5代M4,SN25A23P-D25Q80.bin"),
+        QStringLiteral("12.9寸3代-W25Q80V_CD3215.bin"),
+        QStringLiteral("12.9寸4代-W25Q80V_CD3217B12测 - .bin"),
+        QStringLiteral("12.9寸5代W25Q80V_CD3217B12测.bin"),
+        QStringLiteral("12.9寸6代W25Q80V_CD3217B13测1.bin"),
+        QStringLiteral("12.9寸6代W25Q80V_CD3217B13测2  .bin"),
+        QStringLiteral("AIR4-A2316-cd3217b12-W25Q80V.bin"),
+        QStringLiteral("AIR4-A2316特CD3217B12-W25Q80V工程码片-解决不连电脑.bin"),
+        QStringLiteral("AIR5-A2588国行CD217B12-W25Q80V@.BIN"),
+        QStringLiteral("AIR5-A2588特CD217B12-W25Q80V工程码片.bin"),
+        QStringLiteral("Air6-Ti48C3P-8脚充电码片.Bin"),
+        QStringLiteral("iPad10-A2696-cd3217b13测.bin"),
+        QStringLiteral("Mini6-A2567-CD3217B12-W25Q80V测.bin"),
+    };
+    return names;
+}
+
+const QStringList &chargeChipFilesOfMacBooks()
+{
+    static const QStringList names = {
+        QStringLiteral("A1932-W25Q80V@SOIC8__CD3215.BIN"),
+        QStringLiteral("A2141-W25Q80V@SOIC8测试.BIN"),
+        QStringLiteral("A2159-W25Q80V@SOIC8_CD3217.BIN"),
+        QStringLiteral("A2991-M3CPU-SN24A12充电码片.Bin"),
+        QStringLiteral("MAC-A1932-W25Q80V@SOIC8__CD3215.BIN"),
+        QStringLiteral("MAC-A2141-W25Q80V@SOIC8测试.BIN"),
+        QStringLiteral("MAC-A2159-W25Q80V@SOIC8_CD3217.BIN"),
+        QStringLiteral("MAC-A2337和A2338充电码片W25Q80V.BIN"),
+    };
+    return names;
+}
+
 } // namespace CKolFunction

@@ -68,4 +68,9 @@ void fillReferenceTables();
 bool compareBySecondText(const ModelNodeEntry &a, const ModelNodeEntry &b);
 bool compareByThirdText(const CircuitCategory &a, const CircuitCategory &b);
 
+// The charge-chip image library: the files for iPads and those for MacBooks, which the charge detection page
+// offers and fetches by name.
+const QStringList &chargeChipFilesOfIPads();
+const QStringList &chargeChipFilesOfMacBooks();
+
 } // namespace CKolFunction

@@ -36,11 +36,11 @@ void prioritize(const QString &modelName)
     });
 }
 
-template<typename Key> QString lastModelName(Key key, const QString &value)
+template<typename Key> QString lastModelName(Key key, const QString &value, Qt::CaseSensitivity sensitivity)
 {
     QString model;
     for (const AppleDeviceEntry &row : std::as_const(g_appleDeviceTable)) {
-        if (row.*key == value)
+        if ((row.*key).compare(value, sensitivity) == 0)
             model = row.modelName;
     }
     return model;
@@ -192,12 +192,13 @@ int findPanicMarker(const QString &text, int from, int &kind)
 
 void prioritizeBreakDownCodes(const QString &productType)
 {
-    prioritize(lastModelName(&AppleDeviceEntry::productType, productType));
+    prioritize(lastModelName(&AppleDeviceEntry::productType, productType, Qt::CaseSensitive));
 }
 
 QString prioritizeBreakDownCodesByBoard(const QString &boardCode)
 {
-    const QString model = lastModelName(&AppleDeviceEntry::boardCode, boardCode);
+    // A phone prints its board code in capitals ("D321AP"), the table holds it in small letters.
+    const QString model = lastModelName(&AppleDeviceEntry::boardCode, boardCode, Qt::CaseInsensitive);
     prioritize(model);
     return model;
 }
@@ -258,7 +259,7 @@ bool describeAppleDevice(DeviceIdentity &identity, AppleDeviceRow &row, QString 
         if (next >= 0) {
             const QString code = log.mid(colon + 1, next - colon - 1).trimmed();
             for (const AppleDeviceRow &candidate : appleDeviceRows()) {
-                if (candidate.hardwareModel == code) {
+                if (candidate.hardwareModel.compare(code, Qt::CaseInsensitive) == 0) {
                     addLine(out, modelLabel, candidate.displayName);
                     addLine(out, QStringLiteral("model"), candidate.hardwareModel);
                 }

@@ -83,12 +83,16 @@ void fillCircuitCategoryNodes()
 {
     if (!g_circuitCategoryNodes.isEmpty())
         return;
-    for (const CircuitCategory &category : std::as_const(g_circuitCategories)) {
+    const auto add = [](const QString &chinese, const QString &english) {
         auto *node = new SignalNode;
         node->nodeGroup = 1100;
-        node->setNode(category.nameZh, category.nameEn, QString(), QString(), 0, 0, QString(), false);
+        node->setNode(chinese, english, QString(), QString(), 0, 0, QString(), false);
         g_circuitCategoryNodes.append(node);
-    }
+    };
+    for (const CircuitCategory &category : std::as_const(g_circuitCategories))
+        add(category.nameZh, category.nameEn);
+    // The ISP test points: the flash-data page looks for this root by its name in every interface language.
+    add(QStringLiteral("ISP测试点"), QStringLiteral("ISP测试点"));
 }
 
 bool compareFunctionEntries(const SignalNode *a, const SignalNode *b)

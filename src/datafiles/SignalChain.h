@@ -82,13 +82,13 @@ public:
     qint64 counter2 = 0;
 };
 
-// The built-in roots of the signal-chain trees, one node per row of g_circuitCategories in its order; they live
-// until the process ends.
+// The built-in roots of the signal-chain trees, one node per row of g_circuitCategories in its order and then the
+// ISP test points; they live until the process ends.
 extern QList<SignalNode *> g_circuitCategoryNodes;
 
 namespace CKolFunction {
 
-// Makes the nodes of g_circuitCategoryNodes from the circuit categories, once.
+// Makes the nodes of g_circuitCategoryNodes from the circuit categories and the ISP root, once.
 void fillCircuitCategoryNodes();
 
 // Orders of function entries, for sorting the nodes of a chain's tree. By level; at one level the entries of one

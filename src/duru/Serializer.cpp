@@ -124,10 +124,15 @@ QVariant variantFromBytes(const QByteArray &bytes)
 
 bool writeVariantFile(const QString &path, const QVariant &value)
 {
+    return writeWholeFile(path, variantToBytes(value));
+}
+
+bool writeWholeFile(const QString &path, const QByteArray &bytes)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(variantToBytes(value));
+    file.write(bytes);
     return file.commit();
 }
 

@@ -37,6 +37,7 @@ public:
 
 // Replaces the file whole or not at all.
 bool writeVariantFile(const QString &path, const QVariant &value);
+bool writeWholeFile(const QString &path, const QByteArray &bytes);
 // An invalid QVariant when the file does not open (opened says which) or holds no well-formed value. Every count
 // in the file is checked against the bytes that follow it before anything is read for it.
 QVariant readVariantFile(const QString &path, bool *opened = nullptr);

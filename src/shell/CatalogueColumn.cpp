@@ -19,9 +19,11 @@ QTreeWidget *makeTree(QWidget *parent)
     return new TreeWidget(parent);
 }
 
-void load(QTreeWidget *tree, int language)
+bool load(QTreeWidget *tree, int language)
 {
-    static_cast<TreeWidget *>(tree)->loadData(language);
+    auto *catalogue = static_cast<TreeWidget *>(tree);
+    catalogue->loadData(language);
+    return catalogue->isDataLoaded();
 }
 
 void rebuild(QTreeWidget *tree)

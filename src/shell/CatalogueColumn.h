@@ -15,8 +15,9 @@ inline constexpr int DrawingType = 2;
 inline constexpr int ManualDocumentType = -1;
 
 QTreeWidget *makeTree(QWidget *parent);
-// Reads the catalogues, once, while the splash window shows.
-void load(QTreeWidget *tree, int language);
+// Reads the catalogues, once, while the splash window shows; false when the drawing catalogue is missing or
+// cannot be read.
+bool load(QTreeWidget *tree, int language);
 // Rebuilds the items of the category of g_contentsMode.
 void rebuild(QTreeWidget *tree);
 void refreshRecentlyUsed(QTreeWidget *tree);

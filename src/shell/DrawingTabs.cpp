@@ -33,11 +33,18 @@
 #include "widgets/buttons/TabButton.h"
 #include "widgets/dialogs/MsgBox.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QShortcut>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -406,6 +413,7 @@ void MainWidget::activateTab(int number, TabRoad road)
     if (TabButton *button = tab(number))
         button->setChecked(true);
     m_bodyLeftStack->setCurrentIndex(number);
+    m_spaceKey->setEnabled(number != 0);
     QWidget *bar = g_hoveringToolBar;
     if (number == 0) {
         m_bodyRightWidget->hide();
@@ -491,9 +499,35 @@ void MainWidget::keyPressEvent(QKeyEvent *event)
         toggleFunAreaShowState();
 }
 
+namespace {
+
+// A field where Space is typed as text keeps the key.
+bool takesText(const QWidget *widget)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+        return !line->isReadOnly();
+    if (const auto *text = qobject_cast<const QTextEdit *>(widget))
+        return !text->isReadOnly();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
+        return !plain->isReadOnly();
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+        return combo->isEditable();
+    if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(widget))
+        return !spin->isReadOnly();
+    return false;
+}
+
+} // namespace
+
 void MainWidget::toggleFunAreaShowState()
 {
+    const QWidget *before = QApplication::focusWidget();
     CKolFunction::changeFunAreaShowMode(ShowModeRequest::SpaceKey);
+    // A pane that the new mode hides hands the focus on along the chain; a text field that it lands in would
+    // take the next Space.
+    QWidget *after = QApplication::focusWidget();
+    if (after != before && takesText(after) && isAncestorOf(after))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void MainWidget::pdfViewMouseDClickSlot()

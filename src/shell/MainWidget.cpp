@@ -17,6 +17,7 @@
 #include "shell/TopForm.h"
 #include "shell/dialogs/QueryExplainDialog.h"
 #include "shell/toolbar/HoveringToolBarNew.h"
+#include "shell/toolbar/ToolBarPlace.h"
 #include "widgets/Lists.h"
 #include "widgets/Panels.h"
 #include "widgets/ScrollArea.h"
@@ -24,6 +25,7 @@
 #include "widgets/SplashScreen.h"
 #include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
+#include "widgets/dialogs/MsgBox.h"
 #include "widgets/dialogs/MyBorderContainer.h"
 
 #include <QApplication>
@@ -33,9 +35,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -110,7 +115,11 @@ MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
     m_searchTree->setItemDelegateForColumn(0, new RichTextDelegate(this));
     progress(10);
     timing();
-    CatalogueColumn::load(m_contentsTree, CKolFunction::loginInfo.language);
+    if (!CatalogueColumn::load(m_contentsTree, CKolFunction::loginInfo.language)) {
+        // Said once the window is up, so that the start-up goes on meanwhile.
+        QTimer::singleShot(
+            0, this, [] { MsgBox::warning(tr("图纸目录缺失或已损坏，登录后将重新下载，下次启动时显示。")); });
+    }
     progress(60);
     timing();
     CatalogueColumn::rebuild(m_contentsTree);
@@ -133,6 +142,11 @@ MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
     initWindowButtons();
     m_bodyLeftWidget->installEventFilter(this);
     m_pcbContentsWidget->installEventFilter(this);
+    // Space switches the show mode of a drawing tab wherever the focus is, as a shortcut of the window: a field
+    // that takes text claims the key before the shortcut does.
+    m_spaceKey = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    m_spaceKey->setEnabled(false);
+    connect(m_spaceKey, &QShortcut::activated, this, &MainWidget::toggleFunAreaShowState);
     m_topForm->setSearchListParent(this);
     connect(m_topFormScrollArea, &ScrollArea::hValueChanged, m_topForm, &TopForm::hValueChangedSlot);
     connect(m_topForm, &TopForm::contentsVisibilityRequested, this, &MainWidget::setContentsVisible);
@@ -143,6 +157,7 @@ MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
         if (g_currentFunAreaPage)
             QMetaObject::invokeMethod(g_currentFunAreaPage, "refreshFunAreaShowState");
     });
+    connect(g_hoveringToolBar, &HoveringToolBarNew::dragged, this, &MainWidget::toolBarDragged);
     connect(g_hoveringToolBar, &HoveringToolBarNew::aiQuestionsRequested, this, [] {
         if (g_currentFunAreaPage)
             QMetaObject::invokeMethod(g_currentFunAreaPage, "on_AIQuestionAnswerBtn_clicked", Q_ARG(bool, true));
@@ -524,7 +539,8 @@ bool MainWidget::eventFilter(QObject *watched, QEvent *event)
             m_joinStack->hide();
         else if (event->type() == QEvent::Leave)
             m_joinStack->setVisible(m_currentTabIndex != 0);
-    } else if (watched == m_bodyLeftWidget && event->type() == QEvent::Resize) {
+    } else if (watched == m_bodyLeftWidget
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         followFloatingToolBar();
     }
     return QWidget::eventFilter(watched, event);
@@ -585,36 +601,94 @@ void MainWidget::onNetworkStatusChanged(bool online)
     qDebug().noquote() << (online ? QStringLiteral("外网连接正常") : QStringLiteral("外网已断开"));
 }
 
+namespace {
+
+constexpr int ToolBarTop = 113; // the start place's distance from the top of the body
+constexpr int ToolBarMargin = 4;
+
+QList<QRect> screenAreas()
+{
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    return areas;
+}
+
+QRect globalRect(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+} // namespace
+
+QRect MainWidget::toolBarRoom() const
+{
+    const QSize bar = g_hoveringToolBar->size();
+    if (m_bodyLeftWidget->isVisible() && m_bodyLeftWidget->width() >= bar.width() + 2 * ToolBarMargin)
+        return globalRect(m_bodyLeftWidget).adjusted(ToolBarMargin, 0, -ToolBarMargin, 0);
+    // The function area fills the body: the free end of the tab bar, which the tabs keep clear of.
+    const QRect strip = globalRect(m_tabBarScrollArea);
+    return QRect(strip.right() + 1 - bar.width() - ToolBarMargin, strip.top(), bar.width(), strip.height());
+}
+
+QPoint MainWidget::toolBarStartPlace() const
+{
+    const QRect room = toolBarRoom();
+    const QSize bar = g_hoveringToolBar->size();
+    const QPoint wanted(
+        room.center().x() + 1 - bar.width() / 2, m_bodyWidget->mapToGlobal(QPoint(0, 0)).y() + ToolBarTop);
+    return ToolBarPlace::inside(wanted, bar, room);
+}
+
 void MainWidget::placeFloatingToolBar()
 {
     m_floatToolBarUnplaced = false;
-    const QPoint corner = mapToGlobal(m_bodyWidget->pos());
-    const int w = m_bodyLeftWidget->width();
-    m_floatToolBarDefaultPos = QPoint(corner.x() + ((w - 398) >> 1), corner.y() + 113);
     moveFloatingToolBar();
 }
 
 void MainWidget::moveFloatingToolBar()
 {
-    if (m_floatToolBarUnplaced)
+    if (m_floatToolBarUnplaced || !g_hoveringToolBar)
         return;
-    if (g_fixFloatToolBar == 2) {
-        g_hoveringToolBar->move(m_floatToolBarDefaultPos);
-        return;
+    // A stored position may lie on a screen that has gone since.
+    if (g_fixFloatToolBar != 2 && g_floatToolBarPos != QPoint(-1, -1)) {
+        m_toolBarAtStart = false;
+        m_toolBarOffset = ToolBarPlace::onScreens(g_floatToolBarPos, g_hoveringToolBar->size(), screenAreas())
+            - mapToGlobal(QPoint(0, 0));
     }
-    if (g_floatToolBarPos == QPoint(-1, -1))
-        g_floatToolBarPos = m_floatToolBarDefaultPos;
-    g_hoveringToolBar->move(g_floatToolBarPos);
+    followFloatingToolBar();
 }
 
 void MainWidget::followFloatingToolBar()
 {
-    if (m_floatToolBarUnplaced)
+    if (m_floatToolBarUnplaced || !g_hoveringToolBar)
         return;
-    const QPoint corner = mapToGlobal(m_bodyWidget->pos());
-    const int w = m_bodyLeftWidget->width();
-    m_floatToolBarDefaultPos
-        = w > 328 ? QPoint(corner.x() + ((w - 328) >> 1), corner.y() + 113) : QPoint(corner.x(), corner.y() + 113);
-    if (g_hoveringToolBar && g_fixFloatToolBar == 2)
-        g_hoveringToolBar->move(m_floatToolBarDefaultPos);
+    const QSize bar = g_hoveringToolBar->size();
+    QPoint place;
+    if (g_fixFloatToolBar == 2 || m_toolBarAtStart) {
+        place = toolBarStartPlace();
+    } else {
+        place = mapToGlobal(QPoint(0, 0)) + m_toolBarOffset;
+        if (QRect(place, bar).intersects(globalRect(m_bodyWidget)))
+            place = ToolBarPlace::inside(place, bar, toolBarRoom());
+    }
+    place = ToolBarPlace::onScreens(place, bar, screenAreas());
+    g_hoveringToolBar->move(place);
+    if (g_fixFloatToolBar != 2 && !m_toolBarAtStart)
+        g_floatToolBarPos = place;
+    // The tabs keep clear of the bar's place at the end of the tab bar.
+    const bool inTabBar = QRect(place, bar).intersects(globalRect(m_tabBarScrollArea));
+    if (inTabBar != m_toolBarInTabBar) {
+        m_toolBarInTabBar = inTabBar;
+        m_tabBarScrollArea->setRightReserve(inTabBar ? bar.width() + 2 * ToolBarMargin : 0);
+    }
+}
+
+void MainWidget::toolBarDragged()
+{
+    if (g_fixFloatToolBar == 2 || m_floatToolBarUnplaced)
+        return;
+    m_toolBarAtStart = false;
+    m_toolBarOffset = g_hoveringToolBar->pos() - mapToGlobal(QPoint(0, 0));
+    followFloatingToolBar();
 }

@@ -11,6 +11,7 @@ class PushButton;
 class QHBoxLayout;
 class QPushButton;
 class QScrollArea;
+class QShortcut;
 class QSplitter;
 class QStackedWidget;
 class QTreeWidget;
@@ -46,6 +47,10 @@ public:
     // What the Space key does to the function area, for pages that take the key themselves.
     void toggleFunAreaShowState();
 
+    // The floating tool bar keeps over the pages only where it covers none of their controls: over the board
+    // pane, or at the free end of the tab bar while the function area fills the body. Pinned, or never moved, it
+    // keeps its start place over the board; moved by the user, it keeps its place in the window, pushed back
+    // over the board where it would lie over the pages. It never leaves the screens.
     void placeFloatingToolBar();
     void followFloatingToolBar();
     // The tool bar, once placed, to its fixed place or its free position after the settings changed.
@@ -134,11 +139,18 @@ private:
     // The connections panel of the tab shown; null on tab 0 and on documents.
     QWidget *shownConnectionsPanel() const;
 
+    // Where the tool bar may lie over the pages, and its start place there (global coordinates).
+    QRect toolBarRoom() const;
+    QPoint toolBarStartPlace() const;
+    void toolBarDragged();
+
     int m_currentTabIndex = -1;
     bool m_floatToolBarUnplaced = true;
     bool m_bodySplitSet = false;
     static constexpr int FirstFunctionAreaWidth = 450;
-    QPoint m_floatToolBarDefaultPos;
+    bool m_toolBarAtStart = true; // neither moved by the user nor given a stored position
+    QPoint m_toolBarOffset; // the moved tool bar's place from the window's top-left corner
+    bool m_toolBarInTabBar = false;
     QList<OpenTab> m_openTabs; // entry i - 1 belongs to tab i
     TopForm *m_topForm = nullptr;
     ScrollArea *m_topFormScrollArea = nullptr;
@@ -167,4 +179,5 @@ private:
     PushButton *m_windowMaxBtn = nullptr;
     PushButton *m_windowCloseBtn = nullptr;
     MyBorderContainer *m_borderContainer = nullptr;
+    QShortcut *m_spaceKey = nullptr;
 };

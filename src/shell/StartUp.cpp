@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace CKolFunction {
 
 namespace {
@@ -69,6 +71,8 @@ void initGlobalData(QWidget *mainWindow)
         loginInfo.language = InterfaceLanguages::checked(loginInfo.language);
         g_hoveringToolBar = new HoveringToolBarNew(mainWindow);
         readSettings(store, SettingsGroup::Window);
+        // A number beyond the schemes is read as the nearest one, as the board colours already take it.
+        g_colorScheme = std::clamp(g_colorScheme, 0, int(CustomColorScheme));
         settleMachineKey();
         readSettings(store, SettingsGroup::Packages);
         recordProgramVersions(store);

@@ -28,6 +28,8 @@ public:
     void setType(int type);
     int type() const { return m_type; }
     ScrollBar *overlay() const;
+    // Keeps the contents clear of so many pixels at the right end, for what lies over the area there.
+    void setRightReserve(int pixels) { setViewportMargins(0, 0, pixels, 0); }
 
 signals:
     void hValueChanged(int value);

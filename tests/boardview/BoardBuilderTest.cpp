@@ -143,6 +143,17 @@ TEST(BoardBuilder, CopperAndViaLayers)
     EXPECT_FALSE(board.layout.hasLayer(250));
 }
 
+TEST(BoardBuilder, OneLayerPerKindEvenWhereTheLayerRewritesItsKey)
+{
+    // Holes, the frame and shields get their minimum zoom from the layer, not from the key asked for.
+    BoardFileData b = baseBoard();
+    const QPolygon square({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    b.holes = {square, square.translated(20, 0), square.translated(40, 0)};
+    BuiltBoard board(b);
+    ASSERT_EQ(board.layers(9, 10, 6).size(), 1);
+    EXPECT_EQ(board.items(9, 10, 6).size(), 3);
+}
+
 TEST(BoardBuilder, PartsAndTheirLabels)
 {
     BoardFileData b = baseBoard();

@@ -10,6 +10,7 @@
 #include <QStyleOptionGraphicsItem>
 
 #include <climits>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,41 @@ TEST(BoardItems, PadTextsShowAboveTheirZoomLevel)
     hole.measuredText = "3.3";
     hole.valueMinZoom = 0;
     EXPECT_EQ(paintItem(hole).ofKind("text")[0].pen, g_layerColors[BoardLook::ValueColor]);
+}
+
+TEST(BoardItems, TextsTooSmallToReadAreLeftOut)
+{
+    fillBoardTables();
+    int zoom = 6;
+    PadRectItem pin(pad(0, 0, 100, 100), &zoom);
+    pin.padName = "7";
+    pin.netName = "VBAT";
+    pin.nameMinZoom = pin.netMinZoom = 0;
+    const double pinLine = BoardLook::lineHeight(BoardLook::nameFont(pin.record()->nameSize));
+    PartLabelItem label("U1000", 40);
+    const double labelLine = label.size().height() - 2 * PartLabelItem::Margin;
+    // Lines just under and just over the readable height, turned too: the turn does not shrink a text.
+    const struct
+    {
+        double pixels;
+        double degrees;
+        bool drawn;
+    } cases[] = {{3.9, 0, false}, {4.1, 0, true}, {3.9, 90, false}, {4.1, 45, true}, {40, 0, true}};
+    for (const auto &c : cases) {
+        for (const auto &[item, line, texts] :
+            {std::tuple {static_cast<QGraphicsItem *>(&pin), pinLine, QStringList({"7", "VBAT"})},
+                std::tuple {static_cast<QGraphicsItem *>(&label), labelLine, QStringList {"U1000"}}}) {
+            const Recording drawn = PaintRecorder::record([&](QPainter &painter) {
+                const double scale = c.pixels / line;
+                painter.rotate(c.degrees);
+                painter.scale(scale, -scale);
+                QStyleOptionGraphicsItem option;
+                item->paint(&painter, &option, nullptr);
+            });
+            EXPECT_EQ(drawn.texts(), c.drawn ? texts : QStringList()) << texts.join(' ').toStdString() << c.pixels;
+        }
+    }
+    EXPECT_EQ(paintItem(pin).ofKind("rect").size(), 1) << "the pad itself is drawn at any size";
 }
 
 TEST(BoardItems, NumbersFromTheFileStayInsideTheTables)

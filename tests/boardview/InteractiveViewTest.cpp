@@ -7,9 +7,9 @@
 #include "boardview/scene/DataTaskForPCB.h"
 #include "boardview/scene/DrawScene.h"
 #include "boardview/scene/FaultNotes.h"
+#include "boardview/view/ViewportChoice.h"
 
 #include <QElapsedTimer>
-#include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -60,6 +60,29 @@ TEST(InteractiveView, OpensABoardFittedWithItsLayers)
     EXPECT_NEAR(f.view->viewCentre().y(), 4000, pixel);
 }
 
+TEST(InteractiveView, TheBoardIsFittedToTheSizeTheViewEndsWithUntilTheUserMovesIt)
+{
+    ViewFixture f(sampleBoard());
+    ASSERT_EVENTUALLY(f.view->lastScale() > 0);
+    // The window settles after a first size, as it does after a question at opening.
+    f.view->resize(1200, 500);
+    ASSERT_EVENTUALLY(f.view->width() == 1200);
+    const QRectF shown = f.view->mapFromScene(QRectF(0, 0, 10000, 8000)).boundingRect();
+    const QRectF viewport = f.view->viewport()->rect();
+    EXPECT_NEAR(shown.height(), viewport.height(), 2) << "the board fills the final height";
+    EXPECT_NEAR(shown.center().x(), viewport.center().x(), 2) << "and sits in the middle";
+    EXPECT_NEAR(shown.center().y(), viewport.center().y(), 2);
+
+    f.view->zoomIn();
+    const QPointF centre = f.view->viewCentre();
+    const double scale = f.view->transform().m11();
+    f.view->resize(900, 700);
+    ASSERT_EVENTUALLY(f.view->width() == 900);
+    EXPECT_EQ(f.view->transform().m11(), scale) << "a zoomed board keeps its zoom";
+    const double pixel = 1 / scale;
+    EXPECT_NEAR(f.view->mapToScene(f.view->viewport()->rect().center()).x(), centre.x(), 2 * pixel) << "and its centre";
+}
+
 TEST(InteractiveView, OpensAtTheAngleTheDrawingWasLeftAt)
 {
     fillBoardTables();
@@ -82,11 +105,12 @@ TEST(InteractiveView, OpensAtTheAngleTheDrawingWasLeftAt)
     }
 }
 
-TEST(InteractiveView, PaintsThroughOpenGlWhereThereIsAContext)
+TEST(InteractiveView, PaintsThroughOpenGlOnlyWhereHardwareDraws)
 {
     fillBoardTables();
     ViewFixture::writeFile("gl.bin", qCompress(writeBoardFile(sampleBoard())));
     const int index = ViewFixture::addDrawing("gl.bin");
+    const bool hardware = !BoardViewport::isSoftwareRenderer(BoardViewport::openGlRenderer());
     for (const bool closeGpu : {true, false}) {
         g_closeGPU = closeGpu;
         InteractiveView view;
@@ -94,11 +118,37 @@ TEST(InteractiveView, PaintsThroughOpenGlWhereThereIsAContext)
         ASSERT_TRUE(view.loadData(index, {}));
         view.show();
         ASSERT_EVENTUALLY(view.lastScale() > 0);
-        QOpenGLContext context;
-        const bool openGl = !closeGpu && context.create();
-        EXPECT_EQ(qobject_cast<QOpenGLWidget *>(view.viewport()) != nullptr, openGl) << closeGpu;
+        EXPECT_EQ(qobject_cast<QOpenGLWidget *>(view.viewport()) != nullptr, !closeGpu && hardware) << closeGpu;
     }
     g_closeGPU = true;
+}
+
+TEST(InteractiveView, SoftwareRenderersAreNoGpu)
+{
+    const struct
+    {
+        const char *renderer;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Mesa X11 swrast", true},
+        {"zink (lavapipe)", true},
+        {"SWR (LLVM 12.0.0, 256 bits)", true},
+        {"Google SwiftShader", true},
+        {"GDI Generic", true},
+        {"Microsoft Basic Render Driver", true},
+        {"", true},
+        {"  ", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"NVIDIA GeForce GTX 1650/PCIe/SSE2", false},
+        {"virgl (Intel(R) Iris(R) Xe Graphics)", false},
+        {"Swrve", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(BoardViewport::isSoftwareRenderer(c.renderer), c.software) << c.renderer;
 }
 
 TEST(InteractiveView, DamagedFilesAreSetAsideWithTheirMessage)

@@ -1,20 +1,29 @@
 #include "ViewFixture.h"
+#include "support/Eventually.h"
+#include "support/ModalBoxAnswerer.h"
 
 #include "boardview/items/BoardItems.h"
 #include "boardview/items/PCBLayer.h"
+#include "boardview/items/PadItems.h"
 #include "boardview/pages/FunArealDeviceMirroringPage.h"
 #include "boardview/pages/JoinPage.h"
 #include "boardview/pages/PcbPage.h"
 #include "boardview/scene/DrawScene.h"
+#include "widgets/Panels.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -30,6 +39,29 @@ int middleLayerDrawing()
 QPushButton *button(QWidget &page, const char *name)
 {
     return page.findChild<QPushButton *>(QLatin1String(name));
+}
+
+// Board files from this size on are read and built in steps while it stands.
+struct StepwiseFrom
+{
+    explicit StepwiseFrom(qint64 bytes) : before(InteractiveView::stepwiseBytes)
+    {
+        InteractiveView::stepwiseBytes = bytes;
+    }
+    ~StepwiseFrom() { InteractiveView::stepwiseBytes = before; }
+    qint64 before;
+};
+
+using Cases = std::vector<std::tuple<const char *, QByteArray, bool>>;
+
+PCBLayer *lastLayerOfKind(PcbPage &page, int kind)
+{
+    PCBLayer *found = nullptr;
+    for (PCBLayer *layer : page.graphicsView()->drawScene()->layers()) {
+        if (layer->key().kind == kind)
+            found = layer;
+    }
+    return found;
 }
 
 QStringList texts(QTreeWidgetItem *item)
@@ -68,11 +100,7 @@ TEST(PcbPage, ShowsTheButtonsOfTheLayersTheBoardHas)
     EXPECT_FALSE(button(page, "mid3Btn")->isChecked()) << "hidden buttons stay as they are";
     EXPECT_TRUE(button(page, "aBtn")->isChecked());
 
-    PCBLayer *middle = nullptr;
-    for (PCBLayer *layer : page.graphicsView()->drawScene()->layers()) {
-        if (layer->key().kind == 40)
-            middle = layer;
-    }
+    PCBLayer *middle = lastLayerOfKind(page, 40);
     ASSERT_NE(middle, nullptr);
     EXPECT_TRUE(middle->shown);
     button(page, "mid1Btn")->setChecked(false);
@@ -93,6 +121,163 @@ TEST(PcbPage, ShowsTheButtonsOfTheLayersTheBoardHas)
         EXPECT_TRUE(b->styleSheet().contains(QString("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue())))
             << name;
     }
+}
+
+TEST(PcbPage, AMiddleButtonActsOnTheLayerThatShowsIt)
+{
+    fillBoardTables();
+    g_closeGPU = true;
+    // Middle layers numbered from 56: the second one is layer 57.
+    BoardFileData b = sampleBoard();
+    b.tracks = {TrackLayer {57, 5, 1, {QPolygon({{0, 0}, {100, 0}})}}};
+    ViewFixture::writeFile("middle56.bin", qCompress(writeBoardFile(b)));
+    PcbPage page(ViewFixture::addDrawing("middle56.bin"), {});
+    QPushButton *second = button(page, "mid2Btn");
+    ASSERT_FALSE(second->isHidden());
+    PCBLayer *layer = lastLayerOfKind(page, 57);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FALSE(layer->shown);
+    second->setChecked(true);
+    EXPECT_TRUE(layer->shown);
+    const QColor c = g_layerColors[57];
+    EXPECT_TRUE(second->styleSheet().contains(QString("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue())));
+    second->setChecked(false);
+    EXPECT_FALSE(layer->shown);
+}
+
+TEST(PcbPage, ABoardThatCannotBeReadLeavesNoDeadPage)
+{
+    fillBoardTables();
+    g_closeGPU = true;
+    // The damaged file is set aside with a message, the empty one without; read at once or in steps.
+    const Cases cases {{"unreadable.bin", "not zlib data at all", false}, {"empty.bin", {}, false},
+        {"unreadable-big.bin", "not zlib data at all", true}, {"empty-big.bin", {}, true}};
+    for (const auto &[name, bytes, inSteps] : cases) {
+        const StepwiseFrom stepwise(inSteps ? 0 : InteractiveView::stepwiseBytes);
+        ViewFixture::writeFile(name, bytes);
+        ModalBoxAnswerer answerer;
+        if (!bytes.isEmpty())
+            answerer.accept();
+        PcbPage page(ViewFixture::addDrawing(name), {});
+        page.graphicsView()->loadDataTask();
+        ASSERT_TRUE(QTest::qWaitFor([&page] { return !page.graphicsView()->isBuilding(); }, 20000));
+        auto *failure = page.findChild<QLabel *>("failureLabel");
+        ASSERT_NE(failure, nullptr) << name;
+        EXPECT_EQ(failure->text(), "PCB文件格式错误") << name;
+        EXPECT_TRUE(page.graphicsView()->isHidden()) << name;
+        EXPECT_TRUE(page.findChild<QWidget *>("pcbBtnGroup")->isHidden()) << "no buttons that act on nothing";
+        EXPECT_EQ(page.graphicsView()->workerThread(), nullptr) << "nothing to label";
+    }
+    PcbPage good(middleLayerDrawing(), {});
+    EXPECT_EQ(good.findChild<QLabel *>("failureLabel"), nullptr);
+}
+
+TEST(PcbPage, ABigBoardIsReadAsideAndBuiltInStepsWithItsProgressShown)
+{
+    fillBoardTables();
+    g_closeGPU = true;
+    const StepwiseFrom stepwise(0);
+    const int index = middleLayerDrawing();
+    PcbPage page(index, "U1");
+    InteractiveView *view = page.graphicsView();
+    ASSERT_TRUE(view->isBuilding());
+    QSignalSpy progress(view, &InteractiveView::buildProgress);
+    QSignalSpy built(view, &InteractiveView::boardBuilt);
+    EXPECT_NE(page.findChild<CustomProgressBar *>("buildProgressBar"), nullptr);
+    EXPECT_TRUE(view->isHidden()) << "no half-built board";
+    view->loadDataTask();
+    EXPECT_EQ(view->workerThread(), nullptr) << "the labelling waits for the board";
+
+    ASSERT_TRUE(built.wait(20000));
+    EXPECT_TRUE(built[0][0].toBool());
+    ASSERT_GE(progress.size(), 3) << "one step after another, each with its own turn of the event loop";
+    EXPECT_EQ(progress.last()[0].toInt(), progress.last()[1].toInt());
+    EXPECT_FALSE(view->isHidden());
+    EXPECT_EVENTUALLY(page.findChild<CustomProgressBar *>("buildProgressBar") == nullptr);
+    EXPECT_FALSE(button(page, "mid2Btn")->isHidden());
+    EXPECT_TRUE(button(page, "mid3Btn")->isHidden()) << "the buttons follow the board once it is built";
+    EXPECT_EQ(view->drawing()->padItems.size(), 28);
+    EXPECT_NE(view->workerThread(), nullptr) << "and the labelling starts";
+    EXPECT_EVENTUALLY(view->drawing()->partItems[0]->highlightState == 1) << "the part asked for is located";
+
+    // A page closed while its board is being read or built leaves nothing behind that runs on.
+    for (int turns = 0; turns < 4; ++turns) {
+        auto closed = std::make_unique<PcbPage>(index, QString());
+        for (int i = 0; i < turns; ++i)
+            QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+}
+
+TEST(PcbPage, AnAppliedSchemeLooksAsItDoesAfterARestart)
+{
+    fillBoardTables();
+    g_closeGPU = true;
+    g_colorScheme = 0;
+    CKolFunction::SetAllLayersColor();
+    BoardFileData b = sampleBoard();
+    b.ovalPads1 = {OvalPad {PadRecord {3000, 3000, 100, 60, 0, 0, 1, 300, 300, 300}, 2, 1}};
+    ViewFixture::writeFile("schemes.bin", qCompress(writeBoardFile(b)));
+    PcbPage applied(ViewFixture::addDrawing("schemes.bin"), {});
+    button(applied, "topBtn")->setChecked(true);
+    g_colorScheme = 1;
+    refreshAllBoardViews(); // what the settings dialog's Apply runs
+    PcbPage restarted(ViewFixture::addDrawing("schemes.bin"), {});
+    button(restarted, "topBtn")->setChecked(true);
+
+    for (const char *name : {"aBtn", "topBtn"})
+        EXPECT_EQ(button(applied, name)->styleSheet(), button(restarted, name)->styleSheet()) << name;
+    const QList<PCBLayer *> &before = applied.graphicsView()->drawScene()->layers();
+    const QList<PCBLayer *> &after = restarted.graphicsView()->drawScene()->layers();
+    ASSERT_EQ(before.size(), after.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(before[i]->pen().color(), after[i]->pen().color()) << before[i]->name().toStdString();
+        EXPECT_EQ(before[i]->brush().color(), after[i]->brush().color()) << before[i]->name().toStdString();
+    }
+    const auto ovalFill = [](PcbPage &page) {
+        for (QGraphicsItem *item : page.graphicsView()->drawing()->padItems) {
+            if (auto *oval = dynamic_cast<PadOvalItem *>(item))
+                return oval->fillColor();
+        }
+        return QColor();
+    };
+    EXPECT_TRUE(ovalFill(applied).isValid());
+    EXPECT_EQ(ovalFill(applied), ovalFill(restarted));
+    g_colorScheme = 0;
+    CKolFunction::SetAllLayersColor();
+}
+
+TEST(PcbPage, CheckedLayerButtonsHaveTextThatReadsOnTheirColour)
+{
+    fillBoardTables();
+    g_closeGPU = true;
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const QRegularExpression look(R"(background-color:rgb\((\d+),(\d+),(\d+)\);color:rgb\((\d+),(\d+),(\d+)\))");
+    for (const int scheme : {0, 1, 2}) {
+        g_colorScheme = scheme;
+        CKolFunction::SetAllLayersColor();
+        PcbPage page(middleLayerDrawing(), {});
+        page.findChild<QCheckBox *>("allCheckBox")->click();
+        QStringList names {"aBtn", "topBtn", "bottomBtn"};
+        for (int k = 1; k <= PcbPage::MiddleLayers; ++k)
+            names.append(QString("mid%1Btn").arg(k));
+        for (const QString &name : names) {
+            QPushButton *b = button(page, name.toLatin1().constData());
+            b->setChecked(true);
+            const QRegularExpressionMatch m = look.match(b->styleSheet());
+            ASSERT_TRUE(m.hasMatch()) << name.toStdString() << " " << b->styleSheet().toStdString();
+            const QColor back(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+            const QColor text(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+            const double light = std::max(luminance(back), luminance(text));
+            const double dark = std::min(luminance(back), luminance(text));
+            EXPECT_GE((light + 0.05) / (dark + 0.05), 4.5) << name.toStdString() << " in scheme " << scheme;
+        }
+    }
+    g_colorScheme = 0;
+    CKolFunction::SetAllLayersColor();
 }
 
 TEST(PcbPage, TheTrackSwitchIsRemembered)

@@ -187,6 +187,40 @@ TEST(LayerPainting, WhatALayerDrawsFollowsTheDrawing)
     EXPECT_EQ(drawn(pads), 0) << "the photo covers the board";
 }
 
+TEST(LayerPainting, TheCurrentNetAloneKeepsItsPadsTracksAndTheFrame)
+{
+    BoardFileData b = netBoard();
+    b.outlines = {QPolygon({{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}})};
+    BuiltBoard board(b);
+    board.drawing.copperLinesShown = true;
+    board.drawing.zoomLevel = 10;
+    const auto drawnBy = [&board](qint32 group, qint32 kind) {
+        int shapes = 0;
+        for (PCBLayer *layer : board.scene.layers()) {
+            if (layer->key().group != group || layer->key().kind != kind)
+                continue;
+            layer->setZoomLevel(10);
+            shapes += int(PaintRecorder::record([layer](QPainter &painter) {
+                QStyleOptionGraphicsItem option;
+                option.exposedRect = QRectF(-1e6, -1e6, 2e6, 2e6);
+                layer->paint(&painter, &option, nullptr);
+            }).shapes.size());
+        }
+        return shapes;
+    };
+    const int frame = drawnBy(9, 5);
+    ASSERT_GT(frame, 0);
+    ASSERT_GT(drawnBy(8, 7), 0);
+    board.scene.highlightItem(-1, pad(board, 0), false); // net 1, "VBAT": pads 0 and 1 and its tracks
+    board.drawing.onlyCurrentNet = true;
+    EXPECT_EQ(drawnBy(1, 80), 2) << "the net's two plain pads, not the other nets' pads";
+    EXPECT_GT(drawnBy(8, 12), 0) << "the net's tracks";
+    EXPECT_EQ(drawnBy(9, 5), frame) << "the board keeps its frame";
+    EXPECT_EQ(drawnBy(8, 7), 0) << "part outlines go";
+    board.scene.clearHighlight();
+    EXPECT_EQ(drawnBy(1, 80), 0);
+}
+
 TEST(DrawScene, LayersByKeyAndShownByKind)
 {
     BuiltBoard board(netBoard());

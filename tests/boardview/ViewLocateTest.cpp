@@ -70,6 +70,31 @@ TEST(ViewLocate, NamesFromTheSchematic)
     EXPECT_GT(f.drawing().zoomLevel, 0);
 }
 
+TEST(ViewLocate, ANetWithoutItemsChangesNothing)
+{
+    BoardFileData b = sampleBoard();
+    b.netNames.append("NET_JOIN"); // a reserved name that no pad or track uses
+    ViewFixture f(b, "reserved-net.bin");
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.view->lastScale() > 0; }, 30000));
+    f.view->locateParts({"R7"});
+    const QList<QGraphicsItem *> highlighted = f.drawing().highlightedItems;
+    ASSERT_FALSE(highlighted.isEmpty());
+    const auto centre = [&f] { return f.view->mapToScene(f.view->viewport()->rect().center()); };
+    const QPointF before = centre();
+    const int zoom = f.drawing().zoomLevel;
+    const std::pair<const char *, std::function<void()>> calls[] = {
+        {"list of nets", [&f] { f.view->locateNets({"NET_JOIN"}); }},
+        {"search", [&f] { f.view->LocatePartNetSlots("NET_JOIN", true); }},
+        {"schematic", [&f] { f.view->locatePartPinNetPdfViewToPcbViewSlots("NET_JOIN", {}, 2); }},
+    };
+    for (const auto &[from, call] : calls) {
+        call();
+        EXPECT_EQ(f.drawing().highlightedItems, highlighted) << from;
+        EXPECT_EQ(f.drawing().zoomLevel, zoom) << from;
+        EXPECT_LT(QLineF(centre(), before).length(), 1.0) << from;
+    }
+}
+
 TEST(ViewLocate, PartsOnlyLocatedKeepTheSelection)
 {
     LocateFixture f;
@@ -116,6 +141,61 @@ TEST(FaultNoteItems, RemarksBecomeNotesOnce)
     EXPECT_TRUE(pins->text().startsWith("tech Note\r\n")) << "not in Chinese: the English description";
     const QPointF inside = pins->sceneBoundingRect().center();
     EXPECT_EQ(f.view->drawScene()->faultNoteAt(inside, {}), pins) << "a note shows at once";
+}
+
+TEST(FaultNoteItems, NotesAddedChangedAndDeletedShowAtOnce)
+{
+    LocateFixture f;
+    DrawingInfo &d = f.drawing();
+    d.referenceList3 = {AnnotationRecord {"R7", "应用处理器", "application processor", {}, {}},
+        AnnotationRecord {"U1", "电源管理", "power management", {}, {}}};
+    d.partItems[1]->referenceEntry = &d.referenceList3[0];
+    QObject::connect(
+        f.view.get(), &InteractiveView::faultNoteDialogRequested, [](int, FaultRemark *record, int *answer) {
+            record->remarkId = 42; // what the server gave the saved note
+            record->descEn = "shorted to ground";
+            *answer = 1;
+        });
+    f.view->selectItem(-1, d.partItems[1], false);
+    f.view->FaultRemarkAddSlots();
+    const auto notes = [&d] {
+        QStringList texts;
+        for (QGraphicsItem *item : std::as_const(d.faultRemarkItems))
+            texts.append(static_cast<FaultRemarkItem *>(item)->text());
+        return texts;
+    };
+    ASSERT_EQ(notes().size(), 1) << "a saved note shows without reopening the drawing";
+    EXPECT_TRUE(notes()[0].contains("应用处理器"));
+    EXPECT_TRUE(notes()[0].contains("shorted to ground"));
+    auto *added = static_cast<FaultRemarkItem *>(d.faultRemarkItems[0]);
+    const QPointF addedAt = added->sceneBoundingRect().center();
+    EXPECT_EQ(f.view->drawScene()->faultNoteAt(addedAt, {}), added);
+
+    // A note that comes from the server without its annotation takes the one of its part.
+    f.view->updateFaultRemarks({remark(43, FaultRemark::NetNote, {"SDA"}), remark(44, FaultRemark::PartNote, {"U1"})});
+    ASSERT_EQ(notes().size(), 3);
+    EXPECT_TRUE(notes()[2].contains("电源管理"));
+
+    FaultRemark changed = d.faultRemarks[0];
+    changed.descEn = "open circuit";
+    f.view->replaceFaultRemark(changed);
+    ASSERT_EQ(notes().size(), 3);
+    EXPECT_EQ(notes().filter("open circuit").size(), 1);
+    EXPECT_TRUE(notes().filter("shorted to ground").isEmpty()) << "the old text goes";
+
+    f.view->removeFaultRemark(43);
+    ASSERT_EQ(notes().size(), 2);
+    EXPECT_EQ(d.faultRemarks.size(), 2);
+    for (QGraphicsItem *item : std::as_const(d.faultRemarkItems)) {
+        auto *note = static_cast<FaultRemarkItem *>(item);
+        EXPECT_NE(d.faultRemarks[note->remarkIndex()].remarkId, 43) << "each note keeps its own remark";
+        const QPointF inside = note->sceneBoundingRect().center();
+        EXPECT_EQ(f.view->drawScene()->faultNoteAt(inside, {}), note);
+    }
+    f.view->removeFaultRemark(42);
+    f.view->removeFaultRemark(44);
+    EXPECT_TRUE(d.faultRemarkItems.isEmpty());
+    EXPECT_EQ(f.view->drawScene()->faultNoteAt(addedAt, {}), nullptr);
 }
 
 TEST(FaultNoteItems, ADraggedNoteSavesItsOffsets)

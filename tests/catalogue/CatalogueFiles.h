@@ -15,13 +15,14 @@
 
 // One catalogue entry as a test writes it: the root entry is the one without a parent. Its label is the
 // Simplified Chinese text of its translation row; the English and Traditional Chinese texts derive from it.
-// An entry without label has no row.
+// An entry without label has no row. The data's own name is the label unless given.
 struct CatalogueEntry
 {
     const char *code;
     const char *parentCode; // null for the root
     const char *nameKey;
     const char *label;
+    const char *dataName = nullptr;
 };
 
 // Writes the catalogue files of the edition into the data folder and empties the lists that the readers fill,
@@ -36,7 +37,9 @@ inline void writeCatalogueFile(const std::vector<CatalogueEntry> &entries, bool 
         node.parentCode = QString::fromLatin1(entry.parentCode ? entry.parentCode : "");
         node.nameKey = QString::fromUtf8(entry.nameKey);
         const QString label = entry.label ? QString::fromUtf8(entry.label) : node.nameKey;
-        node.displayName = entry.parentCode ? label : QStringLiteral("root");
+        node.displayName = !entry.parentCode ? QStringLiteral("root")
+            : entry.dataName                 ? QString::fromUtf8(entry.dataName)
+                                             : label;
         nodes.push_back(node);
         if (entry.label)
             categories.append({node.nameKey, label, QStringLiteral("en ") + label, QStringLiteral("tw ") + label});

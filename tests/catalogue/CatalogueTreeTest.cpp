@@ -153,6 +153,26 @@ TEST_F(CatalogueTreeTest, LabelsFollowTheLanguage)
     }
 }
 
+TEST_F(CatalogueTreeTest, RepairCasesFollowTheDataNotTheShownLabel)
+{
+    // The labels of the translation table name no main board; the data's own names do, and the other way round.
+    const std::vector<CatalogueEntry> entries
+        = {{"08000001", nullptr, "IDS_ROOT", "图纸"}, {"08000002", "08000001", "IDS_BRAND", "品牌"},
+            {"08100001", "08000002", "IDS_A", "A"}, {"08100002", "08100001", "IDS_A_PCB", "A board", "A 主板"},
+            {"08100003", "08000002", "IDS_B", "B"}, {"08100004", "08100003", "IDS_B_PCB", "B 主板", "B board"}};
+    for (const int language : {0, 1, 2}) {
+        const auto tree = load(entries, language);
+        tree->createTree();
+        ASSERT_EQ(tree->topLevelItemCount(), 1) << language;
+        const QTreeWidgetItem *brand = tree->topLevelItem(0);
+        ASSERT_EQ(brand->childCount(), 2) << language;
+        const QTreeWidgetItem *a = brand->child(0);
+        ASSERT_EQ(a->childCount(), 2) << language;
+        EXPECT_EQ(a->child(1)->text(0), QStringLiteral("维修案例")) << language;
+        EXPECT_EQ(brand->child(1)->childCount(), 1) << language;
+    }
+}
+
 TEST_F(CatalogueTreeTest, AnEntryWithoutParentIsDroppedWithEverythingBelowIt)
 {
     // C and D hang below X before X turns out to have no parent; E names C after that.

@@ -44,7 +44,8 @@ TEST(PanicMatching, MatchKinds)
 
 TEST(PanicMatching, CodesOfTheBoardsModelComeFirstAndOthersAreSkipped)
 {
-    g_appleDeviceTable = {{QStringLiteral("iPhone14,5"), QStringLiteral("D17AP"), QStringLiteral("iPhone 13")}};
+    // The table holds board codes in small letters, a phone's log prints them in capitals.
+    g_appleDeviceTable = {{QStringLiteral("iPhone14,5"), QStringLiteral("d17ap"), QStringLiteral("iPhone 13")}};
     g_modelNodeTable = {{QStringLiteral("08100013"), QStringLiteral("iPhone 13")}};
     const auto code = [](int id, const char *pattern1, QStringList chips) {
         BreakDownCode c;
@@ -110,6 +111,10 @@ TEST(PanicMatching, IdentityStringsNameThePhone)
         identity, row, QStringLiteral("Board: d22ap :\r\nRELEASE: iBoot-1\r\n"), out));
     EXPECT_TRUE(out.contains(QStringLiteral("\r\nmodel:d22ap\r\n")));
     EXPECT_TRUE(out.contains(QStringLiteral("\r\niBoot:iBoot-1\r\n")));
+    // A phone prints its board code in capitals.
+    QString printed;
+    EXPECT_TRUE(CKolFunction::describeAppleDevice(identity, row, QStringLiteral("Board: D22AP:0x0\r\n"), printed));
+    EXPECT_TRUE(printed.contains(QStringLiteral("\r\nmodel:d22ap\r\n")));
     QString nothing;
     EXPECT_TRUE(CKolFunction::describeAppleDevice(identity, row, QStringLiteral("plain log"), nothing));
     EXPECT_TRUE(nothing.isEmpty());

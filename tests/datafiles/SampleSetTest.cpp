@@ -1,6 +1,7 @@
 #include "DataFolder.h"
 
 #include "core/Edition.h"
+#include "core/ReferenceTables.h"
 #include "core/TextUtils.h"
 #include "datafiles/BusData.h"
 #include "datafiles/CatalogueFiles.h"
@@ -8,9 +9,11 @@
 #include "datafiles/Documents.h"
 #include "datafiles/FaultFiles.h"
 #include "datafiles/LocatingFile.h"
+#include "datafiles/PanicMatching.h"
 #include "datafiles/PartSpecs.h"
 #include "datafiles/PlainFiles.h"
 #include "datafiles/ReferenceData.h"
+#include "datafiles/ReferencePackages.h"
 #include "datafiles/SignalChain.h"
 #include "datafiles/VersionIndexes.h"
 #include "sample/set/BoardGenerator.h"
@@ -75,7 +78,15 @@ TEST_F(SampleSetTest, DrawingFilesAgreeWithTheBoard)
     EXPECT_TRUE(drawing.usbDataPositive2);
     QList<SignalNode *> circuit;
     CKolFunction::GetChargingCircuit(circuit, drawing);
-    EXPECT_EQ(circuit.size(), 3);
+    // The Lightning pins that the tester has standards for, then the two lines inside the phone.
+    CKolFunction::fillReferenceTables();
+    QStringList names;
+    for (const SignalNode *node : std::as_const(circuit))
+        names.append(node->chineseName);
+    EXPECT_EQ(names,
+        QStringList({"VBUS 电压", "附件识别ACC1", "附件识别ACC2", "USB数据正2", "USB数据负2", "主供电", "电源芯片"}));
+    for (const QString &name : names.mid(0, 5))
+        EXPECT_TRUE(g_chargePortSignalNamesZh.contains(name)) << qPrintable(name);
     drawing.deleteSignalChain();
 
     ASSERT_TRUE(CKolFileRW::uncompressSearchItemKolSite(
@@ -132,6 +143,85 @@ TEST_F(SampleSetTest, SharedPackagesRead)
     g_appName = QStringLiteral("KLV CAR");
     ASSERT_TRUE(CKolFileRW::uncompressCarHelp(CKolFunction::lanInfos, nodeInfosHelp));
     EXPECT_EQ(nodeInfosHelp.size(), 4u);
+}
+
+// Each page looks its data up by a name that another file of the set gives: every phone of the catalogue is
+// found in the storage-chip table, the bus data, the tester records, its chain and references, and the fault
+// codes cover the simulated phone's panic.
+TEST_F(SampleSetTest, EveryPhoneIsFoundByThePagesUnderItsCatalogueNames)
+{
+    CKolFunction::fillReferenceTables();
+    ASSERT_TRUE(CKolFileRW::uncompressKolLan(CKolFunction::lanInfos, CKolFunction::nodeInfos));
+    ASSERT_TRUE(CKolFileRW::uncompressHardDiskModelQueryFile());
+    ASSERT_TRUE(CKolFileRW::uncompressModelPartFile());
+    CKolFileRW::uncompressBus();
+    CKolFileRW::uncompressFaultTickets();
+    ASSERT_TRUE(CKolFileRW::uncompressKolBreakDownCode());
+    QStringList stored;
+    for (const HardDiskModel &chip : std::as_const(g_hardDiskModels))
+        stored += chip.phoneModels;
+    const QString unknown = CKolFunction::getLanName(QStringLiteral("no such code"));
+    for (const QString &phone : std::as_const(stored)) {
+        EXPECT_NE(CKolFunction::getLanName(phone), unknown) << qPrintable(phone);
+        EXPECT_GE(CKolFunction::GetMotherBoardIndexByModel(phone), 0) << qPrintable(phone);
+        EXPECT_TRUE(g_modelParts.contains(phone)) << qPrintable(phone);
+    }
+    EXPECT_GE(stored.size(), 4);
+    for (const QString &series : std::as_const(g_wordLibrarySeries))
+        EXPECT_NE(CKolFunction::getLanName(series), unknown) << qPrintable(series);
+
+    for (const QString &phone : std::as_const(stored)) {
+        const auto official = std::find_if(g_busEeprom.official.cbegin(), g_busEeprom.official.cend(),
+            [&](const CKolBusDataName *entry) { return entry->modelKey == phone && !entry->records.isEmpty(); });
+        EXPECT_NE(official, g_busEeprom.official.cend()) << qPrintable(phone);
+        const FENNIKData *tester = CKolFunction::getFENNIKData(phone);
+        ASSERT_TRUE(tester) << qPrintable(phone);
+        EXPECT_EQ(tester->items.size(), 21);
+
+        DrawingInfo drawing;
+        drawing.signalChainName = phone;
+        EXPECT_EQ(CKolFileRW::uncompressJmsg(drawing), QString());
+        QStringList roots;
+        for (const SignalNode *node : std::as_const(drawing.signalNodes)) {
+            if (node->id == node->valueText1)
+                roots.append(node->chineseName);
+        }
+        EXPECT_TRUE(roots.contains(QStringLiteral("ISP测试点"))) << qPrintable(phone);
+        drawing.deleteSignalChain();
+    }
+
+    // The references rate a reading: whole numbers, and the chips have theirs.
+    QList<PinReferenceRecord> pins;
+    QList<AnnotationRecord> nets, parts;
+    ASSERT_TRUE(CKolFileRW::readExcelRVData(QStringLiteral("IDS_IPHONE_13_PRO_motherboard.xlsr"), pins, nets, parts));
+    for (const char *chip : {"U1000", "U6000"}) {
+        const auto found = std::find_if(pins.cbegin(), pins.cend(), [&](const PinReferenceRecord &pin) {
+            bool whole = false;
+            pin.label.toInt(&whole);
+            return pin.partName == QLatin1String(chip) && whole;
+        });
+        EXPECT_NE(found, pins.cend()) << chip;
+    }
+
+    // The simulated phone prints its board in capitals and panics on its battery supply.
+    BootPanicEntry panic;
+    panic.panicText = QStringLiteral("iBoot Panic ========\r\npanic: pmu: PMU_VBAT undervoltage event, Board: "
+                                     "D321AP:0x12\r\nRELEASE: iBoot-8422\r\n");
+    panic.boardCode = QStringLiteral("D321AP");
+    const int code = panic.findBreakDownCode();
+    ASSERT_GE(code, 0);
+    EXPECT_EQ(g_faultCodes[code].priority, 1);
+    EXPECT_FALSE(g_faultCodes[code].list2.isEmpty());
+
+    // The flash-data section lists a document of each phone.
+    int documents = 0;
+    for (const DrawingInfo &node : CKolFunction::nodeInfos) {
+        if (node.nameKey.endsWith(QLatin1String("_full_word_bank"))) {
+            EXPECT_TRUE(written.contains(node.nameKey + QStringLiteral(".jmpf"))) << qPrintable(node.nameKey);
+            ++documents;
+        }
+    }
+    EXPECT_EQ(documents, stored.size());
 }
 
 TEST(SampleBoard, LargeBoardsKeepTheProportionsOfAPhoneBoard)

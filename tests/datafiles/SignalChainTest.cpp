@@ -159,7 +159,13 @@ TEST_F(SignalChainTest, CircuitCategoriesBecomeChainRoots)
     CKolFunction::fillReferenceTables();
     CKolFunction::fillCircuitCategoryNodes();
     CKolFunction::fillCircuitCategoryNodes(); // once only
-    ASSERT_EQ(g_circuitCategoryNodes.size(), g_circuitCategories.size());
+    // One root per category, then the ISP test points, which the flash-data page shows even for a drawing
+    // whose chain has none of its own.
+    ASSERT_EQ(g_circuitCategoryNodes.size(), g_circuitCategories.size() + 1);
+    const SignalNode *isp = g_circuitCategoryNodes.last();
+    EXPECT_EQ(CKolFunction::pickByLanguage(isp->chineseName, isp->englishName), QStringLiteral("ISP测试点"));
+    EXPECT_EQ(isp->valueText1, isp->id);
+    EXPECT_EQ(isp->nodeGroup, 1100);
     const SignalNode *charging = g_circuitCategoryNodes[4];
     EXPECT_EQ(charging->chineseName, QStringLiteral("充电电路*"));
     EXPECT_EQ(charging->englishName, QStringLiteral("Charging circuit"));

@@ -9,12 +9,16 @@
 
 #include <QActionGroup>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -45,14 +49,30 @@ Duru::Label *pinFromClipboard(Screen &screen, QColor color)
 }
 
 // A group folder as a run of Duru leaves it, with one pin whose stored path may point anywhere.
-void writeGroup(const QString &folder, const QString &name, const QString &storedPath)
+void writeGroup(const QString &folder, const QString &name, const QString &storedPath, const QVariantMap &changes = {})
 {
     QDir().mkpath(history() + "/" + folder);
     picture(Qt::green).save(history() + "/" + folder + "/sp1.png");
-    const QVariantMap pin {{"labelX", 30}, {"labelY", 40}, {"labelWidth", 60}, {"labelHeight", 40},
-        {"bgImgPath", storedPath}, {"zoomValue", 1.0}, {"isSmooth", true}, {"recordSize", 0}};
+    QVariantMap pin {{"labelX", 30}, {"labelY", 40}, {"labelWidth", 60}, {"labelHeight", 40}, {"bgImgPath", storedPath},
+        {"zoomValue", 1.0}, {"isSmooth", true}, {"recordSize", 0}};
+    pin.insert(changes);
     writeVariantFile(history() + "/" + folder + "/.sp2",
         QVariantMap {{"groupName", name}, {"labelSize", 2}, {"labelVariant0", pin}});
+}
+
+// Opens the group menu and the submenu of a group's entry as the user does, and clicks one of its entries.
+void clickGroupEntry(Screen &screen, int group, const QString &text)
+{
+    QMenu *menu = screen.labelGroupMenu();
+    QAction *entry = menu->actions().at(2 + group);
+    menu->popup(QPoint(20, 20));
+    menu->setActiveAction(entry);
+    QMenu *submenu = entry->menu();
+    ASSERT_TRUE(QTest::qWaitFor([submenu] { return submenu->isVisible(); }));
+    const QList<QAction *> actions = submenu->actions();
+    const auto found = std::find_if(actions.begin(), actions.end(), [&](QAction *a) { return a->text() == text; });
+    ASSERT_NE(found, actions.end()) << qPrintable(text);
+    QTest::mouseClick(submenu, Qt::LeftButton, {}, submenu->actionGeometry(*found).center());
 }
 
 } // namespace
@@ -98,6 +118,38 @@ TEST(Groups, TheRestoreOrdersFoldersAndTakesOnlyFileNamesFromThem)
     EXPECT_TRUE(QFileInfo::exists(history() + "/duru"));
 }
 
+TEST(Groups, AStoredPlaceOrSizeBeyondTheScreensIsBroughtOntoThem)
+{
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    const struct
+    {
+        const char *stored;
+        int x, y, width, height;
+        bool kept;
+    } rows[] = {
+        {"on the screen", 30, 40, 60, 40, true},
+        {"larger than every screen", 0, 0, 60000, 60000, false},
+        {"far off the screens", 1000000, -1000000, 60, 40, false},
+        {"the extremes of a number", least, most, most, least, false},
+        {"a negative size", 10, 10, -50, -50, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.stored);
+        QDir(history()).removeRecursively();
+        writeGroup("aaaaa}", "pins", "sp1.png",
+            {{"labelX", row.x}, {"labelY", row.y}, {"labelWidth", row.width}, {"labelHeight", row.height}});
+        Screen screen(Screen::PaintingMode, 1, {});
+        ASSERT_EQ(screen.labelGroups().front()->labels.size(), 1);
+        const QRect restored = screen.labelGroups().front()->labels.front()->geometry();
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->virtualGeometry().contains(restored));
+        EXPECT_FALSE(restored.isEmpty());
+        if (row.kept) {
+            EXPECT_EQ(restored, QRect(row.x, row.y, row.width, row.height));
+        }
+    }
+}
+
 TEST(Groups, PinsAreWrittenWhenTheyAreMadeMovedAndClosed)
 {
     Screen screen(Screen::PaintingMode, 1, {});
@@ -127,6 +179,68 @@ TEST(Groups, PinsAreWrittenWhenTheyAreMadeMovedAndClosed)
     EXPECT_TRUE(second->labels.isEmpty());
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_EQ(groupFile(second).value("labelSize"), 0);
+}
+
+TEST(Groups, APinIsWrittenWhenItMovesZoomsOrIsMarked)
+{
+    Screen screen(Screen::PaintingMode, 1, {});
+    const LabelGroup *group = screen.labelGroups().front();
+    Duru::Label *pin = pinFromClipboard(screen, Qt::red);
+    const auto stored = [&](const char *key) { return groupFile(group).value("labelVariant0").toMap().value(key); };
+    const struct
+    {
+        const char *change;
+        std::function<void()> make;
+        const char *key;
+        QVariant value;
+    } rows[] = {
+        {"moved", [&] { pin->move(150, 160); }, "labelX", 150},
+        {"zoomed", [&] { pin->zoomStep(120); }, "zoomValue", 1.1},
+        {"marked",
+            [&] {
+                pin->marks().setTool(MarkTool::Rectangle);
+                dragOn(pin, {{5, 5}, {30, 20}});
+            },
+            "recordSize", 1},
+        {"restyled twice, in one undo entry",
+            [&] {
+                pin->marks().setColor("#ff00ff00", true);
+                pin->marks().setColor("#ff0000ff", true);
+            },
+            "colorNew0", "#ff0000ff"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.change);
+        row.make();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stored(row.key) == row.value; }));
+    }
+}
+
+TEST(Groups, APinThatKeepsMovingIsWrittenAFewTimesASecond)
+{
+    Screen screen(Screen::PaintingMode, 1, {});
+    const QString file = history() + "/" + screen.labelGroups().front()->folderId + "/.sp2";
+    Duru::Label *pin = pinFromClipboard(screen, Qt::red);
+    const auto contents = [&file] {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    };
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QByteArray last = contents();
+    int writes = 0;
+    for (int step = 0; step < 100; ++step) {
+        pin->move(pin->x() + 1, pin->y());
+        QTest::qWait(10);
+        if (const QByteArray bytes = contents(); bytes != last) {
+            ++writes;
+            last = bytes;
+        }
+    }
+    EXPECT_GE(writes, 2) << "written while it moves, not only when it stops";
+    EXPECT_LE(writes, elapsed.elapsed() / 250 + 2);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return readVariantFile(file).toMap().value("labelVariant0").toMap().value("labelX") == pin->x(); }));
 }
 
 TEST(Groups, AFailedMoveKeepsThePinWhereItsFileIs)
@@ -182,6 +296,70 @@ TEST(Groups, DeletingTheActiveGroupActivatesItsNeighbour)
     EXPECT_EQ(screen.activatedGroupIndex(), 0) << "a group before the active one shifts its index";
     EXPECT_EQ(screen.labelGroups().front()->groupName, "B");
     EXPECT_EQ(readVariantFile(history() + "/.sp0").toMap().value("activatedGroupIdx"), 0);
+}
+
+TEST(Groups, AGroupDeletedFromItsOwnMenuLeavesTheMenuWorking)
+{
+    Screen screen(Screen::PaintingMode, 1, {});
+    screen.createLabelGroup("B", true);
+    pinFromClipboard(screen, Qt::blue);
+    ModalBoxAnswerer answers;
+    answers.clickButton("&Yes");
+    const QPointer<QMenu> submenu = screen.labelGroupMenu()->actions().at(3)->menu();
+    clickGroupEntry(screen, 1, "删除");
+    EXPECT_TRUE(submenu) << "the submenu outlives the click that it handles";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(submenu);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(screen.labelGroups().size(), 1);
+    EXPECT_EQ(screen.labelGroupMenu()->actions().size(), 3) << "the entry has gone from the menu";
+    EXPECT_FALSE(screen.labelGroupMenu()->isVisible());
+
+    // The menu goes on working for the group that is left and for new ones.
+    screen.createLabelGroup("C", false);
+    clickGroupEntry(screen, 1, "选择");
+    EXPECT_EQ(screen.activatedGroupIndex(), 1);
+    Duru::Label *pin = pinFromClipboard(screen, Qt::red);
+    EXPECT_TRUE(pin->isVisible());
+    answers.clickButton("&Yes");
+    clickGroupEntry(screen, 0, "删除");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(screen.labelGroups().size(), 1);
+    EXPECT_EQ(screen.labelGroups().front()->groupName, "C");
+    EXPECT_EQ(screen.activatedGroupIndex(), 0);
+}
+
+TEST(Groups, ReturnOnAQuestionThatCannotBeUndoneKeepsEverything)
+{
+    Screen screen(Screen::PaintingMode, 1, {});
+    screen.createLabelGroup("B", true);
+    Duru::Label *pin = pinFromClipboard(screen, Qt::blue);
+    QAction *entry = screen.labelGroupMenu()->actions().at(3);
+    const struct
+    {
+        const char *question;
+        std::function<void()> ask;
+    } rows[] = {
+        {"clear the group", [&] { screen.clearActiveLabelGroup(); }},
+        {"delete the group", [&] { screen.deleteLabelGroup(entry); }},
+        {"quit", [&] { screen.doQuit(); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.question);
+        ModalBoxAnswerer answers;
+        answers.act([](QWidget *box) {
+            EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint) << "above the pins, which stay on top";
+            QWidget *focus = box->focusWidget();
+            QTest::keyClick(focus ? focus : box, Qt::Key_Return);
+        });
+        row.ask();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(answers.boxes().size(), 1);
+        EXPECT_EQ(screen.labelGroups().size(), 2);
+        EXPECT_EQ(screen.labelGroups().at(1)->labels, QList<Duru::Label *> {pin});
+        EXPECT_TRUE(QFile::exists(pin->bgImgPath()));
+        EXPECT_FALSE(screen.isQuitting());
+    }
 }
 
 TEST(Groups, NoFolderIdIsSoughtWithoutEnd)

@@ -60,7 +60,7 @@ void ShellFixture::useVehicleEdition()
     CKolFunction::nodeInfos.clear();
 }
 
-void ShellFixture::makeWindow(const QByteArray &deployment)
+void ShellFixture::makeBareWindow(const QByteArray &deployment)
 {
     QFile file(Deployment::filePath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -70,6 +70,11 @@ void ShellFixture::makeWindow(const QByteArray &deployment)
     file.close();
     Deployment::reload();
     window = std::make_unique<MainWidget>();
+}
+
+void ShellFixture::makeWindow(const QByteArray &deployment)
+{
+    makeBareWindow(deployment);
     // As the personal centre's log-in leaves it; the start-up has just cleared it.
     CKolFunction::loginInfo.isLogin = true;
     if (CKolFunction::nodeInfos.empty())

@@ -19,6 +19,8 @@ protected:
 
     // Further deployment lines, then the window is made.
     void makeWindow(const QByteArray &deployment = {});
+    // The window alone, without the checks that the sample catalogue was read.
+    void makeBareWindow(const QByteArray &deployment = {});
     // Writes the vehicle edition's sample set and runs the test as that edition; the edition's name comes back
     // at tear-down. Before makeWindow.
     void useVehicleEdition();

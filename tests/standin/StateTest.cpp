@@ -164,6 +164,13 @@ TEST_F(StandinTest, AccountLifeCycle)
 
 TEST_F(StandinTest, FeedbackWithPicturesComesBackAndIsAnswered)
 {
+    // Answered reports of other users, one per edition, stand in the fixture.
+    const auto answered = [](const char *platform, const char *title) {
+        return QJsonObject {{"id", QString::fromLatin1(title)}, {"nickname", "维修小王"}, {"title", title},
+            {"files", QJsonArray()}, {"processStatus", 1}, {"replyFeedback", "已更新"}, {"platform", platform},
+            {"content", "Test"}};
+    };
+    server->setFixture({{"feedback", QJsonArray {answered("0", "phone"), answered("1", "car")}}});
     const QString authorization = login(Account, "standin");
     const Answer submitted = postMultipart(Role::Accounts, QStringLiteral("/api/v1/user/feedback/submit"),
         {{"content", "Test"}, {"platform", "0"}, {"title", "屏幕不亮"}},
@@ -184,17 +191,34 @@ TEST_F(StandinTest, FeedbackWithPicturesComesBackAndIsAnswered)
     EXPECT_EQ(fetch(Role::Accounts, files[1].toString(), session(authorization)).body, "second");
 
     const QString solved = QStringLiteral("/api/v1/user/feedback/solved/list?keyword=Test&page=0&size=10&platform=0");
-    EXPECT_TRUE(
-        fetch(Role::Accounts, solved, session(authorization)).json().value("data")["contents"].toArray().isEmpty());
+    const auto solvedTitles = [&] {
+        QStringList titles;
+        const QJsonArray contents
+            = fetch(Role::Accounts, solved, session(authorization)).json().value("data")["contents"].toArray();
+        for (const QJsonValue &entry : contents)
+            titles.append(entry["title"].toString() + u'/' + entry["replyFeedback"].toString());
+        return titles;
+    };
+    // A waiting report is the user's own only; the answered list holds the edition's answered reports.
+    EXPECT_EQ(solvedTitles(), QStringList({"phone/已更新"}));
     ASSERT_TRUE(server->answerFeedback(mine[0]["id"].toString(), QStringLiteral("请更换背光")));
-    const QJsonArray answered
-        = fetch(Role::Accounts, solved, session(authorization)).json().value("data")["contents"].toArray();
-    ASSERT_EQ(answered.size(), 1);
-    EXPECT_EQ(answered[0]["replyFeedback"], QJsonValue("请更换背光"));
+    EXPECT_EQ(solvedTitles(), QStringList({"phone/已更新", "屏幕不亮/请更换背光"}));
+    const QJsonArray own = fetch(
+        Role::Accounts, QStringLiteral("/api/v1/user/feedback/list?status=1&platform=0"), session(authorization))
+                               .json()
+                               .value("data")
+                               .toArray();
+    ASSERT_EQ(own.size(), 1);
+    EXPECT_EQ(own[0]["title"], QJsonValue("屏幕不亮"));
 }
 
 TEST_F(StandinTest, CurvesAndPinValuesComeBack)
 {
+    // The official values of the content folder are served with those that users upload.
+    writeContent(QStringLiteral("pinRFile.json"),
+        R"([{"accountType":0,"createAccount":"official","id":"M-U1-1","model":"A2111","part":"U1","pinNo":"1",)"
+        R"("pinR":"523"}])");
+    startServer(config);
     const auto pinTime = [&] {
         const QJsonObject reply = postForm(Role::Accounts, QStringLiteral("/api/v1/auth/login"),
             {{"username", Account.toUtf8()},
@@ -234,9 +258,10 @@ TEST_F(StandinTest, CurvesAndPinValuesComeBack)
     const QJsonArray file = QJsonDocument::fromJson(
         fetch(Role::Accounts, QStringLiteral("/api/v1/universal/file/common/pinRFile.json")).body)
                                 .array();
-    ASSERT_EQ(file.size(), 1);
-    EXPECT_EQ(file[0]["pinR"], QJsonValue("12.5"));
-    EXPECT_EQ(file[0]["createAccount"], QJsonValue(Account));
+    ASSERT_EQ(file.size(), 2);
+    EXPECT_EQ(file[0]["pinR"], QJsonValue("523"));
+    EXPECT_EQ(file[1]["pinR"], QJsonValue("12.5"));
+    EXPECT_EQ(file[1]["createAccount"], QJsonValue(Account));
     EXPECT_TRUE(QJsonDocument::fromJson(
         fetch(Role::Accounts, QStringLiteral("/api/v1/universal/file/common/pinVFile.json")).body)
                     .array()

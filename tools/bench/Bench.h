@@ -30,8 +30,15 @@ struct BenchmarkRegistration
 #define KLV_BENCHMARK(name, limit, function)                                                                           \
     static const BenchmarkRegistration KLV_BENCH_CONCAT(benchmarkRegistration, __LINE__)(name, limit, function)
 
+// Adds a note to the line of the benchmark that runs now, after its name: what it measured that its name cannot
+// say, such as the viewport the machine chose.
+void noteBenchmark(const QString &note);
+
 // Work done after the last benchmark, while the application object still stands: closing shared windows.
 void atBenchmarksEnd(std::function<void()> work);
+
+// The heap in use, in MB: what the process allocated and has not freed, whether or not freed memory went back.
+double heapInUseMB();
 
 // The best of several runs of a function, in nanoseconds: the least disturbed measurement.
 qint64 bestOf(int runs, const std::function<void()> &function);

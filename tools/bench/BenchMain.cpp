@@ -10,6 +10,10 @@
 #include <cstdio>
 #include <limits>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 std::vector<Benchmark> &benchmarks()
 {
     static std::vector<Benchmark> list;
@@ -24,11 +28,32 @@ std::vector<std::function<void()>> &endWork()
     return list;
 }
 
+QString &currentNote()
+{
+    static QString note;
+    return note;
+}
+
 } // namespace
+
+void noteBenchmark(const QString &note)
+{
+    currentNote() = note;
+}
 
 void atBenchmarksEnd(std::function<void()> work)
 {
     endWork().push_back(std::move(work));
+}
+
+double heapInUseMB()
+{
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+#else
+    return CKolFunction::processPrivateMemoryMB();
+#endif
 }
 
 qint64 bestOf(int runs, const std::function<void()> &function)
@@ -61,10 +86,13 @@ int main(int argc, char **argv)
     for (const Benchmark &benchmark : list) {
         if (!filter.isEmpty() && !QString::fromUtf8(benchmark.name).contains(filter, Qt::CaseInsensitive))
             continue;
+        currentNote().clear();
         const double measured = benchmark.run();
         const bool ok = measured <= benchmark.limit;
         over += ok ? 0 : 1;
-        std::printf("%s %.3f %.3f %s\n", benchmark.name, measured, benchmark.limit, ok ? "ok" : "over");
+        const QByteArray note = currentNote().isEmpty() ? QByteArray() : " (" + currentNote().toUtf8() + ")";
+        std::printf(
+            "%s%s %.3f %.3f %s\n", benchmark.name, note.constData(), measured, benchmark.limit, ok ? "ok" : "over");
         std::fflush(stdout);
     }
     for (const auto &work : endWork())

@@ -3,9 +3,12 @@
 
 #include "boardview/items/BoardItems.h"
 #include "boardview/items/PCBLayer.h"
+#include "boardview/pages/PcbPage.h"
 #include "boardview/scene/DataTaskForPCB.h"
 #include "boardview/scene/DrawScene.h"
+#include "boardview/scene/FaultNotes.h"
 #include "boardview/view/InteractiveView.h"
+#include "boardview/view/ViewportChoice.h"
 #include "core/ColorScheme.h"
 #include "core/Preferences.h"
 #include "core/base/Deployment.h"
@@ -15,17 +18,20 @@
 #include "sample/set/BoardGenerator.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
+#include <limits>
 #include <memory>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -39,18 +45,21 @@ struct BenchBoard
     QString fileName;
 };
 
-const BenchBoard &board(int parts)
+// The benchmarks' proportions, or those of the boards that the sample writer makes.
+const BenchBoard &board(int parts, bool asSampled = false)
 {
     static QHash<int, BenchBoard *> boards;
-    if (BenchBoard *made = boards.value(parts))
+    const int key = asSampled ? -parts : parts;
+    if (BenchBoard *made = boards.value(key))
         return *made;
     auto *made = new BenchBoard;
-    made->data = SampleBoard::generate(SampleBoard::benchmarkSize(parts), QStringLiteral("BENCH%1").arg(parts)).file;
-    made->fileName = QStringLiteral("bench%1.bin").arg(parts);
+    const SampleBoard::Size size = asSampled ? SampleBoard::Size {parts} : SampleBoard::benchmarkSize(parts);
+    made->data = SampleBoard::generate(size, QStringLiteral("BENCH%1").arg(key)).file;
+    made->fileName = QStringLiteral("bench%1.bin").arg(key);
     const QString folder = Platform::applicationFolder() + QStringLiteral("/kolf");
     QDir().mkpath(folder);
     BoardFile::write(folder + u'/' + made->fileName, made->data);
-    boards.insert(parts, made);
+    boards.insert(key, made);
     return *made;
 }
 
@@ -70,7 +79,7 @@ void prepare()
     CKolFunction::buildBoardFonts();
     CKolFunction::SetAllLayersColor();
     g_viaDiameter = 20;
-    g_closeGPU = true;
+    g_closeGPU = false;
     g_copperLineShow = true;
 }
 
@@ -85,27 +94,77 @@ int addDrawing(const BenchBoard &b)
     return entry.index;
 }
 
-// A view of the board that is open and fitted, with every layer shown.
+// The viewport a benchmark paints through: the one a board view chooses on this machine as the program starts
+// (the GPU not closed), or either of the two.
+enum class Viewport { Chosen, Raster, OpenGl };
+
+bool paintsThroughOpenGl(Viewport viewport)
+{
+    prepare();
+    return viewport == Viewport::OpenGl || (viewport == Viewport::Chosen && BoardViewport::gpuChosen());
+}
+
+QString viewportName(Viewport viewport)
+{
+    return paintsThroughOpenGl(viewport) ? QStringLiteral("OpenGL") : QStringLiteral("raster");
+}
+
+// Counts the paint events of a widget.
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Asks the widget for a whole repaint and returns when it has painted and what it painted is on the display: as
+// the program's event loop repaints, through its window's backing store, and for an OpenGL widget until the
+// driver has drawn.
+void repaintShown(QWidget *widget)
+{
+    PaintCounter counter;
+    widget->installEventFilter(&counter);
+    widget->update();
+    QElapsedTimer waited;
+    waited.start();
+    while (counter.paints == 0 && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    widget->removeEventFilter(&counter);
+    auto *gl = qobject_cast<QOpenGLWidget *>(widget);
+    if (!gl || !gl->context())
+        return;
+    gl->makeCurrent();
+    gl->context()->functions()->glFinish();
+    gl->doneCurrent();
+}
+
+// A view of the board that is open, fitted and shown on the display, with every layer shown.
 struct OpenBoard
 {
-    explicit OpenBoard(const BenchBoard &b) : index(addDrawing(b))
+    OpenBoard(const BenchBoard &b, Viewport viewport) : index(addDrawing(b))
     {
+        prepare();
+        // The program's own choice stands for the chosen viewport; the other two are set here.
+        g_closeGPU = viewport != Viewport::Chosen;
+        if (viewport == Viewport::OpenGl)
+            view.useGpuViewport();
         view.setFrameShape(QFrame::NoFrame);
         view.resize(FrameSize);
         view.loadData(index, {});
         view.show();
         view.resize(FrameSize);
+        g_closeGPU = false;
         for (PCBLayer *layer : view.drawScene()->layers())
             layer->shown = true;
+        exposed = QTest::qWaitForWindowExposed(&view);
     }
 
-    QImage frame()
-    {
-        QImage image(FrameSize, QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&image);
-        view.render(&painter);
-        return image;
-    }
+    // The whole viewport painted and shown, as the program paints it.
+    void frame() { repaintShown(view.viewport()); }
 
     bool label()
     {
@@ -114,33 +173,46 @@ struct OpenBoard
         return done.wait(120000);
     }
 
+    // Three whole steps in, around a point of the board where parts lie close.
+    void zoomIn()
+    {
+        const QPointF focus = view.mapToScene(QPoint(FrameSize.width() * 7 / 10, FrameSize.height() * 35 / 100));
+        view.setTransformationAnchor(QGraphicsView::AnchorViewCenter);
+        view.centerOn(focus);
+        view.zoomInSteps(3);
+        view.centerOn(focus);
+        view.setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    }
+
     int index;
     InteractiveView view;
+    bool exposed = false;
 };
 
-// The reference: a plain painter loop that draws the board's pads, vias and tracks fitted into the frame.
-qint64 reference(const BoardFile::Data &data)
+// What the reference draws: the board's pads, vias and tracks.
+struct ReferenceShapes
 {
-    const QRectF bounds(data.rect);
-    const double s = std::min(FrameSize.width() / bounds.width(), FrameSize.height() / bounds.height());
-    QList<QRect> rects;
-    QList<QRect> rounds;
-    const auto addPads = [&](const QList<BoardFile::Pad> &pads, QList<QRect> &into) {
-        for (const BoardFile::Pad &pad : pads)
-            into.append(pad.rect);
-    };
-    addPads(data.rectPads, rects);
-    addPads(data.groundRectPads, rects);
-    addPads(data.unconnectedRectPads, rects);
-    addPads(data.roundPads, rounds);
-    addPads(data.groundRoundPads, rounds);
-    addPads(data.unconnectedRoundPads, rounds);
-    for (const BoardFile::OvalPad &pad : data.ovalPads1 + data.ovalPads2 + data.ovalPads3)
-        rects.append(pad.pad.rect);
-    return bestOf(3, [&] {
-        QImage image(FrameSize, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        QPainter painter(&image);
+    explicit ReferenceShapes(const BoardFile::Data &data) : data(data), bounds(data.rect)
+    {
+        const auto addPads = [](const QList<BoardFile::Pad> &pads, QList<QRect> &into) {
+            for (const BoardFile::Pad &pad : pads)
+                into.append(pad.rect);
+        };
+        addPads(data.rectPads, rects);
+        addPads(data.groundRectPads, rects);
+        addPads(data.unconnectedRectPads, rects);
+        addPads(data.roundPads, rounds);
+        addPads(data.groundRoundPads, rounds);
+        addPads(data.unconnectedRoundPads, rounds);
+        for (const BoardFile::OvalPad &pad : data.ovalPads1 + data.ovalPads2 + data.ovalPads3)
+            rects.append(pad.pad.rect);
+    }
+
+    // A plain painter loop that draws them one by one, fitted into the frame.
+    void paint(QPainter &painter) const
+    {
+        const double s = std::min(FrameSize.width() / bounds.width(), FrameSize.height() / bounds.height());
+        painter.fillRect(QRect(QPoint(), FrameSize), Qt::black);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(s, s);
         painter.translate(-bounds.topLeft());
@@ -160,54 +232,94 @@ qint64 reference(const BoardFile::Data &data)
             for (const QPoint &c : vias.centres)
                 painter.drawEllipse(QRectF(c.x() - 10, c.y() - 10, 20, 20));
         }
+    }
+
+    const BoardFile::Data &data;
+    QRectF bounds;
+    QList<QRect> rects;
+    QList<QRect> rounds;
+};
+
+// The reference loop painted by an OpenGL widget shown on the display, as the OpenGL viewport paints.
+class OpenGlReference : public QOpenGLWidget
+{
+public:
+    explicit OpenGlReference(const ReferenceShapes &shapes) : m_shapes(shapes) { }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        m_shapes.paint(painter);
+    }
+
+private:
+    const ReferenceShapes &m_shapes;
+};
+
+// The reference R, in nanoseconds: the painter loop into an image, or through an OpenGL widget.
+qint64 reference(Viewport viewport)
+{
+    prepare();
+    const ReferenceShapes shapes(board(5000).data);
+    if (paintsThroughOpenGl(viewport)) {
+        OpenGlReference widget(shapes);
+        widget.resize(FrameSize);
+        widget.show();
+        if (!QTest::qWaitForWindowExposed(&widget))
+            return std::numeric_limits<qint64>::max();
+        repaintShown(&widget);
+        return bestOf(3, [&widget] { repaintShown(&widget); });
+    }
+    return bestOf(3, [&shapes] {
+        QImage image(FrameSize, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        shapes.paint(painter);
     });
 }
 
-// Measured again beside each measurement, so that a change of the machine's load between the two cancels out.
-qint64 referenceTime()
+double againstReference(qint64 measured, Viewport viewport)
 {
-    prepare();
-    return reference(board(5000).data);
+    noteBenchmark(viewportName(viewport));
+    return double(measured) / double(reference(viewport));
 }
 
-double firstFrame()
+// From the board's file to its first frame, the best of some runs, against the reference.
+double firstFrameOf(const BenchBoard &b, int runs, Viewport viewport)
 {
-    prepare();
-    const BenchBoard &b = board(5000);
-    const qint64 open = bestOf(2, [&b] {
-        OpenBoard open(b);
+    const qint64 open = bestOf(runs, [&b, viewport] {
+        OpenBoard open(b, viewport);
         open.frame();
     });
-    return double(open) / double(referenceTime());
+    return againstReference(open, viewport);
 }
 
-double wholeFrame()
+double firstFrame(Viewport viewport)
 {
-    prepare();
-    OpenBoard open(board(5000));
+    return firstFrameOf(board(5000), 2, viewport);
+}
+
+double wholeFrame(Viewport viewport)
+{
+    OpenBoard open(board(5000), viewport);
     open.frame();
     const qint64 frame = bestOf(5, [&open] { open.frame(); });
-    return double(frame) / double(referenceTime());
+    return againstReference(frame, viewport);
 }
 
-double zoomedFrame()
+double zoomedFrame(Viewport viewport)
 {
-    prepare();
-    OpenBoard open(board(5000));
+    OpenBoard open(board(5000), viewport);
     open.label();
-    // Four whole steps in around the board's centre, with the pads' texts.
-    const QRectF visible = open.view.mapToScene(open.view.viewport()->rect()).boundingRect();
-    const double side = std::min(visible.width(), visible.height()) / 48;
-    open.view.zoomAll(QRectF(visible.center() - QPointF(side / 2, side / 2), QSizeF(side, side)));
+    open.zoomIn();
     open.frame();
     const qint64 frame = bestOf(5, [&open] { open.frame(); });
-    return double(frame) / double(referenceTime());
+    return againstReference(frame, viewport);
 }
 
-double pickAndHighlight()
+double pickAndHighlight(Viewport viewport)
 {
-    prepare();
-    OpenBoard open(board(5000));
+    OpenBoard open(board(5000), viewport);
     DrawingInfo &d = *open.view.drawing();
     // A pad of a net with several pads.
     TextPadItem *chosen = nullptr;
@@ -220,65 +332,165 @@ double pickAndHighlight()
     }
     const QPointF at = chosen->sceneBoundingRect().center();
     DrawScene *scene = open.view.drawScene();
-    const auto pick = [&] {
+    open.frame();
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer timer;
+        timer.start();
         int net = -1;
         QGraphicsItem *item = scene->pickItemAt(net, at, {});
         open.view.selectItem(net, item, false);
+        open.frame();
+        best = std::min(best, timer.nsecsElapsed());
         open.view.clearSelection();
-    };
-    pick();
-    return double(bestOf(5, pick)) / double(referenceTime());
+        open.frame();
+    }
+    return againstReference(best, viewport);
+}
+
+double labelling(Viewport viewport)
+{
+    const BenchBoard &b = board(5000);
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 2; ++i) {
+        OpenBoard open(b, viewport);
+        open.frame();
+        QElapsedTimer timer;
+        timer.start();
+        open.label();
+        open.frame();
+        best = std::min(best, timer.nsecsElapsed());
+    }
+    return againstReference(best, viewport);
 }
 
 double twiceTheSize()
 {
-    prepare();
     const auto openAndLabel = [](int parts) {
         const BenchBoard &b = board(parts);
         return bestOf(3, [&b] {
-            OpenBoard open(b);
+            OpenBoard open(b, Viewport::Chosen);
             open.frame();
             open.label();
         });
     };
     const qint64 single = openAndLabel(5000);
     const qint64 twice = openAndLabel(10000);
+    noteBenchmark(viewportName(Viewport::Chosen));
     return double(twice) / double(single);
 }
 
-// The heap in use, in MB: what the process allocated and has not freed, whether or not freed memory went back.
-double heapInUseMB()
+double memoryAdded(Viewport viewport)
 {
-#if defined(__GLIBC__)
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
-#else
-    return CKolFunction::processPrivateMemoryMB();
-#endif
-}
-
-double memoryAdded()
-{
-    prepare();
     const BenchBoard &b = board(5000);
     const double before = heapInUseMB();
-    OpenBoard open(b);
+    OpenBoard open(b, viewport);
     open.frame();
     open.label();
     open.frame();
+    noteBenchmark(viewportName(viewport));
     return heapInUseMB() - before;
 }
+
+// The board of 20,000 parts that the sample writer makes.
+const BenchBoard &bigBoard()
+{
+    prepare();
+    return board(20000, true);
+}
+
+double bigBoardFirstFrame()
+{
+    return firstFrameOf(bigBoard(), 1, Viewport::Chosen);
+}
+
+// The longest time, in seconds, that the GUI thread stays away from its event loop while a page opens the big
+// board as the main window does, labels it and shows its first frame.
+double bigBoardLongestStall()
+{
+    const int index = addDrawing(bigBoard());
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer beat;
+    beat.setInterval(0);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    std::unique_ptr<PcbPage> page;
+    QTimer::singleShot(0, [&] {
+        page = std::make_unique<PcbPage>(index, QString());
+        page->resize(FrameSize);
+        page->show();
+        page->graphicsView()->loadDataTask();
+    });
+    clock.start();
+    beat.start();
+    // Built, labelled and painted.
+    const bool opened = QTest::qWaitFor(
+        [&page] {
+            InteractiveView *view = page ? page->graphicsView() : nullptr;
+            if (!view || view->isBuilding() || !view->worker() || !isWorkerFinished(*view->drawing()))
+                return false;
+            // The labels have reached the pads.
+            const TextPadItem *pad = TextPadItem::from(view->drawing()->padItems.value(0));
+            return pad && !pad->padName.isEmpty();
+        },
+        300000);
+    if (opened)
+        repaintShown(page->graphicsView()->viewport());
+    beat.stop();
+    // The last stretch: from the last beat to the end.
+    longest = std::max(longest, clock.nsecsElapsed() - last);
+    page.reset();
+    noteBenchmark(viewportName(Viewport::Chosen));
+    return opened ? double(longest) / 1e9 : 300.0;
+}
+
+// Each measurement on the chosen viewport, which the limits are for, and on either viewport on its own.
+struct OnEachViewport
+{
+    OnEachViewport(const char *chosen, const char *raster, const char *openGl, double limit,
+        const std::function<double(Viewport)> &measure)
+    {
+        benchmarks().push_back({chosen, limit, [measure] { return measure(Viewport::Chosen); }});
+        benchmarks().push_back({raster, limit, [measure] { return measure(Viewport::Raster); }});
+        benchmarks().push_back({openGl, limit, [measure] { return measure(Viewport::OpenGl); }});
+    }
+};
 
 } // namespace
 
 qint64 boardReferenceTime()
 {
-    return referenceTime();
+    return reference(Viewport::Raster);
 }
 
-KLV_BENCHMARK("board file to first frame, against a painter loop", 25, firstFrame);
-KLV_BENCHMARK("board whole frame, against a painter loop", 2, wholeFrame);
-KLV_BENCHMARK("board frame four steps in with labels, against a painter loop", 0.5, zoomedFrame);
-KLV_BENCHMARK("board pick a pad and light its net, against a painter loop", 0.25, pickAndHighlight);
+// The board of 5,000 parts, with all its layers and its tracks shown.
+static const OnEachViewport fileToFirstFrame("board file to first frame, chosen viewport, against a painter loop",
+    "board file to first frame, raster viewport, against a painter loop",
+    "board file to first frame, OpenGL viewport, against a painter loop", 3, firstFrame);
+static const OnEachViewport whole("board whole frame, chosen viewport, against a painter loop",
+    "board whole frame, raster viewport, against a painter loop",
+    "board whole frame, OpenGL viewport, against a painter loop", 0.4, wholeFrame);
+static const OnEachViewport zoomed("board frame three steps in with labels, chosen viewport, against a painter loop",
+    "board frame three steps in with labels, raster viewport, against a painter loop",
+    "board frame three steps in with labels, OpenGL viewport, against a painter loop", 0.1, zoomedFrame);
+static const OnEachViewport pick(
+    "board pick a pad and light its net to the next frame, chosen viewport, against a painter loop",
+    "board pick a pad and light its net to the next frame, raster viewport, against a painter loop",
+    "board pick a pad and light its net to the next frame, OpenGL viewport, against a painter loop", 0.1,
+    pickAndHighlight);
+static const OnEachViewport label("board labelling, chosen viewport, against a painter loop",
+    "board labelling, raster viewport, against a painter loop",
+    "board labelling, OpenGL viewport, against a painter loop", 2, labelling);
+static const OnEachViewport memory("board memory of the open board in MB, chosen viewport",
+    "board memory of the open board in MB, raster viewport", "board memory of the open board in MB, OpenGL viewport",
+    100, memoryAdded);
 KLV_BENCHMARK("board open and label twice the size, against once", 2.3, twiceTheSize);
-KLV_BENCHMARK("board memory of the open board in MB", 250, memoryAdded);
+KLV_BENCHMARK(
+    "board of 20,000 parts, file to first frame, chosen viewport, against a painter loop", 12, bigBoardFirstFrame);
+KLV_BENCHMARK(
+    "board of 20,000 parts, longest time away from the event loop while it opens, in s", 0.25, bigBoardLongestStall);

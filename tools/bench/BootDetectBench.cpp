@@ -20,13 +20,13 @@ constexpr int SamplesPerSecond = 1700; // twenty times the lowest rate a save ac
 constexpr int ChunkMs = 10;
 constexpr int RecordsPerChunk = SamplesPerSecond * ChunkMs / 1000;
 
-// One page of an open drawing whose board view is the current one, capturing from a supply of the
-// record path with nothing on the line: the chunks are handed to the link handler as the link would.
-struct CapturingPage
+// One page of an open drawing whose board view is the current one, shown: what the links hand to the
+// current drawing reaches it.
+struct ShownPage
 {
-    CapturingPage()
+    explicit ShownPage(const QString &edition)
     {
-        g_appName = QStringLiteral("KLV Drawing");
+        g_appName = edition;
         DrawingInfo drawing;
         drawing.nameKey = QStringLiteral("BENCH");
         drawing.index = int(CKolFunction::nodeInfos.size());
@@ -35,6 +35,18 @@ struct CapturingPage
         page->setIndex(drawing.index);
         page->resize(785, 890);
         page->show();
+    }
+
+    std::unique_ptr<InteractiveView> view = std::make_unique<InteractiveView>();
+    std::unique_ptr<FunAreaBootUpDetectPage> page = std::make_unique<FunAreaBootUpDetectPage>();
+};
+
+// Capturing from a supply of the record path with nothing on the line: the chunks are handed to the link
+// handler as the link would.
+struct CapturingPage : ShownPage
+{
+    CapturingPage() : ShownPage(QStringLiteral("KLV Drawing"))
+    {
         BootLinks &links = BootLinks::instance();
         links.toolConnected = true;
         links.parseType = 8;
@@ -46,9 +58,6 @@ struct CapturingPage
         page->form()->startDetectBtn->click();
         BootLinks::instance().toolConnected = false;
     }
-
-    std::unique_ptr<InteractiveView> view = std::make_unique<InteractiveView>();
-    std::unique_ptr<FunAreaBootUpDetectPage> page = std::make_unique<FunAreaBootUpDetectPage>();
 };
 
 QList<QByteArray> supplyChunks(int chunks)
@@ -100,13 +109,18 @@ double captureGrowth()
     return double(times.last()) / double(times.first());
 }
 
-QList<QByteArray> logChunks(qsizetype bytes, bool grouped)
+enum class LogKind { Lines, Grouped, Unbroken };
+
+QList<QByteArray> logChunks(qsizetype bytes, LogKind kind)
 {
     QByteArray log;
     int group = 0;
     while (log.size() < bytes) {
-        const QByteArray lines = UartAdapter::bootLog(40);
-        if (grouped) {
+        QByteArray lines = UartAdapter::bootLog(40);
+        if (kind == LogKind::Unbroken) {
+            lines.replace("\r\n", " ");
+            log += lines;
+        } else if (kind == LogKind::Grouped) {
             const QByteArray marker = "~K!O@L#V$U^" + QByteArray::number(group++ % 5 + 1);
             log += marker + lines + marker;
         } else {
@@ -116,17 +130,14 @@ QList<QByteArray> logChunks(qsizetype bytes, bool grouped)
     return UartAdapter::pieces(log.left(bytes), 1024);
 }
 
-double uartLogGrowth(bool grouped)
+double uartLogGrowth(LogKind kind)
 {
-    g_appName = grouped ? QStringLiteral("KLV CAR") : QStringLiteral("KLV Drawing");
-    FunAreaBootUpDetectPage page;
-    page.setIndex(-1);
-    page.resize(785, 890);
-    page.show();
+    const bool grouped = kind == LogKind::Grouped;
+    const ShownPage shown(grouped ? QStringLiteral("KLV CAR") : QStringLiteral("KLV Drawing"));
     // The grouped log's cost is the parser's, on its own thread; the view's is the plain log's.
     UartLogParserWorker worker;
     BootLinks::instance().uartOkSeen = true;
-    const QList<QByteArray> chunks = logChunks(2 * 1024 * 1024, grouped);
+    const QList<QByteArray> chunks = logChunks(2 * 1024 * 1024, kind);
     const QList<qint64> times = tenths(chunks, [&](const QByteArray &chunk) {
         if (grouped)
             worker.onReceiveRawData(QString::fromUtf8(chunk));
@@ -141,7 +152,9 @@ double uartLogGrowth(bool grouped)
 
 KLV_BENCHMARK("Boot-up page: 10 s of records at 1700 samples/s against 10 s", 0.25, captureLoad);
 KLV_BENCHMARK("Boot-up page: the last tenth of a minute's capture against the first", 1.5, captureGrowth);
-KLV_BENCHMARK(
-    "Boot-up page: the last tenth of a 2 MB UART log against the first", 1.5, [] { return uartLogGrowth(false); });
+KLV_BENCHMARK("Boot-up page: the last tenth of a 2 MB UART log against the first", 1.5,
+    [] { return uartLogGrowth(LogKind::Lines); });
 KLV_BENCHMARK("Boot-up page: the last tenth of a 2 MB grouped UART log against the first", 1.5,
-    [] { return uartLogGrowth(true); });
+    [] { return uartLogGrowth(LogKind::Grouped); });
+KLV_BENCHMARK("Boot-up page: the last tenth of 2 MB of UART text without a line break against the first", 1.5,
+    [] { return uartLogGrowth(LogKind::Unbroken); });

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -130,19 +131,28 @@ double tabOverPages()
     return double(tab) / double(alone);
 }
 
-// Megabytes that 45 further rounds of opening and closing the drawing add after the first five.
+// Megabytes that 45 further rounds of opening and closing the drawing add after the first five: the heap in use
+// once free pages went back, the median of the last five rounds against that of the first five, so that one
+// round's stray buffers do not move the figure.
 double memoryGrowth()
 {
     Shell &s = shell();
     if (s.board < 0)
         return std::numeric_limits<double>::infinity();
-    double afterFifth = 0;
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::vector<double> first;
+    std::vector<double> last;
     for (int round = 1; round <= 50; ++round) {
         openTab(s);
-        if (round == 5)
-            afterFifth = CKolFunction::processPrivateMemoryMB();
+        if (round > 5 && round <= 45)
+            continue;
+        CKolFunction::releaseFreeMemory();
+        (round <= 5 ? first : last).push_back(heapInUseMB());
     }
-    return CKolFunction::processPrivateMemoryMB() - afterFifth;
+    return median(last) - median(first);
 }
 
 } // namespace

@@ -112,14 +112,7 @@ bool writeSettings(const Options &options, QString *error)
 
 QJsonObject standinFixture()
 {
-    QJsonObject folders;
-    const SampleContent::HelpCatalogue help = SampleContent::helpCatalogue();
-    // A manual's folder is its place in the help catalogue below the root; it lists the manual's document,
-    // the file that the sample set writes for it.
-    for (const SampleContent::Manual &manual : help.manuals)
-        folders.insert(
-            QStringLiteral("特斯拉\\") + manual.fileName, QJsonArray {manual.fileName + QStringLiteral(".pdfx")});
-    return QJsonObject {{QStringLiteral("helpMenu"), folders}};
+    return SampleContent::standinFixture();
 }
 
 int languageOfLocale(const QString &locale)

@@ -71,8 +71,18 @@ Reply solvedFeedback(Call &call)
     const int page = pageValue(call, "page", 0, 0, INT_MAX);
     const int size = pageValue(call, "size", DefaultPageSize, 1, MaxPageSize);
     return withSessionUser(call, [&](User &) {
+        // The answered reports of the fixture, which stand for those of other users, come first.
+        QList<Feedback> reports;
+        for (const QJsonValue &value : fixtureList(call.ctx.state, "feedback")) {
+            Feedback report;
+            report.entry = value.toObject();
+            report.platform = report.entry.take(QLatin1String("platform")).toString();
+            report.content = report.entry.take(QLatin1String("content")).toString();
+            reports.append(report);
+        }
+        reports += call.ctx.state.feedback;
         QList<QJsonObject> matching;
-        for (const Feedback &report : std::as_const(call.ctx.state.feedback)) {
+        for (const Feedback &report : std::as_const(reports)) {
             const QString title = report.entry.value(QLatin1String("title")).toString();
             if (report.entry.value(QLatin1String("processStatus")).toInt() == 1 && report.platform == platform
                 && (title.contains(keyword, Qt::CaseInsensitive)

@@ -305,6 +305,7 @@ Server::Server(Config config) : d(std::make_unique<Impl>())
     d->ctx.config = std::move(config);
     d->ctx.state.fixture = d->ctx.config.fixture;
     d->ctx.state.addUser(d->ctx.config.sampleAccount);
+    d->ctx.state.loadPinValues(d->ctx.config.contentFolder);
     for (const auto &list : {accountRoutes(), businessRoutes(), fileRoutes(), aiRoutes()})
         d->routes.append(list);
 }

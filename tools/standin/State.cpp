@@ -1,5 +1,8 @@
 #include "State.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
 #include <QRandomGenerator>
 
 #include <openssl/evp.h>
@@ -16,6 +19,22 @@ QString randomHex(int bytes)
 }
 
 } // namespace
+
+void State::loadPinValues(const QString &contentFolder)
+{
+    if (contentFolder.isEmpty())
+        return;
+    const char *const names[2] = {"pinRFile.json", "pinVFile.json"};
+    for (int kind = 0; kind < 2; ++kind) {
+        QFile file(QDir(contentFolder).filePath(QLatin1String(names[kind])));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QJsonValue &value : QJsonDocument::fromJson(file.readAll()).array()) {
+            if (value.isObject())
+                pinValues[kind].append(value.toObject());
+        }
+    }
+}
 
 QJsonObject User::profile() const
 {

@@ -76,6 +76,8 @@ struct State
     // The user of a "token" header, which the program derives from the account with the token key.
     User *userByToken(const QByteArray &token, const QString &tokenKey);
     User &addUser(const Account &account);
+    // The pin values that the content folder's pin files hold, the ones the service starts with.
+    void loadPinValues(const QString &contentFolder);
     QString openSession(int userId);
 };
 

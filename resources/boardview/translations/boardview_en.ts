@@ -224,5 +224,9 @@
         <source>第十四层</source>
         <translation>Layer 14</translation>
     </message>
+    <message>
+        <source>PCB文件格式错误</source>
+        <translation>The board file is damaged or of an unknown format.</translation>
+    </message>
 </context>
 </TS>

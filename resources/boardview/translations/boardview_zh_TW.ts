@@ -224,5 +224,9 @@
         <source>第十四层</source>
         <translation>第十四層</translation>
     </message>
+    <message>
+        <source>PCB文件格式错误</source>
+        <translation>PCB檔案格式錯誤</translation>
+    </message>
 </context>
 </TS>

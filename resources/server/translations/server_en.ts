@@ -30,6 +30,10 @@
 <context>
     <name>CKolFunction</name>
     <message>
+        <source>图纸数据更新失败，已打开本地原有的图纸数据，请稍后重新打开以再次更新。</source>
+        <translation>The drawing data could not be updated; the data already on this computer was opened. Open the drawing again later to update it.</translation>
+    </message>
+    <message>
         <source>用户定制，属个人资料，无法查看。</source>
         <translation>This drawing was made for one customer and is private; it cannot be viewed.</translation>
     </message>

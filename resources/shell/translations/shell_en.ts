@@ -157,6 +157,10 @@
 <context>
     <name>MainWidget</name>
     <message>
+        <source>图纸目录缺失或已损坏，登录后将重新下载，下次启动时显示。</source>
+        <translation>The drawing catalogue is missing or damaged. It is downloaded again after you log in and shows at the next start.</translation>
+    </message>
+    <message>
         <source>主板码</source>
         <translation>Board codes</translation>
     </message>

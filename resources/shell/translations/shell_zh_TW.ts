@@ -157,6 +157,10 @@
 <context>
     <name>MainWidget</name>
     <message>
+        <source>图纸目录缺失或已损坏，登录后将重新下载，下次启动时显示。</source>
+        <translation>圖紙目錄缺失或已損壞，登錄後將重新下載，下次啟動時顯示。</translation>
+    </message>
+    <message>
         <source>主板码</source>
         <translation>主機板碼</translation>
     </message>

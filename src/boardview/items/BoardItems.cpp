@@ -123,10 +123,12 @@ void PolygonItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     painter->drawPolygon(m_points, Qt::OddEvenFill);
 }
 
-PartLabelItem::PartLabelItem(const QString &text, int pointSize) : m_text(text), m_font(BoardLook::tahoma(pointSize))
+PartLabelItem::PartLabelItem(const QString &text, int pointSize)
+    : m_text(text), m_font(BoardLook::tahoma(pointSize)), m_shaped(text)
 {
+    m_shaped.setTextFormat(Qt::PlainText);
+    m_shaped.setPerformanceHint(QStaticText::AggressiveCaching);
     const QFontMetricsF metrics(m_font);
-    m_ascent = metrics.ascent();
     m_size = QSizeF(metrics.horizontalAdvance(text) + 2 * Margin, metrics.height() + 2 * Margin);
     place({}, 0);
 }
@@ -143,6 +145,8 @@ void PartLabelItem::place(const QPointF &position, qreal degrees)
 
 void PartLabelItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    if (!BoardLook::readable(painter, m_size.height() - 2 * Margin))
+        return;
     painter->save();
     painter->translate(m_position);
     if (m_angle != 0)
@@ -150,6 +154,7 @@ void PartLabelItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
     painter->setOpacity(painter->opacity() * m_opacity);
     painter->setPen(Qt::white);
     painter->setFont(m_font);
-    painter->drawText(QPointF(Margin, Margin + m_ascent), m_text);
+    // The shaped text's top is the line's top, its ascent above the base line.
+    painter->drawStaticText(QPointF(Margin, Margin), m_shaped);
     painter->restore();
 }

@@ -7,6 +7,7 @@
 #include <QGraphicsItem>
 #include <QLine>
 #include <QPolygon>
+#include <QStaticText>
 
 struct AnnotationRecord;
 
@@ -130,7 +131,8 @@ private:
 };
 
 // A part's name, centred on the part and turned with it, in white at 0.9 opacity (the last part
-// group fully opaque). Laid out like a plain-text item: the text sits inside a margin of 4.
+// group fully opaque). Laid out like a plain-text item: the text sits inside a margin of 4. The text is
+// shaped once, and left out where it would be too small to read.
 class PartLabelItem : public QGraphicsItem
 {
 public:
@@ -153,10 +155,10 @@ public:
 private:
     QString m_text;
     QFont m_font;
+    QStaticText m_shaped;
     QSizeF m_size;
     QPointF m_position;
     QRectF m_bounds;
     qreal m_angle = 0;
     qreal m_opacity = 1;
-    qreal m_ascent = 0;
 };

@@ -2,10 +2,13 @@
 
 #include "core/ColorScheme.h"
 
+#include <QFontMetricsF>
 #include <QHash>
+#include <QPainter>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 bool g_padFocus = false;
 
@@ -28,6 +31,11 @@ QColor color(int index)
     if (index < 0 || index >= g_layerColors.size())
         return QColor(Qt::black);
     return g_layerColors[index];
+}
+
+QColor boardFrame()
+{
+    return QColor(11, 89, 128);
 }
 
 QColor highlight()
@@ -55,6 +63,24 @@ QFont tahoma(int pointSize)
     if (it == fonts.end())
         it = fonts.insert(size, QFont(QStringLiteral("Tahoma"), size));
     return *it;
+}
+
+double lineHeight(const QFont &font)
+{
+    thread_local QHash<qreal, double> heights;
+    const qreal size = font.pixelSize() > 0 ? -font.pixelSize() : font.pointSizeF();
+    auto it = heights.find(size);
+    if (it == heights.end())
+        it = heights.insert(size, QFontMetricsF(font).height());
+    return *it;
+}
+
+bool readable(const QPainter *painter, double lineHeight)
+{
+    // The transformation's area scale, whatever its turn or mirror.
+    const QTransform &t = painter->worldTransform();
+    const double scale = std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
+    return lineHeight * scale >= MinTextPixels;
 }
 
 } // namespace BoardLook

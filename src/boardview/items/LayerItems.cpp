@@ -45,6 +45,17 @@ void LayerItems::add(QGraphicsItem *item)
     m_indexed = false;
 }
 
+bool LayerItems::remove(QGraphicsItem *item)
+{
+    const auto it = std::find(m_items.begin(), m_items.end(), item);
+    if (it == m_items.end())
+        return false;
+    m_items.erase(it);
+    m_indexed = false;
+    delete item;
+    return true;
+}
+
 void LayerItems::invalidate()
 {
     m_indexed = false;
@@ -194,13 +205,15 @@ std::vector<QGraphicsItem *> LayerItems::boundsAt(const QPointF &point) const
     return items;
 }
 
-void LayerItems::paint(
-    QPainter *painter, const QRectF &area, qreal margin, const QStyleOptionGraphicsItem *option, QWidget *widget) const
+void LayerItems::paint(QPainter *painter, const QRectF &area, qreal margin, const QStyleOptionGraphicsItem *option,
+    QWidget *widget, const Filter &only) const
 {
     thread_local std::vector<int> found;
     candidates(area.normalized().adjusted(-margin, -margin, margin, margin), found);
     for (const int i : found) {
         QGraphicsItem *item = m_items[i];
+        if (only && !only(item))
+            continue;
         const QPointF pos = item->pos();
         if (pos.isNull()) {
             item->paint(painter, option, widget);

@@ -22,6 +22,8 @@ public:
     LayerItems &operator=(const LayerItems &) = delete;
 
     void add(QGraphicsItem *item);
+    // Deletes the item; false when the layer does not hold it.
+    bool remove(QGraphicsItem *item);
     const std::vector<QGraphicsItem *> &items() const { return m_items; }
     bool isEmpty() const { return m_items.empty(); }
     // The united bounds of the items on the board (an empty rectangle without items).
@@ -35,9 +37,11 @@ public:
     QGraphicsItem *topmostAt(const QPointF &point) const;
     // The items whose bounds hold the point, topmost first.
     std::vector<QGraphicsItem *> boundsAt(const QPointF &point) const;
-    // Paints the items that meet the area (grown by margin, the layer pen's reach).
+    using Filter = std::function<bool(QGraphicsItem *)>;
+    // Paints the items that meet the area (grown by margin, the layer pen's reach), only those that
+    // pass the filter when one is given.
     void paint(QPainter *painter, const QRectF &area, qreal margin, const QStyleOptionGraphicsItem *option,
-        QWidget *widget) const;
+        QWidget *widget, const Filter &only = {}) const;
 
 private:
     void index() const;

@@ -1,6 +1,7 @@
 #include "boardview/items/PCBLayer.h"
 
 #include "boardview/items/BoardLook.h"
+#include "boardview/items/PadItems.h"
 #include "core/Preferences.h"
 #include "core/TextUtils.h"
 #include "datafiles/DrawingInfo.h"
@@ -66,6 +67,11 @@ void PCBLayer::updateColors()
     const LayerStyle style = layerStyle(m_key, context());
     m_pen = style.pen;
     m_brush = style.brush;
+    // The frame of a board read from its file keeps its own fill whatever the scheme.
+    if (m_key.kind == 5) {
+        m_pen = QPen(BoardLook::boardFrame());
+        m_brush = QBrush(BoardLook::boardFrame());
+    }
     update();
 }
 
@@ -79,6 +85,13 @@ void PCBLayer::addItem(QGraphicsItem *item)
     }
 }
 
+bool PCBLayer::removeItem(QGraphicsItem *item)
+{
+    if (m_itemScene && item->scene() == m_itemScene.get())
+        m_itemScene->removeItem(item);
+    return m_items.remove(item);
+}
+
 void PCBLayer::commitBounds()
 {
     const QRectF bounds = m_items.bounds();
@@ -88,7 +101,8 @@ void PCBLayer::commitBounds()
     m_bounds = bounds;
 }
 
-void PCBLayer::paintItems(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) const
+void PCBLayer::paintItems(
+    QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget, const LayerItems::Filter &only) const
 {
     // How far the layer's pen reaches beyond the items' own bounds.
     const qreal reach = std::max<qreal>(painter->pen().widthF() / 2, 0);
@@ -98,7 +112,7 @@ void PCBLayer::paintItems(QPainter *painter, const QStyleOptionGraphicsItem *opt
     const QTransform toItem = painter->deviceTransform().inverted(&invertible);
     if (invertible && painter->device())
         area &= toItem.mapRect(QRectF(0, 0, painter->device()->width(), painter->device()->height()));
-    m_items.paint(painter, area, reach, option, widget);
+    m_items.paint(painter, area, reach, option, widget, only);
     paintHandles(painter, option, widget);
 }
 
@@ -124,6 +138,23 @@ void PCBLayer::paintHandles(QPainter *painter, const QStyleOptionGraphicsItem *o
             painter->restore();
         }
     }
+}
+
+// While only the current net is shown, the board keeps its frame and a layer that is not highlighted
+// as a whole draws only its highlighted pads: those of the net.
+void PCBLayer::paintCurrentNetOnly(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) const
+{
+    painter->setPen(m_pen);
+    painter->setBrush(m_brush);
+    if (m_key.kind == 5) {
+        if (shown && zoomLevel >= minZoom)
+            paintItems(painter, option, widget);
+        return;
+    }
+    paintItems(painter, option, widget, [](QGraphicsItem *item) {
+        const TextPadItem *pad = TextPadItem::from(item);
+        return pad && pad->highlighted;
+    });
 }
 
 void PCBLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
@@ -161,7 +192,11 @@ void PCBLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, 
     }
     if (drawing->checkedMiddleLayers > 1 && group == 9 && LayerKinds::isMiddle(kind))
         return;
-    if (drawing->onlyCurrentNet || !shown || zoomLevel < minZoom)
+    if (drawing->onlyCurrentNet) {
+        paintCurrentNetOnly(painter, option, widget);
+        return;
+    }
+    if (!shown || zoomLevel < minZoom)
         return;
     if (g_closeViaShow && ((group == 4 && m_key.subGroup == 9) || m_key.subGroup == 16))
         return;

@@ -34,6 +34,8 @@ public:
 
     // Takes the item over. The layer reports its new bounds at the next commitBounds.
     void addItem(QGraphicsItem *item);
+    // Deletes one of the layer's items; the bounds follow at the next commitBounds.
+    bool removeItem(QGraphicsItem *item);
     // Where the layer's selectable or movable items (notes, shapes) get their mouse events, selection and
     // hovering; null while it holds none. Painting and picking go through the layer's own grid all the same.
     QGraphicsScene *itemScene() const { return m_itemScene.get(); }
@@ -48,7 +50,7 @@ public:
     const QRectF &boardRect() const { return m_boardRect; }
     void setZoomLevel(int level) { zoomLevel = level; }
     void setVisibleRect(const QRectF &rect) { visibleRect = rect; }
-    // Pen and brush again from the layer colours of the current scheme.
+    // Pen and brush from the layer colours of the current scheme; the board frame keeps its own fill.
     void updateColors();
 
     bool highlighted = false;
@@ -60,7 +62,9 @@ public:
 
 private:
     LayerContext context() const;
-    void paintItems(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) const;
+    void paintItems(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget,
+        const LayerItems::Filter &only = {}) const;
+    void paintCurrentNetOnly(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) const;
     void paintHandles(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) const;
 
     OutLayerData m_key;

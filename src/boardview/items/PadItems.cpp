@@ -58,7 +58,12 @@ void TextPadItem::placeLabels(const QRectF &reference, bool angled)
 
 void TextPadItem::setColorIndex(int n)
 {
-    m_fillColor = BoardLook::color(n);
+    m_colorIndex = n;
+}
+
+QColor TextPadItem::fillColorNow() const
+{
+    return m_colorIndex < 0 ? QColor() : BoardLook::color(m_colorIndex);
 }
 
 void TextPadItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
@@ -80,20 +85,28 @@ void TextPadItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
 
 void TextPadItem::drawTexts(QPainter *painter, int zoom) const
 {
-    painter->save();
+    // Texts too small to read on the device are left out.
+    const auto shown
+        = [painter](const QFont &font) { return BoardLook::readable(painter, BoardLook::lineHeight(font)); };
     const QString &value = measuredText.isEmpty() ? valueText : measuredText;
-    if (valueMinZoom < zoom && !value.isEmpty()) {
+    const bool valueShown = valueMinZoom < zoom && !value.isEmpty() && shown(BoardLook::valueFont(m_record.valueSize));
+    const bool nameShown = nameMinZoom < zoom && shown(BoardLook::nameFont(m_record.nameSize));
+    const bool netShown = netMinZoom < zoom && shown(BoardLook::nameFont(m_record.netSize));
+    if (!valueShown && !nameShown && !netShown)
+        return;
+    painter->save();
+    if (valueShown) {
         const bool green = measuredInGreen() && !measuredText.isEmpty();
         painter->setPen(green ? QColor(0, 100, 0) : BoardLook::color(BoardLook::ValueColor));
         painter->setFont(BoardLook::valueFont(m_record.valueSize));
         painter->drawText(m_valueRect, Qt::AlignCenter, value);
     }
-    if (nameMinZoom < zoom) {
+    if (nameShown) {
         painter->setPen(BoardLook::color(BoardLook::PadNameColor));
         painter->setFont(BoardLook::nameFont(m_record.nameSize));
         painter->drawText(m_nameRect, Qt::AlignHCenter | Qt::AlignTop, padName);
     }
-    if (netMinZoom < zoom) {
+    if (netShown) {
         painter->setPen(BoardLook::color(BoardLook::NetNameColor));
         painter->setFont(BoardLook::nameFont(m_record.netSize));
         painter->drawText(m_netRect, Qt::AlignHCenter | Qt::AlignBottom, netName);
@@ -173,7 +186,7 @@ PadOvalItem::PadOvalItem(const PadRecord &record, int cornerRadius, int outlineW
 
 void PadOvalItem::drawShape(QPainter *painter) const
 {
-    const QColor color = highlighted ? BoardLook::highlight() : m_fillColor;
+    const QColor color = highlighted ? BoardLook::highlight() : fillColorNow();
     painter->save();
     if (m_outlineWidth > 0) {
         painter->setPen(QPen(QBrush(color), m_outlineWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
@@ -207,7 +220,7 @@ bool PadOvalItemAngle::contains(const QPointF &point) const
 
 void PadOvalItemAngle::drawShape(QPainter *painter) const
 {
-    const QColor color = highlighted ? BoardLook::highlight() : m_fillColor;
+    const QColor color = highlighted ? BoardLook::highlight() : fillColorNow();
     painter->save();
     painter->setPen(QPen(color));
     painter->setBrush(color);

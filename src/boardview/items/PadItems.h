@@ -50,7 +50,7 @@ public:
     const QRectF &nameRect() const { return m_nameRect; }
     const QRectF &netRect() const { return m_netRect; }
 
-    // Oval pads fill with their own colour, entry n of the layer colours.
+    // Oval pads fill with their own colour, entry n of the layer colours of the current scheme.
     void setColorIndex(int n);
 
     bool highlighted = false;
@@ -75,7 +75,8 @@ protected:
     virtual bool ownColors() const { return false; }
     virtual bool measuredInGreen() const { return false; }
 
-    QColor m_fillColor;
+    QColor fillColorNow() const;
+    int m_colorIndex = -1;
 
 private:
     void drawTexts(QPainter *painter, int zoom) const;
@@ -149,7 +150,7 @@ public:
     int type() const override { return BoardItemType::OvalPad; }
     int outlineWidth() const { return m_outlineWidth; }
     const QRectF &innerRect() const { return m_innerRect; }
-    QColor fillColor() const { return m_fillColor; }
+    QColor fillColor() const { return fillColorNow(); }
 
 protected:
     void drawShape(QPainter *painter) const override;
@@ -169,7 +170,7 @@ public:
         const PadRecord &record, const QPolygon &corners, const AngledOvalRecord &shape, const int *zoomLevel);
     int type() const override { return BoardItemType::AngledOvalPad; }
     bool contains(const QPointF &point) const override;
-    QColor fillColor() const { return m_fillColor; }
+    QColor fillColor() const { return fillColorNow(); }
 
 protected:
     void drawShape(QPainter *painter) const override;

@@ -7,13 +7,17 @@
 #include "core/Preferences.h"
 #include "core/base/Log.h"
 #include "datafiles/DrawingInfo.h"
+#include "widgets/Panels.h"
 #include "widgets/ScrollArea.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -31,9 +35,21 @@ QString rgb(const QColor &c)
     return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
+// Black or white, whichever reads better on the colour (by relative luminance).
+QColor textOn(const QColor &background)
+{
+    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const double luminance = 0.2126 * linear(background.redF()) + 0.7152 * linear(background.greenF())
+        + 0.0722 * linear(background.blueF());
+    // Equal contrast with black and with white lies at a luminance of about 0.18.
+    return luminance > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 QString checkedLook(int kind)
 {
-    return QStringLiteral("QPushButton{background-color:rgb(%1);}").arg(rgb(BoardLook::color(kind)));
+    const QColor background = BoardLook::color(kind);
+    return QStringLiteral("QPushButton{background-color:rgb(%1);color:rgb(%2);}")
+        .arg(rgb(background), rgb(textOn(background)));
 }
 
 } // namespace
@@ -58,11 +74,42 @@ PcbPage::PcbPage(int drawingIndex, const QString &partToLocate, QWidget *parent)
     layout->addWidget(m_view);
     buildButtons();
 
-    m_view->loadData(drawingIndex, partToLocate);
+    connect(m_view, &InteractiveView::colorsChanged, this, &PcbPage::styleButtons);
+    connect(m_view, &InteractiveView::boardBuilt, this, &PcbPage::boardBuilt);
+    connect(m_view, &InteractiveView::buildProgress, this, [this](int done, int total) {
+        if (m_progress) {
+            m_progress->setMaximum(total);
+            m_progress->setValue(done);
+        }
+    });
+    m_view->loadDataInSteps(drawingIndex, partToLocate);
+    if (m_view->isBuilding()) {
+        // A big board: the page shows how far its building got, and the view the board once it is built.
+        m_view->hide();
+        m_progress = new CustomProgressBar(this);
+        m_progress->setObjectName(QStringLiteral("buildProgressBar"));
+        m_progress->setFixedWidth(400);
+        m_progress->setMaximum(1);
+        m_progress->setValue(0);
+        layout->insertWidget(0, m_progress, 1, Qt::AlignCenter);
+    }
     m_copperCheckBox->setChecked(g_copperLineShow);
     if (DrawingInfo *d = drawingAt(drawingIndex)) {
         setPageClosed(*d, false);
         d->copperLinesShown = g_copperLineShow;
+    }
+}
+
+void PcbPage::boardBuilt()
+{
+    if (m_progress) {
+        m_progress->deleteLater();
+        m_progress = nullptr;
+        m_view->show();
+    }
+    if (m_view->boardUnreadable()) {
+        showFailure();
+        return;
     }
     const BoardLayout &board = m_view->layout();
     for (int k = 1; k <= MiddleLayers; ++k) {
@@ -71,6 +118,20 @@ PcbPage::PcbPage(int drawingIndex, const QString &partToLocate, QWidget *parent)
             --m_visibleLayerButtons;
         }
     }
+}
+
+// A board that could not be read leaves no empty view and no buttons that act on nothing: the page
+// says what failed.
+void PcbPage::showFailure()
+{
+    m_view->hide();
+    if (auto *bar = findChild<QWidget *>(QStringLiteral("pcbBtnGroup")))
+        bar->hide();
+    auto *label = new QLabel(tr("PCB文件格式错误"), this);
+    label->setObjectName(QStringLiteral("failureLabel"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, label, 1);
 }
 
 PcbPage::~PcbPage()
@@ -123,7 +184,7 @@ void PcbPage::buildButtons()
         return b;
     };
     m_partsButton = button(QStringLiteral("aBtn"), tr("器件"), true);
-    m_partsButton->setStyleSheet(checkedLook(PartsKind));
+    styleButton(m_partsButton, true, PartsKind);
 
     m_layerButtons.append(button(QStringLiteral("topBtn"), tr("顶层"), false));
     for (int k = 1; k <= MiddleLayers; ++k)
@@ -136,24 +197,58 @@ void PcbPage::buildButtons()
     QMetaObject::connectSlotsByName(this);
 }
 
+QList<int> PcbPage::layerKinds(int position) const
+{
+    if (position == 0)
+        return {12};
+    if (position == MiddleLayers + 1)
+        return {13};
+    // Middle layer k is layer 39 + k, or 55 + k in boards that number their middle layers from 56:
+    // the button acts on those of the two that the board has.
+    QList<int> kinds;
+    const BoardLayout &board = m_view->layout();
+    for (const int kind : {39 + position, 55 + position}) {
+        if (board.hasLayer(kind))
+            kinds.append(kind);
+    }
+    if (kinds.isEmpty())
+        kinds.append(39 + position);
+    return kinds;
+}
+
 void PcbPage::layerButtonToggled(int position, bool checked)
 {
-    // Top copper is layer 12, bottom copper 13, middle layer k is 39 + k.
-    const int kind = position == 0 ? 12 : position == MiddleLayers + 1 ? 13 : 39 + position;
-    applyLayerButton(m_layerButtons[position], checked, kind);
+    const QList<int> kinds = layerKinds(position);
+    applyLayerButton(m_layerButtons[position], checked, kinds.first(), kinds);
     countLayerButton(checked);
 }
 
-void PcbPage::applyLayerButton(QPushButton *button, bool checked, int kind)
+void PcbPage::applyLayerButton(QPushButton *button, bool checked, int kind, const QList<int> &kinds)
 {
     if (kind == 12)
         m_topChecked = checked;
     if (kind == 13)
         m_bottomChecked = checked;
+    styleButton(button, checked, kind);
+    m_view->setLayersShown(kinds, checked);
+}
+
+void PcbPage::styleButton(QPushButton *button, bool checked, int kind)
+{
     const QColor c = BoardLook::color(kind);
     button->setStyleSheet(
         checked ? checkedLook(kind) : QStringLiteral("QPushButton{background:transparent;color:rgb(%1);}").arg(rgb(c)));
-    m_view->setLayersShown(kind == PartsKind ? partKinds() : QList<int> {kind}, checked);
+}
+
+void PcbPage::styleButtons()
+{
+    styleButton(m_partsButton, m_partsButton->isChecked(), PartsKind);
+    // A layer button that was never switched keeps the plain look it opened with.
+    for (qsizetype position = 0; position < m_layerButtons.size(); ++position) {
+        QPushButton *button = m_layerButtons[position];
+        if (!button->styleSheet().isEmpty())
+            styleButton(button, button->isChecked(), layerKinds(int(position)).first());
+    }
 }
 
 void PcbPage::countLayerButton(bool checked)
@@ -179,7 +274,7 @@ void PcbPage::on_allCheckBox_clicked(bool)
 
 void PcbPage::on_aBtn_clicked(bool checked)
 {
-    applyLayerButton(m_partsButton, checked, PartsKind);
+    applyLayerButton(m_partsButton, checked, PartsKind, partKinds());
 }
 
 void PcbPage::on_copperCheckBox_clicked(bool checked)

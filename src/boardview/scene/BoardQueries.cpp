@@ -120,7 +120,7 @@ QRectF itemsRect(const QList<QGraphicsItem *> &items)
         united = any ? united.united(r) : r;
         any = true;
     }
-    return any ? united : QRectF(0, 0, 0, 0);
+    return any ? united : QRectF();
 }
 
 } // namespace BoardQueries

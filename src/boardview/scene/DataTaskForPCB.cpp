@@ -175,7 +175,8 @@ void DataTaskForPCB::readFiles(DrawingInfo &drawing, BoardLabels &labels) const
     labels.photoRead = true;
 }
 
-void DataTaskForPCB::faultNotes(const DrawingInfo &drawing, BoardLabels &labels) const
+void DataTaskForPCB::faultNotes(const DrawingInfo &drawing, BoardLabels &labels,
+    const QList<AnnotationRecord> &partNotes, const QList<AnnotationRecord> &netNotes) const
 {
     if (CKolFunction::getEdition() != CKolFunction::PhoneEdition)
         return;
@@ -184,6 +185,7 @@ void DataTaskForPCB::faultNotes(const DrawingInfo &drawing, BoardLabels &labels)
     QString message;
     CKolServer().FaultRemarkFromServerRealTime(labels.remarks, query, message);
     for (qsizetype i = 0; i < labels.remarks.size(); ++i) {
+        FaultNotes::fillAnnotation(labels.remarks[i], partNotes, netNotes);
         if (FaultRemarkItem *note = FaultNotes::make(drawing, labels.remarks[i], int(i), FaultNotes::Wording::Loaded))
             labels.notes.append(note);
     }
@@ -211,6 +213,9 @@ void DataTaskForPCB::textForPCBSlot()
         return;
     }
     m_references = readReferences(*drawing);
+    // The view takes the references when the signal arrives; the notes read their annotations later.
+    const QList<AnnotationRecord> partNotes = m_references->parts;
+    const QList<AnnotationRecord> netNotes = m_references->nets;
     emit textForPCBFinishSignal();
     qDebug() << "pad items:" << drawing->padItems.size();
 
@@ -223,7 +228,7 @@ void DataTaskForPCB::textForPCBSlot()
     if (!isPageClosed(*drawing))
         readFiles(*drawing, *labels);
     if (!isPageClosed(*drawing))
-        faultNotes(*drawing, *labels);
+        faultNotes(*drawing, *labels, partNotes, netNotes);
     if (!isPageClosed(*drawing))
         checkLoginAndCount(*drawing);
     m_labels = std::move(labels);

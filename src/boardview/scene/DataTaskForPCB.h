@@ -91,7 +91,8 @@ private:
     void nameTheBoard(DrawingInfo &drawing, BoardLabels &labels) const;
     void measuredValues(const DrawingInfo &drawing, BoardLabels &labels) const;
     void readFiles(DrawingInfo &drawing, BoardLabels &labels) const;
-    void faultNotes(const DrawingInfo &drawing, BoardLabels &labels) const;
+    void faultNotes(const DrawingInfo &drawing, BoardLabels &labels, const QList<AnnotationRecord> &partNotes,
+        const QList<AnnotationRecord> &netNotes) const;
     void checkLoginAndCount(const DrawingInfo &drawing) const;
 
     int m_drawingIndex;

@@ -47,8 +47,12 @@ PCBLayer *DrawScene::createLayer(const OutLayerData &key, int drawingIndex, bool
     auto *layer = new PCBLayer(key, drawingIndex);
     layer->listIndex = int(m_layers.size());
     m_layers.append(layer);
-    if (!m_layerByKey.contains(layer->key()))
-        m_layerByKey.insert(layer->key(), layer);
+    // The constructor may have rewritten the key's minimum zoom: the layer answers to the key it was
+    // asked for as well as to its own, so that the next item of that kind finds it.
+    for (const OutLayerData &k : {key, layer->key()}) {
+        if (!m_layerByKey.contains(k))
+            m_layerByKey.insert(k, layer);
+    }
     if (addToScene)
         addItem(layer);
     delete m_lookups;

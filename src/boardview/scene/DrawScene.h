@@ -65,6 +65,9 @@ public:
     // Appends the pads of the nets and their middle-layer track layers.
     void collectNetItems(const QList<int> &nets, QList<QGraphicsItem *> &out);
 
+    // Whether the net has pads or tracks on the board.
+    bool netHasItems(int net);
+
     void clearHighlight();
     void highlightNet(int net);
     void highlightItem(int net, QGraphicsItem *item, bool add);

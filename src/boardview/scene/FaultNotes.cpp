@@ -52,6 +52,27 @@ QString text(const FaultRemark &remark, Wording wording)
     return QStringLiteral("%1 %2\r\n%3\r\n%4").arg(remark.createAccount, word, remark.functionDescCn, description);
 }
 
+void fillAnnotation(FaultRemark &remark, const QList<AnnotationRecord> &parts, const QList<AnnotationRecord> &nets)
+{
+    if (remark.remarkObj.isEmpty() || !remark.functionDescCn.isEmpty() || !remark.functionDescEn.isEmpty())
+        return;
+    const QString &name = remark.remarkObj.first();
+    const auto named = [&name](const AnnotationRecord &entry) { return entry.name == name; };
+    const AnnotationRecord *entry = nullptr;
+    if (remark.remarkType == FaultRemark::PartNote) {
+        // A part takes the last of its annotations, as the board's part items do.
+        const auto it = std::find_if(parts.crbegin(), parts.crend(), named);
+        entry = it == parts.crend() ? nullptr : &*it;
+    } else if (remark.remarkType == FaultRemark::NetNote) {
+        const auto it = std::find_if(nets.cbegin(), nets.cend(), named);
+        entry = it == nets.cend() ? nullptr : &*it;
+    }
+    if (entry) {
+        remark.functionDescCn = entry->chineseText;
+        remark.functionDescEn = entry->englishText;
+    }
+}
+
 FaultRemarkItem *make(const DrawingInfo &drawing, const FaultRemark &remark, int remarkIndex, Wording wording)
 {
     if (remark.remarkObj.isEmpty())

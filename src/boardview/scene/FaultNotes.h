@@ -4,6 +4,7 @@
 #include <QString>
 
 class FaultRemarkItem;
+struct AnnotationRecord;
 struct DrawingInfo;
 struct FaultRemark;
 
@@ -15,6 +16,9 @@ namespace FaultNotes {
 enum class Wording { Loaded, Added };
 
 QString text(const FaultRemark &remark, Wording wording);
+// The server keeps no function annotation with a note: a part or net note without one takes the
+// drawing's annotation of its part or net, which the note dialog showed when the note was added.
+void fillAnnotation(FaultRemark &remark, const QList<AnnotationRecord> &parts, const QList<AnnotationRecord> &nets);
 // The note of the remark at position remarkIndex of the drawing's list; null when the part, net or
 // pins it names are not on the board.
 FaultRemarkItem *make(const DrawingInfo &drawing, const FaultRemark &remark, int remarkIndex, Wording wording);

@@ -327,6 +327,17 @@ void DrawScene::highlightNetLayers(int net, bool sidesToo)
     }
 }
 
+bool DrawScene::netHasItems(int net)
+{
+    if (net < 0)
+        return false;
+    if (!lookups().netPads.value(net).isEmpty())
+        return true;
+    const QList<PCBLayer *> layers = lookups().netLayers.value(net);
+    return std::any_of(layers.begin(), layers.end(),
+        [](const PCBLayer *layer) { return isNetTrackLayer(layer->key(), true) && !layer->items().isEmpty(); });
+}
+
 void DrawScene::highlightNet(int net)
 {
     clearHighlight();

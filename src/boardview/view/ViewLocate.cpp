@@ -17,8 +17,13 @@ void InteractiveView::stepFit(const QRectF &rect)
 
 void InteractiveView::highlightedFit()
 {
-    if (const DrawingInfo *d = drawing())
-        zoomAll(BoardQueries::itemsRect(d->highlightedItems));
+    const DrawingInfo *d = drawing();
+    if (!d)
+        return;
+    // Nothing to fit to (tracks alone, or no item at all): the view stays where it is.
+    const QRectF rect = BoardQueries::itemsRect(d->highlightedItems);
+    if (!rect.isNull())
+        zoomAll(rect);
 }
 
 void InteractiveView::LocatePartNetSlots(QString objName, bool isNet)
@@ -26,7 +31,7 @@ void InteractiveView::LocatePartNetSlots(QString objName, bool isNet)
     FunctionTrace trace(QStringLiteral("InteractiveView::LocatePartNetSlots while"));
     if (isNet) {
         const int net = netIndex(objName);
-        if (net < 0)
+        if (!m_scene->netHasItems(net))
             return;
         m_scene->highlightNet(net);
         if (DrawingInfo *d = drawing())
@@ -69,7 +74,7 @@ void InteractiveView::locatePartPinNetPdfViewToPcbViewSlots(QString name1, QStri
     }
     case 2: {
         const int net = netIndex(name1);
-        if (net >= 0) {
+        if (m_scene->netHasItems(net)) {
             m_scene->highlightNet(net);
             highlightedFit();
         }
@@ -82,15 +87,16 @@ void InteractiveView::locatePartPinNetPdfViewToPcbViewSlots(QString name1, QStri
 
 void InteractiveView::locateNets(QStringList nets)
 {
-    clearSelection();
     QList<int> found;
     for (const QString &name : std::as_const(nets)) {
         qDebug() << name;
-        if (const int net = netIndex(name); net >= 0)
+        if (const int net = netIndex(name); m_scene->netHasItems(net))
             found.append(net);
     }
+    // A name without items on the board leaves the view and its selection as they are.
     if (found.isEmpty())
         return;
+    clearSelection();
     m_scene->highlightNets(found);
     if (DrawingInfo *d = drawing())
         d->selectMode = 0;

@@ -1,5 +1,6 @@
 #include "boardview/items/BoardItems.h"
 #include "boardview/items/FaultRemarkItem.h"
+#include "boardview/items/PCBLayer.h"
 #include "boardview/scene/BoardNames.h"
 #include "boardview/scene/DrawScene.h"
 #include "boardview/scene/FaultNotes.h"
@@ -174,6 +175,10 @@ void InteractiveView::FaultRemarkAddSlots()
     if (result == 1) {
         clearMultiSelection();
         clearSelection();
+        // The saved note, which now has its server id, shows at once under the name of its author.
+        if (record.createAccount.isEmpty())
+            record.createAccount = CKolFunction::loginInfo.userId;
+        updateFaultRemarks({record});
     }
 }
 
@@ -186,8 +191,10 @@ void InteractiveView::updateFaultRemarks(const QList<FaultRemark> &remarks)
     for (const FaultRemark &remark : remarks) {
         const bool shown = std::any_of(d->faultRemarks.cbegin(), d->faultRemarks.cend(),
             [&remark](const FaultRemark &r) { return r.remarkId == remark.remarkId; });
-        if (!shown)
+        if (!shown) {
             d->faultRemarks.append(remark);
+            FaultNotes::fillAnnotation(d->faultRemarks.last(), d->referenceList3, d->referenceList2);
+        }
     }
     QList<FaultRemarkItem *> notes;
     for (qsizetype i = first; i < d->faultRemarks.size(); ++i) {
@@ -200,4 +207,41 @@ void InteractiveView::updateFaultRemarks(const QList<FaultRemark> &remarks)
     // The notes show at once, boxes and leader lines alike.
     addNotes(notes);
     viewport()->update();
+}
+
+void InteractiveView::removeFaultRemark(int remarkId)
+{
+    DrawingInfo *d = drawing();
+    if (!d || remarkId == -1)
+        return;
+    const auto found = std::find_if(d->faultRemarks.cbegin(), d->faultRemarks.cend(),
+        [remarkId](const FaultRemark &r) { return r.remarkId == remarkId; });
+    if (found == d->faultRemarks.cend())
+        return;
+    const int index = int(found - d->faultRemarks.cbegin());
+    // The notes refer to their remarks by position: those behind the removed one move up.
+    for (qsizetype i = d->faultRemarkItems.size() - 1; i >= 0; --i) {
+        auto *note = static_cast<FaultRemarkItem *>(d->faultRemarkItems[i]);
+        if (note->remarkIndex() > index) {
+            note->setRemarkIndex(note->remarkIndex() - 1);
+            continue;
+        }
+        if (note->remarkIndex() < index)
+            continue;
+        d->faultRemarkItems.removeAt(i);
+        if (m_draggedNote == note) {
+            m_draggedNote = nullptr;
+            g_draggedFaultRemark = nullptr;
+        }
+        noteLayer()->removeItem(note);
+    }
+    d->faultRemarks.removeAt(index);
+    m_scene->commitLayers();
+    viewport()->update();
+}
+
+void InteractiveView::replaceFaultRemark(const FaultRemark &remark)
+{
+    removeFaultRemark(remark.remarkId);
+    updateFaultRemarks({remark});
 }

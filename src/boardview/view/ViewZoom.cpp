@@ -52,8 +52,11 @@ void InteractiveView::updateVisibleRect()
 void InteractiveView::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
-    if (m_layout.lastScale >= -1)
+    if (m_layout.lastScale >= -1) {
+        if (m_keepFitted)
+            fitBoard();
         return;
+    }
     // A board without extent (one whose file could not be read) is not fitted.
     if (!fits(m_layout.boardRect.size())) {
         m_layout.lastScale = 1;
@@ -69,6 +72,21 @@ void InteractiveView::resizeEvent(QResizeEvent *event)
         if (const int angle = g_pcbRotates.value(d->code).toInt(); angle != 0)
             rotate(angle);
     }
+    m_keepFitted = true;
+    centerOn(m_layout.boardRect.center());
+    updateVisibleRect();
+}
+
+void InteractiveView::fitBoard()
+{
+    const QRectF &board = m_layout.boardRect;
+    const double current = transform().mapRect(QRectF(0, 0, 1, 1)).width();
+    if (!fits(board.size()) || !(current > 0))
+        return;
+    const float s = fitRatio(viewport()->size(), board.size());
+    m_layout.lastScale = s;
+    scale(s / current, s / current);
+    centerOn(board.center());
     updateVisibleRect();
 }
 
@@ -77,20 +95,39 @@ void InteractiveView::wheelEvent(QWheelEvent *event)
     int delta = event->angleDelta().y();
     if (event->inverted())
         delta = -delta;
+    // The wheel zooms about the point under the pointer, which stays where it is.
+    const QPoint at = event->position().toPoint();
+    const QPointF before = mapToScene(at);
     if (delta > 0)
         zoomIn();
     else if (delta < 0)
         zoomOut();
+    if (delta != 0) {
+        centerOn(mapToScene(viewport()->rect().center()) + before - mapToScene(at));
+        updateVisibleRect();
+    }
     event->accept();
 }
 
+// Zooms about the view's centre. The view's own anchor under the mouse would take the scene point of the
+// pointer's last move over the view, which is stale once the view changed without the pointer moving:
+// after a locate, a key or a dialog that closed over the view.
 void InteractiveView::scaleLevels(int steps)
 {
     DrawingInfo *d = drawing();
     const int level = (d ? d->zoomLevel : 0) + steps;
+    m_keepFitted = false;
     m_scene->setZoomLevel(level);
     const double factor = std::pow(m_layout.zoomStepFactor, steps);
-    scale(factor, factor);
+    aboutCentre([this, factor] { scale(factor, factor); });
+}
+
+void InteractiveView::aboutCentre(const std::function<void()> &change)
+{
+    const ViewportAnchor anchor = transformationAnchor();
+    setTransformationAnchor(AnchorViewCenter);
+    change();
+    setTransformationAnchor(anchor);
     updateVisibleRect();
 }
 
@@ -129,6 +166,7 @@ void InteractiveView::zoomAll(const QRectF &rect)
     const double h = std::min(std::abs(bottomRight.x() - topLeft.x()), std::abs(bottomRight.y() - topLeft.y()));
 
     m_centre = rect.center();
+    m_keepFitted = false;
     setTransformationAnchor(AnchorUnderMouse);
     centerOn(m_centre);
     updateVisibleRect();
@@ -136,9 +174,7 @@ void InteractiveView::zoomAll(const QRectF &rect)
     if (d == 0 || h == 0 || !std::isfinite(d) || !std::isfinite(h))
         return;
     // The steps keep the rectangle where it was just centred, wherever the mouse is.
-    setTransformationAnchor(AnchorViewCenter);
     scaleLevels(fitSteps(d, h, m_layout.zoomStepFactor));
-    setTransformationAnchor(AnchorUnderMouse);
 }
 
 void InteractiveView::zoomBoard()
@@ -174,12 +210,13 @@ void InteractiveView::pcbRect(const QRectF &rect)
 void InteractiveView::translate(QPointF delta)
 {
     setTransformationAnchor(AnchorUnderMouse);
+    m_keepFitted = false;
     m_centre -= delta;
     centerOn(m_centre);
 }
 
 void InteractiveView::rotateView(int degrees)
 {
-    rotate(degrees);
-    updateVisibleRect();
+    m_keepFitted = false;
+    aboutCentre([this, degrees] { rotate(degrees); });
 }

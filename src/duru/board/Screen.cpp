@@ -30,6 +30,8 @@ constexpr int ToolbarWidth = 500;
 constexpr int ToolbarHeight = 38;
 // How long a capture waits at most for the screen under the hidden floating bar to be painted again.
 constexpr int BarRepaintWaitMs = 300;
+// How often at most a pin that keeps changing is written to its group file.
+constexpr int PinSaveIntervalMs = 250;
 
 const QString EditorStyleSheet = QStringLiteral(
     "QTextEdit{ border: 1px solid #dadada;}QTextEdit{border-color:#ff1e10;background-color: rgb(255,255,255);}");
@@ -52,6 +54,9 @@ Screen::Screen(int mode, int curLan, const QString &picFilePath, QWidget *parent
     initBoard();
     createShortcuts(mode);
     if (mode == PaintingMode) {
+        pinSaveTimer.setSingleShot(true);
+        pinSaveTimer.setInterval(PinSaveIntervalMs);
+        connect(&pinSaveTimer, &QTimer::timeout, this, &Screen::saveChangedGroups);
         QCoreApplication::instance()->installEventFilter(this);
         registerHotkeys();
         bool opened = false;
@@ -81,6 +86,7 @@ Screen::Screen(int mode, int curLan, const QString &picFilePath, QWidget *parent
 Screen::~Screen()
 {
     qDeleteAll(groups);
+    groups.clear();
 }
 
 void Screen::initBoard()

@@ -4,8 +4,10 @@
 #include "duru/marks/MarkEditor.h"
 
 #include <QDir>
+#include <QHash>
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class ControlWidget;
@@ -93,6 +95,9 @@ public:
     void moveLabelToNewGroup(Duru::Label *pin);
     // A closed pin leaves whatever group holds it; while Duru quits, pins keep their groups.
     void forgetLabel(Duru::Label *pin);
+    // A pin that may have moved, zoomed or been marked: its group file follows shortly, at most a few times a
+    // second however often this comes.
+    void labelChanged(Duru::Label *pin);
     bool isQuitting() const { return quitting; }
     QString historyFolder() const;
     QString groupFolder(const LabelGroup *group) const;
@@ -168,6 +173,9 @@ private:
     void showActivePins(bool shown);
     void uncheckShowHideButton();
     void saveGroups(const QList<LabelGroup *> &changed);
+    // Writes the group's file when what it holds differs from what was last written.
+    void writeGroupFile(const LabelGroup *group);
+    void saveChangedGroups();
     void pinImage(const QImage &image, const QRect &geometry);
     QString pinFilePath(const LabelGroup *group);
     bool moveLabelFile(Duru::Label *pin, LabelGroup *target);
@@ -219,6 +227,9 @@ private:
     QAction *drawLineAct = nullptr;
     QAction *drawTextAct = nullptr;
     QList<LabelGroup *> groups;
+    QList<LabelGroup *> changedGroups;
+    QTimer pinSaveTimer;
+    QHash<QString, QByteArray> writtenGroupFiles; // by folder id
     int activatedGroupIdx = 0;
     bool isShowActivatedLabels = true;
     QActionGroup *groupActionGroup;

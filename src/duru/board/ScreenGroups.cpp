@@ -1,5 +1,6 @@
 #include "duru/board/Screen.h"
 
+#include "duru/Questions.h"
 #include "duru/bar/FlowBar.h"
 #include "duru/pins/GroupDialogs.h"
 #include "duru/pins/Label.h"
@@ -47,25 +48,52 @@ QString Screen::makeGroupFolderId()
     return {};
 }
 
+void Screen::writeGroupFile(const LabelGroup *group)
+{
+    const QString folder = groupFolder(group);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        return;
+    const QByteArray bytes = variantToBytes(labelGroupToVariant(group));
+    QByteArray &written = writtenGroupFiles[group->folderId];
+    if (bytes != written && writeWholeFile(folder + QLatin1Char('/') + GroupFile, bytes))
+        written = bytes;
+}
+
 void Screen::saveGroups(const QList<LabelGroup *> &changed)
 {
     saveGroupSettings();
     for (const LabelGroup *group : changed) {
-        if (!group)
-            continue;
-        const QString folder = groupFolder(group);
-        if (!folder.isEmpty() && QDir(folder).exists())
-            writeVariantFile(folder + QLatin1Char('/') + GroupFile, labelGroupToVariant(group));
+        if (group)
+            writeGroupFile(group);
     }
 }
 
 void Screen::saveLabelGroups()
 {
+    pinSaveTimer.stop();
     baseDir.mkpath(QStringLiteral("history"));
-    for (const LabelGroup *group : std::as_const(groups)) {
-        const QString folder = groupFolder(group);
-        if (!folder.isEmpty() && QDir(folder).exists())
-            writeVariantFile(folder + QLatin1Char('/') + GroupFile, labelGroupToVariant(group));
+    for (const LabelGroup *group : std::as_const(groups))
+        writeGroupFile(group);
+}
+
+void Screen::labelChanged(Duru::Label *pin)
+{
+    if (quitting)
+        return;
+    for (LabelGroup *group : std::as_const(groups)) {
+        if (group->labels.contains(pin) && !changedGroups.contains(group))
+            changedGroups.append(group);
+    }
+    if (!changedGroups.isEmpty() && !pinSaveTimer.isActive())
+        pinSaveTimer.start();
+}
+
+void Screen::saveChangedGroups()
+{
+    for (const LabelGroup *group : std::exchange(changedGroups, {})) {
+        // A group deleted since it changed has no file left to write.
+        if (groups.contains(group))
+            writeGroupFile(group);
     }
 }
 
@@ -226,10 +254,7 @@ void Screen::closePins(LabelGroup *group)
 
 void Screen::deleteLabelGroup(QAction *entry)
 {
-    const auto answer
-        = QMessageBox::question(this, tr("确认"), tr("确定要删除\"%1\"吗？此操作将不能撤销。").arg(entry->text()),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    if (!confirmIrreversible(this, tr("确认"), tr("确定要删除\"%1\"吗？此操作将不能撤销。").arg(entry->text())))
         return;
     if (renameGroupDialog && renameGroupDialog->isVisible())
         renameGroupDialog->hide();
@@ -251,7 +276,11 @@ void Screen::deleteLabelGroup(QAction *entry)
     if (const QString folder = groupFolder(group); !folder.isEmpty())
         QDir(folder).removeRecursively();
     delete group;
-    delete entry;
+    // The entry's submenu is still handling the click that asked for this: the entry leaves the groups now and
+    // goes, with its submenu, once the menus have closed.
+    groupActionGroup->removeAction(entry);
+    entry->setVisible(false);
+    entry->deleteLater();
     if (index == activatedGroupIdx) {
         if (activatedGroupIdx == groups.size())
             --activatedGroupIdx;
@@ -267,9 +296,7 @@ void Screen::deleteLabelGroup(QAction *entry)
 
 void Screen::clearActiveLabelGroup()
 {
-    const auto answer = QMessageBox::question(this, tr("确认"), tr("是否清空当前组的所有贴图？该操作不可逆"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-    if (answer != QMessageBox::Yes)
+    if (!confirmIrreversible(this, tr("确认"), tr("是否清空当前组的所有贴图？该操作不可逆")))
         return;
     if (LabelGroup *group = activeGroup()) {
         closePins(group);

@@ -1,5 +1,6 @@
 #include "duru/board/Screen.h"
 
+#include "duru/Questions.h"
 #include "duru/bar/FlowBar.h"
 #include "duru/bar/HelpWidget.h"
 #include "duru/board/Controls.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
-#include <QMessageBox>
 
 void Screen::registerHotkeys()
 {
@@ -145,9 +145,7 @@ void Screen::toggleActiveGroupPins()
 
 void Screen::doQuit()
 {
-    const auto answer = QMessageBox::question(
-        this, tr("确认"), tr("是否确定关闭？"), QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-    if (answer != QMessageBox::Yes)
+    if (!confirmIrreversible(this, tr("确认"), tr("是否确定关闭？")))
         return;
     prepareQuit();
     close();

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextEdit>
 
@@ -40,6 +41,20 @@ MarkEditor::Rules pinRules()
 QString percent(double zoom)
 {
     return QString::number(zoom * 100, 'g', 6);
+}
+
+// A stored place and size as a window can take them: no larger than the screens together and on them.
+QRect withinScreens(int x, int y, int width, int height)
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    const QRect area = primary ? primary->virtualGeometry() : QRect();
+    if (area.isEmpty())
+        return QRect(x, y, width, height);
+    width = std::clamp(width, 1, area.width());
+    height = std::clamp(height, 1, area.height());
+    x = std::clamp(x, area.left(), area.left() + area.width() - width);
+    y = std::clamp(y, area.top(), area.top() + area.height() - height);
+    return QRect(x, y, width, height);
 }
 
 } // namespace
@@ -399,8 +414,9 @@ QVariant Label::toVariant() const
 void Label::fromVariant(const QVariant &value)
 {
     const QVariantMap map = value.toMap();
-    setGeometry(map.value(QStringLiteral("labelX")).toInt(), map.value(QStringLiteral("labelY")).toInt(),
-        map.value(QStringLiteral("labelWidth")).toInt(), map.value(QStringLiteral("labelHeight")).toInt());
+    // A damaged file may hold any place and size; no window is made for them as they stand.
+    setGeometry(withinScreens(map.value(QStringLiteral("labelX")).toInt(), map.value(QStringLiteral("labelY")).toInt(),
+        map.value(QStringLiteral("labelWidth")).toInt(), map.value(QStringLiteral("labelHeight")).toInt()));
     imagePath = map.value(QStringLiteral("bgImgPath")).toString();
     // A zoom that the wheel cannot reach is no zoom that the pin can show; one that is no number counts as none.
     const double storedZoom = map.value(QStringLiteral("zoomValue")).toReal();

@@ -147,8 +147,11 @@ void Label::enterEvent(QEnterEvent *)
     activateWindow();
 }
 
+// Whatever changes what a pin shows (its marks, its zoom), or where, may change its saved state.
 void Label::paintEvent(QPaintEvent *)
 {
+    if (screen)
+        screen->labelChanged(this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, isSmooth);
@@ -161,6 +164,8 @@ void Label::paintEvent(QPaintEvent *)
 void Label::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
+    if (screen)
+        screen->labelChanged(this);
     if (shadowWidget)
         shadowWidget->setGeometry(geometry().adjusted(-ShadowWidth, -ShadowWidth, ShadowWidth, ShadowWidth));
 }

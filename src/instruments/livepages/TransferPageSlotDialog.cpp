@@ -1,6 +1,7 @@
 #include "instruments/livepages/TransferPageSlotDialog.h"
 
 #include "instruments/livepages/WindowHelpers.h"
+#include "platform/gui/Compositing.h"
 #include "widgets/animated/ORVDpiAwareness.h"
 
 #include <QFontDatabase>
@@ -8,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVariant>
@@ -141,6 +143,14 @@ void TransferPageSlotDialog::toggleMaximised()
     maximiseToggled(restore);
 }
 
+void TransferPageSlotDialog::paintEvent(QPaintEvent *event)
+{
+    // Where nothing composites, see-through would show black: the window keeps an opaque background instead.
+    if (m_transparent && !Platform::desktopComposites())
+        QPainter(this).fillRect(rect(), palette().color(QPalette::Window));
+    QWidget::paintEvent(event);
+}
+
 void TransferPageSlotDialog::setTransparent(bool on)
 {
     if (on) {
@@ -163,6 +173,8 @@ void TransferPageSlotDialog::setTransparent(bool on)
 void TransferPageSlotDialog::saveStyleSheets(QWidget *widget)
 {
     m_savedStyleSheets.insert(widget, widget->styleSheet());
+    if (auto *plot = qobject_cast<QCustomPlot *>(widget); plot && plot->axisRect())
+        m_savedPlotBrushes.insert(widget, plot->axisRect()->backgroundBrush());
     for (QObject *child : widget->children()) {
         if (auto *childWidget = qobject_cast<QWidget *>(child))
             saveStyleSheets(childWidget);
@@ -177,8 +189,10 @@ void TransferPageSlotDialog::restoreStyleSheets(QWidget *widget)
     if (auto *plot = qobject_cast<QCustomPlot *>(widget)) {
         plot->setBackground(QBrush(opaque(plotBackground(plot))));
         if (QCPAxisRect *rect = plot->axisRect()) {
-            const QColor colour = rect->backgroundBrush().color();
-            if (colour != QColor(Qt::black))
+            const auto brush = m_savedPlotBrushes.constFind(widget);
+            if (brush != m_savedPlotBrushes.constEnd())
+                rect->setBackground(brush.value());
+            else if (const QColor colour = rect->backgroundBrush().color(); colour != QColor(Qt::black))
                 rect->setBackground(QBrush(opaque(colour)));
         }
         plot->replot(QCustomPlot::rpQueuedReplot);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QHash>
 #include <QPoint>
 #include <QWidget>
@@ -76,6 +77,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
     QPushButton *m_seeThroughButton = nullptr;
     QPushButton *m_minButton = nullptr;
@@ -89,6 +91,9 @@ private:
 
     bool m_transparent = false;
     QHash<QWidget *, QString> m_savedStyleSheets;
+    // The plots' axis-rect brushes, taken with the sheets: see-through only changes their alpha, and an
+    // absent brush must come back absent, not as an opaque black.
+    QHash<QWidget *, QBrush> m_savedPlotBrushes;
     int m_mouseRegion = Elsewhere;
     bool m_leftPressed = false;
     QPoint m_dragOffset;

@@ -498,6 +498,8 @@ void FunAreaFaultLocationPage::on_modifyBtn_clicked()
     m_resultNotes[row] = note;
     if (QListWidgetItem *item = m_results->item(row))
         item->setText(rowText(note));
+    if (InteractiveView *view = Knowledge::boardView(m_drawingIndex))
+        view->replaceFaultRemark(note);
 }
 
 void FunAreaFaultLocationPage::on_delBtn_clicked()
@@ -532,6 +534,9 @@ void FunAreaFaultLocationPage::on_delBtn_clicked()
             break;
         }
     }
+    if (InteractiveView *view = Knowledge::boardView(m_drawingIndex))
+        view->removeFaultRemark(remarkId);
+    showPicture({});
     MsgBox::success(tr("删除成功"));
 }
 

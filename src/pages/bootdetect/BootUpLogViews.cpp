@@ -14,18 +14,35 @@
 
 #include <QDebug>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
 
+// A log without line ends would be one paragraph that every chunk lays out anew, all of it: it is shown in
+// lines of at most this many characters, so that a chunk costs what it brings.
+constexpr qsizetype LongestShownLine = 1024;
+
 // Text goes at the end, wherever the user has put the cursor.
 void appendPlain(QTextEdit *view, const QString &text)
 {
     QTextCursor end(view->document());
     end.movePosition(QTextCursor::End);
-    end.insertText(text);
+    qsizetype line = end.block().length() - 1; // what the last line holds already
+    QString shown;
+    shown.reserve(text.size() + text.size() / LongestShownLine + 1);
+    for (const QChar c : text) {
+        if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            line = 0;
+        } else if (++line > LongestShownLine) {
+            shown += u'\n';
+            line = 1;
+        }
+        shown += c;
+    }
+    end.insertText(shown);
 }
 
 void moveToEnd(QTextEdit *view)

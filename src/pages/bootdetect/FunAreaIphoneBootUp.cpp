@@ -365,7 +365,8 @@ void FunAreaIphoneBootUp::handleSerialData(QByteArray data)
         return;
     }
     InteractiveView *view = g_currentBoardView;
-    if (!view)
+    // What was on its way when the capture stopped belongs to no capture.
+    if (!view || !links().connected)
         return;
     const QString text = QString::fromUtf8(data);
     const int drawing = view->drawingIndex();
@@ -379,9 +380,10 @@ void FunAreaIphoneBootUp::autoStop(const QString &text)
 {
     const bool stop = m_watch.add(text);
     bootUpLogTxt->setPlainText(m_watch.log());
-    if (!stop)
+    // Stopping never starts a capture again, whatever the connect button would do now.
+    if (!stop || !links().connected)
         return;
-    on_connectBtn_clicked();
+    disconnectDev();
 }
 
 void FunAreaIphoneBootUp::analyseBootLog()

@@ -341,6 +341,8 @@ void FunAreaCDPage::setIndex(int drawingIndex)
     if (m_drawingIndex != -1)
         return;
     m_drawingIndex = drawingIndex;
+    m_firmware->setModel(QStringLiteral("FENNIK"),
+        QStringLiteral("%1/%2/KOLV_FENNIK.bin").arg(Platform::applicationFolder(), g_dataFolder));
     m_port->createLink();
     connect(this, &FunAreaCDPage::openSerialPortSignal, m_port, &PortBox::openSerialPortSignal);
     connect(this, &FunAreaCDPage::closeSerialPortSignal, m_port, &PortBox::closeSerialPortSignal);

@@ -47,6 +47,7 @@ public:
 
     QList<Event> add(const QByteArray &bytes);
     qsizetype pending() const { return m_buffer.size(); }
+    void clear() { m_buffer.clear(); }
 
 private:
     QByteArray m_buffer;

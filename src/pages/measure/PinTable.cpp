@@ -184,7 +184,8 @@ bool PinTable::placeReading(bool resistance, const QString &reading)
 
 void PinTable::autoFillSameNet(const QString &net, const QString &value)
 {
-    if (value.isEmpty() || !g_sameNetworkAutoFill)
+    // Unconnected pins share no net: a reading on one of them is that pin's alone.
+    if (value.isEmpty() || !g_sameNetworkAutoFill || net == QLatin1String("NC"))
         return;
     // One pass: the rows are filled and rated here, not through the edit handler of each.
     const QSignalBlocker quiet(this);

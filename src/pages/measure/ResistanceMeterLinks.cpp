@@ -225,15 +225,15 @@ void ResistanceMeterLinks::setConnectState(int code, const QString &text)
     if (code != 0 && code != 1 && code != 2)
         return;
     const bool up = code == 0;
-    if (!up)
-        m_firmware.linkLost();
-    if (m_bluetoothOpen) {
-        m_connected = up;
-        emit connectionChanged(up);
-        return;
-    }
+    // The state is recorded before anyone is told: a warning's box runs events, and a reconnect that it
+    // lets through must not be overwritten by this older word.
     m_connected = up;
     emit connectionChanged(up);
+    if (m_bluetoothOpen) {
+        if (!up)
+            m_firmware.linkLost();
+        return;
+    }
     if (up) {
         // The commands of a new connection go out once, however many pages there are.
         if (m_kind == Kind::Camera) {
@@ -246,10 +246,13 @@ void ResistanceMeterLinks::setConnectState(int code, const QString &text)
             if (m_tcp->sendData(TcpFrames::connect()) != -1)
                 m_tcp->sendData(m_mode != 0 ? TcpFrames::voltageMode() : TcpFrames::resistanceMode());
         } else {
+            m_frames.clear();
             m_serial->send_KOL_identity();
         }
     }
     pauseScan(up);
+    if (!up)
+        m_firmware.linkLost();
 }
 
 void ResistanceMeterLinks::serialError(QSerialPort::SerialPortError error)
@@ -334,6 +337,16 @@ void ResistanceMeterLinks::startProjection()
 
 void ResistanceMeterLinks::handleSerialData(const QByteArray &data)
 {
+    take(data, m_frames);
+}
+
+void ResistanceMeterLinks::handleAdapterData(const QByteArray &data)
+{
+    take(data, m_adapterFrames);
+}
+
+void ResistanceMeterLinks::take(const QByteArray &data, BluetoothFrames::Reader &frames)
+{
     if (data.isEmpty()) {
         qDebug() << "return";
         return;
@@ -388,7 +401,7 @@ void ResistanceMeterLinks::handleSerialData(const QByteArray &data)
         if (valueObject)
             return;
     }
-    takeAdapterEvents(m_frames.add(data));
+    takeAdapterEvents(frames.add(data));
 }
 
 void ResistanceMeterLinks::handleTcpData(const QByteArray &data)
@@ -483,7 +496,7 @@ void ResistanceMeterLinks::bluetoothFound(const QString &portName, const QString
         return;
     if (!m_bluetooth) {
         m_bluetooth = new CKolSerialPort(m_linkName, this);
-        connect(m_bluetooth, &CKolSerialPort::signal_recvSerialData, this, &ResistanceMeterLinks::handleSerialData);
+        connect(m_bluetooth, &CKolSerialPort::signal_recvSerialData, this, &ResistanceMeterLinks::handleAdapterData);
         connect(m_bluetooth, &CKolSerialPort::signal_recvSerialError, this, &ResistanceMeterLinks::bluetoothError);
         connect(m_bluetooth, &CKolSerialPort::signal_recvSerialConnect, this, [this](int code, const QString &text) {
             if (code == 3)
@@ -495,8 +508,10 @@ void ResistanceMeterLinks::bluetoothFound(const QString &portName, const QString
     }
     const bool ok = m_bluetooth->openBlueSerialPort(serialNumber, portName, 115200);
     m_bluetoothOpen = ok;
-    if (ok)
+    if (ok) {
         m_adapterWarned = false;
+        m_adapterFrames.clear();
+    }
     if (m_scanner)
         QMetaObject::invokeMethod(m_scanner, "setConnectedStatus", Qt::QueuedConnection, Q_ARG(bool, ok));
 }

@@ -58,8 +58,10 @@ public:
     void setMeasureMode(int mode);
     void startProjection();
 
-    // Everything the serial, Bluetooth and camera links deliver, and what the TCP link delivers.
+    // Everything the serial and camera links deliver, what the Bluetooth adapter delivers, and what the TCP
+    // link delivers.
     void handleSerialData(const QByteArray &data);
+    void handleAdapterData(const QByteArray &data);
     void handleTcpData(const QByteArray &data);
 
 private:
@@ -73,6 +75,8 @@ private:
     void closeOwnLink() override;
     void sendModeCommand();
     void sendOnMeter(const QByteArray &serialText, const QByteArray &tcpFrame);
+    // Frames are cut from each source's own bytes: what one left over must not swallow the other's.
+    void take(const QByteArray &data, BluetoothFrames::Reader &frames);
     void route(const QByteArray &object);
     void takeAdapterEvents(const QList<BluetoothFrames::Event> &events);
     void upToDate();
@@ -101,6 +105,7 @@ private:
     ScanCollector m_scan;
     BraceObjects m_objects;
     BluetoothFrames::Reader m_frames;
+    BluetoothFrames::Reader m_adapterFrames;
     WlanProtocal::AnswerCollector m_radio;
     bool m_askingMode = false;
 

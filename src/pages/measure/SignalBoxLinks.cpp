@@ -246,10 +246,11 @@ void SignalBoxLinks::setConnectState(int code, const QString &)
     }
     if (code != 1 && code != 2)
         return;
-    linkLost();
+    // Recorded before the exchanges may warn: their box runs events, a reconnect among them.
     CKolFunction::sendLog(QStringLiteral("setConnectState=断开"));
     m_connected = false;
     emit connectionChanged(false);
+    linkLost();
 }
 
 void SignalBoxLinks::linkLost()

@@ -7,6 +7,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 
@@ -146,9 +147,10 @@ QList<xcb_keycode_t> keycodesOf(xcb_connection_t *c, xcb_keysym_t keysym)
     return codes;
 }
 
-uint16_t numLockMask(xcb_connection_t *c)
+// The keys of each of the eight modifiers, by the modifier's bit.
+std::array<QList<xcb_keycode_t>, 8> modifierKeys(xcb_connection_t *c)
 {
-    const QList<xcb_keycode_t> numLock = keycodesOf(c, NumLockKeysym);
+    std::array<QList<xcb_keycode_t>, 8> keys;
     std::unique_ptr<xcb_get_modifier_mapping_reply_t, decltype(&std::free)> reply(
         xcb_get_modifier_mapping_reply(c, xcb_get_modifier_mapping(c), nullptr), &std::free);
     if (reply) {
@@ -156,10 +158,21 @@ uint16_t numLockMask(xcb_connection_t *c)
         const int perModifier = reply->keycodes_per_modifier;
         for (int modifier = 0; modifier < 8; ++modifier) {
             for (int i = 0; i < perModifier; ++i) {
-                if (numLock.contains(codes[modifier * perModifier + i]))
-                    return uint16_t(1 << modifier);
+                if (const xcb_keycode_t code = codes[modifier * perModifier + i]; code != XCB_NO_SYMBOL)
+                    keys[modifier].append(code);
             }
         }
+    }
+    return keys;
+}
+
+uint16_t numLockMask(xcb_connection_t *c, const std::array<QList<xcb_keycode_t>, 8> &modifiers)
+{
+    const QList<xcb_keycode_t> numLock = keycodesOf(c, NumLockKeysym);
+    for (int modifier = 0; modifier < 8; ++modifier) {
+        if (std::any_of(
+                numLock.begin(), numLock.end(), [&](xcb_keycode_t code) { return modifiers[modifier].contains(code); }))
+            return uint16_t(1 << modifier);
     }
     return XCB_MOD_MASK_2;
 }
@@ -185,6 +198,8 @@ struct Grab
     QList<xcb_keycode_t> keycodes;
     uint16_t mask;
     uint16_t lockMasks[4];
+    // The keys of the combination's modifiers: letting go of one of them ends the press too.
+    QList<xcb_keycode_t> modifierKeycodes;
     // Repeats of a held key: a second press without a release, or a release and a press at the same moment.
     bool held = false;
     bool released = false;
@@ -229,12 +244,17 @@ bool grab(int id, quint32 virtualKey, quint32 modifierFlags, QString *error)
     }
     const auto keysym = keysymOf(virtualKey);
     Grab grab {virtualKey, modifierFlags, keysym ? keycodesOf(c, *keysym) : QList<xcb_keycode_t>(),
-        modifierMask(modifierFlags), {}};
+        modifierMask(modifierFlags), {}, {}};
     if (grab.keycodes.isEmpty()) {
         *error = QStringLiteral("no key of the keyboard carries virtual key 0x%1").arg(virtualKey, 0, 16);
         return false;
     }
-    const uint16_t numLock = numLockMask(c);
+    const auto modifiers = modifierKeys(c);
+    for (int modifier = 0; modifier < 8; ++modifier) {
+        if (grab.mask & (1 << modifier))
+            grab.modifierKeycodes += modifiers[modifier];
+    }
+    const uint16_t numLock = numLockMask(c, modifiers);
     const uint16_t locks[4] = {0, XCB_MOD_MASK_LOCK, numLock, uint16_t(XCB_MOD_MASK_LOCK | numLock)};
     std::copy(std::begin(locks), std::end(locks), grab.lockMasks);
     QList<xcb_void_cookie_t> cookies;
@@ -312,17 +332,23 @@ std::optional<KeyPress> pressedGrab(const QByteArray &eventType, void *message)
     if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
         return std::nullopt;
     const auto *key = reinterpret_cast<const xcb_key_press_event_t *>(event);
+    if (kind == XCB_KEY_RELEASE) {
+        // The key, or one of its modifiers, let go in either order: whatever the modifiers are by then, the
+        // press has ended.
+        for (Grab &grab : grabs()) {
+            if (grab.held && (grab.keycodes.contains(key->detail) || grab.modifierKeycodes.contains(key->detail))) {
+                grab.released = true;
+                grab.releasedAt = key->time;
+            }
+        }
+        return std::nullopt;
+    }
     const uint16_t keyboardState = key->state & 0xff; // without the pointer buttons
     for (Grab &grab : grabs()) {
         const bool lockOnly = std::any_of(std::begin(grab.lockMasks), std::end(grab.lockMasks),
             [&](uint16_t lock) { return keyboardState == (grab.mask | lock); });
         if (!grab.keycodes.contains(key->detail) || !lockOnly)
             continue;
-        if (kind == XCB_KEY_RELEASE) {
-            grab.released = true;
-            grab.releasedAt = key->time;
-            return std::nullopt;
-        }
         const bool repeat = grab.held && (!grab.released || grab.releasedAt == key->time);
         grab.held = true;
         grab.released = false;

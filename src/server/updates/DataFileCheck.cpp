@@ -312,6 +312,14 @@ bool checkPCBdata(int index, QString &message)
     }
     CKolDlgUpdateFile dialog(&files, loginInfo.isCdn, true, true, QString(), false);
     recordVersions(files, dialog.downloadedCount());
+    // A failed download leaves every old file as it was: the drawing opens on its old copy when that is whole.
+    if (!dialog.isSuccess() && !dialog.isCancelled() && presence == -2) {
+        CKolFileRW::compressLocalFileVersion();
+        sendErrorLog(QStringLiteral("return true 3"));
+        MsgBox::warning(QCoreApplication::translate(
+            "CKolFunction", "图纸数据更新失败，已打开本地原有的图纸数据，请稍后重新打开以再次更新。"));
+        return true;
+    }
     if (!dialog.isSuccess() || dialog.isCancelled()) {
         message = downloadFailure(dialog);
         sendErrorLog(dialog.isCancelled() ? QStringLiteral("return false 2") : QStringLiteral("return false 1"));

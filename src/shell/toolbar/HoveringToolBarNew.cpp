@@ -1,6 +1,7 @@
 #include "shell/toolbar/HoveringToolBarNew.h"
 #include "ui_HoveringToolBarNew.h"
 
+#include "boardview/items/BoardLook.h"
 #include "boardview/view/InteractiveView.h"
 #include "core/Preferences.h"
 #include "core/ShowModes.h"
@@ -8,11 +9,13 @@
 #include "core/WindowState.h"
 #include "core/base/Log.h"
 #include "datafiles/DrawingInfo.h"
+#include "platform/gui/Compositing.h"
 #include "widgets/dialogs/MsgBox.h"
 
 #include <QBitmap>
 #include <QDebug>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QSettings>
 
@@ -41,7 +44,9 @@ void storeRotation(int degrees)
 HoveringToolBarNew::HoveringToolBarNew(QWidget *parent) : QWidget(parent), ui(new Ui::HoveringToolBarNew)
 {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
+    // It never takes the keyboard: the main window keeps it, and with it the Space key of the show modes.
+    setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
     // The buttons overlap: each reacts only where its picture is drawn.
     const struct
@@ -64,6 +69,9 @@ HoveringToolBarNew::HoveringToolBarNew(QWidget *parent) : QWidget(parent), ui(ne
     // Presses on these reach the bar too, so that it is dragged by them; a drag does not click.
     for (PushButton *button : {ui->leftRotateBtn, ui->rightRotateBtn, ui->realBtn, ui->leftFullBtn, ui->rightFullBtn})
         button->setType(PushButton::DragTolerant, QString(), QString());
+    // The window is as large as its buttons, so that no empty edge of it lies over what is beneath.
+    const QRect buttons = ui->bgWidget->childrenRect();
+    setFixedSize(buttons.right() + 1, buttons.bottom() + 1);
 }
 
 HoveringToolBarNew::~HoveringToolBarNew()
@@ -129,6 +137,7 @@ void HoveringToolBarNew::on_AIBtn_clicked()
 
 void HoveringToolBarNew::mousePressEvent(QMouseEvent *event)
 {
+    m_positionAtPress = pos();
     if (g_fixFloatToolBar != PinnedToBoardPane && event->button() == Qt::LeftButton)
         pressPos = event->position().toPoint();
 }
@@ -139,8 +148,19 @@ void HoveringToolBarNew::mouseMoveEvent(QMouseEvent *event)
         move(event->globalPosition().toPoint() - pressPos);
 }
 
+void HoveringToolBarNew::paintEvent(QPaintEvent *event)
+{
+    // Where nothing composites, what the buttons leave free would show black: it takes the background of the
+    // board beneath, in the theme's colours.
+    if (!Platform::desktopComposites())
+        QPainter(this).fillRect(rect(), BoardLook::color(1));
+    QWidget::paintEvent(event);
+}
+
 void HoveringToolBarNew::mouseReleaseEvent(QMouseEvent *)
 {
+    if (pos() != m_positionAtPress)
+        emit dragged();
     g_floatToolBarPos = pos();
     QSettings().setValue(QStringLiteral("floatToolBarPos"), g_floatToolBarPos);
 }

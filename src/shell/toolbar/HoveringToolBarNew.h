@@ -24,6 +24,9 @@ signals:
     void funAreaShowModeChanged();
     // The current function area is asked to show its AI question page.
     void aiQuestionsRequested();
+    // A drag has just ended elsewhere than it began, before the position is stored: whoever places the bar may
+    // still move it.
+    void dragged();
 
 public slots:
     void on_realBtn_clicked();
@@ -37,12 +40,14 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void applyShowMode();
 
     Ui::HoveringToolBarNew *ui;
     QPoint pressPos;
+    QPoint m_positionAtPress;
 };
 
 // The one floating tool bar, made by the start-up initialiser with the main window as its parent.

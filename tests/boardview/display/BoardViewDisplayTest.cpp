@@ -13,11 +13,13 @@
 #include "boardview/scene/FaultNotes.h"
 #include "boardview/shapes/Shapes.h"
 #include "boardview/view/InteractiveView.h"
+#include "boardview/view/ViewportChoice.h"
 #include "core/ColorScheme.h"
 #include "core/Preferences.h"
 #include "core/base/Deployment.h"
 #include "datafiles/DrawingInfo.h"
 #include "sample/set/BoardGenerator.h"
+#include "sample/set/SampleContent.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -25,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QOpenGLWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -41,20 +44,47 @@ void closedServices()
     }
 }
 
-// The sample set's phone board, written into the data folder as a drawing of the catalogue.
-int sampleDrawing()
+// A generated board written into the data folder as a drawing of the catalogue.
+int boardDrawing(const QString &nameKey, const QString &model, const QString &file)
 {
     const QString folder = TestEnvironment::applicationFolder() + QStringLiteral("/kolf");
     QDir().mkpath(folder);
-    const SampleBoard::Board board = SampleBoard::generate({}, QStringLiteral("SAMPLE"));
-    EXPECT_TRUE(BoardFile::write(folder + QStringLiteral("/sample.bin"), board.file));
+    const SampleBoard::Board board = SampleBoard::generate({}, nameKey);
+    EXPECT_TRUE(BoardFile::write(folder + u'/' + file, board.file));
     DrawingInfo entry;
-    entry.nameKey = QStringLiteral("SAMPLE");
-    entry.parentNameKey = QStringLiteral("SAMPLE-MODEL");
-    entry.boardFileName = QStringLiteral("sample.bin");
+    entry.nameKey = nameKey;
+    entry.parentNameKey = model;
+    entry.boardFileName = file;
     entry.index = int(CKolFunction::nodeInfos.size());
     CKolFunction::nodeInfos.push_back(entry);
     return entry.index;
+}
+
+// The sample set's phone board.
+int sampleDrawing()
+{
+    return boardDrawing(QStringLiteral("SAMPLE"), QStringLiteral("SAMPLE-MODEL"), QStringLiteral("sample.bin"));
+}
+
+// The first board of an edition's sample set.
+int editionSampleDrawing(bool vehicle)
+{
+    const SampleContent::Catalogue catalogue
+        = vehicle ? SampleContent::vehicleCatalogue() : SampleContent::phoneCatalogue();
+    const SampleContent::Model &model = catalogue.models.first();
+    return boardDrawing(model.boardKey, model.nameKey, model.boardKey + QStringLiteral(".bin"));
+}
+
+// The share of the rectangle's pixels on the screen that have the colour.
+double shareOf(const QColor &colour, const QRect &onScreen)
+{
+    const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(onScreen);
+    qint64 count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += QColor(image.pixel(x, y)).rgb() == colour.rgb() ? 1 : 0;
+    }
+    return image.isNull() ? 0 : double(count) / (double(image.width()) * image.height());
 }
 
 // Repaints the widgets and waits until each of them has painted, so that a screenshot shows the change.
@@ -121,7 +151,7 @@ TEST_F(BoardViewDisplay, TheSampleBoardInBothThemesAtThreeZoomLevels)
         row->addWidget(panel);
         ASSERT_TRUE(showAndWait(&window));
         InteractiveView *view = page->graphicsView();
-        EXPECT_EQ(qobject_cast<QOpenGLWidget *>(view->viewport()) != nullptr, !g_closeGPU);
+        EXPECT_EQ(qobject_cast<QOpenGLWidget *>(view->viewport()) != nullptr, BoardViewport::gpuChosen());
         view->loadDataTask();
         QSignalSpy labelled(view->worker(), &DataTaskForPCB::DataTaskForPCBFinishSignal);
         ASSERT_TRUE(labelled.wait(30000));
@@ -203,4 +233,71 @@ TEST_F(BoardViewDisplay, ANoteDraggedAndAShieldWithItsHandles)
     EXPECT_EVENTUALLY(shield->handles()[1]->fillColour() == QColor(Qt::blue)) << "the handle under the pointer";
     ASSERT_TRUE(repainted({view->viewport()}));
     screenshot(QStringLiteral("shield-handles"));
+}
+
+TEST_F(BoardViewDisplay, APointerRestingOverTheViewMovesNoBoardWhenTheViewResizes)
+{
+    g_darkTheme = false;
+    CKolFunction::SetAllLayersColor();
+    g_closeGPU = true;
+    const int index = sampleDrawing();
+    PcbPage page(index, QString());
+    page.move(0, 0);
+    page.resize(900, 600);
+    // Where a modal question's button was: over the view, with no move over it since it was shown.
+    ASSERT_TRUE(xdotool({"mousemove", "--sync", "300", "200"}));
+    ASSERT_TRUE(showAndWait(&page));
+    InteractiveView *view = page.graphicsView();
+    ASSERT_EVENTUALLY(view->lastScale() > 0);
+    const QRectF board = view->drawScene()->boardRect;
+    const auto offCentre = [view, &board] {
+        const QPointF shown = view->mapFromScene(board.center());
+        return QLineF(shown, QRectF(view->viewport()->rect()).center()).length();
+    };
+    for (const QSize size : {QSize(1300, 800), QSize(1000, 700)}) {
+        page.resize(size);
+        ASSERT_EVENTUALLY(page.size() == size);
+        EXPECT_LT(offCentre(), 3) << size.width();
+    }
+    const QPointF fitted = view->mapToScene(view->viewport()->rect().center());
+    view->zoomIn();
+    const QPointF centre = view->mapToScene(view->viewport()->rect().center());
+    EXPECT_LT(QLineF(centre, fitted).length() * view->transform().m11(), 3) << "a key's zoom keeps the centre";
+    page.resize(1200, 760);
+    ASSERT_EVENTUALLY(page.width() == 1200);
+    const QPointF after = view->mapToScene(view->viewport()->rect().center());
+    EXPECT_LT(QLineF(after, centre).length() * view->transform().m11(), 3) << "a zoomed board stays where it was";
+}
+
+TEST_F(BoardViewDisplay, TheSampleBoardsKeepTheirFillAtEveryZoomStepIntoTheirMainChip)
+{
+    for (const bool vehicle : {false, true}) {
+        for (const bool dark : {true, false}) {
+            g_darkTheme = dark;
+            CKolFunction::SetAllLayersColor();
+            g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
+            const int index = editionSampleDrawing(vehicle);
+            PcbPage page(index, QString());
+            page.move(0, 0);
+            page.resize(1300, 800);
+            ASSERT_TRUE(showAndWait(&page));
+            InteractiveView *view = page.graphicsView();
+            view->loadDataTask();
+            QSignalSpy labelled(view->worker(), &DataTaskForPCB::DataTaskForPCBFinishSignal);
+            ASSERT_TRUE(labelled.wait(30000));
+            PartItem *chip = view->drawScene()->findPart(QStringLiteral("U1000"));
+            ASSERT_NE(chip, nullptr);
+            const QRect viewport(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+            const QString name = QStringLiteral("%1-%2").arg(vehicle ? "vehicle" : "phone", dark ? "dark" : "light");
+            for (const int steps : {0, 3, 4, 5, 6}) {
+                view->zoomBoard();
+                view->zoomAll(QRectF(chip->sceneBoundingRect().center(), QSizeF(0, 0)));
+                view->zoomInSteps(steps);
+                ASSERT_TRUE(repainted({view->viewport()}));
+                screenshot(QStringLiteral("%1-zoom%2").arg(name).arg(steps));
+                // Between the balls of the chip the frame's fill shows, at every step.
+                EXPECT_GT(shareOf(QColor(11, 89, 128), viewport), 0.05) << name.toStdString() << " zoom " << steps;
+            }
+        }
+    }
 }

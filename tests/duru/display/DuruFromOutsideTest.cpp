@@ -1,6 +1,7 @@
 #include "DuruDriver.h"
 #include "duru/MarkFixture.h"
 
+#include "duru/Serializer.h"
 #include "duru/board/Controls.h"
 #include "duru/pins/MarkControls.h"
 
@@ -119,6 +120,19 @@ protected:
         ASSERT_TRUE(waitForWindow(BarSize)) << "the floating bar";
     }
 
+    // The bar's quit button, and Yes to its question: Duru ends as it should.
+    void quitFromTheBar()
+    {
+        const auto bar = waitForWindow(BarSize);
+        ASSERT_TRUE(bar);
+        ASSERT_TRUE(click(bar->geometry.topLeft() + QPoint(343, 19)));
+        ASSERT_TRUE(waitForTitle("确认"));
+        ASSERT_TRUE(keys("alt+y"));
+        ASSERT_TRUE(waitForExit(*duru));
+        EXPECT_EQ(duru->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(duru->exitCode(), 0);
+    }
+
     // F1 from whichever program has the focus, then a selection.
     void capture(QPoint from, QPoint to)
     {
@@ -145,6 +159,38 @@ protected:
     {
         const qsizetype shown = windows().size();
         return open() && waitFor([shown] { return windows().size() > shown; });
+    }
+
+    // Ctrl+M on the pin under the pointer, the rectangle from its toolbar, a rectangle dragged between two points
+    // of the pin, and two Escapes that put the tool and the toolbar away.
+    void markWithRectangle(QPoint pin, QPoint from, QPoint to, const QString &picture = {})
+    {
+        ASSERT_TRUE(keys("ctrl+m"));
+        const auto markBar = waitForWindow(PinToolbarSize);
+        ASSERT_TRUE(markBar);
+        ASSERT_TRUE(click(markBar->geometry.topLeft() + toolbarButton("rectangleBtn", true)));
+        ASSERT_TRUE(waitForWindow(MarkToolbar::panelSize(MarkTool::Rectangle)));
+        ASSERT_TRUE(drag({pin + from, pin + (from + to) / 2, pin + to}));
+        ASSERT_TRUE(showsColor(rectangleProbe(pin, from, to), Red));
+        if (!picture.isEmpty())
+            screenshot(picture);
+        ASSERT_TRUE(keys("Escape Escape"));
+        ASSERT_TRUE(waitUntilGone(PinToolbarSize));
+    }
+
+    // Drags the pin of that size along the path and waits until its corner is there.
+    static bool dragPin(QSize size, const QList<QPoint> &path, QPoint corner)
+    {
+        return drag(path) && waitFor([&] {
+            const auto pin = waitForWindow(size);
+            return pin && pin->geometry.topLeft() == corner;
+        });
+    }
+
+    // A spot on the top edge of that rectangle.
+    static QRect rectangleProbe(QPoint pin, QPoint from, QPoint to)
+    {
+        return {pin.x() + (from.x() + to.x()) / 2 - 5, pin.y() + from.y() - 3, 10, 6};
     }
 
     bool showsColor(const QRect &area, QColor color)
@@ -293,6 +339,42 @@ QStringList groupFolders(const QString &history)
     return folders;
 }
 
+// The stored state of the pin of that width, from whichever group file holds it.
+QVariantMap storedPin(const QString &history, int width)
+{
+    for (const QString &group : groupFolders(history)) {
+        const QVariantMap map = readVariantFile(history + "/" + group + "/.sp2").toMap();
+        for (int i = 0; i < map.value("labelSize").toInt(); ++i) {
+            const QVariantMap pin = map.value(QString("labelVariant%1").arg(i)).toMap();
+            if (pin.value("labelWidth") == width)
+                return pin;
+        }
+    }
+    return {};
+}
+
+QStringList groupNames(const QString &history)
+{
+    QStringList names;
+    for (const QString &group : groupFolders(history))
+        names << readVariantFile(history + "/" + group + "/.sp2").toMap().value("groupName").toString();
+    return names;
+}
+
+void pinClipboard(QSize size, QColor color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+// A combination pressed as a user does, letting go of the modifier or of the key first.
+bool pressCombination(const QString &modifier, const QString &key, bool modifierFirst)
+{
+    return xdotool({"keydown", modifier, "keydown", key, "keyup", modifierFirst ? modifier : key, "keyup",
+        modifierFirst ? key : modifier});
+}
+
 } // namespace
 
 TEST_F(DuruFromOutside, APinIsDraggedZoomedMarkedAndMovedToANewGroupAndComesBackAfterAQuit)
@@ -305,29 +387,15 @@ TEST_F(DuruFromOutside, APinIsDraggedZoomedMarkedAndMovedToANewGroupAndComesBack
     EXPECT_EQ(pin->geometry.topLeft(), QPoint(300, 300)) << "the pin lies over the area it shows";
     screenshot("pin");
 
-    ASSERT_TRUE(drag({{500, 450}, {550, 475}, {600, 500}}));
-    pin = waitForWindow({400, 300});
-    ASSERT_TRUE(waitFor([&] {
-        pin = waitForWindow({400, 300});
-        return pin && pin->geometry.topLeft() == QPoint(400, 350);
-    }));
+    ASSERT_TRUE(dragPin({400, 300}, {{500, 450}, {550, 475}, {600, 500}}, {400, 350}));
 
     ASSERT_TRUE(click({600, 500}, 4)); // one wheel step up
     pin = waitForWindow({440, 330});
     ASSERT_TRUE(pin) << "zoomed to 110 %";
 
-    ASSERT_TRUE(keys("ctrl+m"));
-    const auto markBar = waitForWindow(PinToolbarSize);
-    ASSERT_TRUE(markBar);
-    ASSERT_TRUE(click(markBar->geometry.topLeft() + toolbarButton("rectangleBtn", true)));
-    ASSERT_TRUE(waitForWindow(MarkToolbar::panelSize(MarkTool::Rectangle)));
     const QPoint at = pin->geometry.topLeft();
-    ASSERT_TRUE(drag({at + QPoint(40, 40), at + QPoint(80, 70), at + QPoint(120, 100)}));
-    const QRect markProbe(at.x() + 70, at.y() + 37, 10, 6);
-    ASSERT_TRUE(showsColor(markProbe, Red));
-    screenshot("marked pin");
-    ASSERT_TRUE(keys("Escape Escape"));
-    ASSERT_TRUE(waitUntilGone(PinToolbarSize));
+    const QRect markProbe = rectangleProbe(at, {40, 40}, {120, 100});
+    markWithRectangle(at, {40, 40}, {120, 100}, "marked pin");
 
     // Its menu moves it to a new group, which is not made the active one: the pin goes with it.
     const QString history = folder() + "/history";
@@ -349,13 +417,7 @@ TEST_F(DuruFromOutside, APinIsDraggedZoomedMarkedAndMovedToANewGroupAndComesBack
     EXPECT_TRUE(QFile::exists(history + "/" + moved + "/.sp2")) << "written when the group was made";
 
     // Quit, start again, choose the group: the pin is back where it was, with its mark.
-    const auto bar = waitForWindow(BarSize);
-    ASSERT_TRUE(bar);
-    ASSERT_TRUE(click(bar->geometry.topLeft() + QPoint(343, 19)));
-    ASSERT_TRUE(waitForTitle("确认"));
-    ASSERT_TRUE(keys("alt+y"));
-    ASSERT_TRUE(waitForExit(*duru));
-    EXPECT_EQ(duru->exitCode(), 0);
+    quitFromTheBar();
 
     startPainting();
     // The active group's pins are shown before the bar: with the bar on the screen, any would be there.
@@ -371,11 +433,9 @@ TEST_F(DuruFromOutside, APinIsDraggedZoomedMarkedAndMovedToANewGroupAndComesBack
     EXPECT_TRUE(showsColor(markProbe, Red));
 }
 
-TEST_F(DuruFromOutside, AfterAKillGroupsAndPinsComeBack)
+TEST_F(DuruFromOutside, AfterAKillGroupsAndPinsComeBackAsTheyWere)
 {
-    QImage image(120, 80, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QGuiApplication::clipboard()->setImage(image);
+    pinClipboard({120, 80}, Qt::darkCyan);
     startPainting();
     ASSERT_TRUE(keys("F3"));
     ASSERT_TRUE(waitForWindow({120, 80}));
@@ -386,17 +446,112 @@ TEST_F(DuruFromOutside, AfterAKillGroupsAndPinsComeBack)
     ASSERT_TRUE(type("Kept"));
     ASSERT_TRUE(keys("Tab space Return"));
     ASSERT_TRUE(waitUntilGone({120, 80})) << "the new group is active, the old one's pin hidden";
-    image.fill(Qt::darkMagenta);
-    image = image.scaled(90, 70);
-    QGuiApplication::clipboard()->setImage(image);
+    pinClipboard({90, 70}, Qt::darkMagenta);
     ASSERT_TRUE(keys("F3"));
     ASSERT_TRUE(waitForWindow({90, 70}));
 
+    // The pin is dragged, zoomed and marked; a kill right after keeps all of it.
+    ASSERT_TRUE(dragPin({90, 70}, {{960, 540}, {1010, 565}, {1060, 590}}, {1015, 555}));
+    ASSERT_TRUE(click({1060, 590}, 4)); // one wheel step up
+    auto pin = waitForWindow({99, 77});
+    ASSERT_TRUE(pin);
+    const QPoint at = pin->geometry.topLeft();
+    const QRect markProbe = rectangleProbe(at, {20, 20}, {70, 60});
+    markWithRectangle(at, {20, 20}, {70, 60});
+    const QString history = folder() + "/history";
+    ASSERT_TRUE(waitFor([&] {
+        const QVariantMap stored = storedPin(history, 99);
+        return stored.value("labelX") == 1015 && stored.value("recordSize") == 1;
+    }));
+
     kill(*duru);
     startPainting();
-    EXPECT_TRUE(waitForWindow({90, 70})) << "the active group and its pin";
-    EXPECT_EQ(groupFolders(folder() + "/history").size(), 2);
+    pin = waitForWindow({99, 77});
+    ASSERT_TRUE(pin) << "the active group and its pin, at its zoom";
+    EXPECT_EQ(pin->geometry.topLeft(), QPoint(1015, 555));
+    EXPECT_TRUE(showsColor(markProbe, Red));
+    screenshot("after the kill");
+    EXPECT_EQ(groupFolders(history).size(), 2);
     ASSERT_TRUE(openMenu([] { return keys("ctrl+F3"); }));
     ASSERT_TRUE(keys("Down Down Right Return"));
     EXPECT_TRUE(waitForWindow({120, 80})) << "the first group's pin";
+}
+
+TEST_F(DuruFromOutside, AGroupIsMadeRenamedAndDeletedAndDuruKeepsWorking)
+{
+    pinClipboard({120, 80}, Qt::darkCyan);
+    startPainting();
+    ASSERT_TRUE(keys("F3"));
+    ASSERT_TRUE(waitForWindow({120, 80}));
+    const QString history = folder() + "/history";
+
+    // A new group, made the active one, with a pin of its own...
+    ASSERT_TRUE(openMenu([] { return keys("ctrl+F3"); }));
+    ASSERT_TRUE(keys("Down Return"));
+    ASSERT_TRUE(waitForTitle("创建新组"));
+    ASSERT_TRUE(type("Temp"));
+    ASSERT_TRUE(keys("Tab space Return"));
+    ASSERT_TRUE(waitUntilGone({120, 80}));
+    pinClipboard({90, 70}, Qt::darkMagenta);
+    ASSERT_TRUE(keys("F3"));
+    ASSERT_TRUE(waitForWindow({90, 70}));
+
+    // ...which the pin leaves for the first group through its own menu...
+    ASSERT_TRUE(openMenu([] { return click({960, 540}, 3); }));
+    ASSERT_TRUE(keys("Down Down Down Down Down Down Right Down Return"));
+    ASSERT_TRUE(waitUntilGone({90, 70})) << "moved to a group that is not shown";
+
+    // ...is renamed...
+    ASSERT_TRUE(openMenu([] { return keys("ctrl+F3"); }));
+    ASSERT_TRUE(keys("Down Down Down Right Down Return"));
+    ASSERT_TRUE(waitForTitle("重命名\"Temp\""));
+    ASSERT_TRUE(type("Bench"));
+    ASSERT_TRUE(keys("Return"));
+    ASSERT_TRUE(waitFor([&] { return groupNames(history).contains("Bench"); }));
+
+    // ...and deleted from its own submenu: the first group is the active one, with both pins.
+    ASSERT_TRUE(openMenu([] { return keys("ctrl+F3"); }));
+    ASSERT_TRUE(keys("Down Down Down Right Down Down Return"));
+    ASSERT_TRUE(waitForTitle("确认"));
+    screenshot("delete the group");
+    ASSERT_TRUE(keys("alt+y"));
+    ASSERT_TRUE(waitForWindow({120, 80}));
+    ASSERT_TRUE(waitForWindow({90, 70}));
+    EXPECT_EQ(groupFolders(history).size(), 1);
+
+    // Duru goes on working: a capture and its pin, a drag, the wheel, the group menu.
+    capture({300, 300}, {499, 449});
+    ASSERT_TRUE(keys("F3"));
+    ASSERT_TRUE(waitForWindow({200, 150}));
+    ASSERT_TRUE(dragPin({200, 150}, {{400, 375}, {450, 400}, {500, 425}}, {400, 350}));
+    ASSERT_TRUE(click({500, 425}, 5)); // one wheel step down
+    ASSERT_TRUE(waitForWindow({180, 135}));
+    ASSERT_TRUE(openMenu([] { return keys("ctrl+F3"); }));
+    screenshot("the group menu after the delete");
+    ASSERT_TRUE(keys("Escape"));
+
+    quitFromTheBar();
+}
+
+TEST_F(DuruFromOutside, HotkeysWithAModifierActAtEveryPressWhicheverKeyIsLetGoFirst)
+{
+    pinClipboard({120, 80}, Qt::darkCyan);
+    startPainting();
+    ASSERT_TRUE(keys("F3"));
+    ASSERT_TRUE(waitForWindow({120, 80}));
+    for (const bool modifierFirst : {true, false, true, false}) {
+        SCOPED_TRACE(modifierFirst ? "shift up first" : "F3 up first");
+        // Shift+F3 hides the pins and shows them again.
+        ASSERT_TRUE(pressCombination("shift", "F3", modifierFirst));
+        ASSERT_TRUE(waitUntilGone({120, 80}));
+        ASSERT_TRUE(pressCombination("shift", "F3", !modifierFirst));
+        ASSERT_TRUE(waitForWindow({120, 80}));
+        // Ctrl+F3 opens the group menu, Ctrl+F1 the menu of quick marks.
+        for (const char *key : {"F3", "F1"}) {
+            const qsizetype shown = windows().size();
+            ASSERT_TRUE(openMenu([&] { return pressCombination("ctrl", key, modifierFirst); })) << key;
+            ASSERT_TRUE(keys("Escape"));
+            ASSERT_TRUE(waitFor([shown] { return windows().size() == shown; }));
+        }
+    }
 }

@@ -99,3 +99,29 @@ TEST_F(Hotkeys, AHeldKeyActivatesOnceAndIsReleasedWhenLetGo)
     ASSERT_EVENTUALLY(released.size() == 1);
     EXPECT_EQ(activated.size(), 1);
 }
+
+TEST_F(Hotkeys, EveryPressActsWhicheverKeyIsLetGoFirst)
+{
+    const struct
+    {
+        const char *combination;
+        const char *modifier;
+        const char *key;
+    } combinations[] = {{"Shift+F8", "shift", "F8"}, {"Ctrl+F8", "ctrl", "F8"}};
+    for (const auto &combination : combinations) {
+        GlobalHotkey hotkey(QKeySequence(combination.combination), true);
+        ASSERT_TRUE(hotkey.isRegistered());
+        QSignalSpy activated(&hotkey, &GlobalHotkey::activated);
+        QSignalSpy released(&hotkey, &GlobalHotkey::released);
+        for (const bool modifierFirst : {true, false, true, false}) {
+            SCOPED_TRACE(
+                std::string(combination.combination) + (modifierFirst ? ", modifier up first" : ", key up first"));
+            const qsizetype before = activated.size();
+            ASSERT_TRUE(xdotool({"keydown", combination.modifier, "keydown", combination.key, "keyup",
+                modifierFirst ? combination.modifier : combination.key, "keyup",
+                modifierFirst ? combination.key : combination.modifier}));
+            ASSERT_EVENTUALLY(activated.size() == before + 1);
+            ASSERT_EVENTUALLY(released.size() == activated.size());
+        }
+    }
+}

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <qcustomplot.h>
+
 namespace {
 
 struct PageFrame : ::testing::Test
@@ -143,6 +145,28 @@ TEST_F(PageFrame, TilesThatMustStayOpaqueKeepTheirLook)
     EXPECT_EQ(value->styleSheet(), valueSheet + "background-color: transparent;");
     supply.setTransparent(false);
     EXPECT_EQ(value->styleSheet(), valueSheet);
+}
+
+TEST_F(PageFrame, SeeThroughOffGivesThePlotsTheirOwnColoursBack)
+{
+    // The supply's plot area has no brush of its own, the hot-air curve's a dark one; twice, as the
+    // second switching on takes the saved looks again.
+    TARVOSKSpecPages supply;
+    for (TransferPageSlotDialog *live : std::initializer_list<TransferPageSlotDialog *> {&supply, &page}) {
+        auto *plot = live->findChild<QCustomPlot *>();
+        ASSERT_TRUE(plot);
+        plot->resize(300, 200);
+        const QPoint inside = plot->axisRect()->rect().center();
+        const QColor before = plot->toPixmap().toImage().pixelColor(inside);
+        const QBrush brush = plot->axisRect()->backgroundBrush();
+        for (int round = 0; round < 2; ++round) {
+            live->setTransparent(true);
+            EXPECT_EQ(plot->axisRect()->backgroundBrush().color().alpha(), 0);
+            live->setTransparent(false);
+            EXPECT_EQ(plot->axisRect()->backgroundBrush(), brush) << round;
+            EXPECT_EQ(plot->toPixmap().toImage().pixelColor(inside), before) << round;
+        }
+    }
 }
 
 TEST_F(PageFrame, EnterAndEscapeAreSwallowedOnTheHotAirPage)

@@ -16,21 +16,28 @@
 #include <memory>
 
 // A hot-air station, a supply and a meter on pseudo-terminals, listed in the deployment settings, with the
-// instrument service pointed at a closed port on loopback. The stations stream their scripts at the periods
-// given (0: only what the test sends).
+// instrument service pointed at a closed port on loopback unless a test serves it. The stations stream their
+// scripts at the periods given (0: only what the test sends).
 struct SimulatedStations
 {
-    void start(int hotAirPeriodMs = 0, int supplyPeriodMs = 0, int recordsPerScreen = 25)
+    // The hot-air station's options, as the service lists them.
+    static Device_info hotAirOptions()
     {
-        {
+        Device_info options;
+        options.USB_Name = QStringLiteral("BRISKEL");
+        options.Ver_Name = QStringLiteral("ORVELL_BRISKEL");
+        options.Bin_Name = QStringLiteral("ORVELL_BRISKEL.bin");
+        return options;
+    }
+
+    void start(int hotAirPeriodMs = 0, int supplyPeriodMs = 0, int recordsPerScreen = 25, bool served = false)
+    {
+        if (!served) {
             QSettings file(Deployment::filePath(), QSettings::IniFormat);
             file.setValue(QLatin1String(Deployment::Hosts::Business.key), QStringLiteral("https://127.0.0.1:9"));
         }
         // Options are there, so that the registry starts looking at once.
-        Device_info options;
-        options.USB_Name = QStringLiteral("BRISKEL");
-        options.Ver_Name = QStringLiteral("ORVELL_BRISKEL");
-        g_deviceInfoList = {options};
+        g_deviceInfoList = {hotAirOptions()};
         const QString folder = TestEnvironment::applicationFolder();
         hotAir = std::make_unique<StationInstrument>(PortList::uniqueLinkPath(folder, "hotair"),
             StationInstrument::Settings {StationInstrument::HotAir, "", hotAirPeriodMs, 25});

@@ -107,9 +107,19 @@ TEST_F(StationWindow, TheMirrorSwitchStreamsTheStationIntoItsLivePageAndTheClose
     hotAir->sendDetail(hotAirDetail(349, 350));
     EXPECT_EVENTUALLY(text(live, "bigTempLabel") == "350");
 
+    SwitchButton *mirror = page->mirrorSwitch();
+    // The knob's travel is known once the switch has its size: the station's page is shown.
+    window.show();
+    for (int row = 0; row < window.stationList()->count(); ++row) {
+        if (window.stationList()->item(row)->data(Qt::UserRole) == deviceOn(*hotAir)->systemLocation)
+            window.stationList()->setCurrentRow(row);
+    }
+    ASSERT_EVENTUALLY(mirror->onPosition() > mirror->offPosition());
+    ASSERT_EVENTUALLY(mirror->knobPosition() == mirror->onPosition());
     live->findChildren<QPushButton *>().at(3)->click(); // the title bar's close button
     EXPECT_FALSE(page->mirrorMode());
-    EXPECT_FALSE(page->mirrorSwitch()->isChecked());
+    EXPECT_FALSE(mirror->isChecked());
+    EXPECT_EVENTUALLY(mirror->knobPosition() == mirror->offPosition()); // it shows "OFF"
     EXPECT_TRUE(live->isHidden());
     ASSERT_EVENTUALLY(!hotAir->streaming());
     EXPECT_EQ(hotAir->commands(), (QList<quint16> {StationFrames::StartStream, StationFrames::StopStream}));

@@ -15,6 +15,7 @@
 #include "widgets/buttons/ToolButton.h"
 
 #include "support/Eventually.h"
+#include "support/ModalBoxAnswerer.h"
 
 #include "SimulatedDevices.h"
 
@@ -149,6 +150,17 @@ TEST_F(PhoneLog, ARepeatingPanicIsReadAndDiagnosedAfterTheFirstDrawingClosed)
     EXPECT_EQ(result.count(QStringLiteral("iBoot Panic ========")), 1);
     EXPECT_TRUE(tab->resultBox()->toHtml().contains(QStringLiteral("href=\"partName~U2700\"")));
     EXPECT_TRUE(tab->logBox()->toPlainText().contains(QStringLiteral("PMU_VBAT")));
+
+    // The tool goes on: what was on its way is dropped, nothing connects again and no box opens.
+    const ModalBoxAnswerer boxes;
+    const QString shown = tab->logBox()->toPlainText();
+    for (int i = 0; i < 12; ++i)
+        FunAreaIphoneBootUp::handleSerialData(PhoneBootLog::panicLoop(5));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(FunAreaIphoneBootUp::connected());
+    EXPECT_EQ(tab->connectButton()->text(), QStringLiteral("连接"));
+    EXPECT_EQ(tab->logBox()->toPlainText(), shown);
+    EXPECT_EQ(tab->resultBox()->toPlainText(), result);
     g_faultCodes.clear();
 }
 
@@ -215,6 +227,34 @@ TEST_F(PhoneLog, AUsbBoxIsReadAfterTheTabThatMadeTheLinksClosed)
     EXPECT_EQ(tab->resultBox()->toPlainText().count(QStringLiteral("iBoot Panic ========")), 1);
     EXPECT_EVENTUALLY(box->openChannels() == 0);
     UsbDevice::setBus(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class UartLog : public BootPageFixture
+{ };
+
+TEST_F(UartLog, TextWithoutLineBreaksIsShownWholeInLinesOfBoundedLength)
+{
+    FunAreaBootUpDetectPage *page = openPage(addDrawing(QStringLiteral("BOARD"), QStringLiteral("iPhone XS Max")));
+    QString sent;
+    for (int i = 0; i < 300; ++i) {
+        const QString chunk = QStringLiteral("<%1>").arg(i).repeated(40);
+        page->uartDataSlots(chunk, false);
+        sent += chunk;
+    }
+    page->uartDataSlots(QStringLiteral("\r\nshort line\r\n"), false);
+    const QTextDocument *document = page->form()->logTextBrowsers[0]->document();
+    int longest = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        longest = std::max(longest, block.length() - 1);
+    EXPECT_LE(longest, 1024);
+    EXPECT_GT(document->blockCount(), sent.size() / 1024);
+    const QString shown = document->toPlainText();
+    EXPECT_EQ(QString(shown).remove(u'\n'), sent + QStringLiteral("short line"));
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("\nshort line\n")));
 }
 
 } // namespace

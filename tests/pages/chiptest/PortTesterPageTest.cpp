@@ -1,11 +1,14 @@
 #include "PageFixture.h"
 #include "ViewFixture.h"
 
+#include "core/AppIdentity.h"
 #include "core/ReferenceTables.h"
 #include "datafiles/ReferencePackages.h"
 #include "datafiles/SignalChain.h"
 #include "pages/chiptest/FunAreaCDPage.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -29,10 +32,12 @@ struct ReferenceTables
 
 struct TesterBench
 {
-    explicit TesterBench(const QByteArray &version = "V1.0.3")
+    // restartUnplugs: the tester's port goes away while it restarts, as a real one's does.
+    explicit TesterBench(const QByteArray &version = "V1.0.3", bool restartUnplugs = false)
         : fixture(sampleBoard())
         , tester(plugIn<PortTester>("fennik",
-              {.text = {.model = "FENNIK", .version = version, .bootWord = "KOL_boot"},
+              {.text
+                  = {.model = "FENNIK", .version = version, .bootWord = "KOL_boot", .restartUnplugs = restartUnplugs},
                   .failing = {"CC1_S"},
                   .reportMs = 20}))
     {
@@ -151,6 +156,36 @@ TEST(PortTesterPage, ADrawingWhoseModelLinkNamesNoEntrySendsNoStandards)
     ASSERT_EVENTUALLY(log->toPlainText().contains("bin version:"));
     EXPECT_TRUE(bench.tester->instrument.standards().isEmpty());
     EXPECT_FALSE(bench.page.standardsSent());
+}
+
+TEST(PortTesterPage, ANewerFirmwareInTheDataFolderIsOfferedAndUploadedBeforeTheStandardsGo)
+{
+    const QByteArray version = "KOLV_FENNIK_Version_V1.0.4"; // the tester's images carry the whole reply
+    QByteArray image(6000, '\0');
+    for (qsizetype i = 0; i < image.size(); ++i)
+        image[i] = char('A' + i * 7 % 26); // no braces: the tester reads those as the page's standards
+    image.replace(64, version.size(), version);
+    image[64 + version.size()] = '\0';
+    const QString folder = QDir(TestEnvironment::applicationFolder()).filePath(g_dataFolder);
+    QDir().mkpath(folder);
+    QFile file(QDir(folder).filePath("KOLV_FENNIK.bin"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(image) == image.size());
+    file.close();
+
+    TesterBench bench("V1.0.3", true);
+    ModalBoxAnswerer boxes;
+    boxes.accept();
+    ASSERT_TRUE(connectFirst(&bench.page, bench.page.portBox(), "cdRefreshBtn", "cdConnectBtn"));
+    auto *log = bench.page.findChild<QTextEdit *>("textEdit");
+    ASSERT_EVENTUALLY(log->toPlainText().contains("bin version:" + version));
+    ASSERT_EVENTUALLY(boxes.boxes().size() == 1);
+    EXPECT_TRUE(
+        boxes.boxes()[0].texts.join(' ').contains("FENNIK有新版本可升级：KOLV_FENNIK_Version_V1.0.3 --> " + version));
+    ASSERT_EVENTUALLY(bench.tester->instrument.text().upgrades() == 1);
+    EXPECT_EQ(bench.tester->instrument.text().image(), image);
+    // Back in its new firmware the tester is up to date: the standards go.
+    EXPECT_EVENTUALLY(bench.tester->instrument.standards().size() == 1);
+    EXPECT_EQ(boxes.boxes().size(), 1);
 }
 
 TEST(PortTesterPage, TheTestersWordsAreShownAsTextNeverAsMarkup)

@@ -108,3 +108,32 @@ TEST(BluetoothAdapter, APortHeldElsewhereIsTriedAgainWithOneWarningUntilItOpens)
     EXPECT_EVENTUALLY(links->bluetoothOpen());
     EXPECT_EQ(boxes.boxes().size(), 1);
 }
+
+TEST(BluetoothAdapter, ListsItsMeterAtTheFirstRefreshAfterASerialMeterLeftBytesWithoutAFrameEnd)
+{
+    TextInstrument::Settings settings;
+    settings.model = "PELLAN";
+    settings.version = "V1.0.5";
+    MeterInstrument meter(PortList::uniqueLinkPath(TestEnvironment::applicationFolder(), "meter"), settings);
+    PortList::write({{meter.serial().port().linkPath(), "KOLV_PELLAN_T1"}});
+    MeasureFixtures::writeDataFile("KOLV_PELLAN.bin", MeasureFixtures::firmwareImage(4097, "V1.0.5"));
+    const int drawing = MeasureFixtures::addDrawing("pcb-one", "m");
+    ResistanceMeterLinks::setCurrentDrawingSource([drawing] { return drawing; });
+    FunAreaResisPreviewPage page;
+    page.setIndex(drawing);
+    ResistanceMeterLinks *links = ResistanceMeterLinks::existing();
+    page.button("refreshBtn")->click();
+    page.button("connectBtn")->click();
+    ASSERT_EVENTUALLY(meter.meterWords().contains("kol_bus_resis"));
+    QSignalSpy chunks(links->serialLink(), &CKolSerialPort::signal_recvSerialData);
+    meter.instrument().answer("KOL_OK\r\n"); // a word with its line end: no word of the table, no frame
+    ASSERT_EVENTUALLY(chunks.size() == 1);
+    page.button("connectBtn")->click();
+    ASSERT_EVENTUALLY(!links->connected());
+
+    BluetoothAdapterInstrument adapter(PortList::uniqueLinkPath(TestEnvironment::applicationFolder(), "blue"));
+    PortList::write({{adapter.port().linkPath(), "KOLV_BLUE_T1"}});
+    ASSERT_EVENTUALLY(links->bluetoothOpen());
+    page.button("refreshBtn")->click();
+    EXPECT_EVENTUALLY(page.deviceComboBox()->currentText() == "QUARDEL01");
+}

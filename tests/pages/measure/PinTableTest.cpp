@@ -95,6 +95,13 @@ TEST_F(Options, AValueSpreadsOverItsNetAndIsRatedThereAndARemeasuredPinTakesTheT
     EXPECT_EQ(table.values(), (QStringList {"", "100", "", ""}));
     table.item(3, PinTable::ValueColumn)->setText("0");
     EXPECT_EQ(table.values(), (QStringList {"0", "100", "0", "0"}));
+
+    // Unconnected pins are no net: a reading or a typed value stays on its own pin.
+    table.fill({"A2", "A10", "B11"}, {"", "", ""}, {"NC", "NC", "NC"}, false);
+    table.selectRow(0);
+    ASSERT_TRUE(table.placeReading(true, "0.2"));
+    table.item(2, PinTable::ValueColumn)->setText("7");
+    EXPECT_EQ(table.values(), (QStringList {"200", "", "7"}));
 }
 
 TEST_F(Options, ReturnStepsToTheNextRowThatIsNotSkippedAndGoesRoundOnceAtMost)

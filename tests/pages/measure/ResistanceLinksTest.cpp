@@ -20,6 +20,7 @@
 #include "PortList.h"
 #include "SimulatedDevices.h"
 
+#include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -73,6 +74,20 @@ protected:
             QStringLiteral("PELLAN(%1)").arg(QFileInfo(meter->serial().port().linkPath()).fileName()));
         pageOne->button("connectBtn")->click();
         ASSERT_EVENTUALLY(meter->meterWords().contains("kol_bus_resis"));
+    }
+
+    // A meter pulled once 4096 bytes of an image have arrived, back in its boot loader after restartMs.
+    void replaceByUnpluggingMeter(const QString &name, const QString &serialNumber, int restartMs)
+    {
+        meter.reset();
+        TextInstrument::Settings settings;
+        settings.model = "PELLAN";
+        settings.version = "V1.0.5";
+        settings.unplugAfter = 4096;
+        settings.restartMs = restartMs;
+        meter = std::make_unique<MeterInstrument>(
+            PortList::uniqueLinkPath(TestEnvironment::applicationFolder(), name), settings);
+        PortList::write({{meter->serial().port().linkPath(), serialNumber}});
     }
 
     QByteArray fileVersion = "V1.0.5";
@@ -173,15 +188,7 @@ TEST_F(MeterBench, AFirmwareUpgradeCutByAnUnplugIsReportedAsFailedAndLeavesNoPro
     MeasureFixtures::writeDataFile("KOLV_PELLAN.bin", MeasureFixtures::firmwareImage(9000, "V1.0.6"));
     ModalBoxAnswerer boxes;
     boxes.accept().accept(); // the offer, then the warning
-    meter.reset();
-    TextInstrument::Settings settings;
-    settings.model = "PELLAN";
-    settings.version = "V1.0.5";
-    settings.unplugAfter = 4096;
-    settings.restartMs = 60000;
-    meter = std::make_unique<MeterInstrument>(
-        PortList::uniqueLinkPath(TestEnvironment::applicationFolder(), "meter2"), settings);
-    PortList::write({{meter->serial().port().linkPath(), "KOLV_PELLAN_T2"}});
+    replaceByUnpluggingMeter("meter2", "KOLV_PELLAN_T2", 60000);
     pageOne->button("refreshBtn")->click();
     pageOne->button("connectBtn")->click();
     ASSERT_EVENTUALLY(boxes.boxes().size() == 2);
@@ -190,6 +197,29 @@ TEST_F(MeterBench, AFirmwareUpgradeCutByAnUnplugIsReportedAsFailedAndLeavesNoPro
     EXPECT_FALSE(links->progressDialog()->isVisible());
     EXPECT_FALSE(links->firmware().upgrading());
     EXPECT_EVENTUALLY(pageTwo->button("connectBtn")->text() == "连接");
+}
+
+TEST_F(MeterBench, AMeterThatComesBackWhileTheFailureIsShownIsConnectedAfterwards)
+{
+    MeasureFixtures::writeDataFile("KOLV_PELLAN.bin", MeasureFixtures::firmwareImage(9000, "V1.0.6"));
+    replaceByUnpluggingMeter("meter3", "KOLV_PELLAN_T3", 200);
+    ResistanceMeterLinks *links = ResistanceMeterLinks::existing();
+    links->serialLink()->setReconnect(100, 50);
+    ModalBoxAnswerer boxes;
+    boxes.accept().act([&](QWidget *box) {
+        // The user reads the failure while the meter returns in its boot loader.
+        EXPECT_EVENTUALLY(links->connected());
+        qobject_cast<QDialog *>(box)->accept();
+    });
+    pageOne->button("refreshBtn")->click();
+    pageOne->button("connectBtn")->click();
+    ASSERT_EVENTUALLY(boxes.boxes().size() == 2);
+    EXPECT_TRUE(boxes.boxes()[1].texts.contains("设备异常断开，升级失败"));
+    // At once, before the loader's own restart could mend anything.
+    EXPECT_TRUE(links->connected());
+    EXPECT_EQ(pageOne->button("connectBtn")->text(), "断开");
+    EXPECT_EQ(pageTwo->button("connectBtn")->text(), "断开");
+    EXPECT_EVENTUALLY(meter->instrument().upgrades() == 1); // the loader asks again and gets the image
 }
 
 TEST_F(MeterBench, TheProjectionScreenOutlivesItsDrawingAndShowsReadingsOnTheHomeTab)

@@ -1,7 +1,9 @@
 #include "support/ModalBoxAnswerer.h"
 #include "support/TestEnvironment.h"
 
+#include "shell/StartUp.h"
 #include "shell/dialogs/SettingsDialog.h"
+#include "shell/toolbar/HoveringToolBarNew.h"
 
 #include "boardview/items/PCBLayer.h"
 #include "boardview/scene/DrawScene.h"
@@ -13,6 +15,7 @@
 #include "core/base/Deployment.h"
 #include "datafiles/DrawingInfo.h"
 #include "sample/set/BoardGenerator.h"
+#include "widgets/SplashScreen.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/labels/ColorLabel.h"
 
@@ -192,6 +195,35 @@ TEST_F(SettingsDialogTest, OpensOnTheRunningValues)
         EXPECT_EQ(find<QLabel>(&dialog, "colorLabel2")->text(), QStringLiteral("板框"));
         EXPECT_EQ(find<QLabel>(&dialog, "colorLabel48")->text(), QStringLiteral("第十三层"));
     }
+}
+
+TEST_F(SettingsDialogTest, AStoredSchemeBeyondTheListReadsBackAsTheNearestSchemeAndStaysAsStored)
+{
+    const struct
+    {
+        int stored, read;
+    } cases[] = {{7, 3}, {4, 3}, {-1, 0}, {-20, 0}, {2, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        QSettings().clear();
+        QSettings().setValue(QStringLiteral("colorScheme"), c.stored);
+        {
+            QWidget mainWindow;
+            CKolFunction::initGlobalData(&mainWindow);
+            delete g_splashScreen;
+            g_splashScreen = nullptr;
+            g_hoveringToolBar = nullptr;
+        }
+        EXPECT_EQ(g_colorScheme, c.read);
+        g_darkTheme = true;
+        CKolFunction::loginInfo.language = 1;
+        SettingsDialog dialog;
+        EXPECT_EQ(find<QComboBox>(&dialog, "colorSchemeComboBox")->currentIndex(), c.read);
+        apply(dialog);
+        EXPECT_EQ(QSettings().value(QStringLiteral("colorScheme")).toInt(), c.stored);
+        EXPECT_EQ(g_colorScheme, c.read);
+    }
+    QSettings().clear();
 }
 
 TEST_F(SettingsDialogTest, LanguageListAndItsTwoButtonsFollowEachOther)

@@ -1,5 +1,4 @@
-#include "ShellFixture.h"
-#include "support/DisplayTest.h"
+#include "ShellDisplay.h"
 #include "support/TestEnvironment.h"
 
 #include "core/AppIdentity.h"
@@ -16,22 +15,8 @@
 namespace {
 
 // The repair-knowledge pages in the main window's function area, in the window's theme.
-class KnowledgePagesDisplay : public ShellFixture
-{
-protected:
-    void SetUp() override
-    {
-        if (!TestEnvironment::hasDisplay())
-            GTEST_SKIP() << "no X display: DISPLAY is not set (scripts/test provides one)";
-        ShellFixture::SetUp();
-    }
-
-    struct Display : DisplayTest
-    {
-        using DisplayTest::screenshot;
-        using DisplayTest::showAndWait;
-    };
-};
+class KnowledgePagesDisplay : public ShellDisplay
+{ };
 
 } // namespace
 

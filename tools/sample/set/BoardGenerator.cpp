@@ -52,6 +52,27 @@ const ChipSpec Chips[] = {{"U1000", 22, "应用处理器 / Application processor
     {"U7100", 5, "NFC / NFC controller"}, {"U7200", 5, "触控 / Touch controller"},
     {"U8100", 4, "显示电源 / Display power"}, {"U3100", 3, "温度传感 / Thermal sensor"}};
 
+// Font numbers as a drawing's maker writes them. A pad's labels are drawn in the small fonts, number k at
+// (k + 1) * 0.9 points, which the screen draws at four thirds of a board unit a point; a label takes the
+// largest of them, up to LargestLabelFont, in which its text fits the room it has in the pad. Value labels
+// have the large fonts, of which SmallestValueFont picks the first; the threshold tables show both from the
+// closest zoom levels.
+constexpr int LargestLabelFont = 8;
+constexpr int SmallestValueFont = 20;
+
+int labelFont(const QString &text, int width, int height)
+{
+    // A line with its ascent and descent, and the widest letters of the fonts that stand in for Tahoma.
+    constexpr double LineHeight = 1.3;
+    constexpr double LetterWidth = 0.7;
+    for (int k = LargestLabelFont; k > 1; --k) {
+        const double em = int((k + 1) * 0.9) * 4.0 / 3.0;
+        if (em * LineHeight <= height && double(text.size()) * LetterWidth * em <= width)
+            return k;
+    }
+    return 1;
+}
+
 QString ballName(int row, int column)
 {
     static const char Rows[] = "ABCDEFGHJKLMNPRTUVWY";
@@ -214,9 +235,13 @@ private:
         pad.rect = rect;
         pad.pin = pinIndex(pin);
         pad.part = part;
-        pad.value1 = rect.width();
-        pad.value2 = rect.height();
-        pad.value3 = std::min(rect.width(), rect.height());
+        // The pad's name takes the upper half of the square in the pad, its net's name the lower half; round
+        // pads leave less room at the sides. The value is written in the smallest value font.
+        const int across = std::min(rect.width(), rect.height());
+        const int room = round ? across * 17 / 20 : across * 19 / 20;
+        pad.value1 = labelFont(pin, room, across / 2);
+        pad.value2 = SmallestValueFont;
+        pad.value3 = labelFont(net, room, across / 2);
         const int side = m_board.parts[part].side;
         ++m_padCount;
         if (net == QLatin1String("GND")) {

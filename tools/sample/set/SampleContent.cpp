@@ -1,7 +1,9 @@
 #include "sample/set/SampleContent.h"
 
+#include "core/ReferenceTables.h"
 #include "core/TextUtils.h"
 
+#include <QJsonArray>
 #include <QVector3D>
 #include <QtMath>
 
@@ -50,7 +52,26 @@ struct ModelRow
     const char *english;
     const char *chinese;
     const char *boardCode;
+    const char *deviceName = "";
+    int storageChip = -1;
+    bool lightning = false;
 };
+
+// The storage chips of the sample phones, by their place in the table.
+struct StorageChip
+{
+    const char *chip, *capacity, *chipType, *vendor, *storageKind, *ram, *ramType, *remark;
+};
+constexpr StorageChip StorageChips[] = {
+    {"KIOXIA THGAF9G9L4LBAIR", "64GB", "NAND", "KIOXIA", "UFS", "4GB", "LPDDR4X", "-"},
+    {"SanDisk SDRGJHIDR-128G", "128GB", "NAND", "SanDisk", "UFS", "6GB", "LPDDR4X", "-"},
+    {"Hynix H9HQ15AFAMBDAR", "256GB", "UFS", "SK hynix", "UFS", "8GB", "LPDDR5", "双面 BGA"},
+};
+// The storage part on every sample board.
+const char *const StoragePart = "U3000";
+
+// The catalogue's flash-data section: a top category whose series folders hold one document per phone.
+const char *const FlashSectionCode = "08006661";
 
 struct BrandRow
 {
@@ -62,6 +83,38 @@ struct BrandRow
 
 // Kinds of catalogue nodes: 0 a folder, 1 a board drawing, 2 a document drawing, 3 a picture board.
 enum NodeKind { Folder = 0, BoardDrawing = 1, DocumentDrawing = 2, PictureDrawing = 3 };
+
+// Below the section, a folder per brand and in it a document per model.
+template<typename NextCode> void flashSection(Catalogue &out, const QList<BrandRow> &brands, NextCode nextCode)
+{
+    const QString section = QString::fromLatin1(FlashSectionCode);
+    out.nodes.push_back(node(section, QStringLiteral("IDS_FULL_WORD_BANK"), QString::fromLatin1(CatalogueRootCode),
+        QStringLiteral("全字库"), Folder));
+    out.categories.append(
+        category(QStringLiteral("IDS_FULL_WORD_BANK"), QStringLiteral("全字库"), QStringLiteral("Full flash data")));
+    for (const BrandRow &brand : brands) {
+        const QString brandKey = QString::fromLatin1(brand.nameKey);
+        const auto hasModels = std::any_of(
+            out.models.cbegin(), out.models.cend(), [&](const Model &model) { return model.brandKey == brandKey; });
+        if (!hasModels)
+            continue;
+        const QString folderCode = nextCode();
+        const QString folderKey = brandKey + QStringLiteral("_FULL_WORD_BANK");
+        const QString zh = QString::fromUtf8(brand.chinese) + QStringLiteral(" 全字库");
+        out.nodes.push_back(node(folderCode, folderKey, section, zh, Folder));
+        out.categories.append(
+            category(folderKey, zh, QString::fromUtf8(brand.english) + QStringLiteral(" full flash data")));
+        for (const Model &model : std::as_const(out.models)) {
+            if (model.brandKey != brandKey)
+                continue;
+            const QString key = model.nameKey + QStringLiteral("_full_word_bank");
+            const QString title = model.chineseName + QStringLiteral(" 全字库说明");
+            out.nodes.push_back(node(nextCode(), key, folderCode, title, DocumentDrawing));
+            out.categories.append(category(key, title, model.englishName + QStringLiteral(" full flash data notes")));
+            out.flashDocuments.append({key, title + u' ' + model.englishName + QStringLiteral(" full flash data")});
+        }
+    }
+}
 
 Catalogue catalogue(const QList<BrandRow> &brands, const QList<ModelRow> &rows, bool vehicle)
 {
@@ -84,6 +137,13 @@ Catalogue catalogue(const QList<BrandRow> &brands, const QList<ModelRow> &rows, 
         model.englishName = QString::fromUtf8(row.english);
         model.chineseName = QString::fromUtf8(row.chinese);
         model.boardCode = QString::fromLatin1(row.boardCode);
+        model.deviceName = QString::fromUtf8(row.deviceName);
+        model.storageChip = row.storageChip;
+        model.lightning = row.lightning;
+        for (const BrandRow &brand : brands) {
+            if (qstrcmp(brand.code, row.brandCode) == 0)
+                model.brandKey = QString::fromLatin1(brand.nameKey);
+        }
         model.first = out.models.isEmpty();
         model.boardKey = model.nameKey + QStringLiteral("_motherboard_PCB");
         const QString modelCode = nextCode();
@@ -107,6 +167,8 @@ Catalogue catalogue(const QList<BrandRow> &brands, const QList<ModelRow> &rows, 
         }
         out.models.append(model);
     }
+    if (!vehicle)
+        flashSection(out, brands, nextCode);
     return out;
 }
 
@@ -117,10 +179,10 @@ Catalogue phoneCatalogue()
     return catalogue(
         {{"08000002", "IDS_APPLE", "Apple", "苹果"}, {"08000292", "IDS_HUAWEI", "Huawei", "华为"},
             {"08000305", "IDS_XIAOMI", "Xiaomi", "小米"}, {"08000938", "IDS_REPAIR_ZONE", "Repair zone", "维修专区"}},
-        {{"08000002", "IDS_IPHONE_12", "iPhone 12", "苹果 12", "820-02020"},
-            {"08000002", "IDS_IPHONE_13_PRO", "iPhone 13 Pro", "苹果 13 Pro", "820-02382"},
-            {"08000292", "IDS_HUAWEI_MATE40_PRO", "Mate 40 Pro", "华为 Mate 40 Pro", "NOH-AN00"},
-            {"08000305", "IDS_XIAOMI_MI11", "Mi 11", "小米 11", "M2011K2C"}},
+        {{"08000002", "IDS_IPHONE_12", "iPhone 12", "苹果 12", "820-02020", "iPhone 12", 0, true},
+            {"08000002", "IDS_IPHONE_13_PRO", "iPhone 13 Pro", "苹果 13 Pro", "820-02382", "iPhone 13 Pro", 1, true},
+            {"08000292", "IDS_HUAWEI_MATE40_PRO", "Mate 40 Pro", "华为 Mate 40 Pro", "NOH-AN00", "Mate 40 Pro", 2},
+            {"08000305", "IDS_XIAOMI_MI11", "Mi 11", "小米 11", "M2011K2C", "Mi 11", 2}},
         false);
 }
 
@@ -177,8 +239,9 @@ QString modelOfBoard(const QString &boardKey)
     return model;
 }
 
-SampleWriters::SignalChainData signalChain(const QString &model)
+SampleWriters::SignalChainData signalChain(const Model &sample, const SampleBoard::Board &board)
 {
+    const QString &model = sample.nameKey;
     SampleWriters::SignalChainData chain;
     chain.model = model;
     const auto line = [&](const char *zh, const char *en, int kind, QStringList names) {
@@ -189,60 +252,117 @@ SampleWriters::SignalChainData signalChain(const QString &model)
         chain.lines.append(l);
         return l.id;
     };
+    // A signal of the board when it has one by that name, else the dock connector that carries it.
+    const auto net = [&](const char *zh, const char *en, const char *name) {
+        const QString wanted = QString::fromLatin1(name);
+        return board.signalNames.contains(wanted) || board.rails.contains(wanted)
+            ? line(zh, en, SignalLine::Nets, {wanted})
+            : line(zh, en, SignalLine::Parts, {QStringLiteral("J5600")});
+    };
     const QString charge = line("充电输入", "Charging input", SignalLine::Nets,
         {QStringLiteral("VBUS_USB"), QStringLiteral("PP_VDD_BOOST"), QStringLiteral("PP_BATT_VCC")});
-    const QString usb = line("USB 数据正 2", "USB data positive 2", SignalLine::Nets, {QStringLiteral("USB_DP0")});
+    // The reader takes a chain with this line for a Lightning port.
+    const QString usb = sample.lightning ? net("USB 数据正 2", "USB data positive 2", "USB_DP1")
+                                         : net("USB 数据正", "USB data positive", "USB_DP0");
+    const QString usbNegative = net("USB 数据负", "USB data negative", "USB_DN0");
     const QString main = line("主供电", "Main supply", SignalLine::Nets, {QStringLiteral("PP_VDD_MAIN")});
     const QString pmu
         = line("电源芯片", "Power chip", SignalLine::Parts, {QStringLiteral("U2000"), QStringLiteral("U3300")});
+    const QString detect = line("接口识别", "Port detection", SignalLine::Parts, {QStringLiteral("U3300")});
+    const QString isp = line("ISP 数据", "ISP data", SignalLine::Parts, {QStringLiteral("U3000")});
+    const QString ispSupply = line("闪存供电", "Flash supply", SignalLine::Nets, {QStringLiteral("PP3V0_NAND")});
     SignalClass power(QStringLiteral("供电"), QStringLiteral("Power"), model);
     power.id = CKolFunction::md5OfString(model + QStringLiteral("~Power"));
     chain.classes.append(power);
-    chain.classMembers.append({charge, main, pmu});
+    chain.classMembers.append({charge, main, pmu, ispSupply});
     SignalClass data(QStringLiteral("数据"), QStringLiteral("Data"), model);
     data.id = CKolFunction::md5OfString(model + QStringLiteral("~Data"));
     chain.classes.append(data);
-    chain.classMembers.append({usb});
-    // A charging circuit: its group node and the measuring nodes in order.
-    const QString group = CKolFunction::md5OfString(model + QStringLiteral("~charging"));
-    const auto addNode = [&](int id, const char *zh, const char *en, int order, const QString &lineKey) {
-        SignalNode n;
-        n.nodeId = id;
-        n.chineseName = QString::fromUtf8(zh);
-        n.englishName = QString::fromUtf8(en);
-        n.valueA = order;
-        n.valueText1 = group;
-        n.id = CKolFunction::md5OfString(model + u'~' + n.englishName);
-        n.valueText2 = order ? group : QString();
-        n.textA = lineKey;
-        n.numberC = lineKey.isEmpty() ? 0 : 10000;
-        chain.nodes.append(n);
+    chain.classMembers.append({usb, usbNegative, detect, isp});
+
+    // A chain: a root whose own key is its group key, then measuring nodes below it in order.
+    int nodeId = 0;
+    const auto addChain = [&](const char *zh, const char *en, const QList<std::pair<QStringList, QString>> &rows) {
+        const QString group = CKolFunction::md5OfString(model + u'~' + QString::fromUtf8(en));
+        SignalNode root;
+        root.nodeId = ++nodeId;
+        root.chineseName = QString::fromUtf8(zh);
+        root.englishName = QString::fromUtf8(en);
+        root.id = root.valueText1 = group;
+        chain.nodes.append(root);
+        int order = 0;
+        for (const auto &[names, lineKey] : rows) {
+            SignalNode n;
+            n.nodeId = ++nodeId;
+            n.chineseName = names.value(0);
+            n.englishName = names.value(1);
+            n.valueA = ++order;
+            n.valueB = 1;
+            n.valueText1 = group;
+            n.valueText2 = group;
+            n.id = CKolFunction::md5OfString(model + u'~' + QString::fromUtf8(en) + u'~' + n.englishName);
+            n.textA = lineKey;
+            n.numberC = 10000;
+            chain.nodes.append(n);
+        }
     };
-    addNode(1, "充电电路", "Charging circuit", 0, QString());
-    addNode(2, "尾插 VBUS", "Dock VBUS", 1, charge);
-    addNode(3, "主供电", "Main supply", 2, main);
-    addNode(4, "电源芯片", "Power chip", 3, pmu);
+    const auto names = [](const char *zh, const char *en) {
+        return QStringList {QString::fromUtf8(zh), QString::fromUtf8(en)};
+    };
+    // The charging circuit's nodes carry the charge-port tester's names of the port's pins, then the lines
+    // inside the phone that no pin standard covers.
+    QList<std::pair<QStringList, QString>> charging {{names("VBUS 电压", "VBUS voltage"), charge}};
+    if (sample.lightning) {
+        charging.append({{names("附件识别ACC1", "Attachment Identification ACC1"), detect},
+            {names("附件识别ACC2", "Attachment Identification ACC2"), detect},
+            {names("USB数据正2", "USB data positive 2"), usb},
+            {names("USB数据负2", "USB data negative 2"), usbNegative}});
+    } else {
+        charging.append({{names("快充协议CC1", "Fast Charging Protocol 1"), detect},
+            {names("快充协议CC2", "Fast Charging Protocol 2"), detect}, {names("USB数据正", "USB data positive"), usb},
+            {names("USB数据负", "USB data negative"), usbNegative}});
+    }
+    charging.append({{names("主供电", "Main supply"), main}, {names("电源芯片", "Power chip"), pmu}});
+    addChain("充电电路", "Charging circuit", charging);
+    // Its English name is its Chinese one: the flash-data page finds the root by that name in every language.
+    addChain("ISP测试点", "ISP测试点",
+        {{names("ISP 数据", "ISP data"), isp}, {names("闪存供电", "Flash supply"), ispSupply}});
     return chain;
 }
+
+namespace {
+
+// A pin's reference resistance as the resistance page rates it: whole units of the meter's reading scaled by
+// a thousand, "GND" for a ground pin.
+QString referenceValue(const SampleBoard::Part &part, int pin)
+{
+    if (part.nets.value(pin) == QLatin1String("GND"))
+        return QStringLiteral("GND");
+    return QString::number(300 + SampleBoard::stableHash(part.name + u'.' + part.pins[pin]) % 500);
+}
+
+} // namespace
 
 ReferenceData referenceData(const SampleBoard::Board &board)
 {
     ReferenceData out;
+    int passivePins = 0;
     for (const SampleBoard::Part &part : board.parts) {
-        if (part.kind == SampleBoard::PartKind::Passive) {
-            if (out.pins.size() < 400) {
-                for (int pin = 0; pin < part.pins.size(); ++pin) {
-                    const bool ground = part.nets[pin] == QLatin1String("GND");
-                    out.pins.append({part.name, part.pins[pin],
-                        ground ? QStringLiteral("0")
-                               : QStringLiteral("%1").arg(300 + SampleBoard::stableHash(part.name) % 500),
-                        ground ? QStringLiteral("0.000")
-                               : QStringLiteral("0.%1").arg(400 + SampleBoard::stableHash(part.name) % 400),
-                        0, 0, nullptr});
-                }
+        const bool passive = part.kind == SampleBoard::PartKind::Passive;
+        // Every chip and connector has its references; of the passives the first few hundred pins.
+        if (!passive || passivePins < 400) {
+            for (int pin = 0; pin < part.pins.size(); ++pin) {
+                const QString value = referenceValue(part, pin);
+                out.pins.append({part.name, part.pins[pin], value,
+                    value == QLatin1String("GND") ? QStringLiteral("0.000")
+                                                  : QStringLiteral("%1").arg(value.toInt() / 1000.0, 0, 'f', 3),
+                    0, 0, nullptr});
             }
-            continue;
+            if (passive)
+                passivePins += int(part.pins.size());
         }
+        if (passive)
+            continue;
         out.parts.append({part.name, part.function.section(QStringLiteral(" / "), 0, 0),
             part.function.section(QStringLiteral(" / "), 1, 1), {}, {}});
     }
@@ -330,7 +450,7 @@ QList<CKolBusData> busData(const QList<Model> &models)
         } rows[] = {{"UART", "AP 调试串口 AP debug UART", "U1000-0~", "U1000.A1", "U1000.A2", 0},
             {"I2C", "U3300 充电芯片 charger", "U3300-9~U2100-0~", "U3300.A1", "U3300.A2", 0},
             {"I2C", "U5000 音频 audio", "U5000-3~", "U5000.A1", "U5000.A2", 1},
-            {"EEPROM", "U3100 EEPROM", "U3100-5~", "U3100.A1", "U3100.A2", 9},
+            {"EEPROM", "U3100 EEPROM", "U3100-5~", "U3100.A1", "U3100.A2", 0},
             {"SPI", "U3000 闪存 NAND", "U3000-1~", "U3000.A1", "U3000.A2", 9}};
         for (const auto &row : rows) {
             CKolBusData r;
@@ -354,9 +474,19 @@ QList<CKolBusData> busData(const QList<Model> &models)
 
 QList<FENNIKData> testerData(const QList<Model> &models)
 {
+    // The tester's standard of each of its 21 pins, in the record's order: ID0, ID1, CC1, CC2, SBU1, SBU2, the
+    // four USB 3.0 receive and four send lines, D-, L0n, L1n, D+, L0p, L1p, VBUS.
+    const char *const lightning[21] = {"0.52", "0.52", "OL", "OL", "OL", "OL", "OL", "OL", "OL", "OL", "OL", "OL", "OL",
+        "OL", "OL", "0.61", "0.61", "OL", "0.62", "0.62", "0.38"};
+    const char *const typeC[21] = {"OL", "OL", "0.41", "0.41", "0.56", "0.56", "0.48", "0.48", "0.48", "0.48", "0.47",
+        "0.47", "0.47", "0.47", "0.61", "OL", "OL", "0.62", "OL", "OL", "0.36"};
     QList<FENNIKData> list;
-    for (const Model &model : models)
-        list.append({model.nameKey, {}, QStringLiteral("@VBUS 5.02V@D+ 0.62V@D- 0.61V@CC1 0.41V@CC2 0.00V@ID 1.80V@")});
+    for (const Model &model : models) {
+        QString text = QStringLiteral("@");
+        for (const char *value : model.lightning ? lightning : typeC)
+            text += QLatin1String(value) + u'@';
+        list.append({model.nameKey, {}, text});
+    }
     return list;
 }
 
@@ -387,27 +517,44 @@ QList<FaultTicket> faultTickets()
     return tickets;
 }
 
-QStringList wordLibrarySeries()
+QStringList wordLibrarySeries(const QList<Model> &models)
 {
-    return {QStringLiteral("iPhone 12"), QStringLiteral("iPhone 13 Pro"), QStringLiteral("Mate 40 Pro")};
+    // The series are the brands of the phones with flash data, by their name keys.
+    QStringList series;
+    for (const Model &model : models) {
+        if (model.storageChip >= 0 && !series.contains(model.brandKey))
+            series.append(model.brandKey);
+    }
+    return series;
 }
 
-QList<BreakDownCode> faultCodes()
+QList<BreakDownCode> faultCodes(const QList<Model> &models)
 {
+    // The panics that the sample's reports and the simulated phone's boot log hold; the match texts are those
+    // of the normalised panic line (small letters and digits), in order.
     const struct
     {
         qint32 id;
         qint32 kind;
         const char *a;
         const char *b;
+        const char *excluded;
         const char *zh;
         const char *zh2;
         const char *parts;
         const char *nets;
-    } rows[] = {{50001, 28, "wdt", "timeout", "看门狗超时", "检查 PMU 与 CPU 供电", "U2000,U1000", "PP_CPU_PCORE"},
-        {50002, 18, "smc", "", "SMC 异常", "检查 I2C 总线上拉", "U3300", "I2C0_SDA,I2C0_SCL"},
-        {50003, 24, "nand", "", "闪存异常", "重植闪存或更换", "U3000", "PP3V0_NAND"},
-        {50004, 38, "mic", "missing", "麦克风缺失", "检查尾插排线", "J5600", "AUDIO_I2S0_BCLK"}};
+    } rows[] = {{50001, 28, "wdt", "timeout", "", "看门狗超时", "检查 PMU 与 CPU 供电", "U2000,U1000", "PP_CPU_PCORE"},
+        {50002, 18, "smc", "", "", "SMC 异常", "检查 I2C 总线上拉", "U3300", "I2C0_SDA,I2C0_SCL"},
+        {50003, 24, "nand", "", "timeout", "闪存异常", "重植闪存或更换", "U3000", "PP3V0_NAND"},
+        {50004, 38, "mic", "missing", "", "麦克风缺失", "检查尾插排线", "J5600", "AUDIO_I2S0_BCLK"},
+        {50005, 28, "pmu vbat", "undervoltage", "", "电池供电欠压", "检查电池座与主供电", "U2000,J4300",
+            "PP_BATT_VCC,PP_VDD_MAIN"}};
+    QStringList phones;
+    for (const Model &model : models) {
+        if (!model.deviceName.isEmpty())
+            phones.append(model.deviceName);
+    }
+    phones.append(QString::fromLatin1(SimulatedPhone::DeviceName));
     QList<BreakDownCode> codes;
     for (const auto &row : rows) {
         BreakDownCode c;
@@ -416,11 +563,12 @@ QList<BreakDownCode> faultCodes()
         c.codeName = QString::fromLatin1(row.a);
         c.pattern2 = QString::fromLatin1(row.b);
         c.pattern3 = QStringLiteral("sensor");
+        c.excludedPattern = QString::fromLatin1(row.excluded);
         c.pattern1 = QString::number(row.id);
         c.bucket = CKolFunction::firstCharIndex(c.codeName);
         c.chineseText = QString::fromUtf8(row.zh);
         c.chineseText2 = QString::fromUtf8(row.zh2);
-        c.chipNames = {QStringLiteral("iPhone 12"), QStringLiteral("iPhone 13 Pro")};
+        c.chipNames = phones;
         c.list2 = QString::fromLatin1(row.parts).split(u',');
         c.list3 = QString::fromLatin1(row.nets).split(u',');
         codes.append(c);
@@ -428,16 +576,50 @@ QList<BreakDownCode> faultCodes()
     return codes;
 }
 
-QByteArray storageChipTable()
+QByteArray storageChipTable(const QList<Model> &models)
 {
-    return "KIOXIA THGAF9G9L4LBAIR;64GB;NAND;KIOXIA;UFS;4GB;LPDDR4X;-;iPhone 12|iPhone 12 mini\n"
-           "SanDisk SDRGJHIDR-128G;128GB;NAND;SanDisk;UFS;6GB;LPDDR4X;-;iPhone 13 Pro\n"
-           "Hynix H9HQ15AFAMBDAR;256GB;UFS;SK hynix;UFS;8GB;LPDDR5;双面 BGA;Mate 40 Pro|Mi 11\n";
+    QByteArray table;
+    for (int chip = 0; chip < int(std::size(StorageChips)); ++chip) {
+        const StorageChip &c = StorageChips[chip];
+        QStringList phones;
+        for (const Model &model : models) {
+            if (model.storageChip == chip)
+                phones.append(model.nameKey);
+        }
+        table += QStringList {QString::fromUtf8(c.chip), QString::fromUtf8(c.capacity), QString::fromUtf8(c.chipType),
+                     QString::fromUtf8(c.vendor), QString::fromUtf8(c.storageKind), QString::fromUtf8(c.ram),
+                     QString::fromUtf8(c.ramType), QString::fromUtf8(c.remark), phones.join(u'|')}
+                     .join(u';')
+                     .toUtf8()
+            + '\n';
+    }
+    return table;
 }
 
-QByteArray modelPartTable()
+QByteArray modelPartTable(const QList<Model> &models)
 {
-    return "iPhone 12|U3000;iPhone 13 Pro|U3000;Mate 40 Pro|U3000;Mi 11|U3000";
+    QStringList entries;
+    for (const Model &model : models) {
+        if (model.storageChip >= 0)
+            entries.append(model.nameKey + u'|' + QLatin1String(StoragePart));
+    }
+    return entries.join(u';').toUtf8();
+}
+
+QStringList chipLibraryFiles()
+{
+    return CKolFunction::chargeChipFilesOfIPads() + CKolFunction::chargeChipFilesOfMacBooks();
+}
+
+QList<std::pair<QString, QString>> firmwareFiles()
+{
+    // At the version the simulated instruments run, so that connecting one finds it up to date.
+    const QString version = QStringLiteral("V1.0.3");
+    QList<std::pair<QString, QString>> files;
+    for (const char *name : {"KOL_M_WYNDAL.bin", "KOLV_QUENTARO.bin", "KOLV_FENNIK.bin", "KOLV_PELLAN.bin",
+             "KOLV_NUVELL.bin", "KOLV_Rustavel.bin", "KOLV_Ombrelix.bin", "halbern.bin", "KOLV_YORVENT.bin"})
+        files.append({QString::fromLatin1(name), version});
+    return files;
 }
 
 PartSpecs partSpecs(const QMap<QString, QList<SampleBoard::Part>> &parts, int deviceType)
@@ -489,13 +671,78 @@ QList<PinValueRecord> pinValues(const QMap<QString, QList<SampleBoard::Part>> &p
                 r.model = it.key();
                 r.part = part.name;
                 r.pinNo = part.pins[pin];
-                r.value = QStringLiteral("0.%1").arg(300 + pin * 37);
+                r.value = referenceValue(part, pin);
                 r.createAccount = QStringLiteral("official");
                 records.append(r);
             }
         }
     }
     return records;
+}
+
+QJsonObject standinFixture()
+{
+    QJsonObject folders;
+    const HelpCatalogue help = helpCatalogue();
+    // A manual's folder is its place in the help catalogue below the root; it lists the manual's document,
+    // the file that the sample set writes for it.
+    for (const Manual &manual : help.manuals)
+        folders.insert(
+            QStringLiteral("特斯拉\\") + manual.fileName, QJsonArray {manual.fileName + QStringLiteral(".pdfx")});
+
+    // The flash data of each phone with a storage chip, by its catalogue name and its brand as the series.
+    QJsonArray wordBank;
+    int exCode = 1;
+    for (const Model &model : phoneCatalogue().models) {
+        if (model.storageChip < 0)
+            continue;
+        wordBank.append(
+            QJsonObject {{QStringLiteral("exCode"), QStringLiteral("WB%1").arg(exCode++, 4, 10, QChar(u'0'))},
+                {QStringLiteral("model"), model.nameKey}, {QStringLiteral("series"), model.brandKey},
+                {QStringLiteral("wordVersion"), QStringLiteral("17.4.1@16.6")},
+                {QStringLiteral("url"), QStringLiteral("/files/word-bank/%1.zip").arg(model.nameKey)}});
+    }
+
+    // Reports of other users that the service has answered, for each edition; the program sends "Test" as the
+    // content of every report and asks for the answered ones with that keyword.
+    QJsonArray feedback;
+    const struct
+    {
+        const char *platform, *nickname, *title, *reply;
+    } reports[] = {{"0", "13900001111", "苹果 12 打开主板图后放大卡顿", "已在 3.0.1 中优化大图的绘制，请更新后再试。"},
+        {"0", "维修小王", "位置图搜索不到 U3300", "位置图已更新，请在个人中心检查数据更新。"},
+        {"1", "13900002222", "Model 3 线束图缺少 X050 针脚说明", "已补充 X050 针脚定义，请更新线束图。"}};
+    int id = 9001;
+    for (const auto &report : reports) {
+        feedback.append(QJsonObject {{QStringLiteral("id"), QString::number(id++)},
+            {QStringLiteral("nickname"), QString::fromUtf8(report.nickname)},
+            {QStringLiteral("userName"), QString::fromUtf8(report.nickname)},
+            {QStringLiteral("title"), QString::fromUtf8(report.title)}, {QStringLiteral("files"), QJsonArray()},
+            {QStringLiteral("processStatus"), 1}, {QStringLiteral("statusDescription"), QStringLiteral("已处理")},
+            {QStringLiteral("replyFeedback"), QString::fromUtf8(report.reply)},
+            {QStringLiteral("createTime"), QStringLiteral("2024-05-06 10:21:07")},
+            {QStringLiteral("platform"), QLatin1String(report.platform)},
+            {QStringLiteral("content"), QStringLiteral("Test")}});
+    }
+    // The recording of the sample set as the official curve of every model, its fault on the power chip.
+    QJsonArray curves;
+    int curve = 1;
+    for (const Catalogue &catalogue : {phoneCatalogue(), vehicleCatalogue()}) {
+        for (const Model &model : catalogue.models) {
+            curves.append(QJsonObject {{QStringLiteral("errorId"), QStringLiteral("C%1").arg(curve++)},
+                {QStringLiteral("userId"), QStringLiteral("official")}, {QStringLiteral("userType"), 0},
+                {QStringLiteral("intervalTime"), 10}, {QStringLiteral("model"), model.nameKey},
+                {QStringLiteral("series"), model.brandKey}, {QStringLiteral("errorName"), QStringLiteral("不开机")},
+                {QStringLiteral("errorDesc"), QStringLiteral("开机电流停在 0.32 A 后回落")},
+                {QStringLiteral("errorType"), QStringLiteral("0")},
+                {QStringLiteral("abnormalDevice"), QStringLiteral("U2000,U3300")},
+                {QStringLiteral("abnormalNetwork"), QStringLiteral("PP_VDD_MAIN")},
+                {QStringLiteral("characteristicValue"), QStringLiteral("0.32")},
+                {QStringLiteral("fileName"), bootCurveName() + QStringLiteral(".kolav")}});
+        }
+    }
+    return {{QStringLiteral("helpMenu"), folders}, {QStringLiteral("wordBank"), wordBank},
+        {QStringLiteral("feedback"), feedback}, {QStringLiteral("curves"), curves}};
 }
 
 QString updateLog(QLatin1String language)
@@ -531,6 +778,11 @@ QByteArray panicReport()
     return R"json({"bug_type":"210","timestamp":"2024-05-06 07:08:09.00 +0800","os_version":"iPhone OS 17.4.1 (21E236)","incident_id":"4B2C0D6A-1F00-4C77-9E55-2A6E7D1B3C40"}
 {"build":"iPhone OS 17.4.1 (21E236)","product":"iPhone13,2","kernel":"Darwin Kernel Version 23.4.0","incident":"4B2C0D6A-1F00-4C77-9E55-2A6E7D1B3C40","crashReporterKey":"0123456789abcdef","date":"2024-05-06 07:08:09.00 +0800","panicString":"panic(cpu 0 caller 0xfffffff01a2b3c4d): wdt timeout: no checkins from watchdogd in 180 seconds\nDebugger message: panic\nMemory ID: 0x6\n","panicFlags":"0x0"}
 )json";
+}
+
+QString bootCurveName()
+{
+    return CKolFunction::md5OfString(QStringLiteral("sample boot curve"));
 }
 
 QList<double> bootCurve()

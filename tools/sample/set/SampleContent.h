@@ -11,6 +11,7 @@
 #include "sample/writers/FileWriters.h"
 #include "sample/writers/PackageWriters.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -30,7 +31,20 @@ struct Model
     QString pictureKey; // phone edition: the picture board
     QString wiringKey; // vehicle edition: the wiring diagram, whose 3D model is named after the model
     QString boardCode;
+    QString brandKey; // the name key of the brand node above the model
+    // Phone edition: the name by which the device table, the fault codes and the storage-chip table know the
+    // phone; empty for a car.
+    QString deviceName;
+    int storageChip = -1; // the phone's place in the storage-chip table; -1 none
+    bool lightning = false; // the charge port: a Lightning port, else USB-C
     bool first = false; // the first model gets the full-size board
+};
+
+// A document of the catalogue's flash-data section, one per phone model.
+struct FlashDocument
+{
+    QString nameKey;
+    QString title;
 };
 
 struct Catalogue
@@ -38,6 +52,15 @@ struct Catalogue
     QList<LanInfo> categories;
     std::vector<DrawingInfo> nodes;
     QList<Model> models;
+    QList<FlashDocument> flashDocuments;
+};
+
+// The phone that the simulated phone tool plays: its boot log prints this board code, which the device table
+// knows under that name, so that the sample's fault codes cover its panics.
+struct SimulatedPhone
+{
+    static constexpr const char *BoardCode = "D321AP";
+    static constexpr const char *DeviceName = "iPhone XS";
 };
 
 Catalogue phoneCatalogue();
@@ -62,8 +85,9 @@ HelpCatalogue helpCatalogue();
 // The model part of a board drawing's name key, which names its photo and reference values.
 QString modelOfBoard(const QString &boardKey);
 
-// The model's signal lines, their classes and a charging circuit of measuring nodes.
-SampleWriters::SignalChainData signalChain(const QString &model);
+// The model's signal lines, their classes, a charging circuit of measuring nodes named as the charge-port tester
+// names its pins, and the ISP test points, on nets and parts that the board has.
+SampleWriters::SignalChainData signalChain(const Model &model, const SampleBoard::Board &board);
 
 struct ReferenceData
 {
@@ -80,10 +104,14 @@ QList<MotherboardCode> motherboardCodes(const QList<Model> &models);
 QList<CKolBusData> busData(const QList<Model> &models);
 QList<FENNIKData> testerData(const QList<Model> &models);
 QList<FaultTicket> faultTickets();
-QStringList wordLibrarySeries();
-QList<BreakDownCode> faultCodes();
-QByteArray storageChipTable();
-QByteArray modelPartTable();
+QStringList wordLibrarySeries(const QList<Model> &models);
+QList<BreakDownCode> faultCodes(const QList<Model> &models);
+QByteArray storageChipTable(const QList<Model> &models);
+QByteArray modelPartTable(const QList<Model> &models);
+// The file names of the charge-chip image library, as its page lists them.
+QStringList chipLibraryFiles();
+// The instrument firmware files that the programs keep current, with the version each sample file carries.
+QList<std::pair<QString, QString>> firmwareFiles();
 
 struct PartSpecs
 {
@@ -94,10 +122,18 @@ struct PartSpecs
 PartSpecs partSpecs(const QMap<QString, QList<SampleBoard::Part>> &parts, int deviceType);
 QList<PinValueRecord> pinValues(const QMap<QString, QList<SampleBoard::Part>> &parts);
 
+// What the stand-in services serve beside the data folder's files, for the phones and cars of the catalogues:
+// the manuals' folders, the flash-data records of each phone, an official boot-current curve of each model and
+// answered problem reports of other users.
+QJsonObject standinFixture();
+
 QString updateLog(QLatin1String language);
 QStringList softwareNotes();
 QList<QStringList> schedule();
 QByteArray panicReport();
 QList<double> bootCurve();
+// The file name of the boot-current recording, without its extension; the stand-in offers it as each model's
+// official curve.
+QString bootCurveName();
 
 } // namespace SampleContent

@@ -17,6 +17,7 @@
 #include "sample/writers/PackageWriters.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace SampleWriters;
@@ -71,6 +72,11 @@ private:
         check(writeCatalogue(path(name), catalogue.categories, catalogue.nodes, false), name);
         for (const SampleContent::Model &model : catalogue.models)
             drawings(model, vehicle);
+        for (const SampleContent::FlashDocument &document : catalogue.flashDocuments) {
+            check(writeDocument(m_dir.path(), document.nameKey, QStringLiteral("jmpf"),
+                      drawTextDocument(document.title, flashNotes()), DocumentContainer::PdfOrPng),
+                document.nameKey + QStringLiteral(".jmpf"));
+        }
         if (vehicle)
             manuals();
         m_models.append(catalogue.models);
@@ -92,7 +98,7 @@ private:
         check(writeLocatingFile(path(model.nameKey + QStringLiteral(".jmst")), schematic.partRects, schematic.netRects,
                   schematic.sites, m_options.userId),
             model.nameKey + QStringLiteral(".jmst"));
-        check(writeSignalChain(path(model.nameKey + QStringLiteral(".jmsg")), SampleContent::signalChain(model.nameKey),
+        check(writeSignalChain(path(model.nameKey + QStringLiteral(".jmsg")), SampleContent::signalChain(model, board),
                   m_options.userId),
             model.nameKey + QStringLiteral(".jmsg"));
         const QString boardModel = SampleContent::modelOfBoard(model.boardKey);
@@ -166,13 +172,13 @@ private:
         check(writeTesterData(path(QStringLiteral("FENNIK2MM4.jar")), SampleContent::testerData(m_models)),
             QStringLiteral("FENNIK2MM4.jar"));
         check(writeFaultTickets(path(QStringLiteral("FaultTickets.jmsg")), SampleContent::faultTickets(),
-                  SampleContent::wordLibrarySeries()),
+                  SampleContent::wordLibrarySeries(m_models)),
             QStringLiteral("FaultTickets.jmsg"));
-        check(writeFaultCodes(path(QStringLiteral("KOLBDC2MM4.jar")), SampleContent::faultCodes(), user),
+        check(writeFaultCodes(path(QStringLiteral("KOLBDC2MM4.jar")), SampleContent::faultCodes(m_models), user),
             QStringLiteral("KOLBDC2MM4.jar"));
-        check(writeTextTable(path(QStringLiteral("hdmq2MM4.jar")), SampleContent::storageChipTable()),
+        check(writeTextTable(path(QStringLiteral("hdmq2MM4.jar")), SampleContent::storageChipTable(m_models)),
             QStringLiteral("hdmq2MM4.jar"));
-        check(writeTextTable(path(QStringLiteral("mp2MM4.jar")), SampleContent::modelPartTable()),
+        check(writeTextTable(path(QStringLiteral("mp2MM4.jar")), SampleContent::modelPartTable(m_models)),
             QStringLiteral("mp2MM4.jar"));
         for (int type = 0; type < PartDeviceTypeCount; ++type) {
             const SampleContent::PartSpecs specs = SampleContent::partSpecs(m_parts, type);
@@ -194,18 +200,43 @@ private:
             QStringLiteral("pinRFile.json"));
         check(writeFirmwareImage(path(QStringLiteral("KLV_PowerSupply_V1.2.3.bin")), QStringLiteral("V1.2.3")),
             QStringLiteral("KLV_PowerSupply_V1.2.3.bin"));
+        for (const auto &[name, version] : SampleContent::firmwareFiles())
+            check(writeFirmwareImage(path(name), version), name);
+        // The charge-chip images: a chip's contents, its name at the start.
+        for (const QString &name : SampleContent::chipLibraryFiles()) {
+            QByteArray image(16384, '\xFF');
+            const QByteArray title = name.toUtf8();
+            image.replace(0, title.size(), title);
+            check(writeFile(path(name), image), name);
+        }
         check(writeFile(path(QStringLiteral("panic-full-2024-05-06-070809.ips")), SampleContent::panicReport()),
             QStringLiteral("panic-full-2024-05-06-070809.ips"));
         recording();
+    }
+
+    static QStringList flashNotes()
+    {
+        return {QStringLiteral(
+                    "1 读取 Reading\n用编程器读出整颗闪存，保存为全字库文件。\nRead the whole flash chip with the "
+                    "programmer and keep it as the full flash data file."),
+            QStringLiteral(
+                "2 写入 Writing\n更换闪存后写入同版本的全字库，再开机激活。\nAfter replacing the chip, write "
+                "the full flash data of the same version, then power on and activate.")};
     }
 
     // A boot-current recording, written by the reader's own writer so that it lands where the page looks.
     void recording()
     {
         CurrentAnalysisRecord record;
-        record.fileName = CKolFunction::md5OfString(QStringLiteral("sample boot curve"));
-        if (CKolFileRW::writeCurrentDataFile(SampleContent::bootCurve(), record))
-            m_written << record.fileName + QStringLiteral(".kolavt") << record.fileName + QStringLiteral(".kolav");
+        record.fileName = SampleContent::bootCurveName();
+        if (!CKolFileRW::writeCurrentDataFile(SampleContent::bootCurve(), record))
+            return;
+        m_written << record.fileName + QStringLiteral(".kolavt") << record.fileName + QStringLiteral(".kolav");
+        // Where the file host keeps the official curves, for a data folder that serves as the stand-in's content.
+        const QString served = QStringLiteral("uploads/drawingCurrentData/");
+        const QString name = record.fileName + QStringLiteral(".kolav");
+        if (QDir().mkpath(m_dir.filePath(served)))
+            QFile::copy(path(name), path(served + name));
     }
 
     // Every file written is offered by the server index, and the local index says it is current.

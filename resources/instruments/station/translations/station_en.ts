@@ -23,6 +23,38 @@
         <source>打开后，设备的屏幕会同步显示在电脑上的窗口中。</source>
         <translation>When on, the screen of the device is shown live in a window on the computer.</translation>
     </message>
+    <message>
+        <source>固件版本</source>
+        <translation>Firmware versions</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>更新时间</source>
+        <translation>Updated</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>下载固件</source>
+        <translation>Download firmware</translation>
+    </message>
+    <message>
+        <source>正在下载升级的固件</source>
+        <translation>Downloading the firmware update</translation>
+    </message>
+    <message>
+        <source>已下载</source>
+        <translation>Downloaded</translation>
+    </message>
 </context>
 <context>
     <name>Dev_Upgrade</name>

@@ -23,6 +23,38 @@
         <source>打开后，设备的屏幕会同步显示在电脑上的窗口中。</source>
         <translation>開啟後，裝置的螢幕會同步顯示在電腦上的視窗中。</translation>
     </message>
+    <message>
+        <source>固件版本</source>
+        <translation>韌體版本</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>更新时间</source>
+        <translation>更新時間</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>下载固件</source>
+        <translation>下載韌體</translation>
+    </message>
+    <message>
+        <source>正在下载升级的固件</source>
+        <translation>正在下載升級的韌體</translation>
+    </message>
+    <message>
+        <source>已下载</source>
+        <translation>已下載</translation>
+    </message>
 </context>
 <context>
     <name>Dev_Upgrade</name>

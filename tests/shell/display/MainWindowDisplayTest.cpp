@@ -1,0 +1,277 @@
+#include "ShellDisplay.h"
+#include "support/Eventually.h"
+
+#include "boardview/pages/PcbPage.h"
+#include "boardview/view/InteractiveView.h"
+#include "core/AppIdentity.h"
+#include "core/LoginInfo.h"
+#include "core/Preferences.h"
+#include "core/ShowModes.h"
+#include "core/SystemUtilities.h"
+#include "core/WindowState.h"
+#include "datafiles/DrawingInfo.h"
+#include "platform/AppFolder.h"
+#include "sample/set/SampleContent.h"
+#include "shell/FunAreaPage.h"
+#include "shell/MainWidget.h"
+#include "shell/toolbar/HoveringToolBarNew.h"
+#include "widgets/FunArea.h"
+#include "widgets/SearchBox.h"
+#include "widgets/buttons/PushButton.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSettings>
+#include <QTabBar>
+#include <QTranslator>
+#include <QTreeWidget>
+
+namespace {
+
+// The main window on the display, driven by the keyboard and the pointer of the X server.
+class MainWindowDisplay : public ShellDisplay
+{
+protected:
+    // A Space press; true when it moved the show mode to the one given.
+    static bool spaceGives(int mode)
+    {
+        const int before = g_funAreaShowMode;
+        if (!Display::pressKeys(QStringLiteral("space")))
+            return false;
+        return QTest::qWaitFor([&] { return g_funAreaShowMode == mode; }, 2000) && before != mode;
+    }
+
+    static QRect barRect() { return QRect(g_hoveringToolBar->pos(), g_hoveringToolBar->size()); }
+
+    // The controls of the window that the tool bar's window lies over, as "class name: text".
+    QStringList coveredControls() const
+    {
+        QStringList covered;
+        const QRect bar = barRect();
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            if (!widget->isVisible() || g_hoveringToolBar->isAncestorOf(widget) || widget == g_hoveringToolBar)
+                continue;
+            QString text;
+            if (const auto *button = qobject_cast<QAbstractButton *>(widget))
+                text = button->text();
+            else if (const auto *label = qobject_cast<QLabel *>(widget))
+                text = label->text();
+            else if (const auto *line = qobject_cast<QLineEdit *>(widget))
+                text = line->text();
+            else if (const auto *combo = qobject_cast<QComboBox *>(widget))
+                text = combo->currentText();
+            else if (!qobject_cast<QTabBar *>(widget) && !qobject_cast<QAbstractSpinBox *>(widget))
+                continue;
+            // An empty label is a picture or a background, no control.
+            if (qobject_cast<QLabel *>(widget) && text.isEmpty())
+                continue;
+            const QRect shown = widget->visibleRegion().boundingRect();
+            if (shown.isEmpty())
+                continue;
+            if (QRect(widget->mapToGlobal(shown.topLeft()), shown.size()).intersects(bar))
+                covered << QStringLiteral("%1 %2: %3")
+                               .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(), text);
+        }
+        return covered;
+    }
+
+    // Waits until the window has laid out what the last step changed.
+    static void settle()
+    {
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // The language of the window's texts, as the program loads it at start.
+    void useLanguage(int language)
+    {
+        QSettings().setValue(QStringLiteral("lanNo"), language);
+        if (language != 0) {
+            QCoreApplication::removeTranslator(&m_translation);
+            return;
+        }
+        ASSERT_TRUE(m_translation.load(QStringLiteral(":/translation/KLV_Drawing_en.qm")));
+        QCoreApplication::installTranslator(&m_translation);
+    }
+
+    // Shows each function page of the tab shown beside the board and alone, and the board with the column of
+    // function buttons: the tool bar covers no control in any of them. The pictures are named after the step.
+    void walkFunctionPages(const QString &name)
+    {
+        FunAreaPage *functions = window->funAreaPage(window->currentTab());
+        ASSERT_TRUE(functions);
+        ASSERT_EVENTUALLY(g_hoveringToolBar->isVisible());
+        const auto showMode = [&](int mode) {
+            g_funAreaShowMode = mode;
+            CKolFunction::applyFunAreaShowMode();
+            functions->refreshFunAreaShowState();
+            settle();
+        };
+        for (int index = 0; index < FunCustomisation; ++index) {
+            PushButton *button = functions->button(index);
+            if (!button || button->isHidden())
+                continue;
+            showMode(1);
+            if (!button->isChecked())
+                button->click();
+            for (const int mode : {1, 2}) {
+                showMode(mode);
+                EXPECT_EQ(coveredControls().join(u'|').toStdString(), "")
+                    << name.toStdString() << " mode " << mode << " page " << index;
+                Display::screenshot(QStringLiteral("%1-page%2-mode%3").arg(name).arg(index).arg(mode));
+            }
+        }
+        showMode(0);
+        EXPECT_EQ(coveredControls().join(u'|').toStdString(), "") << name.toStdString() << " mode 0";
+        Display::screenshot(QStringLiteral("%1-mode0").arg(name));
+        showMode(1);
+    }
+
+    // Drags the bar by its photo button so that it would lie over the function area.
+    void dragBarOverTheFunctionArea()
+    {
+        const QPoint from = g_hoveringToolBar->mapToGlobal(QPoint(170, 12));
+        const QRect functions(window->funAreaPage(window->currentTab())->mapToGlobal(QPoint(0, 0)),
+            window->funAreaPage(window->currentTab())->size());
+        const QPoint to = functions.center();
+        const QPoint start = g_hoveringToolBar->pos();
+        ASSERT_TRUE(Display::xdotool({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown",
+            "1", "mousemove", QString::number(from.x() + 30), QString::number(from.y() + 20), "mousemove",
+            QString::number(to.x()), QString::number(to.y()), "mouseup", "1"}));
+        ASSERT_EVENTUALLY(g_hoveringToolBar->pos() != start && g_floatToolBarPos == g_hoveringToolBar->pos());
+        settle();
+    }
+
+    // Every function page of a board tab and of a document tab, with the bar at its start place, after a drag and
+    // pinned, in both languages.
+    void walkEverything(const QString &edition, const QString &board, const QString &documentTab)
+    {
+        for (const int language : {1, 0}) {
+            useLanguage(language);
+            QSettings().remove(QStringLiteral("floatToolBarPos"));
+            // Each window reads the catalogue anew.
+            CKolFunction::nodeInfos.clear();
+            CKolFunction::lanInfos.clear();
+            makeWindow();
+            window->showMaximized();
+            ASSERT_TRUE(Display::showAndWait(window.get()));
+            const QString prefix = edition + (language == 1 ? QStringLiteral("-zh") : QStringLiteral("-en"));
+            window->doTreeItemDoubleClicked(drawingNumber(board), QString());
+            walkFunctionPages(prefix + QStringLiteral("-board-start"));
+            ASSERT_FALSE(HasFatalFailure());
+            dragBarOverTheFunctionArea();
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_EQ(coveredControls().join(u'|').toStdString(), "");
+            walkFunctionPages(prefix + QStringLiteral("-board-dragged"));
+            g_fixFloatToolBar = 2;
+            window->moveFloatingToolBar();
+            walkFunctionPages(prefix + QStringLiteral("-board-pinned"));
+            g_fixFloatToolBar = 0;
+            window->moveFloatingToolBar();
+            if (documentTab.isEmpty()) {
+                CKolFunction::loginInfo.agreementStatus = 1;
+                g_manualDocuments.clear();
+                DrawingInfo &manual = g_manualDocuments.emplace_back();
+                manual.index = 0;
+                manual.displayName = SampleContent::helpCatalogue().manuals.first().fileName;
+                window->doTreeItemDoubleClickedHelp(0, QString());
+            } else {
+                window->doTreeItemDoubleClicked(drawingNumber(documentTab), QString());
+            }
+            ASSERT_EQ(window->currentTab(), 2);
+            walkFunctionPages(prefix + QStringLiteral("-document"));
+            window.reset();
+        }
+        useLanguage(1);
+    }
+
+    QTranslator m_translation;
+};
+
+} // namespace
+
+TEST_F(MainWindowDisplay, SpaceSwitchesTheShowModeWhereverTheFocusIsButInAFieldThatTakesText)
+{
+    makeWindow();
+    g_funAreaShowMode = 1;
+    g_funAreaLastShowMode = 0;
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    ASSERT_TRUE(Display::showAndWait(window.get()));
+    ASSERT_TRUE(Display::activate(window.get()));
+    // As a double-click in the catalogue leaves it.
+    window->contentsTree()->setFocus();
+    ASSERT_EVENTUALLY(QApplication::focusWidget() == window->contentsTree());
+    for (const int mode : {2, 1, 0, 1})
+        EXPECT_TRUE(spaceGives(mode)) << mode;
+
+    // Typed into the search box; once the focus has left it, Space switches again.
+    QLineEdit *search = window->contentsSearchBox()->lineEdit();
+    search->setFocus();
+    ASSERT_EVENTUALLY(QApplication::focusWidget() == search);
+    ASSERT_TRUE(Display::pressKeys(QStringLiteral("space")));
+    EXPECT_EVENTUALLY(search->text() == QStringLiteral(" "));
+    EXPECT_EQ(g_funAreaShowMode, 1);
+    search->clear();
+    window->funAreaPage(1)->setFocus();
+    EXPECT_TRUE(spaceGives(2));
+
+    // The board pane that the next modes hide passes the focus on, never into a field that would take Space.
+    EXPECT_TRUE(spaceGives(1));
+    qobject_cast<PcbPage *>(window->leftPage(1))->graphicsView()->setFocus();
+    for (const int mode : {0, 1, 2, 1, 0})
+        EXPECT_TRUE(spaceGives(mode)) << mode;
+}
+
+TEST_F(MainWindowDisplay, TheToolBarCoversNoControlOfThePhoneEditionsPages)
+{
+    walkEverything(QStringLiteral("phone"), FirstBoard, FirstLayout);
+}
+
+TEST_F(MainWindowDisplay, TheToolBarCoversNoControlOfTheVehicleEditionsPages)
+{
+    useVehicleEdition();
+    walkEverything(QStringLiteral("vehicle"), QStringLiteral("IDS_TSL_MODEL3_motherboard_PCB"), QString());
+}
+
+// Moved by the user, the bar keeps its place in the window when the window moves; a stored place on a screen
+// that has gone is brought back onto the screens, also when the bar is unpinned.
+TEST_F(MainWindowDisplay, TheToolBarMovesWithTheWindowAndNeverLeavesTheScreens)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QSettings().setValue(QStringLiteral("floatToolBarPos"), QPoint(2500, 1500));
+    QSettings().setValue(QStringLiteral("fixFloatToolBar"), 0);
+    makeWindow();
+    ASSERT_EQ(g_floatToolBarPos, QPoint(2500, 1500));
+    window->resize(1500, 860);
+    window->move(screen.topLeft() + QPoint(20, 20));
+    ASSERT_TRUE(Display::showAndWait(window.get()));
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    ASSERT_EVENTUALLY(g_hoveringToolBar->isVisible());
+    settle();
+    EXPECT_TRUE(screen.contains(barRect())) << barRect().x() << "," << barRect().y();
+
+    g_fixFloatToolBar = 2;
+    window->moveFloatingToolBar();
+    g_fixFloatToolBar = 1;
+    g_floatToolBarPos = QPoint(2500, 1500);
+    window->moveFloatingToolBar();
+    settle();
+    EXPECT_TRUE(screen.contains(barRect())) << barRect().x() << "," << barRect().y();
+
+    g_floatToolBarPos = window->mapToGlobal(QPoint(500, 200));
+    window->moveFloatingToolBar();
+    const QPoint before = barRect().topLeft() - window->pos();
+    ASSERT_EQ(before, QPoint(500, 200));
+    window->move(window->pos() + QPoint(60, 40));
+    ASSERT_EVENTUALLY(window->pos() == screen.topLeft() + QPoint(80, 60));
+    settle();
+    EXPECT_EQ(barRect().topLeft() - window->pos(), before);
+}

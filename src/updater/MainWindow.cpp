@@ -54,7 +54,8 @@ void MainWindow::downloadFiles()
     } else {
         if (!downloadOk)
             showTexts(QT_TR_NOOP("升级失败"), QT_TR_NOOP("Upgrade failed"));
-        startMainProgram(folder, startArgument);
+        // The window goes with this process; the main program tells the user what happened.
+        startMainProgram(folder, startArgument, downloadOk ? tr("新文件未能替换旧文件") : pass.failure());
     }
     emit passFinished();
 }

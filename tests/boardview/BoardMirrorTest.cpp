@@ -59,6 +59,19 @@ TEST(BoardMirror, MirroredCoordinatesBeyondTheRangeStopAtItsEnds)
     PadRecord wide {Most - 2, 0, Most, 1};
     CKolFunction::flipRectInHalves(wide, 0, 10, 20);
     EXPECT_EQ(wide.x, 40 - Most);
+
+    // The rectangle of a pad mirrored to the end of the range stops there too.
+    const struct
+    {
+        PadRecord pad;
+        QRect rect;
+    } rects[] = {
+        {{10, 20, 4, 6}, QRect(10, 20, 4, 6)},
+        {{Most, 5, 6291456, 2}, QRect(QPoint(Most, 5), QPoint(Most, 6))},
+        {{Least, Least, -8, 1}, QRect(QPoint(Least, Least), QPoint(Least, Least))},
+    };
+    for (const auto &c : rects)
+        EXPECT_EQ(c.pad.rect(), c.rect) << c.pad.x << "," << c.pad.width;
 }
 
 TEST(BoardMirror, FlipsAllSixteenPointsOfAnAngledOval)

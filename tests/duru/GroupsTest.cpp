@@ -8,7 +8,9 @@
 #include "support/TestEnvironment.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -359,6 +361,48 @@ TEST(Groups, ReturnOnAQuestionThatCannotBeUndoneKeepsEverything)
         EXPECT_EQ(screen.labelGroups().at(1)->labels, QList<Duru::Label *> {pin});
         EXPECT_TRUE(QFile::exists(pin->bgImgPath()));
         EXPECT_FALSE(screen.isQuitting());
+    }
+}
+
+TEST(Groups, APinThePointerEntersLeavesTheKeysToAnOpenGroupDialog)
+{
+    Screen screen(Screen::PaintingMode, 1, {});
+    Duru::Label *pin = pinFromClipboard(screen, Qt::red);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pin));
+    const auto enterPin = [pin] {
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), pin->mapToGlobal(QPointF(5, 5)));
+        QCoreApplication::sendEvent(pin, &enter);
+    };
+    enterPin();
+    ASSERT_TRUE(QTest::qWaitFor([pin] { return pin->isActiveWindow(); })) << "the pointer gives a pin the keys";
+
+    QAction *entry = screen.labelGroupMenu()->actions().at(2);
+    const struct
+    {
+        const char *dialog;
+        std::function<void()> open;
+    } rows[] = {
+        {"new group", [&] { screen.showCreateLabelGroupDialog(); }},
+        {"rename", [&] { screen.showRenameLabelGroupDialog(entry); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.dialog);
+        row.open();
+        // The window manager gives the new dialog the keys; the pin under the menu that opened it is entered.
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto found = std::find_if(windows.begin(), windows.end(),
+            [](const QWidget *window) { return window->isVisible() && qobject_cast<const QDialog *>(window); });
+        ASSERT_NE(found, windows.end());
+        QWidget *dialog = *found;
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
+        enterPin();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), dialog);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }));
+        EXPECT_EQ(screen.labelGroups().front()->labels, QList<Duru::Label *> {pin});
+        EXPECT_TRUE(QFile::exists(pin->bgImgPath()));
     }
 }
 

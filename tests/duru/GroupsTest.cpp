@@ -15,7 +15,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -362,6 +364,26 @@ TEST(Groups, ReturnOnAQuestionThatCannotBeUndoneKeepsEverything)
         EXPECT_TRUE(QFile::exists(pin->bgImgPath()));
         EXPECT_FALSE(screen.isQuitting());
     }
+}
+
+TEST(Groups, TheDeleteQuestionFitsAGroupNameOfAnyLength)
+{
+    Screen screen(Screen::PaintingMode, 1, {});
+    const QString name = QString("Bench").repeated(80);
+    screen.createLabelGroup(name, false);
+    ModalBoxAnswerer answers;
+    answers.act([&](QWidget *box) {
+        const QList<QLabel *> labels = box->findChildren<QLabel *>();
+        const auto question = std::find_if(
+            labels.begin(), labels.end(), [](QLabel *label) { return label->text().contains("BenchBench"); });
+        ASSERT_NE(question, labels.end());
+        EXPECT_LE((*question)->minimumSizeHint().width(), (*question)->width()) << "the question is not cut";
+        EXPECT_LE(box->width(), box->screen()->availableGeometry().width());
+        static_cast<QMessageBox *>(box)->button(QMessageBox::No)->click();
+    });
+    screen.deleteLabelGroup(screen.labelGroupMenu()->actions().at(3));
+    ASSERT_EQ(answers.boxes().size(), 1);
+    EXPECT_EQ(screen.labelGroups().size(), 2);
 }
 
 TEST(Groups, APinThePointerEntersLeavesTheKeysToAnOpenGroupDialog)

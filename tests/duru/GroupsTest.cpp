@@ -302,6 +302,20 @@ TEST(Groups, DeletingTheActiveGroupActivatesItsNeighbour)
     EXPECT_EQ(readVariantFile(history() + "/.sp0").toMap().value("activatedGroupIdx"), 0);
 }
 
+TEST(Groups, TheActiveGroupAndWhetherItsPinsShowAreWrittenWhenTheyChange)
+{
+    Screen screen(Screen::PaintingMode, 1, {});
+    screen.createLabelGroup("B", false);
+    const auto settings = [] { return readVariantFile(history() + "/.sp0").toMap(); };
+    QAction *second = screen.labelGroupMenu()->actions().at(3);
+    screen.switchLabelGroup(second);
+    EXPECT_EQ(settings().value("activatedGroupIdx"), 1) << "a group chosen from the menu";
+    screen.toggleActiveGroupPins();
+    EXPECT_EQ(settings().value("isShowActivatedLabels"), false) << "its pins hidden";
+    screen.toggleActiveGroupPins();
+    EXPECT_EQ(settings().value("isShowActivatedLabels"), true) << "and shown again";
+}
+
 TEST(Groups, AGroupDeletedFromItsOwnMenuLeavesTheMenuWorking)
 {
     Screen screen(Screen::PaintingMode, 1, {});

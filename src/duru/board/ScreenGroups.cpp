@@ -233,6 +233,7 @@ void Screen::switchLabelGroup(QAction *entry)
     isShowActivatedLabels = true;
     uncheckShowHideButton();
     showActivePins(true);
+    saveGroupSettings();
 }
 
 void Screen::showRenameLabelGroupDialog(QAction *entry)

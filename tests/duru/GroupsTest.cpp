@@ -373,8 +373,8 @@ TEST(Groups, ReturnOnAQuestionThatCannotBeUndoneKeepsEverything)
         row.ask();
         QCoreApplication::processEvents();
         ASSERT_EQ(answers.boxes().size(), 1);
-        EXPECT_EQ(screen.labelGroups().size(), 2);
-        EXPECT_EQ(screen.labelGroups().at(1)->labels, QList<Duru::Label *> {pin});
+        ASSERT_EQ(screen.labelGroups().size(), 2);
+        ASSERT_EQ(screen.labelGroups().at(1)->labels, QList<Duru::Label *> {pin});
         EXPECT_TRUE(QFile::exists(pin->bgImgPath()));
         EXPECT_FALSE(screen.isQuitting());
     }

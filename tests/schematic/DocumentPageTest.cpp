@@ -33,6 +33,16 @@ int textDrawing(int pages = 3)
     return addDrawing(makePdf(sheets), {}, {}, {});
 }
 
+// The page shows the text drawing's schematic at that size.
+void showTextSchematic(FunAreaSchematicPage &page, QSize size)
+{
+    g_darkTheme = false;
+    page.resize(size);
+    page.setIndex(textDrawing());
+    page.loadData(page.drawingIndex());
+    page.show();
+}
+
 QPushButton *button(QWidget &page, const char *name)
 {
     return page.findChild<QPushButton *>(QLatin1String(name));
@@ -74,12 +84,8 @@ TEST(HighlightKeyword, MarksEveryOccurrenceInRedAndEscapesTheRest)
 
 TEST(SchematicPage, SearchListsHitsAndStepsThroughThem)
 {
-    g_darkTheme = false;
     FunAreaSchematicPage page;
-    page.resize(900, 600);
-    page.setIndex(textDrawing());
-    page.loadData(page.drawingIndex());
-    page.show();
+    showTextSchematic(page, QSize(900, 600));
     PdfView *view = page.pdfView();
 
     page.pdfSearchTextSlots("R12", true);
@@ -105,6 +111,21 @@ TEST(SchematicPage, SearchListsHitsAndStepsThroughThem)
     EXPECT_EQ(view->locatedPage(), 2);
     page.pdfSearchTextSlots("R12", true);
     EXPECT_EQ(view->currentHitIndex, 2);
+}
+
+// In a function area of its first width the list of hits is wide enough to read a line, and the schematic keeps
+// the rest.
+TEST(SchematicPage, TheResultListTakesTheWidthOfAResultLine)
+{
+    FunAreaSchematicPage page;
+    showTextSchematic(page, QSize(440, 600));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.pdfSearchTextSlots("U2", true);
+    ASSERT_EQ(page.resultTree()->topLevelItemCount(), 4);
+    QCoreApplication::processEvents();
+    EXPECT_GE(page.resultTree()->viewport()->width(),
+        static_cast<const QAbstractItemView *>(page.resultTree())->sizeHintForColumn(0));
+    EXPECT_GE(page.pdfView()->width(), 440 / 3 - 10);
 }
 
 TEST(SchematicPage, OneHitOrNoneLeavesNoRowsAndSearchesAgain)

@@ -5,12 +5,14 @@
 #include "datafiles/DrawingInfo.h"
 #include "datafiles/VersionIndexes.h"
 #include "platform/AppFolder.h"
+#include "server/updates/CKolDlgUpdateFile.h"
 #include "server/updates/DataFileCheck.h"
 #include "widgets/dialogs/MsgBox.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTimer>
 
 namespace {
@@ -42,6 +44,7 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [this, confirm] {
             if (auto *box = qobject_cast<MsgBox *>(QApplication::activeModalWidget())) {
                 ++m_asked;
+                m_texts.append(box->messageLabel()->text());
                 confirm ? box->accept() : box->reject();
             }
         });
@@ -49,10 +52,12 @@ public:
     }
 
     int asked() const { return m_asked; }
+    const QStringList &texts() const { return m_texts; }
 
 private:
     QTimer m_timer;
     int m_asked = 0;
+    QStringList m_texts;
 };
 
 struct DataFileCheckTest : StandinFixture
@@ -137,19 +142,74 @@ TEST_F(DataFileCheckTest, DecliningAnUpdateOpensTheFilesThatAreThere)
     EXPECT_TRUE(server->requests().isEmpty());
 }
 
-TEST_F(DataFileCheckTest, AFailedUpdateKeepsTheOldFiles)
+TEST_F(DataFileCheckTest, AFailedUpdateOpensTheWholeOldFilesAndSaysSo)
 {
     writeLocal(BoardFile, Old);
     writeLocal(SchematicFile, Old);
-    server->setFault(
-        QStringLiteral("/api/v1/drawing_updates_cdn_controller/download"), Standin::Fault::httpStatus(404));
-    QuestionAnswerer user(true);
-    QString message;
-    EXPECT_FALSE(CKolFunction::checkPCBdata(Drawing, message));
-    EXPECT_EQ(user.asked(), 1);
-    EXPECT_EQ(message, QStringLiteral("打开图纸失败原因：网络异常，下载图纸数据失败。"));
-    EXPECT_EQ(contentOf(BoardFile), Old);
-    EXPECT_EQ(localVersion(BoardFile), "1");
+    const struct
+    {
+        const char *name;
+        Standin::Fault fault;
+    } faults[] = {{"refused", Standin::Fault::httpStatus(404)}, {"stalled", Standin::Fault::stall()}};
+    CKolDlgUpdateFile::setStallTimeout(300);
+    for (const auto &c : faults) {
+        SCOPED_TRACE(c.name);
+        server->setFault(QStringLiteral("/api/v1/drawing_updates_cdn_controller/download"), c.fault);
+        QuestionAnswerer user(true);
+        QString message;
+        EXPECT_TRUE(CKolFunction::checkPCBdata(Drawing, message));
+        // The question whether to update, then the word that the update failed.
+        EXPECT_EQ(user.texts(),
+            (QStringList {QStringLiteral("图纸数据有更新，确定需要更新后自动打开吗？取消将优先打开已下载数据，"
+                                         "待后台更新完成后再提示。"),
+                QStringLiteral("图纸数据更新失败，已打开本地原有的图纸数据，请稍后重新打开以再次更新。")}));
+        EXPECT_EQ(contentOf(BoardFile), Old);
+        EXPECT_EQ(localVersion(BoardFile), "1");
+        server->clearFaults();
+    }
+}
+
+TEST_F(DataFileCheckTest, AFailedDownloadThatOpensNothingSaysWhatHappened)
+{
+    const struct
+    {
+        const char *name;
+        Standin::Fault fault;
+        bool oldBoard; // without it nothing is asked and there is no old copy to open
+        bool userCloses;
+        const char *message;
+    } cases[] = {
+        {"not on the server", Standin::Fault::httpStatus(404), false, false,
+            "打开图纸失败原因：服务器上没有该图纸数据。"},
+        {"server error", Standin::Fault::httpStatus(502), false, false,
+            "打开图纸失败原因：网络异常，下载图纸数据失败。"},
+        {"cancelled", Standin::Fault::stall(100), true, true, "打开图纸失败原因：已取消下载图纸数据。"},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(path(BoardFile));
+        if (c.oldBoard)
+            writeLocal(BoardFile, Old);
+        writeLocal(SchematicFile, Old);
+        server->clearFaults();
+        server->setFault(QStringLiteral("/api/v1/drawing_updates_cdn_controller/download"), c.fault);
+        QuestionAnswerer user(true);
+        // The user closes the download dialog while the service holds the transfer.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (!c.userCloses || server->heldReplies() == 0)
+                return;
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (widget->inherits("CKolDlgUpdateFile"))
+                    widget->close();
+            }
+        });
+        closer.start(10);
+        QString message;
+        EXPECT_FALSE(CKolFunction::checkPCBdata(Drawing, message)) << c.name;
+        EXPECT_EQ(user.asked(), c.oldBoard ? 1 : 0) << c.name;
+        EXPECT_EQ(message, QString::fromUtf8(c.message)) << c.name;
+        EXPECT_EQ(contentOf(BoardFile), c.oldBoard ? QByteArray(Old) : QByteArray("<none>")) << c.name;
+    }
 }
 
 TEST_F(DataFileCheckTest, ADrawingTheServerLacksIsIncomplete)
@@ -201,5 +261,5 @@ TEST_F(DataFileCheckTest, AManualDocumentThatCannotBeFetchedDoesNotOpen)
     QFile::remove(path(QStringLiteral("门锁.pdfx")));
     server->setFault(QStringLiteral("/manual/车身/门锁.pdfx"), Standin::Fault::httpStatus(404));
     EXPECT_FALSE(CKolFunction::checkPCBdataHelp(0, message));
-    EXPECT_EQ(message, QStringLiteral("打开图纸失败原因：网络异常，下载图纸数据失败。"));
+    EXPECT_EQ(message, QStringLiteral("打开图纸失败原因：服务器上没有该图纸数据。"));
 }

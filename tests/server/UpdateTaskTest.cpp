@@ -55,8 +55,9 @@ struct UpdateTaskTest : StandinFixture
     {
         QFuture<void> task = QtConcurrent::run(CKolFunction::updateDataFilesTask);
         ASSERT_TRUE(QTest::qWaitFor([&] { return task.isFinished(); }, 60000));
-        // The hand-over is queued to this thread.
-        ASSERT_EVENTUALLY(!g_serverFileVersionIndex.isEmpty());
+        // The hand-overs are queued to this thread.
+        QCoreApplication::sendPostedEvents();
+        ASSERT_FALSE(g_serverFileVersionIndex.isEmpty());
     }
 
     static bool inDataFolder(const char *name)
@@ -125,6 +126,21 @@ TEST_F(UpdateTaskTest, BringsTheEditionsFilesAndBuildsItsTables)
     // Programs are not the task's, nor the other edition's files.
     EXPECT_FALSE(inDataFolder("kolbus_drive.exe"));
     EXPECT_FALSE(inDataFolder("KOLVPCBscheduleCar.csv"));
+}
+
+TEST_F(UpdateTaskTest, TheVersionsAreHandedOverWhileTheDownloadsGoOn)
+{
+    server->setFault(QStringLiteral("/api/v1/drawing_updates_cdn_controller/download"), Standin::Fault::stall());
+    QFuture<void> task = QtConcurrent::run(CKolFunction::updateDataFilesTask);
+    ASSERT_EVENTUALLY(server->heldReplies() == 1);
+    EXPECT_EVENTUALLY(g_serverFileVersionIndex.size() == 1 && g_serverFileNames.size() == 39);
+    EXPECT_EQ(g_serverFileVersions.size(), 39);
+    EXPECT_FALSE(task.isFinished());
+    EXPECT_TRUE(g_partSpecTables[0].records.isEmpty());
+    server->clearFaults();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return task.isFinished(); }, 60000));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(g_partSpecTables[0].records.size(), 2);
 }
 
 TEST_F(UpdateTaskTest, ASecondLoginBuildsTheTablesAnew)

@@ -2,6 +2,7 @@
 // misread, with a stub for the main program.
 #include "Standin.h"
 #include "StubProgram.h"
+#include "core/base/HandOver.h"
 #include "support/Eventually.h"
 #include "support/TestEnvironment.h"
 #include "updater/DownloadPass.h"
@@ -115,9 +116,13 @@ protected:
                 setrlimit(RLIMIT_FSIZE, &bound);
             });
         }
-        updater.start(folder + "/KLV Drawing Update", {Parameter});
+        // The session travels as the main program hands it over: in a file that the updater deletes once read.
+        const std::optional<QString> handOver = HandOver::write(Parameter);
+        EXPECT_TRUE(handOver);
+        updater.start(folder + "/KLV Drawing Update", {handOver.value_or(Parameter)});
         if (!updater.waitForFinished(120000) || updater.exitStatus() != QProcess::NormalExit)
             return -1;
+        EXPECT_FALSE(handOver && QFile::exists(*handOver));
         return updater.exitCode();
     }
 

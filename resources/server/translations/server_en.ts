@@ -30,6 +30,10 @@
 <context>
     <name>CKolFunction</name>
     <message>
+        <source>图纸数据更新失败，已打开本地原有的图纸数据，请稍后重新打开以再次更新。</source>
+        <translation>The drawing data could not be updated; the data already on this computer was opened. Open the drawing again later to update it.</translation>
+    </message>
+    <message>
         <source>用户定制，属个人资料，无法查看。</source>
         <translation>This drawing was made for one customer and is private; it cannot be viewed.</translation>
     </message>
@@ -44,6 +48,14 @@
     <message>
         <source>打开图纸失败原因：网络异常，下载图纸数据失败。</source>
         <translation>Could not open the drawing: network error, the drawing data did not download.</translation>
+    </message>
+    <message>
+        <source>打开图纸失败原因：已取消下载图纸数据。</source>
+        <translation>Could not open the drawing: the download of the drawing data was cancelled.</translation>
+    </message>
+    <message>
+        <source>打开图纸失败原因：服务器上没有该图纸数据。</source>
+        <translation>Could not open the drawing: the server does not have this drawing data.</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,10 @@
 <context>
     <name>CKolFunction</name>
     <message>
+        <source>图纸数据更新失败，已打开本地原有的图纸数据，请稍后重新打开以再次更新。</source>
+        <translation>圖紙數據更新失敗，已打開本地原有的圖紙數據，請稍後重新打開以再次更新。</translation>
+    </message>
+    <message>
         <source>用户定制，属个人资料，无法查看。</source>
         <translation>使用者訂製，屬個人資料，無法檢視。</translation>
     </message>
@@ -44,6 +48,14 @@
     <message>
         <source>打开图纸失败原因：网络异常，下载图纸数据失败。</source>
         <translation>開啟圖紙失敗原因：網路異常，下載圖紙資料失敗。</translation>
+    </message>
+    <message>
+        <source>打开图纸失败原因：已取消下载图纸数据。</source>
+        <translation>開啟圖紙失敗原因：已取消下載圖紙資料。</translation>
+    </message>
+    <message>
+        <source>打开图纸失败原因：服务器上没有该图纸数据。</source>
+        <translation>開啟圖紙失敗原因：伺服器上沒有該圖紙資料。</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "duru/pins/ShadowWidget.h"
 
+#include "platform/gui/Compositing.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
@@ -25,6 +27,13 @@ void ShadowWidget::setActive(bool active)
 void ShadowWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // Where nothing composites, the see-through band would show black: it is laid on the window colour.
+    if (!Platform::desktopComposites()) {
+        const QRect inner = rect().adjusted(ShadowWidth, ShadowWidth, -ShadowWidth, -ShadowWidth);
+        painter.setClipRegion(QRegion(rect()).subtracted(inner));
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        painter.setClipping(false);
+    }
     painter.setBrush(Qt::NoBrush);
     for (int i = 0; i <= ShadowWidth; ++i) {
         QColor color = borderColor;

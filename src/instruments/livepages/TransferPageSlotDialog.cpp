@@ -1,6 +1,7 @@
 #include "instruments/livepages/TransferPageSlotDialog.h"
 
 #include "instruments/livepages/WindowHelpers.h"
+#include "platform/gui/Compositing.h"
 #include "widgets/animated/ORVDpiAwareness.h"
 
 #include <QFontDatabase>
@@ -8,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVariant>
@@ -139,6 +141,14 @@ void TransferPageSlotDialog::toggleMaximised()
         showMaximized();
     }
     maximiseToggled(restore);
+}
+
+void TransferPageSlotDialog::paintEvent(QPaintEvent *event)
+{
+    // Where nothing composites, see-through would show black: the window keeps an opaque background instead.
+    if (m_transparent && !Platform::desktopComposites())
+        QPainter(this).fillRect(rect(), palette().color(QPalette::Window));
+    QWidget::paintEvent(event);
 }
 
 void TransferPageSlotDialog::setTransparent(bool on)

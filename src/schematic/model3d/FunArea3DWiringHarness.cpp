@@ -12,11 +12,13 @@
 
 namespace {
 
-// The scene is drawn as the background of an OpenGL viewport, whole on every repaint.
+// The scene is drawn as the background of an OpenGL viewport, whole on every repaint: the view scrolls nothing.
 QGraphicsView *openGlView(QWidget *parent)
 {
     auto *view = new QGraphicsView(parent);
     view->setObjectName(QStringLiteral("graphicsView"));
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *viewport = new QOpenGLWidget;
     viewport->setFormat(QSurfaceFormat::defaultFormat());
     view->setViewport(viewport);

@@ -18,6 +18,8 @@
 #include <QSplitter>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 // The result panel's width when it first shows, in pixels.
@@ -232,11 +234,21 @@ void DocumentPage::showResultPanel()
 void DocumentPage::giveResultPanelRoom()
 {
     // A panel that was hidden when the page was first laid out has no width of its own yet; before the page is
-    // laid out the splitter shares its width in the proportion given.
+    // laid out the splitter shares its width in the proportion given. Once laid out, the panel is as wide as its
+    // widest result line, its first width at least, and leaves the document the rest, a third at least.
     const QList<int> sizes = m_splitter->sizes();
     const int total = sizes.value(0) + sizes.value(1);
-    if (sizes.value(0) < ResultPanelWidth)
-        m_splitter->setSizes({ResultPanelWidth, std::max(total - ResultPanelWidth, 3 * ResultPanelWidth)});
+    if (total <= 0) {
+        m_splitter->setSizes({ResultPanelWidth, 3 * ResultPanelWidth});
+        return;
+    }
+    const QMargins margins = m_pdfBoxLeftWidget->layout()->contentsMargins();
+    const int line = static_cast<const QAbstractItemView *>(m_searchResultTreeWidget)->sizeHintForColumn(0)
+        + 2 * m_searchResultTreeWidget->frameWidth() + m_searchResultTreeWidget->verticalScrollBar()->sizeHint().width()
+        + margins.left() + margins.right();
+    const int wanted = std::min(std::max(ResultPanelWidth, line), total - total / 3);
+    if (sizes.value(0) < wanted)
+        m_splitter->setSizes({wanted, total - wanted});
 }
 
 bool DocumentPage::isResultRow(const QTreeWidgetItem *item) const

@@ -94,36 +94,42 @@ bool forThisEdition(const DataFile &file)
     return file.edition == Both || file.edition == getEdition() || (file.edition == Phone && getEdition() != Vehicle);
 }
 
-// What the task hands to the GUI thread.
-struct Tables
+// The versions, which the GUI thread has as soon as they are read: a drawing opens on them while the downloads
+// go on.
+struct Versions
 {
     QList<FileVersionEntry> serverIndex;
     QList<FileVersionEntry> localIndex;
     QStringList serverNames;
     QStringList serverVersions;
-    std::array<PartSpecTable, PartDeviceTypeCount> partSpecs;
     bool versionsKnown = false;
 };
 
+// What the task hands to the GUI thread at its end.
+struct Tables
+{
+    std::array<PartSpecTable, PartDeviceTypeCount> partSpecs;
+};
+
 // Asks until an answer names versions, pausing between tries; without one the task goes on.
-void requestVersions(Tables &tables)
+void requestVersions(Versions &found)
 {
     QStringList names;
     for (const DataFile &file : DataFiles)
         names.append(QLatin1String(file.name));
     ServerLog::debug(QStringLiteral("version request: %1 files").arg(names.size()));
-    for (int attempt = 0; attempt < g_versionTries && !tables.versionsKnown; ++attempt) {
+    for (int attempt = 0; attempt < g_versionTries && !found.versionsKnown; ++attempt) {
         if (attempt > 0 && ProgramEnd::pauseUnlessEnding(g_versionPauseMs))
             break;
         QStringList answeredNames = names;
         QStringList versions;
         if (CKolServer::getFileVersionList(answeredNames, versions) && !versions.isEmpty()) {
-            tables.serverNames = answeredNames;
-            tables.serverVersions = versions;
-            tables.versionsKnown = true;
+            found.serverNames = answeredNames;
+            found.serverVersions = versions;
+            found.versionsKnown = true;
         }
     }
-    ServerLog::debug(QStringLiteral("versions: %1").arg(tables.serverVersions.size()));
+    ServerLog::debug(QStringLiteral("versions: %1").arg(found.serverVersions.size()));
 }
 
 void refreshPinResistances(const LoginInfo &login)
@@ -151,15 +157,19 @@ void refreshPinResistances(const LoginInfo &login)
 
 // On the GUI thread: the new tables replace the old ones. The local index is read once a run;
 // after that the data-file check keeps it current.
+void handOverVersions(Versions &found)
+{
+    g_serverFileVersionIndex = std::move(found.serverIndex);
+    if (g_localFileVersions.isEmpty())
+        g_localFileVersions = std::move(found.localIndex);
+    if (found.versionsKnown) {
+        g_serverFileNames = std::move(found.serverNames);
+        g_serverFileVersions = std::move(found.serverVersions);
+    }
+}
+
 void handOver(Tables &tables)
 {
-    g_serverFileVersionIndex = std::move(tables.serverIndex);
-    if (g_localFileVersions.isEmpty())
-        g_localFileVersions = std::move(tables.localIndex);
-    if (tables.versionsKnown) {
-        g_serverFileNames = std::move(tables.serverNames);
-        g_serverFileVersions = std::move(tables.serverVersions);
-    }
     for (int type = 0; type < PartDeviceTypeCount; ++type)
         g_partSpecTables[size_t(type)] = std::move(tables.partSpecs[size_t(type)]);
 }
@@ -207,14 +217,20 @@ void updateDataFilesTask()
     const FunctionTrace trace(QStringLiteral("CKolFunction::updateDataFilesTask"));
     ProgramEnd::mayGoOn(); // the task's pauses end when the program does
     const LoginInfo login = loginInfo;
-    auto tables = std::make_shared<Tables>();
-    CKolFileRW::uncompressServerFileVersion(tables->serverIndex);
-    CKolFileRW::uncompressLocalFileVersion(tables->localIndex);
-    requestVersions(*tables);
+    Versions versions;
+    CKolFileRW::uncompressServerFileVersion(versions.serverIndex);
+    CKolFileRW::uncompressLocalFileVersion(versions.localIndex);
+    requestVersions(versions);
     if (ProgramEnd::hasBegun())
         return;
+    // The task goes on with its own copy of the lists.
+    const QStringList serverNames = versions.serverNames;
+    const QStringList serverVersions = versions.serverVersions;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [versions]() mutable { handOverVersions(versions); }, Qt::QueuedConnection);
+    auto tables = std::make_shared<Tables>();
     const auto check = [&](const char *name, const QString &md5) {
-        checkDataFileUpdate(QLatin1String(name), g_dataFolder, md5, tables->serverNames, tables->serverVersions);
+        checkDataFileUpdate(QLatin1String(name), g_dataFolder, md5, serverNames, serverVersions);
     };
 
     if (getEdition() == VehicleEdition)

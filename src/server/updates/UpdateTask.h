@@ -6,8 +6,10 @@
 // The background refresh after a login, on the global thread pool: the version indexes, the
 // server's versions of the program's data files, the edition's catalogue package, the part
 // specifications, the pin resistances, and the other packages, notes, schedules and instrument
-// firmware images. It builds its tables aside and hands them to the GUI thread, which swaps them in;
-// a file that the program has already read takes effect at the next start.
+// firmware images. It builds its tables aside and hands them to the GUI thread, which swaps them in:
+// the version indexes and the server's versions as soon as they are read, so that drawings open while
+// the downloads go on, the part specifications at the end. A file that the program has already read
+// takes effect at the next start.
 namespace CKolFunction {
 
 void updateDataFilesTask();

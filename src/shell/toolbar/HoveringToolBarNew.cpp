@@ -1,6 +1,7 @@
 #include "shell/toolbar/HoveringToolBarNew.h"
 #include "ui_HoveringToolBarNew.h"
 
+#include "boardview/items/BoardLook.h"
 #include "boardview/view/InteractiveView.h"
 #include "core/Preferences.h"
 #include "core/ShowModes.h"
@@ -8,11 +9,13 @@
 #include "core/WindowState.h"
 #include "core/base/Log.h"
 #include "datafiles/DrawingInfo.h"
+#include "platform/gui/Compositing.h"
 #include "widgets/dialogs/MsgBox.h"
 
 #include <QBitmap>
 #include <QDebug>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QSettings>
 
@@ -143,6 +146,15 @@ void HoveringToolBarNew::mouseMoveEvent(QMouseEvent *event)
 {
     if (g_fixFloatToolBar != PinnedToBoardPane && (event->buttons() & Qt::LeftButton))
         move(event->globalPosition().toPoint() - pressPos);
+}
+
+void HoveringToolBarNew::paintEvent(QPaintEvent *event)
+{
+    // Where nothing composites, what the buttons leave free would show black: it takes the background of the
+    // board beneath, in the theme's colours.
+    if (!Platform::desktopComposites())
+        QPainter(this).fillRect(rect(), BoardLook::color(1));
+    QWidget::paintEvent(event);
 }
 
 void HoveringToolBarNew::mouseReleaseEvent(QMouseEvent *)

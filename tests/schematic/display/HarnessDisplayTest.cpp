@@ -15,6 +15,7 @@
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -125,6 +126,9 @@ TEST_F(Harness, TheModelKeepsItsShapeInAWideView)
         const QRect box = modelBounds(shown(page));
         ASSERT_FALSE(box.isEmpty()) << size.width();
         EXPECT_NEAR(double(box.width()) / box.height(), 1.0, 0.05) << size.width() << "x" << size.height();
+        // The picture fills the view, which scrolls nothing.
+        EXPECT_FALSE(page.view()->horizontalScrollBar()->isVisible()) << size.width() << "x" << size.height();
+        EXPECT_FALSE(page.view()->verticalScrollBar()->isVisible()) << size.width() << "x" << size.height();
     }
 }
 

@@ -1,6 +1,8 @@
 #include "../toolbar/ToolBarBoard.h"
 #include "support/DisplayTest.h"
 
+#include "boardview/items/BoardLook.h"
+#include "platform/gui/Compositing.h"
 #include "shell/toolbar/HoveringToolBarNew.h"
 
 #include <QHBoxLayout>
@@ -32,6 +34,11 @@ TEST_F(ToolBarDisplay, FloatsOverTheBoardInBothThemesAndIsDraggedByAButton)
         bar.move(window.mapToGlobal(QPoint(250, 40)));
         ASSERT_TRUE(showAndWait(&bar));
         screenshot(dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        // The test display composites nothing: below the rotate buttons, the bar shows the board's background,
+        // not the black of a see-through pixel.
+        ASSERT_FALSE(Platform::desktopComposites());
+        const QImage drawn = bar.grab().toImage();
+        EXPECT_EQ(drawn.pixelColor(4, drawn.height() - 1), BoardLook::color(1));
 
         // Press on the photo button, drag, release: the bar follows the mouse and the photo stays as it was.
         const QPoint from = bar.mapToGlobal(QPoint(170, 12));

@@ -3,6 +3,7 @@
 #include "core/Edition.h"
 #include "core/LoginInfo.h"
 #include "core/TextUtils.h"
+#include "core/base/HandOver.h"
 #include "core/base/Log.h"
 #include "core/network/FileDownload.h"
 #include "platform/AppFolder.h"
@@ -70,7 +71,15 @@ bool fetchUpdater()
 
 bool startUpdater()
 {
-    const bool started = QProcess::startDetached(updaterPath(), {g_upgradeParameter}, QString());
+    // The parameter holds the session: the process list shows only the name of the file it travels in.
+    const std::optional<QString> handOver = HandOver::write(g_upgradeParameter);
+    if (!handOver) {
+        CKolFunction::sendErrorLog(QStringLiteral("更新程序的参数无法交付，未启动：") + updaterPath());
+        return false;
+    }
+    const bool started = QProcess::startDetached(updaterPath(), {*handOver}, QString());
+    if (!started)
+        QFile::remove(*handOver);
     if (!started)
         CKolFunction::sendErrorLog(QStringLiteral("更新程序未能启动：") + updaterPath());
     return started;

@@ -9,7 +9,8 @@ namespace ProgramUpdate {
 // that does not is removed. False when no matching updater arrived.
 bool fetchUpdater();
 
-// Starts the updater detached with its one argument, g_upgradeParameter; false when it did not start.
+// Starts the updater detached with its one argument, g_upgradeParameter, handed over in a file that only the
+// user may read (HandOver); false when it did not start.
 bool startUpdater();
 
 } // namespace ProgramUpdate

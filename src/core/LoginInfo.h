@@ -74,7 +74,7 @@ extern LoginInfo loginInfo;
 // the next successful login.
 extern bool g_loggedInElsewhere;
 // Set by the login reply when it prepared an upgrade: the personal centre then starts the updater
-// at g_updaterPath with g_upgradeParameter and quits.
+// at g_updaterPath with g_upgradeParameter (handed over in a file, never in the argument itself) and quits.
 extern bool g_upgradePending;
 extern QString g_updaterPath;
 extern QString g_upgradeParameter;

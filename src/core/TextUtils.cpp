@@ -108,6 +108,17 @@ QString toOrderHexStringReverse(const QString &text)
     return reverseOrder(hex);
 }
 
+void appendKeepingNewest(QString &buffer, QStringView text, qsizetype limit)
+{
+    if (text.size() >= limit) {
+        buffer = text.right(limit).toString();
+        return;
+    }
+    if (buffer.size() + text.size() > limit)
+        buffer.remove(0, buffer.size() + text.size() - limit);
+    buffer += text;
+}
+
 void splitTextBy(char separator, QString text, QStringList &out)
 {
     FunctionTrace trace(QStringLiteral("CKolFunction::splitTextBywhile"));

@@ -35,6 +35,10 @@ QString reverseOrder(const QString &text);
 // digits of each byte swap too: 0x12 0xAB gives "BA21".
 QString toOrderHexStringReverse(const QString &text);
 
+// Appends text from outside (an instrument, a link) to a buffer that waits for the end of something; beyond
+// limit characters only the newest are kept, since what came before can no longer end anything sensible.
+void appendKeepingNewest(QString &buffer, QStringView text, qsizetype limit);
+
 // Appends the pieces between the separators, empty ones included; a trailing empty piece is
 // dropped, and an empty text gives nothing.
 void splitTextBy(char separator, QString text, QStringList &out);

@@ -12,8 +12,9 @@ constexpr int ChunkSize = 32768;
 // Deflate cannot expand data by more than this factor, so a claimed size beyond it is impossible.
 constexpr qint64 MaxInflateRatio = 1032;
 
-QByteArray inflateStream(const char *data, qsizetype size)
+QByteArray inflateStream(const char *data, qsizetype size, Inflated kind)
 {
+    const qint64 bound = inflationBound(kind);
     z_stream stream {};
     if (inflateInit2(&stream, 15) != Z_OK)
         return {};
@@ -26,8 +27,14 @@ QByteArray inflateStream(const char *data, qsizetype size)
         stream.next_out = reinterpret_cast<Bytef *>(chunk);
         stream.avail_out = ChunkSize;
         result = inflate(&stream, Z_NO_FLUSH);
-        if (result == Z_OK || result == Z_STREAM_END)
-            output.append(chunk, ChunkSize - qsizetype(stream.avail_out));
+        if (result != Z_OK && result != Z_STREAM_END)
+            break;
+        const qsizetype produced = ChunkSize - qsizetype(stream.avail_out);
+        if (output.size() + produced > bound) {
+            result = Z_DATA_ERROR;
+            break;
+        }
+        output.append(chunk, produced);
     }
     inflateEnd(&stream);
     return result == Z_STREAM_END ? output : QByteArray();
@@ -35,13 +42,13 @@ QByteArray inflateStream(const char *data, qsizetype size)
 
 // The third way: a little-endian int32 output size, then a zlib stream inflated in one call into exactly that
 // many bytes (zero bytes remain when the stream gives fewer).
-QByteArray inflateSized(const QByteArray &data)
+QByteArray inflateSized(const QByteArray &data, Inflated kind)
 {
     if (data.size() < 4)
         return {};
     const qint32 size = qFromLittleEndian<qint32>(data.constData());
     const qint64 input = data.size() - 4;
-    if (size <= 0 || qint64(size) > input * MaxInflateRatio + 64)
+    if (size <= 0 || qint64(size) > inflationBound(kind) || qint64(size) > input * MaxInflateRatio + 64)
         return {};
     QByteArray output(size, '\0');
     z_stream stream {};
@@ -58,43 +65,59 @@ QByteArray inflateSized(const QByteArray &data)
 
 } // namespace
 
-QByteArray plainUncompress(const QByteArray &data)
+qint64 inflationBound(Inflated kind)
+{
+    constexpr qint64 MiB = 1 << 20;
+    switch (kind) {
+    case Inflated::UpdateLog:
+        return 16 * MiB; // lines of text, some thousands of entries
+    case Inflated::Package:
+        return 64 * MiB; // the catalogue and the reference tables
+    case Inflated::Board:
+        return 256 * MiB;
+    case Inflated::Model:
+        return 128 * MiB;
+    }
+    return 0;
+}
+
+QByteArray plainUncompress(const QByteArray &data, Inflated kind)
 {
     if (data.size() < 4)
         return {};
     const quint32 claimed = qFromBigEndian<quint32>(data.constData());
-    if (qint64(claimed) > qint64(data.size() - 4) * MaxInflateRatio + 64)
+    if (qint64(claimed) > inflationBound(kind) || qint64(claimed) > qint64(data.size() - 4) * MaxInflateRatio + 64)
         return {};
     return qUncompress(data);
 }
 
-QByteArray inflateZlibStream(const QByteArray &stream)
+QByteArray inflateZlibStream(const QByteArray &stream, Inflated kind)
 {
-    return inflateStream(stream.constData(), stream.size());
+    return inflateStream(stream.constData(), stream.size(), kind);
 }
 
 namespace CKolFileRW {
 
-QByteArray safeUncompress(const QByteArray &data)
+QByteArray safeUncompress(const QByteArray &data, Inflated kind)
 {
     if (data.isEmpty())
         return {};
     qsizetype skip = data.size() >= 4 && uchar(data[0]) != 0x78 ? 4 : 0;
-    return inflateStream(data.constData() + skip, data.size() - skip);
+    return inflateStream(data.constData() + skip, data.size() - skip, kind);
 }
 
-QByteArray uncompressRobust(const QByteArray &data, const QString &name)
+QByteArray uncompressRobust(const QByteArray &data, const QString &name, Inflated kind)
 {
     if (data.isEmpty())
         return {};
-    QByteArray result = plainUncompress(data);
+    QByteArray result = plainUncompress(data, kind);
     const char *message = "解压qUncompress成功";
     if (result.isEmpty()) {
-        result = safeUncompress(data);
+        result = safeUncompress(data, kind);
         message = "解压safeUncompress成功";
     }
     if (result.isEmpty()) {
-        result = inflateSized(data);
+        result = inflateSized(data, kind);
         message = result.isEmpty() ? "解压失败" : "解压uncompressZlibNew成功";
     }
     CKolFunction::sendErrorLog(name + QString::fromUtf8(message));

@@ -3,20 +3,26 @@
 #include <QByteArray>
 #include <QString>
 
+// What a file inflates to is bounded by its kind: the largest that a real file of the kind can be, with room.
+// The bound is checked before anything is allocated, and a file that would inflate to more is damaged, however
+// well its stream is formed.
+enum class Inflated { UpdateLog, Package, Board, Model };
+qint64 inflationBound(Inflated kind);
+
 namespace CKolFileRW {
 
 // Inflates a zlib stream, with or without a 4-byte length in front; empty on any failure.
-QByteArray safeUncompress(const QByteArray &data);
+QByteArray safeUncompress(const QByteArray &data, Inflated kind);
 
 // Tries Qt's own format, then safeUncompress, then a stream behind a little-endian output size; logs which
 // way worked after the name. Empty on failure.
-QByteArray uncompressRobust(const QByteArray &data, const QString &name);
+QByteArray uncompressRobust(const QByteArray &data, const QString &name, Inflated kind);
 
 } // namespace CKolFileRW
 
 // Qt's format (4-byte big-endian size, then a zlib stream); null on failure, also when the claimed size is
 // more than the stream could inflate to, so that a damaged size allocates nothing.
-QByteArray plainUncompress(const QByteArray &data);
+QByteArray plainUncompress(const QByteArray &data, Inflated kind);
 
 // A bare zlib stream (two-byte header, no length) inflated whole; null on failure.
-QByteArray inflateZlibStream(const QByteArray &stream);
+QByteArray inflateZlibStream(const QByteArray &stream, Inflated kind);

@@ -143,9 +143,9 @@ LoadedPackage loadPackage(Package package, const QString &path)
     CKolFileRW::decodeData(bytes, offsetFor(spec, path));
     QByteArray data;
     if (spec.inflation == Inflation::Robust) {
-        data = CKolFileRW::uncompressRobust(bytes, path);
+        data = CKolFileRW::uncompressRobust(bytes, path, Inflated::Package);
     } else {
-        data = plainUncompress(bytes);
+        data = plainUncompress(bytes, Inflated::Package);
         if (data.isEmpty())
             CKolFunction::sendErrorLog(path + QStringLiteral("解压失败"));
     }

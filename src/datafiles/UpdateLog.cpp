@@ -56,7 +56,7 @@ bool uncompressPcbUpdateLog(int languageKind, QList<UpdateLogEntry> &entries)
     if (readDataFile(path, bytes) != LoadFailure::None)
         return false;
     QFile::remove(path);
-    const QByteArray text = inflateZlibStream(bytes);
+    const QByteArray text = inflateZlibStream(bytes, Inflated::UpdateLog);
     if (text.isEmpty()) {
         CKolFunction::sendErrorLog(path + QStringLiteral("解压失败"));
         return false;

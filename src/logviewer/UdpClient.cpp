@@ -13,6 +13,7 @@ UdpClient::UdpClient(QWidget *parent, quint16 port)
     m_ui->setupUi(this);
     qDebug().noquote() << QStringLiteral("本机名称: ") + QHostInfo::localHostName();
     m_socket->bind(QHostAddress::LocalHost, port);
+    m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, ReceiveBufferBytes);
     connect(m_socket, &QUdpSocket::readyRead, this, &UdpClient::onReadDataGram);
 }
 
@@ -26,11 +27,32 @@ quint16 UdpClient::listeningPort() const
     return m_socket->localPort();
 }
 
+qint64 UdpClient::receiveBufferBytes() const
+{
+    return m_socket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toLongLong();
+}
+
 void UdpClient::showDatagram(const QByteArray &datagram)
 {
-    const QString text = QString::fromUtf8(datagram);
-    m_ui->plainTextEdit->appendPlainText(text);
-    m_ui->lineEdit->setText(text);
+    showDatagrams({datagram});
+}
+
+void UdpClient::showDatagrams(const QList<QByteArray> &datagrams)
+{
+    if (datagrams.isEmpty())
+        return;
+    QStringList lines;
+    for (const QByteArray &datagram : datagrams)
+        lines.append(QString::fromUtf8(datagram));
+    m_ui->lineEdit->setText(lines.last());
+    // An empty line appended to an empty view adds nothing, as each would alone.
+    if (m_ui->plainTextEdit->document()->isEmpty()) {
+        while (!lines.isEmpty() && lines.first().isEmpty())
+            lines.removeFirst();
+        if (lines.isEmpty())
+            return;
+    }
+    m_ui->plainTextEdit->appendPlainText(lines.join(u'\n'));
 }
 
 void UdpClient::on_btn_close_clicked()
@@ -41,6 +63,9 @@ void UdpClient::on_btn_close_clicked()
 
 void UdpClient::onReadDataGram()
 {
+    // Every datagram pending is read before the view changes once: a burst is drained as fast as it comes.
+    QList<QByteArray> datagrams;
     while (m_socket->hasPendingDatagrams())
-        showDatagram(m_socket->receiveDatagram().data());
+        datagrams.append(m_socket->receiveDatagram().data());
+    showDatagrams(datagrams);
 }

@@ -23,10 +23,18 @@ public:
     explicit UdpClient(QWidget *parent = nullptr, quint16 port = UdpSender::ViewerPort);
     ~UdpClient() override;
 
+    // A program logs thousands of lines in a fraction of a second while it loads; the socket is asked to hold
+    // that many before the window reads them (the system may grant less).
+    static constexpr int ReceiveBufferBytes = 16 << 20;
+
     quint16 listeningPort() const;
+    // What the system granted.
+    qint64 receiveBufferBytes() const;
 
     // Shows one datagram, read as UTF-8, as the newest line.
     void showDatagram(const QByteArray &datagram);
+    // The same for several, in order, with one change of the view.
+    void showDatagrams(const QList<QByteArray> &datagrams);
 
 private slots:
     void on_btn_close_clicked();

@@ -5,6 +5,7 @@
 #include "core/InterfaceLanguages.h"
 #include "core/SystemUtilities.h"
 #include "core/base/Log.h"
+#include "core/base/UpdateFailure.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemMemory.h"
 #include "shell/MainWidget.h"
@@ -19,6 +20,7 @@
 #include <QStyleFactory>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <QTranslator>
 
 #include <csignal>
@@ -84,6 +86,12 @@ int runProgram(int argc, char **argv, const QString &applicationName)
     window->showMaximized();
     if (g_splashScreen)
         g_splashScreen->close();
+    // A failed update started this copy again and says why.
+    if (const std::optional<QString> failure = UpdateFailure::reason(QCoreApplication::arguments())) {
+        QTimer::singleShot(0, window.get(), [failure] {
+            MsgBox::warning(QCoreApplication::translate("main", "升级失败，已打开原来的版本：%1").arg(*failure));
+        });
+    }
     if (argc > 1)
         instance->tryAcquire();
     int exitCode = QApplication::exec();

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QNetworkReply>
 #include <QStringList>
-#include <QThread>
 #include <QTimer>
 
 #include <iterator>
@@ -41,6 +40,7 @@ DownloadPass::DownloadPass(QList<UpdateFile> files, QString programFolder, Timin
 bool DownloadPass::run()
 {
     m_fetched.clear();
+    m_failure.clear();
     makeFolders();
     logLine(QStringLiteral("下载文件总数=%1").arg(m_files.size()));
     for (int index = 0; index < m_files.size(); ++index) {
@@ -74,6 +74,7 @@ DownloadPass::Outcome DownloadPass::fetch(const UpdateFile &file, int index)
             if (!isMainProgram(file) || QFileInfo(copy).size() >= MainProgramFloor)
                 return outcome;
             QFile::remove(copy);
+            m_failure = file.fileName + QStringLiteral(": ") + tr("文件太小，不是主程序");
             return Outcome::Failed;
         }
         QFile::remove(copy);
@@ -83,7 +84,7 @@ DownloadPass::Outcome DownloadPass::fetch(const UpdateFile &file, int index)
             // The retry line tells of a request sent again; an attempt whose copy could not be opened sent none.
             if (outcome != Outcome::NotOpened)
                 qDebug().noquote() << "Retrying download:" << url.toDisplayString() << "attempt" << number + 1;
-            QThread::msleep(m_timings.retryPauseMs);
+            pause(m_timings.retryPauseMs);
         }
     }
     return Outcome::Failed;
@@ -108,6 +109,7 @@ DownloadPass::Outcome DownloadPass::attempt(const UpdateFile &file, int index, c
     QFile out(copy);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qDebug().noquote() << "Cannot open file for writing:" << copy;
+        m_failure = file.fileName + QStringLiteral(": ") + out.errorString();
         return Outcome::NotOpened;
     }
     QNetworkReply *reply = m_manager.get(request(url));
@@ -120,8 +122,11 @@ DownloadPass::Outcome DownloadPass::attempt(const UpdateFile &file, int index, c
         }
     };
     connect(reply, &QNetworkReply::readyRead, reply, drain);
+    emit progress(file.fileName, index, int(m_files.size()), 0, -1);
     connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64 total) {
-        emit progress(file.fileName, index, int(m_files.size()), received, total);
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status >= 200 && status <= 299)
+            emit progress(file.fileName, index, int(m_files.size()), received, total);
     });
     QTimer limit;
     limit.setSingleShot(true);
@@ -157,7 +162,15 @@ DownloadPass::Outcome DownloadPass::attempt(const UpdateFile &file, int index, c
         return Outcome::Arrived;
     }
     logLine(QStringLiteral("下载失败:") + url.toDisplayString() + QStringLiteral("error:") + error);
+    m_failure = file.fileName + QStringLiteral(": ") + error;
     return cancelled ? Outcome::Cancelled : Outcome::Failed;
+}
+
+void DownloadPass::pause(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void DownloadPass::discard()

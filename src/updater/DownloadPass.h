@@ -43,11 +43,14 @@ public:
 
     // The files whose copies wait beside their targets after a successful pass.
     const QList<UpdateFile> &fetched() const { return m_fetched; }
+    // Why a pass failed: the file and what went wrong with its last attempt.
+    const QString &failure() const { return m_failure; }
 
     static QString copyPath(const QString &target) { return target + QStringLiteral(".new"); }
 
 signals:
-    // Bytes of the file at index; total is -1 when the server does not announce it.
+    // Bytes of the file at index; total is -1 when the server does not announce it. Only the body of a
+    // successful answer counts: the bytes of an error page are no progress.
     void progress(const QString &fileName, int index, int count, qint64 received, qint64 total);
 
 private:
@@ -58,12 +61,15 @@ private:
     Outcome attempt(const UpdateFile &file, int index, const QUrl &url, const QString &copy);
     QNetworkRequest request(const QUrl &url) const;
     void discard();
+    // Waits with the window going on.
+    void pause(int ms);
 
     const QList<UpdateFile> m_files;
     const QString m_programFolder;
     const Timings m_timings;
     QNetworkAccessManager m_manager;
     QList<UpdateFile> m_fetched;
+    QString m_failure;
 };
 
 } // namespace Updater

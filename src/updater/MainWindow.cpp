@@ -2,13 +2,12 @@
 
 #include "updater/Replacement.h"
 
+#include "core/base/ProgressSteps.h"
 #include "platform/AppFolder.h"
 
 #include "ui_MainWindow.h"
 
 #include <QTimer>
-
-#include <limits>
 
 namespace Updater {
 
@@ -39,16 +38,9 @@ QString MainWindow::progressText(const QString &fileName, int index, int count, 
 void MainWindow::showProgress(const QString &fileName, int index, int count, qint64 received, qint64 total)
 {
     ui->label->setText(progressText(fileName, index, count, received, total));
-    if (total < 0) {
-        ui->progressBar->setRange(0, 0); // busy: the size is not known
-    } else {
-        while (total > std::numeric_limits<int>::max()) {
-            total >>= 10;
-            received >>= 10;
-        }
-        ui->progressBar->setRange(0, int(total));
-        ui->progressBar->setValue(int(received));
-    }
+    const ProgressSteps steps = ProgressSteps::of(received, total);
+    ui->progressBar->setRange(0, steps.maximum);
+    ui->progressBar->setValue(steps.value);
 }
 
 void MainWindow::downloadFiles()
@@ -62,7 +54,8 @@ void MainWindow::downloadFiles()
     } else {
         if (!downloadOk)
             showTexts(QT_TR_NOOP("升级失败"), QT_TR_NOOP("Upgrade failed"));
-        startMainProgram(folder, startArgument);
+        // The window goes with this process; the main program tells the user what happened.
+        startMainProgram(folder, startArgument, downloadOk ? tr("新文件未能替换旧文件") : pass.failure());
     }
     emit passFinished();
 }

@@ -1,5 +1,7 @@
 #include "updater/Replacement.h"
 
+#include "core/base/UpdateFailure.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QSaveFile>
@@ -121,9 +123,12 @@ bool startReplacement(const ReplacementPlan &plan)
     return started;
 }
 
-bool startMainProgram(const QString &programFolder, const QString &startArgument)
+bool startMainProgram(const QString &programFolder, const QString &startArgument, const QString &failure)
 {
-    return QProcess::startDetached(programFolder + u'/' + mainProgramFileName(), {startArgument});
+    QStringList arguments {startArgument};
+    if (!failure.isEmpty())
+        arguments.append(UpdateFailure::argument(failure));
+    return QProcess::startDetached(programFolder + u'/' + mainProgramFileName(), arguments);
 }
 
 } // namespace Updater

@@ -38,7 +38,8 @@ QString shellScript(const ReplacementPlan &plan);
 // script cannot be written or the shell does not start; no script is left then.
 bool startReplacement(const ReplacementPlan &plan);
 
-// Starts the folder's main program detached, in the updater's working folder.
-bool startMainProgram(const QString &programFolder, const QString &startArgument);
+// Starts the folder's main program detached, in the updater's working folder; after a failed update with the
+// reason, which the program shows.
+bool startMainProgram(const QString &programFolder, const QString &startArgument, const QString &failure = {});
 
 } // namespace Updater

@@ -3,6 +3,7 @@
 #include "updater/MainWindow.h"
 #include "updater/UpdaterLog.h"
 
+#include "core/base/HandOver.h"
 #include "core/base/Log.h"
 #include "platform/AppFolder.h"
 
@@ -11,7 +12,7 @@
 int updaterMain(int argc, char **argv)
 {
     g_udpSender = new UdpSender;
-    Updater::logStartUp(argc >= 2 ? std::optional(QString::fromUtf8(argv[1])) : std::nullopt);
+    Updater::logStartUp(argc >= 2 ? std::optional(HandOver::read(QString::fromLocal8Bit(argv[1]))) : std::nullopt);
 
     QApplication app(argc, argv);
     QList<Updater::UpdateFile> files = Updater::downloadList(Platform::applicationFolder());

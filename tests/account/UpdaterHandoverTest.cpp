@@ -89,8 +89,17 @@ TEST_F(UpdaterHandoverTest, TheAnnouncedUpdaterIsFetchedMadeExecutableAndStarted
         QFile marker(startedMarker());
         return marker.open(QIODevice::ReadOnly) ? marker.readAll() : QByteArray();
     };
-    EXPECT_EVENTUALLY(argument() == g_upgradeParameter.toLatin1());
+    // The argument names the file that holds the session; only the user may read it.
+    ASSERT_EVENTUALLY(!argument().isEmpty());
+    const QString handOver = QString::fromLocal8Bit(argument());
     EXPECT_FALSE(g_upgradeParameter.isEmpty());
+    EXPECT_FALSE(handOver.contains(g_upgradeParameter));
+    EXPECT_EQ(QFileInfo(handOver).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+        QFile::ReadOwner | QFile::WriteOwner);
+    QFile file(handOver);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), g_upgradeParameter.toLatin1());
+    file.remove();
 }
 
 TEST_F(UpdaterHandoverTest, AnAddressWithoutVerifiedTransportIsPassedOver)

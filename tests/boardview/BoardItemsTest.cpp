@@ -3,9 +3,11 @@
 
 #include "boardview/items/BoardItems.h"
 #include "boardview/items/BoardLook.h"
+#include "boardview/items/EllipseSprites.h"
 #include "boardview/items/FaultRemarkItem.h"
 #include "core/Preferences.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
@@ -119,6 +121,57 @@ TEST(BoardItems, TextsTooSmallToReadAreLeftOut)
         }
     }
     EXPECT_EQ(paintItem(pin).ofKind("rect").size(), 1) << "the pad itself is drawn at any size";
+}
+
+TEST(BoardItems, RoundShapesLookAsIfDrawnOneByOne)
+{
+    // Views that scale, mirror and turn; pens thin, wide and none; filled and open; places between pixels.
+    const struct
+    {
+        QTransform view;
+        QPen pen;
+        QBrush brush;
+        QRectF ellipse;
+    } cases[] = {
+        {QTransform::fromScale(0.5, 0.5), QPen(Qt::red), Qt::yellow, {101.3, 47.9, 20, 20}},
+        {QTransform::fromScale(2, -2).translate(0, -200), QPen(QBrush(Qt::red), 3), Qt::yellow, {30.2, 40.7, 9, 14}},
+        {QTransform::fromScale(-1.3, 1.3).translate(-400, 0), QPen(Qt::NoPen), Qt::blue, {55.55, 20.25, 30, 30}},
+        {QTransform::fromScale(4, 4), QPen(QBrush(Qt::green), 0), Qt::NoBrush, {3.1, 4.6, 12, 12}},
+        {QTransform().rotate(30).scale(2, 2), QPen(QBrush(Qt::red), 2), Qt::yellow, {60, 10, 20, 20}},
+        {QTransform::fromScale(1, 1), QPen(QBrush(Qt::red), 2), Qt::yellow, {10, 10, 150, 150}},
+    };
+    for (const auto &c : cases) {
+        const auto draw = [&c](bool copied) {
+            QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::darkGray);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setTransform(c.view);
+            painter.setPen(c.pen);
+            painter.setBrush(c.brush);
+            // Twice: the second one comes from what the first left.
+            for (int i = 0; i < 2; ++i) {
+                const QRectF at = c.ellipse.translated(i * 0.01, 0);
+                copied ? drawBoardEllipse(&painter, at) : painter.drawEllipse(at);
+            }
+            EXPECT_EQ(painter.transform(), c.view) << "the painter is left as it was";
+            return image;
+        };
+        const QImage direct = draw(false);
+        const QImage copied = draw(true);
+        int largest = 0;
+        for (int y = 0; y < direct.height(); ++y) {
+            for (int x = 0; x < direct.width(); ++x) {
+                const QRgb a = direct.pixel(x, y);
+                const QRgb b = copied.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                    std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        // An eighth of a pixel moves an edge's shade by little.
+        EXPECT_LE(largest, 40) << c.ellipse.x();
+        EXPECT_NE(direct, QImage(200, 200, QImage::Format_ARGB32_Premultiplied)) << "something was drawn";
+    }
 }
 
 TEST(BoardItems, NumbersFromTheFileStayInsideTheTables)

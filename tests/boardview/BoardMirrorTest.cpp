@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(BoardMirror, FlipsRecordsAboutTruncatedAxes)
 {
     PadRecord pad {10, 0, 4, 1};
@@ -27,6 +29,49 @@ TEST(BoardMirror, FlipsRecordsAboutTruncatedAxes)
         CKolFunction::flipRectInHalves(p, 100.9, 30.7, 200.2);
         EXPECT_EQ(p.x, c.mirroredX) << c.x;
     }
+}
+
+TEST(BoardMirror, MirroredCoordinatesBeyondTheRangeStopAtItsEnds)
+{
+    constexpr qint32 Least = std::numeric_limits<qint32>::min();
+    constexpr qint32 Most = std::numeric_limits<qint32>::max();
+    const struct
+    {
+        const char *name;
+        PadRecord pad;
+        void (*flip)(PadRecord &, const QRectF &);
+        QRectF about;
+        qint32 PadRecord::*field;
+        qint32 mirrored;
+    } cases[] = {
+        {"far below the axis", {0, Least + 6000, 4, 1}, CKolFunction::flipRectVertically, QRectF(0, 0, 10, 17552),
+            &PadRecord::y, Most},
+        {"axis near the top", {0, 0, 4, 1}, CKolFunction::flipRectHorizontally, QRectF(0, 0, 3841458258.0, 10),
+            &PadRecord::x, Most},
+        {"axis near the bottom", {100, 0, 4, 1}, CKolFunction::flipRectHorizontally, QRectF(-4000000000.0, 0, 10, 10),
+            &PadRecord::x, Least},
+    };
+    for (const auto &c : cases) {
+        PadRecord pad = c.pad;
+        c.flip(pad, c.about);
+        EXPECT_EQ(pad.*c.field, c.mirrored) << c.name;
+    }
+    PadRecord wide {Most - 2, 0, Most, 1};
+    CKolFunction::flipRectInHalves(wide, 0, 10, 20);
+    EXPECT_EQ(wide.x, 40 - Most);
+
+    // The rectangle of a pad mirrored to the end of the range stops there too.
+    const struct
+    {
+        PadRecord pad;
+        QRect rect;
+    } rects[] = {
+        {{10, 20, 4, 6}, QRect(10, 20, 4, 6)},
+        {{Most, 5, 6291456, 2}, QRect(QPoint(Most, 5), QPoint(Most, 6))},
+        {{Least, Least, -8, 1}, QRect(QPoint(Least, Least), QPoint(Least, Least))},
+    };
+    for (const auto &c : rects)
+        EXPECT_EQ(c.pad.rect(), c.rect) << c.pad.x << "," << c.pad.width;
 }
 
 TEST(BoardMirror, FlipsAllSixteenPointsOfAnAngledOval)

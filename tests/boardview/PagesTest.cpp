@@ -1,4 +1,5 @@
 #include "ViewFixture.h"
+#include "support/Eventually.h"
 #include "support/ModalBoxAnswerer.h"
 
 #include "boardview/items/BoardItems.h"
@@ -8,6 +9,7 @@
 #include "boardview/pages/JoinPage.h"
 #include "boardview/pages/PcbPage.h"
 #include "boardview/scene/DrawScene.h"
+#include "widgets/Panels.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -15,9 +17,13 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -34,6 +40,19 @@ QPushButton *button(QWidget &page, const char *name)
 {
     return page.findChild<QPushButton *>(QLatin1String(name));
 }
+
+// Board files from this size on are read and built in steps while it stands.
+struct StepwiseFrom
+{
+    explicit StepwiseFrom(qint64 bytes) : before(InteractiveView::stepwiseBytes)
+    {
+        InteractiveView::stepwiseBytes = bytes;
+    }
+    ~StepwiseFrom() { InteractiveView::stepwiseBytes = before; }
+    qint64 before;
+};
+
+using Cases = std::vector<std::tuple<const char *, QByteArray, bool>>;
 
 PCBLayer *lastLayerOfKind(PcbPage &page, int kind)
 {
@@ -130,15 +149,18 @@ TEST(PcbPage, ABoardThatCannotBeReadLeavesNoDeadPage)
 {
     fillBoardTables();
     g_closeGPU = true;
-    // The damaged file is set aside with a message, the empty one without.
-    for (const auto &[name, bytes] : {std::pair<const char *, QByteArray> {"unreadable.bin", "not zlib data at all"},
-             std::pair<const char *, QByteArray> {"empty.bin", {}}}) {
+    // The damaged file is set aside with a message, the empty one without; read at once or in steps.
+    const Cases cases {{"unreadable.bin", "not zlib data at all", false}, {"empty.bin", {}, false},
+        {"unreadable-big.bin", "not zlib data at all", true}, {"empty-big.bin", {}, true}};
+    for (const auto &[name, bytes, inSteps] : cases) {
+        const StepwiseFrom stepwise(inSteps ? 0 : InteractiveView::stepwiseBytes);
         ViewFixture::writeFile(name, bytes);
         ModalBoxAnswerer answerer;
         if (!bytes.isEmpty())
             answerer.accept();
         PcbPage page(ViewFixture::addDrawing(name), {});
         page.graphicsView()->loadDataTask();
+        ASSERT_TRUE(QTest::qWaitFor([&page] { return !page.graphicsView()->isBuilding(); }, 20000));
         auto *failure = page.findChild<QLabel *>("failureLabel");
         ASSERT_NE(failure, nullptr) << name;
         EXPECT_EQ(failure->text(), "PCB文件格式错误") << name;
@@ -148,6 +170,43 @@ TEST(PcbPage, ABoardThatCannotBeReadLeavesNoDeadPage)
     }
     PcbPage good(middleLayerDrawing(), {});
     EXPECT_EQ(good.findChild<QLabel *>("failureLabel"), nullptr);
+}
+
+TEST(PcbPage, ABigBoardIsReadAsideAndBuiltInStepsWithItsProgressShown)
+{
+    fillBoardTables();
+    g_closeGPU = true;
+    const StepwiseFrom stepwise(0);
+    const int index = middleLayerDrawing();
+    PcbPage page(index, "U1");
+    InteractiveView *view = page.graphicsView();
+    ASSERT_TRUE(view->isBuilding());
+    QSignalSpy progress(view, &InteractiveView::buildProgress);
+    QSignalSpy built(view, &InteractiveView::boardBuilt);
+    EXPECT_NE(page.findChild<CustomProgressBar *>("buildProgressBar"), nullptr);
+    EXPECT_TRUE(view->isHidden()) << "no half-built board";
+    view->loadDataTask();
+    EXPECT_EQ(view->workerThread(), nullptr) << "the labelling waits for the board";
+
+    ASSERT_TRUE(built.wait(20000));
+    EXPECT_TRUE(built[0][0].toBool());
+    ASSERT_GE(progress.size(), 3) << "one step after another, each with its own turn of the event loop";
+    EXPECT_EQ(progress.last()[0].toInt(), progress.last()[1].toInt());
+    EXPECT_FALSE(view->isHidden());
+    EXPECT_EVENTUALLY(page.findChild<CustomProgressBar *>("buildProgressBar") == nullptr);
+    EXPECT_FALSE(button(page, "mid2Btn")->isHidden());
+    EXPECT_TRUE(button(page, "mid3Btn")->isHidden()) << "the buttons follow the board once it is built";
+    EXPECT_EQ(view->drawing()->padItems.size(), 28);
+    EXPECT_NE(view->workerThread(), nullptr) << "and the labelling starts";
+    EXPECT_EVENTUALLY(view->drawing()->partItems[0]->highlightState == 1) << "the part asked for is located";
+
+    // A page closed while its board is being read or built leaves nothing behind that runs on.
+    for (int turns = 0; turns < 4; ++turns) {
+        auto closed = std::make_unique<PcbPage>(index, QString());
+        for (int i = 0; i < turns; ++i)
+            QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
 }
 
 TEST(PcbPage, AnAppliedSchemeLooksAsItDoesAfterARestart)

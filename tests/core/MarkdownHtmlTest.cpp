@@ -57,13 +57,12 @@ TEST(MarkdownHtml, InlineRulesRunOnEscapedText)
         {"a < b & c > d", "a &lt; b &amp; c &gt; d"},
         {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
         // A quote cannot leave its attribute.
-        {"[x](https://u.test/\" onclick=\"e)", "<a href=\"https://u.test/&quot; onclick=&quot;e\">x</a>"},
-        // Links lead only to web addresses; the others show their text.
+        {"[x](u\" onclick=\"e)", "<a href=\"u&quot; onclick=&quot;e\">x</a>"},
+        // Links lead only to web addresses and to names (of parts and nets); the others show their text.
         {"[run](javascript:alert%281%29) [s](smb://host/share/run.exe) [f](file:///etc/passwd) [h](http:///x)",
             "run s f h"},
         {"[w](HTTP://x.test/a)", "<a href=\"HTTP://x.test/a\">w</a>"},
-        // A name within the page stays a link; a share reached without a scheme does not.
-        {"[U1000](U1000) [n](//host/share/run.exe)", "<a href=\"U1000\">U1000</a> n"},
+        {"[U1](U1) [s](//host/share)", "<a href=\"U1\">U1</a> s"},
         // Images come only from web addresses; the others show their text.
         {"![shot](file:///etc/passwd) ![b](C:/x.png) ![c](pic.png)", "shot b c"},
     };

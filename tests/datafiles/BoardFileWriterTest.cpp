@@ -98,7 +98,8 @@ TEST(BoardFileWriter, EveryCompressedFormInflates)
     data.name = QStringLiteral("主板");
     const QByteArray bytes = BoardFile::bytes(data);
     for (const Compression compression : {Compression::Qt, Compression::LittleEndianSize, Compression::BareStream})
-        EXPECT_EQ(CKolFileRW::uncompressRobust(compress(bytes, compression), QStringLiteral("board")), bytes);
+        EXPECT_EQ(CKolFileRW::uncompressRobust(compress(bytes, compression), QStringLiteral("board"), Inflated::Board),
+            bytes);
 }
 
 TEST(DocumentWriters, HelpDocumentsAreWholeCipherBlocksWithPkcs7Padding)

@@ -359,7 +359,7 @@ QByteArray unwrap(const Reader &reader, const QByteArray &file)
     QByteArray bytes = file;
     if (reader.layout != Layout::Raw)
         CKolFileRW::decodeData(bytes, reader.offset);
-    return reader.layout == Layout::Package ? plainUncompress(bytes) : bytes;
+    return reader.layout == Layout::Package ? plainUncompress(bytes, Inflated::Package) : bytes;
 }
 
 // The positions a damaged copy is tried at: every one of the first bytes, where the frame, the header and the

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // The table is generated from a fixed seed by our own shuffle; this freezes it.
 constexpr char FrozenDigest[] = "3f5f41ab71e86d0dddb42f3513fb36ee8a74c0eb3a7983193543293debb23c51";
 
@@ -65,10 +67,55 @@ TEST(Inflation, SafeUncompressTakesBareOrPrefixedStreamsAndRefusesTruncatedOnes)
     const QByteArray stream = qCompress(text).mid(4); // bare zlib stream, first byte 0x78
     QByteArray littleEndian(4, '\0');
     qToLittleEndian<qint32>(qint32(text.size()), littleEndian.data());
-    EXPECT_EQ(CKolFileRW::safeUncompress(stream), text);
-    EXPECT_EQ(CKolFileRW::safeUncompress(littleEndian + stream), text);
-    EXPECT_TRUE(CKolFileRW::safeUncompress(stream.left(stream.size() / 2)).isEmpty());
-    EXPECT_TRUE(CKolFileRW::safeUncompress(QByteArray()).isEmpty());
+    EXPECT_EQ(CKolFileRW::safeUncompress(stream, Inflated::Package), text);
+    EXPECT_EQ(CKolFileRW::safeUncompress(littleEndian + stream, Inflated::Package), text);
+    EXPECT_TRUE(CKolFileRW::safeUncompress(stream.left(stream.size() / 2), Inflated::Package).isEmpty());
+    EXPECT_TRUE(CKolFileRW::safeUncompress(QByteArray(), Inflated::Package).isEmpty());
+}
+
+TEST(Inflation, EachKindIsBoundedAndAFileOverItsBoundIsRefused)
+{
+    const qint64 log = inflationBound(Inflated::UpdateLog);
+    const qint64 package = inflationBound(Inflated::Package);
+    const QByteArray logStream = qCompress(QByteArray(log + 1, '\0')).mid(4);
+    const QByteArray packageFile = qCompress(QByteArray(package + 1, '\0'));
+    // A claimed size just over the bound in front of a stream long enough for the claim: nothing may be
+    // allocated for it. 0x10000078 starts with 0x78, so that only the third way of the robust reader takes it.
+    const auto claiming = [](qint32 size, bool bigEndian) {
+        QByteArray prefix(4, '\0');
+        if (bigEndian)
+            qToBigEndian<qint32>(size, prefix.data());
+        else
+            qToLittleEndian<qint32>(size, prefix.data());
+        return prefix + qCompress(QByteArray("model")).mid(4) + QByteArray(300000, 'x');
+    };
+    const struct
+    {
+        const char *name;
+        std::function<QByteArray()> inflate;
+        qint64 size; // -1: refused
+    } cases[] = {
+        {"log over its bound", [&] { return inflateZlibStream(logStream, Inflated::UpdateLog); }, -1},
+        {"log prefixed", [&] { return CKolFileRW::safeUncompress(logStream, Inflated::UpdateLog); }, -1},
+        {"log as a package", [&] { return inflateZlibStream(logStream, Inflated::Package); }, log + 1},
+        {"log at its bound",
+            [&] { return inflateZlibStream(qCompress(QByteArray(log, '\0')).mid(4), Inflated::UpdateLog); }, log},
+        {"package over its bound", [&] { return plainUncompress(packageFile, Inflated::Package); }, -1},
+        {"package robust", [&] { return CKolFileRW::uncompressRobust(packageFile, "p", Inflated::Package); }, -1},
+        {"package as a board", [&] { return plainUncompress(packageFile, Inflated::Board); }, package + 1},
+        {"model claiming more",
+            [&] {
+                return plainUncompress(claiming(qint32(inflationBound(Inflated::Model) + 1), true), Inflated::Model);
+            },
+            -1},
+        {"board claiming more",
+            [&] { return CKolFileRW::uncompressRobust(claiming(0x10000078, false), "b", Inflated::Board); }, -1},
+    };
+    ASSERT_LT(inflationBound(Inflated::Board), 0x10000078);
+    for (const auto &c : cases) {
+        const QByteArray out = c.inflate();
+        EXPECT_EQ(out.isEmpty() ? -1 : out.size(), c.size) << c.name;
+    }
 }
 
 TEST(Inflation, RobustTriesThreeWaysAndRefusesImpossibleSizes)
@@ -80,20 +127,22 @@ TEST(Inflation, RobustTriesThreeWaysAndRefusesImpossibleSizes)
         qToLittleEndian<qint32>(n, prefix.data());
         return prefix + stream;
     };
-    EXPECT_EQ(CKolFileRW::uncompressRobust(qCompress(text), QStringLiteral("a")), text);
+    EXPECT_EQ(CKolFileRW::uncompressRobust(qCompress(text), QStringLiteral("a"), Inflated::Board), text);
     // A little-endian size in front: the second way skips the prefix.
-    EXPECT_EQ(CKolFileRW::uncompressRobust(sized(0), QStringLiteral("b")), text);
+    EXPECT_EQ(CKolFileRW::uncompressRobust(sized(0), QStringLiteral("b"), Inflated::Board), text);
     // Random bytes, an empty input and a claimed size the input could never inflate to give nothing.
     EXPECT_TRUE(
-        CKolFileRW::uncompressRobust(QByteArray("\x01\x02\x03\x04garbage!", 12), QStringLiteral("c")).isEmpty());
-    EXPECT_TRUE(CKolFileRW::uncompressRobust(QByteArray(), QStringLiteral("d")).isEmpty());
+        CKolFileRW::uncompressRobust(QByteArray("\x01\x02\x03\x04garbage!", 12), QStringLiteral("c"), Inflated::Board)
+            .isEmpty());
+    EXPECT_TRUE(CKolFileRW::uncompressRobust(QByteArray(), QStringLiteral("d"), Inflated::Board).isEmpty());
     // A size whose first byte is 0x78 defeats the second way; the third fills exactly that many bytes.
-    const QByteArray third = CKolFileRW::uncompressRobust(sized(0x1478), QStringLiteral("f"));
+    const QByteArray third = CKolFileRW::uncompressRobust(sized(0x1478), QStringLiteral("f"), Inflated::Board);
     ASSERT_EQ(third.size(), 0x1478);
     EXPECT_EQ(third.left(text.size()), text);
     EXPECT_EQ(third.mid(text.size()), QByteArray(0x1478 - text.size(), '\0'));
-    EXPECT_TRUE(CKolFileRW::uncompressRobust(sized(0x0178), QStringLiteral("g")).isEmpty());
+    EXPECT_TRUE(CKolFileRW::uncompressRobust(sized(0x0178), QStringLiteral("g"), Inflated::Board).isEmpty());
     QByteArray huge(4, '\0');
     qToLittleEndian<qint32>(0x7FFFFFFF, huge.data());
-    EXPECT_TRUE(CKolFileRW::uncompressRobust(huge + QByteArray(8, 'x'), QStringLiteral("e")).isEmpty());
+    EXPECT_TRUE(
+        CKolFileRW::uncompressRobust(huge + QByteArray(8, 'x'), QStringLiteral("e"), Inflated::Board).isEmpty());
 }

@@ -8,12 +8,16 @@
 #include "support/TestEnvironment.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -298,6 +302,20 @@ TEST(Groups, DeletingTheActiveGroupActivatesItsNeighbour)
     EXPECT_EQ(readVariantFile(history() + "/.sp0").toMap().value("activatedGroupIdx"), 0);
 }
 
+TEST(Groups, TheActiveGroupAndWhetherItsPinsShowAreWrittenWhenTheyChange)
+{
+    Screen screen(Screen::PaintingMode, 1, {});
+    screen.createLabelGroup("B", false);
+    const auto settings = [] { return readVariantFile(history() + "/.sp0").toMap(); };
+    QAction *second = screen.labelGroupMenu()->actions().at(3);
+    screen.switchLabelGroup(second);
+    EXPECT_EQ(settings().value("activatedGroupIdx"), 1) << "a group chosen from the menu";
+    screen.toggleActiveGroupPins();
+    EXPECT_EQ(settings().value("isShowActivatedLabels"), false) << "its pins hidden";
+    screen.toggleActiveGroupPins();
+    EXPECT_EQ(settings().value("isShowActivatedLabels"), true) << "and shown again";
+}
+
 TEST(Groups, AGroupDeletedFromItsOwnMenuLeavesTheMenuWorking)
 {
     Screen screen(Screen::PaintingMode, 1, {});
@@ -355,10 +373,72 @@ TEST(Groups, ReturnOnAQuestionThatCannotBeUndoneKeepsEverything)
         row.ask();
         QCoreApplication::processEvents();
         ASSERT_EQ(answers.boxes().size(), 1);
-        EXPECT_EQ(screen.labelGroups().size(), 2);
-        EXPECT_EQ(screen.labelGroups().at(1)->labels, QList<Duru::Label *> {pin});
+        ASSERT_EQ(screen.labelGroups().size(), 2);
+        ASSERT_EQ(screen.labelGroups().at(1)->labels, QList<Duru::Label *> {pin});
         EXPECT_TRUE(QFile::exists(pin->bgImgPath()));
         EXPECT_FALSE(screen.isQuitting());
+    }
+}
+
+TEST(Groups, TheDeleteQuestionFitsAGroupNameOfAnyLength)
+{
+    Screen screen(Screen::PaintingMode, 1, {});
+    const QString name = QString("Bench").repeated(80);
+    screen.createLabelGroup(name, false);
+    ModalBoxAnswerer answers;
+    answers.act([&](QWidget *box) {
+        const QList<QLabel *> labels = box->findChildren<QLabel *>();
+        const auto question = std::find_if(
+            labels.begin(), labels.end(), [](QLabel *label) { return label->text().contains("BenchBench"); });
+        ASSERT_NE(question, labels.end());
+        EXPECT_LE((*question)->minimumSizeHint().width(), (*question)->width()) << "the question is not cut";
+        EXPECT_LE(box->width(), box->screen()->availableGeometry().width());
+        static_cast<QMessageBox *>(box)->button(QMessageBox::No)->click();
+    });
+    screen.deleteLabelGroup(screen.labelGroupMenu()->actions().at(3));
+    ASSERT_EQ(answers.boxes().size(), 1);
+    EXPECT_EQ(screen.labelGroups().size(), 2);
+}
+
+TEST(Groups, APinThePointerEntersLeavesTheKeysToAnOpenGroupDialog)
+{
+    Screen screen(Screen::PaintingMode, 1, {});
+    Duru::Label *pin = pinFromClipboard(screen, Qt::red);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pin));
+    const auto enterPin = [pin] {
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), pin->mapToGlobal(QPointF(5, 5)));
+        QCoreApplication::sendEvent(pin, &enter);
+    };
+    enterPin();
+    ASSERT_TRUE(QTest::qWaitFor([pin] { return pin->isActiveWindow(); })) << "the pointer gives a pin the keys";
+
+    QAction *entry = screen.labelGroupMenu()->actions().at(2);
+    const struct
+    {
+        const char *dialog;
+        std::function<void()> open;
+    } rows[] = {
+        {"new group", [&] { screen.showCreateLabelGroupDialog(); }},
+        {"rename", [&] { screen.showRenameLabelGroupDialog(entry); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.dialog);
+        row.open();
+        // The window manager gives the new dialog the keys; the pin under the menu that opened it is entered.
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto found = std::find_if(windows.begin(), windows.end(),
+            [](const QWidget *window) { return window->isVisible() && qobject_cast<const QDialog *>(window); });
+        ASSERT_NE(found, windows.end());
+        QWidget *dialog = *found;
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
+        enterPin();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), dialog);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }));
+        EXPECT_EQ(screen.labelGroups().front()->labels, QList<Duru::Label *> {pin});
+        EXPECT_TRUE(QFile::exists(pin->bgImgPath()));
     }
 }
 

@@ -156,6 +156,22 @@ TEST(MarkState, NumbersOfADamagedMapAreCutToWhatAPictureCanHold)
     EXPECT_EQ(read.undo.at(0)->moveStack.value(0), QPoint(far, 7));
 }
 
+TEST(MarkState, AStyleThatNamesNoToolReadsAsNoTool)
+{
+    const struct
+    {
+        int stored;
+        int read;
+    } cases[] = {{MarkTool::Arrow, MarkTool::Arrow}, {MarkTool::NoTool, MarkTool::NoTool},
+        {-16777216, MarkTool::NoTool}, {-1, MarkTool::NoTool}, {8, MarkTool::NoTool}};
+    for (const auto &c : cases) {
+        Marks read;
+        readMarks({{"recordSize", 1}, {"style0", c.stored}}, &read.records, &read.undo, &read.redo);
+        ASSERT_EQ(read.records.size(), 1);
+        EXPECT_EQ(read.records.at(0)->style, c.read) << c.stored;
+    }
+}
+
 TEST(VariantFile, HoldsOneValueAtTheVersionOfQt60)
 {
     const QString path = TestEnvironment::applicationFolder() + "/value";

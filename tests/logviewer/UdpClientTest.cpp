@@ -4,6 +4,7 @@
 #include "support/ChildProcess.h"
 #include "support/Eventually.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -80,6 +81,21 @@ TEST_F(LogWindow, ShowsEveryDatagramAsItIsAndInOrder)
     send({});
     ASSERT_EVENTUALLY(lines().size() == 6);
     EXPECT_EQ(newest()->text(), "");
+}
+
+TEST_F(LogWindow, ABurstSentBeforeTheWindowReadsIsKeptWhole)
+{
+    // The system caps what a socket may hold; below this cap no program could keep such a burst.
+    QFile cap(QStringLiteral("/proc/sys/net/core/rmem_max"));
+    if (cap.open(QIODevice::ReadOnly) && cap.readAll().trimmed().toLongLong() < (4 << 20))
+        GTEST_SKIP() << "the system lets a socket hold less than 4 MiB";
+    constexpr int Count = 3000;
+    for (int i = 0; i < Count; ++i)
+        send("line " + QByteArray::number(i));
+    ASSERT_EVENTUALLY(lines().size() == Count);
+    EXPECT_EQ(lines().first(), "line 0");
+    EXPECT_EQ(lines().last(), QStringLiteral("line %1").arg(Count - 1));
+    EXPECT_EQ(newest()->text(), lines().last());
 }
 
 TEST_F(LogWindow, ClearEmptiesBothAndLaterLinesShowAgain)

@@ -90,6 +90,28 @@ TEST_F(AIClientTest, TheMakersServiceStreamsJsonObjects)
     EXPECT_EQ(body.value("language"), QStringLiteral("中文"));
 }
 
+TEST_F(AIClientTest, AnAnswerBeyondItsLimitIsCutOffAndEnded)
+{
+    const struct
+    {
+        int mode;
+        qint64 limit;
+        bool whole;
+    } cases[] = {{0, 60, false}, {4, 60, false}, {0, AIClient::AnswerLimitBytes, true}};
+    for (const auto &c : cases) {
+        AIClient client(c.mode, QStringLiteral("FunAreaAIQuestionAnswerPage"));
+        client.setAnswerLimit(c.limit);
+        QSignalSpy finished(&client, &AIClient::finished);
+        QStringList pieces = answerOf(client, [&] { client.sendMessage(QStringLiteral("不开机"), {}); });
+        EXPECT_EQ(finished.size(), 1) << c.mode << " " << c.limit;
+        EXPECT_EQ(pieces.count(QStringLiteral("[DONE]")), 1) << c.mode << " " << c.limit;
+        pieces.removeLast();
+        const QString text = pieces.join(QString());
+        EXPECT_EQ(text == Answer, c.whole) << c.mode << " " << c.limit << " " << text.toStdString();
+        EXPECT_TRUE(Answer.startsWith(text)) << text.toStdString();
+    }
+}
+
 TEST_F(AIClientTest, ASecondQuestionReplacesTheFirst)
 {
     AIClient client(0, QStringLiteral("FunAreaAIQuestionAnswerPage"));

@@ -169,17 +169,47 @@ TEST_F(DataFileCheckTest, AFailedUpdateOpensTheWholeOldFilesAndSaysSo)
     }
 }
 
-TEST_F(DataFileCheckTest, AFailedDownloadOfAMissingFileDoesNotOpen)
+TEST_F(DataFileCheckTest, AFailedDownloadThatOpensNothingSaysWhatHappened)
 {
-    writeLocal(SchematicFile, Old);
-    server->setFault(
-        QStringLiteral("/api/v1/drawing_updates_cdn_controller/download"), Standin::Fault::httpStatus(404));
-    QuestionAnswerer user(true);
-    QString message;
-    EXPECT_FALSE(CKolFunction::checkPCBdata(Drawing, message));
-    EXPECT_EQ(message, QStringLiteral("打开图纸失败原因：网络异常，下载图纸数据失败。"));
-    EXPECT_TRUE(user.texts().isEmpty());
-    EXPECT_EQ(contentOf(BoardFile), "<none>");
+    const struct
+    {
+        const char *name;
+        Standin::Fault fault;
+        bool oldBoard; // without it nothing is asked and there is no old copy to open
+        bool userCloses;
+        const char *message;
+    } cases[] = {
+        {"not on the server", Standin::Fault::httpStatus(404), false, false,
+            "打开图纸失败原因：服务器上没有该图纸数据。"},
+        {"server error", Standin::Fault::httpStatus(502), false, false,
+            "打开图纸失败原因：网络异常，下载图纸数据失败。"},
+        {"cancelled", Standin::Fault::stall(100), true, true, "打开图纸失败原因：已取消下载图纸数据。"},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(path(BoardFile));
+        if (c.oldBoard)
+            writeLocal(BoardFile, Old);
+        writeLocal(SchematicFile, Old);
+        server->clearFaults();
+        server->setFault(QStringLiteral("/api/v1/drawing_updates_cdn_controller/download"), c.fault);
+        QuestionAnswerer user(true);
+        // The user closes the download dialog while the service holds the transfer.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (!c.userCloses || server->heldReplies() == 0)
+                return;
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (widget->inherits("CKolDlgUpdateFile"))
+                    widget->close();
+            }
+        });
+        closer.start(10);
+        QString message;
+        EXPECT_FALSE(CKolFunction::checkPCBdata(Drawing, message)) << c.name;
+        EXPECT_EQ(user.asked(), c.oldBoard ? 1 : 0) << c.name;
+        EXPECT_EQ(message, QString::fromUtf8(c.message)) << c.name;
+        EXPECT_EQ(contentOf(BoardFile), c.oldBoard ? QByteArray(Old) : QByteArray("<none>")) << c.name;
+    }
 }
 
 TEST_F(DataFileCheckTest, ADrawingTheServerLacksIsIncomplete)
@@ -231,5 +261,5 @@ TEST_F(DataFileCheckTest, AManualDocumentThatCannotBeFetchedDoesNotOpen)
     QFile::remove(path(QStringLiteral("门锁.pdfx")));
     server->setFault(QStringLiteral("/manual/车身/门锁.pdfx"), Standin::Fault::httpStatus(404));
     EXPECT_FALSE(CKolFunction::checkPCBdataHelp(0, message));
-    EXPECT_EQ(message, QStringLiteral("打开图纸失败原因：网络异常，下载图纸数据失败。"));
+    EXPECT_EQ(message, QStringLiteral("打开图纸失败原因：服务器上没有该图纸数据。"));
 }

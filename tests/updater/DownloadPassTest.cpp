@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -153,6 +154,7 @@ TEST_F(DownloadPassTest, AFileThatFailsEndsThePassAndLeavesNoCopy)
         EXPECT_FALSE(pass.run());
 
         EXPECT_TRUE(pass.fetched().isEmpty());
+        EXPECT_TRUE(pass.failure().startsWith("KLV Drawing.exe: ")) << qPrintable(pass.failure());
         EXPECT_EQ(copiesLeft(), QStringList());
         EXPECT_EQ(server->requests(CdnPath).size(), c.requests);
         const QString url = downloadUrl({"KLV Drawing.exe", {}, {}}).toDisplayString();
@@ -161,6 +163,42 @@ TEST_F(DownloadPassTest, AFileThatFailsEndsThePassAndLeavesNoCopy)
             retries << QStringLiteral("Retrying download: %1 attempt %2").arg(url).arg(number);
         EXPECT_EQ(debug.lines().filter("Retrying download:"), retries);
     }
+}
+
+// Error pages between the attempts move no bar, and the window goes on during the pauses.
+TEST_F(DownloadPassTest, RetriesShowOnlyTheRealBodyAndKeepTheWindowGoing)
+{
+    writeContent("lang2MM4.jar", sample(100));
+    writeContent("KLV Drawing.exe", sample(MainProgramFloor));
+    Fault busy = Fault::httpStatus(503);
+    busy.times = 2;
+    server->setFault(CdnPath, busy);
+    DownloadPass pass({{"lang2MM4.jar", {}, {}}, {"KLV Drawing.exe", {}, {}}}, folder, {0, 60000, 60000, 1500});
+    QList<std::pair<qint64, qint64>> program;
+    QObject::connect(&pass, &DownloadPass::progress, [&](const QString &, int index, int, qint64 got, qint64 of) {
+        if (index == 1)
+            program.append({got, of});
+    });
+    // The longest time the event loop went without turning, while the pass ran.
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    clock.start();
+    tick.start(10);
+    ASSERT_TRUE(pass.run());
+    EXPECT_EQ(server->requests(CdnPath).size(), 3);
+    for (const auto &[got, of] : program) {
+        EXPECT_TRUE(of == -1 || of == MainProgramFloor) << got << "/" << of;
+        EXPECT_LE(got, MainProgramFloor);
+    }
+    ASSERT_FALSE(program.isEmpty());
+    EXPECT_EQ(program.last(), std::pair(MainProgramFloor, MainProgramFloor));
+    EXPECT_LT(longest, 750) << "the pauses of 1.5 s held the window";
 }
 
 // Nothing is asked of the server for a copy that cannot be written.

@@ -2,6 +2,8 @@
 // misread, with a stub for the main program.
 #include "Standin.h"
 #include "StubProgram.h"
+#include "core/base/HandOver.h"
+#include "core/base/UpdateFailure.h"
 #include "support/Eventually.h"
 #include "support/TestEnvironment.h"
 #include "updater/DownloadPass.h"
@@ -47,6 +49,7 @@ struct UpdateCase
     std::function<void(const QString &folder)> prepare = [](const QString &) {};
     QStringList leftovers {}; // besides the installation, after the run
     int programRequests = 1;
+    const char *failure = ""; // what the reason handed to the old program holds
 };
 
 void PrintTo(const UpdateCase &run, std::ostream *out)
@@ -115,9 +118,13 @@ protected:
                 setrlimit(RLIMIT_FSIZE, &bound);
             });
         }
-        updater.start(folder + "/KLV Drawing Update", {Parameter});
+        // The session travels as the main program hands it over: in a file that the updater deletes once read.
+        const std::optional<QString> handOver = HandOver::write(Parameter);
+        EXPECT_TRUE(handOver);
+        updater.start(folder + "/KLV Drawing Update", {handOver.value_or(Parameter)});
         if (!updater.waitForFinished(120000) || updater.exitStatus() != QProcess::NormalExit)
             return -1;
+        EXPECT_FALSE(handOver && QFile::exists(*handOver));
         return updater.exitCode();
     }
 
@@ -200,7 +207,13 @@ TEST_P(UpdaterKeeps, TheOldFilesAndStartsTheOldProgram)
     ASSERT_EVENTUALLY(!starts().isEmpty());
     const StubProgram::Start start = starts().first();
     EXPECT_EQ(start.size, oldProgram.size());
-    EXPECT_EQ(start.arguments, QStringList {"V3version"});
+    // The old program learns why the update failed; its first argument means what it always has.
+    ASSERT_EQ(start.arguments.size(), 2);
+    EXPECT_EQ(start.arguments.first(), "V3version");
+    const std::optional<QString> reason = UpdateFailure::reason(QStringList {"KLV Drawing"} + start.arguments);
+    ASSERT_TRUE(reason);
+    EXPECT_FALSE(reason->isEmpty());
+    EXPECT_TRUE(reason->contains(QString::fromUtf8(GetParam().failure))) << qPrintable(*reason);
 
     EXPECT_EQ(contents(folder + "/serverFile2MM4.kolvf"), "old index");
     EXPECT_EQ(contents(folder + "/lang2MM4.jar"), "old texts");
@@ -217,16 +230,18 @@ INSTANTIATE_TEST_SUITE_P(Updater, UpdaterKeeps,
         UpdateCase {.name = "NotFound",
             .fault
             = [](Standin::Server &server) { server.setFault(CommonPath + "lang2MM4.jar", Fault::httpStatus(404)); },
-            .programRequests = 0},
+            .programRequests = 0,
+            .failure = "lang2MM4.jar: "},
         // Cut past the size floor, so that only the missing end tells.
         UpdateCase {.name = "CutTransfer",
             .fault = [](Standin::Server &server) { server.setFault(CdnPath, Fault::cut(MainProgramFloor + 4096)); },
             .programRequests = 3},
-        UpdateCase {.name = "ProgramUnderOneMebibyte", .newProgramSize = 0},
+        UpdateCase {.name = "ProgramUnderOneMebibyte", .newProgramSize = 0, .failure = "文件太小，不是主程序"},
         UpdateCase {.name = "FailedWrite", .fileSizeLimit = MainProgramFloor, .programRequests = 3},
         UpdateCase {.name = "UntrustedCertificate", .trusted = false, .programRequests = 0},
         // Everything arrived, but the script cannot take its place: the copies wait for the next update.
         UpdateCase {.name = "ScriptCannotBeWritten",
             .prepare = [](const QString &folder) { QDir(folder).mkdir(Script); },
-            .leftovers = {"KLV Drawing.new", "lang2MM4.jar.new", "serverFile2MM4.kolvf.new"}}),
+            .leftovers = {"KLV Drawing.new", "lang2MM4.jar.new", "serverFile2MM4.kolvf.new"},
+            .failure = "新文件未能替换旧文件"}),
     runName);

@@ -3,8 +3,10 @@
 
 #include "boardview/items/BoardItems.h"
 #include "boardview/items/PCBLayer.h"
+#include "boardview/pages/PcbPage.h"
 #include "boardview/scene/DataTaskForPCB.h"
 #include "boardview/scene/DrawScene.h"
+#include "boardview/scene/FaultNotes.h"
 #include "boardview/view/InteractiveView.h"
 #include "boardview/view/ViewportChoice.h"
 #include "core/ColorScheme.h"
@@ -26,6 +28,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <limits>
 #include <memory>
@@ -42,18 +45,21 @@ struct BenchBoard
     QString fileName;
 };
 
-const BenchBoard &board(int parts)
+// The benchmarks' proportions, or those of the boards that the sample writer makes.
+const BenchBoard &board(int parts, bool asSampled = false)
 {
     static QHash<int, BenchBoard *> boards;
-    if (BenchBoard *made = boards.value(parts))
+    const int key = asSampled ? -parts : parts;
+    if (BenchBoard *made = boards.value(key))
         return *made;
     auto *made = new BenchBoard;
-    made->data = SampleBoard::generate(SampleBoard::benchmarkSize(parts), QStringLiteral("BENCH%1").arg(parts)).file;
-    made->fileName = QStringLiteral("bench%1.bin").arg(parts);
+    const SampleBoard::Size size = asSampled ? SampleBoard::Size {parts} : SampleBoard::benchmarkSize(parts);
+    made->data = SampleBoard::generate(size, QStringLiteral("BENCH%1").arg(key)).file;
+    made->fileName = QStringLiteral("bench%1.bin").arg(key);
     const QString folder = Platform::applicationFolder() + QStringLiteral("/kolf");
     QDir().mkpath(folder);
     BoardFile::write(folder + u'/' + made->fileName, made->data);
-    boards.insert(parts, made);
+    boards.insert(key, made);
     return *made;
 }
 
@@ -278,14 +284,19 @@ double againstReference(qint64 measured, Viewport viewport)
     return double(measured) / double(reference(viewport));
 }
 
-double firstFrame(Viewport viewport)
+// From the board's file to its first frame, the best of some runs, against the reference.
+double firstFrameOf(const BenchBoard &b, int runs, Viewport viewport)
 {
-    const BenchBoard &b = board(5000);
-    const qint64 open = bestOf(2, [&b, viewport] {
+    const qint64 open = bestOf(runs, [&b, viewport] {
         OpenBoard open(b, viewport);
         open.frame();
     });
     return againstReference(open, viewport);
+}
+
+double firstFrame(Viewport viewport)
+{
+    return firstFrameOf(board(5000), 2, viewport);
 }
 
 double wholeFrame(Viewport viewport)
@@ -381,6 +392,63 @@ double memoryAdded(Viewport viewport)
     return heapInUseMB() - before;
 }
 
+// The board of 20,000 parts that the sample writer makes.
+const BenchBoard &bigBoard()
+{
+    prepare();
+    return board(20000, true);
+}
+
+double bigBoardFirstFrame()
+{
+    return firstFrameOf(bigBoard(), 1, Viewport::Chosen);
+}
+
+// The longest time, in seconds, that the GUI thread stays away from its event loop while a page opens the big
+// board as the main window does, labels it and shows its first frame.
+double bigBoardLongestStall()
+{
+    const int index = addDrawing(bigBoard());
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer beat;
+    beat.setInterval(0);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    std::unique_ptr<PcbPage> page;
+    QTimer::singleShot(0, [&] {
+        page = std::make_unique<PcbPage>(index, QString());
+        page->resize(FrameSize);
+        page->show();
+        page->graphicsView()->loadDataTask();
+    });
+    clock.start();
+    beat.start();
+    // Built, labelled and painted.
+    const bool opened = QTest::qWaitFor(
+        [&page] {
+            InteractiveView *view = page ? page->graphicsView() : nullptr;
+            if (!view || view->isBuilding() || !view->worker() || !isWorkerFinished(*view->drawing()))
+                return false;
+            // The labels have reached the pads.
+            const TextPadItem *pad = TextPadItem::from(view->drawing()->padItems.value(0));
+            return pad && !pad->padName.isEmpty();
+        },
+        300000);
+    if (opened)
+        repaintShown(page->graphicsView()->viewport());
+    beat.stop();
+    // The last stretch: from the last beat to the end.
+    longest = std::max(longest, clock.nsecsElapsed() - last);
+    page.reset();
+    noteBenchmark(viewportName(Viewport::Chosen));
+    return opened ? double(longest) / 1e9 : 300.0;
+}
+
 // Each measurement on the chosen viewport, which the limits are for, and on either viewport on its own.
 struct OnEachViewport
 {
@@ -422,3 +490,7 @@ static const OnEachViewport memory("board memory of the open board in MB, chosen
     "board memory of the open board in MB, raster viewport", "board memory of the open board in MB, OpenGL viewport",
     100, memoryAdded);
 KLV_BENCHMARK("board open and label twice the size, against once", 2.3, twiceTheSize);
+KLV_BENCHMARK(
+    "board of 20,000 parts, file to first frame, chosen viewport, against a painter loop", 12, bigBoardFirstFrame);
+KLV_BENCHMARK(
+    "board of 20,000 parts, longest time away from the event loop while it opens, in s", 0.25, bigBoardLongestStall);

@@ -56,7 +56,7 @@ QByteArray unwrap(const DataFile &row, const QByteArray &file)
     QByteArray bytes = file;
     if (row.layout != Layout::Raw)
         CKolFileRW::decodeData(bytes, row.offset);
-    return row.layout == Layout::Package ? CKolFileRW::uncompressRobust(bytes, QString()) : bytes;
+    return row.layout == Layout::Package ? CKolFileRW::uncompressRobust(bytes, QString(), Inflated::Package) : bytes;
 }
 
 QString pathOf(const char *file)
@@ -281,10 +281,12 @@ const bool registered = [] {
 void inflate(QByteArrayView input)
 {
     const QByteArray bytes = input.toByteArray();
-    plainUncompress(bytes);
-    inflateZlibStream(bytes);
-    CKolFileRW::safeUncompress(bytes);
-    CKolFileRW::uncompressRobust(bytes, QString());
+    for (Inflated kind : {Inflated::UpdateLog, Inflated::Package}) {
+        plainUncompress(bytes, kind);
+        inflateZlibStream(bytes, kind);
+        CKolFileRW::safeUncompress(bytes, kind);
+        CKolFileRW::uncompressRobust(bytes, QString(), kind);
+    }
 }
 
 QList<QByteArray> compressedSeeds()

@@ -62,7 +62,7 @@ QList<QByteArray> boardSeeds()
 {
     QList<QByteArray> seeds;
     for (const QByteArray &file : sampleFiles(QStringLiteral("IDS_IPHONE_12_motherboard_PCB.jmff")))
-        seeds.append(CKolFileRW::uncompressRobust(file, QString()));
+        seeds.append(CKolFileRW::uncompressRobust(file, QString(), Inflated::Board));
     return seeds;
 }
 

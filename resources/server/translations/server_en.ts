@@ -49,6 +49,14 @@
         <source>打开图纸失败原因：网络异常，下载图纸数据失败。</source>
         <translation>Could not open the drawing: network error, the drawing data did not download.</translation>
     </message>
+    <message>
+        <source>打开图纸失败原因：已取消下载图纸数据。</source>
+        <translation>Could not open the drawing: the download of the drawing data was cancelled.</translation>
+    </message>
+    <message>
+        <source>打开图纸失败原因：服务器上没有该图纸数据。</source>
+        <translation>Could not open the drawing: the server does not have this drawing data.</translation>
+    </message>
 </context>
 <context>
     <name>CKolServer</name>

@@ -49,6 +49,14 @@
         <source>打开图纸失败原因：网络异常，下载图纸数据失败。</source>
         <translation>開啟圖紙失敗原因：網路異常，下載圖紙資料失敗。</translation>
     </message>
+    <message>
+        <source>打开图纸失败原因：已取消下载图纸数据。</source>
+        <translation>開啟圖紙失敗原因：已取消下載圖紙資料。</translation>
+    </message>
+    <message>
+        <source>打开图纸失败原因：服务器上没有该图纸数据。</source>
+        <translation>開啟圖紙失敗原因：伺服器上沒有該圖紙資料。</translation>
+    </message>
 </context>
 <context>
     <name>CKolServer</name>

@@ -439,5 +439,9 @@
         <source>程序正在运行，请勿重复打开</source>
         <translation>The program is already running.</translation>
     </message>
+    <message>
+        <source>升级失败，已打开原来的版本：%1</source>
+        <translation>The upgrade failed; the previous version was opened: %1</translation>
+    </message>
 </context>
 </TS>

@@ -450,5 +450,9 @@
         <source>程序正在运行，请勿重复打开</source>
         <translation>程式正在執行，請勿重複開啟</translation>
     </message>
+    <message>
+        <source>升级失败，已打开原来的版本：%1</source>
+        <translation>升級失敗，已開啟原來的版本：%1</translation>
+    </message>
 </context>
 </TS>

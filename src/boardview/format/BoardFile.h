@@ -10,7 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 // The board file as plain data: what the inflated bytes say, checked against their own counts,
 // before anything is built from it. All numbers are the file's little-endian int32 values in
@@ -34,7 +36,13 @@ struct PadRecord
     qint32 valueSize = 0; // value font size
     qint32 netSize = 0; // net-name font number
 
-    QRect rect() const { return {x, y, width, height}; }
+    // A damaged record's far edge may lie past the range of int; it stops at the end of the range.
+    QRect rect() const { return {QPoint(x, y), QPoint(farEdge(x, width), farEdge(y, height))}; }
+    static qint32 farEdge(qint32 from, qint32 length)
+    {
+        return qint32(std::clamp<qint64>(
+            qint64(from) + length - 1, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+    }
 };
 
 // The 160-byte record of an oval pad at an angle: forty int32 values.

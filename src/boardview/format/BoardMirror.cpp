@@ -1,28 +1,37 @@
 #include "boardview/format/BoardMirror.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
+
+// Coordinates of a damaged file may lie anywhere in their range; what would leave it stops at its end.
+qint32 saturated(double value)
+{
+    constexpr double Lowest = std::numeric_limits<qint32>::min();
+    constexpr double Highest = std::numeric_limits<qint32>::max();
+    return value != value ? 0 : qint32(std::clamp(value, Lowest, Highest));
+}
 
 // The one mirror: a coordinate about an axis, or a span [value, value + length] about it.
 qint32 mirrored(qint32 value, int axis, qint32 length = 0)
 {
-    return 2 * axis - value - length;
+    return saturated(2 * double(axis) - value - length);
 }
 
 int centreX(const QRectF &r)
 {
-    return int(r.center().x());
+    return saturated(r.center().x());
 }
 
 int centreY(const QRectF &r)
 {
-    return int(r.center().y());
+    return saturated(r.center().y());
 }
 
 int halfAxis(qint32 value, double splitX, double axisLeft, double axisRight)
 {
-    return int(value < int(splitX) ? axisLeft : axisRight);
+    return saturated(value < saturated(splitX) ? axisLeft : axisRight);
 }
 
 template<typename Change> void eachPoint(AngledOvalRecord &record, Change change)
@@ -47,7 +56,7 @@ void flipRectVertically(PadRecord &record, const QRectF &about)
 
 void flipRectInHalves(PadRecord &record, double splitX, double axisLeft, double axisRight)
 {
-    const qint32 right = record.x + record.width;
+    const qint32 right = saturated(double(record.x) + record.width);
     record.x = mirrored(right, halfAxis(right, splitX, axisLeft, axisRight));
 }
 

@@ -1,6 +1,7 @@
 #include "boardview/items/BoardItems.h"
 
 #include "boardview/items/BoardLook.h"
+#include "boardview/items/EllipseSprites.h"
 #include "core/Preferences.h"
 #include "core/TextUtils.h"
 
@@ -26,7 +27,7 @@ PadRingSlotItem::PadRingSlotItem(const PadRecord &record)
 
 void PadRingSlotItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    painter->drawEllipse(m_bounds);
+    drawBoardEllipse(painter, m_bounds);
 }
 
 OnefootItem::OnefootItem(const QLine &line)
@@ -112,7 +113,7 @@ ViaItem::ViaItem(int x, int y, int width, int height)
 
 void ViaItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    painter->drawEllipse(m_bounds);
+    drawBoardEllipse(painter, m_bounds);
 }
 
 PolygonItem::PolygonItem(const QPolygon &points) : m_points(points), m_bounds(QPolygonF(points).boundingRect())

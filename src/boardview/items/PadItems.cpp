@@ -1,6 +1,7 @@
 #include "boardview/items/PadItems.h"
 
 #include "boardview/items/BoardLook.h"
+#include "boardview/items/EllipseSprites.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -150,7 +151,7 @@ void PadRectItemHole::drawShape(QPainter *painter) const
     painter->drawRect(boundingRect());
     const QBrush brush = painter->brush();
     painter->setBrush(Qt::white);
-    painter->drawEllipse(m_holeRect);
+    drawBoardEllipse(painter, m_holeRect);
     painter->setBrush(brush);
 }
 
@@ -170,7 +171,7 @@ bool PadCircleItem::contains(const QPointF &point) const
 
 void PadCircleItem::drawShape(QPainter *painter) const
 {
-    painter->drawEllipse(boundingRect());
+    drawBoardEllipse(painter, boundingRect());
 }
 
 PadOvalItem::PadOvalItem(const PadRecord &record, int cornerRadius, int outlineWidth, const int *zoomLevel)

@@ -7,6 +7,7 @@
 #include "core/Preferences.h"
 #include "core/base/Log.h"
 #include "datafiles/DrawingInfo.h"
+#include "widgets/Panels.h"
 #include "widgets/ScrollArea.h"
 
 #include <QCheckBox>
@@ -74,13 +75,41 @@ PcbPage::PcbPage(int drawingIndex, const QString &partToLocate, QWidget *parent)
     buildButtons();
 
     connect(m_view, &InteractiveView::colorsChanged, this, &PcbPage::styleButtons);
-    m_view->loadData(drawingIndex, partToLocate);
-    if (m_view->boardUnreadable())
-        showFailure();
+    connect(m_view, &InteractiveView::boardBuilt, this, &PcbPage::boardBuilt);
+    connect(m_view, &InteractiveView::buildProgress, this, [this](int done, int total) {
+        if (m_progress) {
+            m_progress->setMaximum(total);
+            m_progress->setValue(done);
+        }
+    });
+    m_view->loadDataInSteps(drawingIndex, partToLocate);
+    if (m_view->isBuilding()) {
+        // A big board: the page shows how far its building got, and the view the board once it is built.
+        m_view->hide();
+        m_progress = new CustomProgressBar(this);
+        m_progress->setObjectName(QStringLiteral("buildProgressBar"));
+        m_progress->setFixedWidth(400);
+        m_progress->setMaximum(1);
+        m_progress->setValue(0);
+        layout->insertWidget(0, m_progress, 1, Qt::AlignCenter);
+    }
     m_copperCheckBox->setChecked(g_copperLineShow);
     if (DrawingInfo *d = drawingAt(drawingIndex)) {
         setPageClosed(*d, false);
         d->copperLinesShown = g_copperLineShow;
+    }
+}
+
+void PcbPage::boardBuilt()
+{
+    if (m_progress) {
+        m_progress->deleteLater();
+        m_progress = nullptr;
+        m_view->show();
+    }
+    if (m_view->boardUnreadable()) {
+        showFailure();
+        return;
     }
     const BoardLayout &board = m_view->layout();
     for (int k = 1; k <= MiddleLayers; ++k) {

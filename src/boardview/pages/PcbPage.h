@@ -3,6 +3,7 @@
 #include <QList>
 #include <QWidget>
 
+class CustomProgressBar;
 class InteractiveView;
 class QCheckBox;
 class QPushButton;
@@ -51,6 +52,8 @@ public slots:
 
 private:
     void buildButtons();
+    // The board is there, or could not be read: the buttons of the layers it lacks go.
+    void boardBuilt();
     void showFailure();
     // The button at that position of the bar (top, the middle layers, bottom) was switched.
     void layerButtonToggled(int position, bool checked);
@@ -68,6 +71,7 @@ private:
     QCheckBox *m_copperCheckBox = nullptr;
     QCheckBox *m_allCheckBox = nullptr;
     QPushButton *m_partsButton = nullptr;
+    CustomProgressBar *m_progress = nullptr; // while a big board is built
     QList<QPushButton *> m_layerButtons; // top, the middle layers, bottom
     int m_checkedLayerCount = 0;
     int m_visibleLayerButtons = MiddleLayers + 2;

@@ -76,30 +76,58 @@ void BoardBuilder::start()
 
 void BoardBuilder::build(const BoardFileData &board)
 {
-    readHeader(board);
-    readBoardRect(board.boardRect);
-    readOutlines(board);
-    for (const QPolygon &hole : board.holes) {
-        if (!hole.isEmpty())
-            layer(key(9, 10, 6, 0))->addItem(new PolygonItem(hole));
-    }
-    m_drawing.padValueThresholdsA.append(board.thresholdsA);
-    m_drawing.padValueThresholdsB.append(board.thresholdsB);
-    readParts(board);
-    m_drawing.netNames.append(board.netNames);
-    if (board.netZkLength > 0 && !m_layout.netZkPairs.isEmpty())
-        readNetGroups();
-    readShields(board.shields);
-    m_drawing.pinNames.append(board.pinNames);
-    readPads(board);
-    readTrackLayers(board.tracks);
-    readFrontCopper(board.frontCopper);
-    readBackCopper(board.backCopper);
-    readVias(board.vias);
-    readPinOneMarks(board.pinOneMarks);
-    readSilkscreenSegments(board.singlePinMarks);
-    readSilkscreenSegments(board.singlePinMarks2);
-    readSilkscreenLines(board.extraTracks);
+    for (const std::function<void()> &step : steps(board))
+        step();
+}
+
+QList<std::function<void()>> BoardBuilder::steps(const BoardFileData &board)
+{
+    const BoardFileData *b = &board;
+    return {
+        [this, b] {
+            readHeader(*b);
+            readBoardRect(b->boardRect);
+            readOutlines(*b);
+            for (const QPolygon &hole : b->holes) {
+                if (!hole.isEmpty())
+                    layer(key(9, 10, 6, 0))->addItem(new PolygonItem(hole));
+            }
+            m_drawing.padValueThresholdsA.append(b->thresholdsA);
+            m_drawing.padValueThresholdsB.append(b->thresholdsB);
+            readParts(*b);
+            m_drawing.netNames.append(b->netNames);
+            if (b->netZkLength > 0 && !m_layout.netZkPairs.isEmpty())
+                readNetGroups();
+            readShields(b->shields);
+            m_drawing.pinNames.append(b->pinNames);
+        },
+        [this, b] {
+            readRectPads(b->rectPads);
+            readHolePads(b->holePads);
+        },
+        [this, b] { readRoundPads(b->roundPads); },
+        [this, b] { readGroundAndNcPads(*b); },
+        [this, b] {
+            readOvalPads(b->ovalPads1, 21);
+            readOvalPads(b->ovalPads2, 22);
+            readRingSlots(b->ringSlots);
+            readPadAngleItems(b->angledPads);
+            readOvalPads2(b->ovalPads3);
+            readAngledOvals(b->angledOvals);
+        },
+        [this, b] { readTrackLayers(b->tracks); },
+        [this, b] {
+            readFrontCopper(b->frontCopper);
+            readBackCopper(b->backCopper);
+        },
+        [this, b] {
+            readVias(b->vias);
+            readPinOneMarks(b->pinOneMarks);
+            readSilkscreenSegments(b->singlePinMarks);
+            readSilkscreenSegments(b->singlePinMarks2);
+            readSilkscreenLines(b->extraTracks);
+        },
+    };
 }
 
 void BoardBuilder::readHeader(const BoardFileData &board)

@@ -4,6 +4,10 @@
 #include "boardview/items/OutLayerData.h"
 #include "boardview/scene/BoardLayout.h"
 
+#include <QList>
+
+#include <functional>
+
 class DrawScene;
 class PartItem;
 class PCBLayer;
@@ -21,6 +25,9 @@ public:
     // Resets the reader's part of the drawing and the layout; the first step of every read.
     void start();
     void build(const BoardFileData &board);
+    // The same work in the order of the file's sections, cut where the GUI thread may look at its events
+    // between two steps; the board's data must last until the last step has run.
+    QList<std::function<void()>> steps(const BoardFileData &board);
     // The common end, also of a board whose file could not be opened: the middle-layer flags,
     // the label layers and the first fit.
     void finish();
@@ -42,7 +49,6 @@ private:
     void readShields(const QList<QPolygon> &shields);
 
     // Pads, copper and vias (BoardPads.cpp).
-    void readPads(const BoardFileData &board);
     TextPadItem *addPad(TextPadItem *item, const OutLayerData &layerKey);
     void addPlainPad(const PadRecord &record, bool round, const OutLayerData &layerKey);
     void readRectPads(const QList<PadRecord> &pads);

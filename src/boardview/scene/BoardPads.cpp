@@ -44,20 +44,6 @@ void BoardBuilder::addPlainPad(const PadRecord &record, bool round, const OutLay
     addPad(item, layerKey);
 }
 
-void BoardBuilder::readPads(const BoardFileData &board)
-{
-    readRectPads(board.rectPads);
-    readHolePads(board.holePads);
-    readRoundPads(board.roundPads);
-    readGroundAndNcPads(board);
-    readOvalPads(board.ovalPads1, 21);
-    readOvalPads(board.ovalPads2, 22);
-    readRingSlots(board.ringSlots);
-    readPadAngleItems(board.angledPads);
-    readOvalPads2(board.ovalPads3);
-    readAngledOvals(board.angledOvals);
-}
-
 void BoardBuilder::readRectPads(const QList<PadRecord> &pads)
 {
     for (const PadRecord &record : pads) {

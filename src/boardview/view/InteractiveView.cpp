@@ -27,9 +27,11 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QOpenGLWidget>
 #include <QSurfaceFormat>
 #include <QThread>
+#include <QTimer>
 
 QPointer<InteractiveView> g_currentBoardView;
 FaultRemarkItem *g_draggedFaultRemark = nullptr;
@@ -88,6 +90,11 @@ InteractiveView::InteractiveView(QWidget *parent)
 InteractiveView::~InteractiveView()
 {
     FunctionTrace trace(QStringLiteral("InteractiveView::~InteractiveView"));
+    // A read under way only fills its own data; the board's half-built items go with the scene.
+    if (m_readThread) {
+        m_readThread->wait();
+        delete m_readThread;
+    }
     stopWorker();
     qDebug() << "~InteractiveView";
     if (DrawingInfo *d = drawing()) {
@@ -155,28 +162,171 @@ void InteractiveView::useGpuViewport()
     setViewportUpdateMode(FullViewportUpdate);
 }
 
-bool InteractiveView::loadData(int index, const QString &partName)
+qint64 InteractiveView::stepwiseBytes = qint64(1) << 20;
+
+DrawingInfo *InteractiveView::bindDrawing(int index)
 {
-    FunctionTrace trace(QStringLiteral("InteractiveView::loadData"));
     g_currentBoardView = this;
     m_drawingIndex = index;
     m_scene->setDrawingIndex(index);
     m_menu->setIndex(index);
     DrawingInfo *d = drawing();
+    if (d)
+        d->view = this;
+    return d;
+}
+
+QString InteractiveView::boardFilePath(const DrawingInfo &drawing)
+{
+    return QStringLiteral("%1/%2/%3").arg(Platform::applicationFolder(), g_dataFolder, drawing.boardFileName);
+}
+
+bool InteractiveView::loadData(int index, const QString &partName)
+{
+    FunctionTrace trace(QStringLiteral("InteractiveView::loadData"));
+    DrawingInfo *d = bindDrawing(index);
     if (!d)
         return false;
-    d->view = this;
     if (d->isPictureBoard) {
         d->zoomLevel = 0;
         return readJmpp();
     }
     m_partToLocate = partName;
-    const QString path = QStringLiteral("%1/%2/%3").arg(Platform::applicationFolder(), g_dataFolder, d->boardFileName);
-    const bool read = readPcbForMacFileAfterText360(path);
-    if (read) {
-        m_partToLocate = partName;
-        QCoreApplication::postEvent(this, new QEvent(QEvent::Type(LoadEventType)), Qt::LowEventPriority);
+    const bool read = readPcbForMacFileAfterText360(boardFilePath(*d));
+    if (read)
+        locateWhenLoaded(partName);
+    return read;
+}
+
+void InteractiveView::locateWhenLoaded(const QString &partName)
+{
+    m_partToLocate = partName;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(LoadEventType)), Qt::LowEventPriority);
+}
+
+void InteractiveView::loadDataInSteps(int index, const QString &partName)
+{
+    const DrawingInfo *record = drawingAt(index);
+    const QString path = record && !record->isPictureBoard ? boardFilePath(*record) : QString();
+    if (path.isEmpty() || QFileInfo(path).size() < stepwiseBytes) {
+        emit boardBuilt(loadData(index, partName));
+        return;
     }
+    FunctionTrace trace(QStringLiteral("InteractiveView::loadDataInSteps"));
+    bindDrawing(index);
+    m_partToLocate = partName;
+    m_building = true;
+    // The thread reads, inflates and parses into plain data; the items are made on the GUI thread.
+    auto read = std::make_shared<BoardRead>();
+    m_readThread = QThread::create([path, read] { *read = readBoardFile(path); });
+    m_readThread->setObjectName(QStringLiteral("BoardFileRead"));
+    connect(m_readThread, &QThread::finished, this, [this, read, path] { buildInSteps(read, path); });
+    m_readThread->start();
+}
+
+void InteractiveView::buildInSteps(const std::shared_ptr<BoardRead> &read, const QString &path)
+{
+    m_readThread->wait();
+    delete m_readThread;
+    m_readThread = nullptr;
+    DrawingInfo *d = drawing();
+    if (!d) {
+        m_building = false;
+        emit boardBuilt(false);
+        return;
+    }
+    m_builder = std::make_unique<BoardBuilder>(*m_scene, *d, m_drawingIndex, m_layout);
+    m_builder->start();
+    if (!acceptRead(*read, path)) {
+        // A file that is not there still gives an empty board with its label layers.
+        endBuild(!read->opened, false);
+        return;
+    }
+    m_buildData = read;
+    m_buildSteps = m_builder->steps(read->data);
+    m_buildStep = 0;
+    QTimer::singleShot(0, this, &InteractiveView::nextBuildStep);
+}
+
+void InteractiveView::nextBuildStep()
+{
+    if (m_buildStep < m_buildSteps.size()) {
+        m_buildSteps[m_buildStep++]();
+        emit buildProgress(int(m_buildStep), int(m_buildSteps.size()) + 1);
+        QTimer::singleShot(0, this, &InteractiveView::nextBuildStep);
+        return;
+    }
+    endBuild(true, true);
+}
+
+void InteractiveView::endBuild(bool finished, bool built)
+{
+    finishRead(*m_builder, finished);
+    m_builder.reset();
+    m_buildSteps.clear();
+    m_buildData.reset();
+    m_building = false;
+    if (built)
+        locateWhenLoaded(m_partToLocate);
+    emit buildProgress(int(m_buildStep) + 1, int(m_buildStep) + 1);
+    m_buildStep = 0;
+    emit boardBuilt(built);
+    if (m_labelWhenBuilt) {
+        m_labelWhenBuilt = false;
+        loadDataTask();
+    }
+}
+
+bool InteractiveView::finishRead(BoardBuilder &builder, bool result)
+{
+    m_unreadable = !result;
+    if (result) {
+        builder.finish();
+        m_centre = m_layout.centre;
+        centerOn(m_centre);
+    }
+    setUpdatesEnabled(true);
+    return result;
+}
+
+bool InteractiveView::acceptRead(const BoardRead &read, const QString &path)
+{
+    if (!read.opened) {
+        // A board that cannot be read leaves an empty view, and the drawing can be fetched again.
+        CKolFunction::sendErrorLog(QStringLiteral("文件为空%1").arg(path));
+        return false;
+    }
+    if (read.empty) {
+        CKolFunction::sendErrorLog(QStringLiteral("文件为空%1").arg(path));
+        CKolFileRW::renameBadFile(path, QStringLiteral("大小"));
+        return false;
+    }
+    if (read.error != BoardFileError::None) {
+        // A board that does not inflate is as damaged as one of the wrong format: set it aside, so
+        // that the next check fetches it again.
+        CKolFileRW::renameBadFile(path, QStringLiteral("格式"));
+        setUpdatesEnabled(true);
+        MsgBox::warning(tr("PCB文件格式错误"));
+        return false;
+    }
+    return true;
+}
+
+BoardRead readBoardFile(const QString &path)
+{
+    BoardRead read;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return read;
+    read.opened = true;
+    const QByteArray compressed = file.readAll();
+    file.close();
+    if (compressed.isEmpty()) {
+        read.empty = true;
+        return read;
+    }
+    const QByteArray bytes = CKolFileRW::uncompressRobust(compressed, path, Inflated::Board);
+    read.error = bytes.isEmpty() ? BoardFileError::Empty : BoardFormat::parse(bytes, read.data);
     return read;
 }
 
@@ -189,45 +339,14 @@ bool InteractiveView::readPcbForMacFileAfterText360(const QString &path)
     setUpdatesEnabled(false);
     BoardBuilder builder(*m_scene, *d, m_drawingIndex, m_layout);
     builder.start();
-    m_unreadable = false;
-    const auto done = [this, &builder](bool result) {
-        m_unreadable = !result;
-        if (result) {
-            builder.finish();
-            m_centre = m_layout.centre;
-            centerOn(m_centre);
-        }
-        setUpdatesEnabled(true);
-        return result;
-    };
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        // A board that cannot be read leaves an empty view, and the drawing can be fetched again.
-        CKolFunction::sendErrorLog(QStringLiteral("文件为空%1").arg(path));
-        done(true);
+    const BoardRead read = readBoardFile(path);
+    if (!acceptRead(read, path)) {
+        // A file that is not there still gives an empty board with its label layers.
+        finishRead(builder, !read.opened);
         return false;
     }
-    const QByteArray compressed = file.readAll();
-    file.close();
-    if (compressed.isEmpty()) {
-        CKolFunction::sendErrorLog(QStringLiteral("文件为空%1").arg(path));
-        CKolFileRW::renameBadFile(path, QStringLiteral("大小"));
-        return done(false);
-    }
-    const QByteArray bytes = CKolFileRW::uncompressRobust(compressed, path);
-    BoardFileData data;
-    const BoardFileError error = bytes.isEmpty() ? BoardFileError::Empty : BoardFormat::parse(bytes, data);
-    if (error != BoardFileError::None) {
-        // A board that does not inflate is as damaged as one of the wrong format: set it aside, so
-        // that the next check fetches it again.
-        CKolFileRW::renameBadFile(path, QStringLiteral("格式"));
-        setUpdatesEnabled(true);
-        MsgBox::warning(tr("PCB文件格式错误"));
-        return done(false);
-    }
-    builder.build(data);
-    return done(true);
+    builder.build(read.data);
+    return finishRead(builder, true);
 }
 
 bool InteractiveView::readJmpp()
@@ -260,6 +379,10 @@ void InteractiveView::loadDataTask()
 {
     CKolFunction::sendErrorLog(QStringLiteral("DataTaskForPCBi=new DataTaskForPCB(iIndex);"));
     DrawingInfo *d = drawing();
+    if (m_building) {
+        m_labelWhenBuilt = true;
+        return;
+    }
     if (!d || m_worker || m_unreadable)
         return;
     setWorkerFinished(*d, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boardview/format/BoardFile.h"
 #include "boardview/scene/BoardLayout.h"
 #include "boardview/scene/ResistanceAnalysisData.h"
 #include "datafiles/LocatingRecords.h"
@@ -10,7 +11,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class BoardBuilder;
 class CustomContextMenu;
 class DataTaskForPCB;
 class DrawScene;
@@ -19,6 +22,16 @@ class PCBLayer;
 class QThread;
 struct DrawingInfo;
 struct FaultRemark;
+
+// A board file read into plain data, on any thread.
+struct BoardRead
+{
+    bool opened = false;
+    bool empty = false;
+    BoardFileError error = BoardFileError::None;
+    BoardFileData data;
+};
+BoardRead readBoardFile(const QString &path);
 
 // The view that shows one board drawing (or one picture board) in a drawing tab: it reads the
 // board, starts the labelling, zooms in whole steps, picks, selects and locates, and starts fault
@@ -61,6 +74,12 @@ public:
     void updateVisibleRect();
     double zoomStepFactor() const { return m_layout.zoomStepFactor; }
     double lastScale() const { return m_layout.lastScale; }
+    // Like loadData, but a board file of stepwiseBytes or more is read on a thread of its own and built in
+    // steps, between which the GUI thread handles its events; boardBuilt reports the end, at once for the
+    // others. A worker asked for meanwhile starts when the board is built.
+    void loadDataInSteps(int index, const QString &partName);
+    bool isBuilding() const { return m_building; }
+    static qint64 stepwiseBytes;
     // The board file was there but could not be read: empty, damaged or of another format.
     bool boardUnreadable() const { return m_unreadable; }
     QPointF viewCentre() const { return m_centre; }
@@ -141,6 +160,9 @@ signals:
     void feedbackDialogRequested(QString text);
     // The colour scheme was applied again: what takes the layer colours follows.
     void colorsChanged();
+    // A board built in steps: done of total steps, and the end (false when the board could not be read).
+    void buildProgress(int done, int total);
+    void boardBuilt(bool built);
 
 protected:
     bool event(QEvent *event) override;
@@ -156,6 +178,16 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    DrawingInfo *bindDrawing(int index);
+    static QString boardFilePath(const DrawingInfo &drawing);
+    void locateWhenLoaded(const QString &partName);
+    // Logs, sets aside and reports a board file that could not be read; true when it was.
+    bool acceptRead(const BoardRead &read, const QString &path);
+    // The common end of a read: the builder's end when the board is there or its file was missing.
+    bool finishRead(BoardBuilder &builder, bool result);
+    void buildInSteps(const std::shared_ptr<BoardRead> &read, const QString &path);
+    void nextBuildStep();
+    void endBuild(bool finished, bool built);
     // The resistance values shown and the voltages hidden, or the other way round.
     void showValueLayers(bool resistance);
     void stopWorker();
@@ -197,6 +229,14 @@ private:
     bool m_doubleClickPending = false;
     bool m_gpuChecked = false;
     bool m_unreadable = false;
+    // A board built in steps: its file's data, the builder and the steps left.
+    bool m_building = false;
+    bool m_labelWhenBuilt = false;
+    QThread *m_readThread = nullptr;
+    std::shared_ptr<BoardRead> m_buildData;
+    std::unique_ptr<BoardBuilder> m_builder;
+    QList<std::function<void()>> m_buildSteps;
+    qsizetype m_buildStep = 0;
     // The board was fitted to the view and the user has not zoomed, panned or turned it since: it is
     // fitted again when the view takes another size, as it does while the window settles.
     bool m_keepFitted = false;
@@ -207,6 +247,7 @@ extern QPointer<InteractiveView> g_currentBoardView;
 // Every board view of the program, shown or in a hidden tab, takes the colours of the current scheme and
 // repaints with the current display switches.
 void refreshAllBoardViews();
+
 // The fault note being dragged, null otherwise.
 extern FaultRemarkItem *g_draggedFaultRemark;
 // The rectangle of the part under the mouse; empty when there is none.

@@ -290,12 +290,11 @@ QString markdownInlineToHtml(QString text)
         return QLatin1String("<img alt=\"") + m.captured(1) + QLatin1String("\" src=\"") + m.captured(2)
             + QLatin1String("\">");
     });
-    // A link leads to a web address or to a name within the page (an answer links the parts it names); a link to
-    // anything else (a script, a share, a local file) keeps its text alone.
+    // A link leads to a web address or names a part or a net of the drawing; one to anything else (a script, a
+    // share, a local file) keeps its text alone.
     return replaceEach(text, link, [](const QRegularExpressionMatch &m) {
-        const QUrl target(m.captured(2).trimmed());
-        const bool withinPage = target.isValid() && target.scheme().isEmpty() && target.host().isEmpty();
-        if (!withinPage && !isWebAddress(target))
+        const QUrl target(m.captured(2));
+        if (!isWebAddress(target) && (!target.scheme().isEmpty() || !target.host().isEmpty()))
             return m.captured(1);
         return QLatin1String("<a href=\"") + m.captured(2) + QLatin1String("\">") + m.captured(1)
             + QLatin1String("</a>");

@@ -6,7 +6,7 @@
 // The AI pages' answers: a stream of JSON objects carrying Markdown, shown as an HTML page.
 // The converter is line-oriented: block rules per line, then six inline rules. All text from the
 // answer is HTML-escaped after the block rules and before the inline rules, code blocks included,
-// and images load only from web addresses.
+// images load only from web addresses, and links lead only to web addresses or to names.
 namespace CKolFunction {
 
 // A whole page in the theme of g_darkTheme.

@@ -2,9 +2,18 @@
 
 #include "duru/bar/FlowIcon.h"
 
+#include "platform/gui/DisplaySync.h"
+
 #include "ui_FlowBar.h"
 
 #include <QMouseEvent>
+
+void FlowIcon::mousePressEvent(QMouseEvent *event)
+{
+    if (auto *bar = qobject_cast<FlowBar *>(window()))
+        bar->followDisplay();
+    QToolButton::mousePressEvent(event);
+}
 
 void FlowIcon::mouseMoveEvent(QMouseEvent *event)
 {
@@ -26,8 +35,15 @@ FlowBar::~FlowBar()
     delete m_ui;
 }
 
+void FlowBar::followDisplay()
+{
+    if (const std::optional<QPoint> place = Platform::placeOnDisplay(windowHandle()); place && *place != pos())
+        move(*place);
+}
+
 void FlowBar::mousePressEvent(QMouseEvent *event)
 {
+    followDisplay();
     if (event->button() == Qt::LeftButton)
         dragOffset = event->globalPosition().toPoint() - geometry().topLeft();
 }

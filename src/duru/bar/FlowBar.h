@@ -17,6 +17,9 @@ public:
     ~FlowBar() override;
 
     Ui::FlowBar *getUi() const { return m_ui; }
+    // Takes the bar's place from the display before a press works with it: after the bar is shown again the
+    // toolkit may believe it elsewhere, and the menus of its buttons and a drag would start from there.
+    void followDisplay();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -11,5 +11,6 @@ public:
     explicit FlowIcon(QWidget *parent = nullptr) : QToolButton(parent) { }
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 };

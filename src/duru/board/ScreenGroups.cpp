@@ -11,8 +11,10 @@
 #include "duru/marks/MarkState.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -23,6 +25,13 @@ namespace {
 const QString GroupFile = QStringLiteral(".sp2");
 const QString CaptureHistoryFolder = QStringLiteral("duru");
 constexpr int FolderIdAttempts = 64;
+// How wide a group's name may be in a question; a name without spaces cannot be wrapped there.
+constexpr int QuestionNameWidth = 400;
+
+QString questionName(const QString &name)
+{
+    return QFontMetrics(QApplication::font("QMessageBox")).elidedText(name, Qt::ElideMiddle, QuestionNameWidth);
+}
 
 } // namespace
 
@@ -224,6 +233,7 @@ void Screen::switchLabelGroup(QAction *entry)
     isShowActivatedLabels = true;
     uncheckShowHideButton();
     showActivePins(true);
+    saveGroupSettings();
 }
 
 void Screen::showRenameLabelGroupDialog(QAction *entry)
@@ -254,7 +264,8 @@ void Screen::closePins(LabelGroup *group)
 
 void Screen::deleteLabelGroup(QAction *entry)
 {
-    if (!confirmIrreversible(this, tr("确认"), tr("确定要删除\"%1\"吗？此操作将不能撤销。").arg(entry->text())))
+    if (!confirmIrreversible(
+            this, tr("确认"), tr("确定要删除\"%1\"吗？此操作将不能撤销。").arg(questionName(entry->text()))))
         return;
     if (renameGroupDialog && renameGroupDialog->isVisible())
         renameGroupDialog->hide();

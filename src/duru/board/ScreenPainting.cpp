@@ -132,6 +132,7 @@ void Screen::toggleActiveGroupPins()
         return;
     flowBar->getUi()->needleShowOrHideToolBtn->setChecked(isShowActivatedLabels);
     isShowActivatedLabels = !isShowActivatedLabels;
+    saveGroupSettings();
     LabelGroup *group = activeGroup();
     if (!group)
         return;

@@ -276,6 +276,9 @@ DrawRecord *readShape(const Reader &in, qsizetype i)
     auto *record = new DrawRecord;
     for (const ShapeKey &key : ShapeKeys)
         readFields(in, i, *record, key);
+    // A style that names no tool indexes nothing of the editor's: the mark is one of no tool.
+    if (record->style < MarkTool::Rectangle || record->style > MarkTool::NoTool)
+        record->style = MarkTool::NoTool;
     return record;
 }
 

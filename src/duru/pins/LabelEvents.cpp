@@ -5,7 +5,9 @@
 #include "duru/pins/MarkControls.h"
 #include "duru/pins/ShadowWidget.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QPainter>
@@ -144,6 +146,13 @@ void Label::focusOutEvent(QFocusEvent *event)
 
 void Label::enterEvent(QEnterEvent *)
 {
+    // A dialog that waits for a name keeps the keys: the pin under a menu that has just closed, or one that the
+    // pointer crosses, would take them, and the Escape meant for the dialog would close the pin and delete its
+    // picture.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (std::any_of(windows.begin(), windows.end(),
+            [](const QWidget *window) { return window->isVisible() && qobject_cast<const QDialog *>(window); }))
+        return;
     activateWindow();
 }
 

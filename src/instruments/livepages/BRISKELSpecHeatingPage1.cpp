@@ -1,5 +1,6 @@
 #include "instruments/livepages/BRISKELSpecHeatingPage1.h"
 
+#include "instruments/livepages/FittedLabel.h"
 #include "instruments/livepages/WindowHelpers.h"
 #include "widgets/animated/ORVDpiAwareness.h"
 #include "widgets/animated/RotatingWidgets.h"
@@ -18,7 +19,7 @@ namespace {
 
 QLabel *label(QWidget *parent, const char *name, const QString &text = {})
 {
-    auto *made = new QLabel(text, parent);
+    auto *made = new FittedLabel(text, parent);
     made->setObjectName(QLatin1String(name));
     return made;
 }

@@ -1,5 +1,6 @@
 #include "instruments/livepages/PointerWidget.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
 
@@ -80,8 +81,7 @@ QStringList PointerWidget::tickLabels() const
 
 QRectF PointerWidget::tickLabelBox(int i) const
 {
-    QFont font = m_labelFont;
-    font.setFamily(QStringLiteral("ZpixEX2"));
+    const QFont font = tickLabelFont();
     const double b = int(1.5 * font.pointSizeF());
     const double degrees = -140.0 / m_divisions * i - 20;
     const QPointF q = outward(degrees, 8);
@@ -102,15 +102,39 @@ QRectF PointerWidget::tickLabelBox(int i) const
     return box;
 }
 
+QFont PointerWidget::tickLabelFont() const
+{
+    QFont font = m_labelFont;
+    font.setFamily(QStringLiteral("ZpixEX2"));
+    return font;
+}
+
+QRectF PointerWidget::tickLabelText(int i) const
+{
+    const QFontMetricsF metrics(tickLabelFont());
+    return metrics.boundingRect(tickLabelBox(i), Qt::AlignCenter, tickLabels().value(i));
+}
+
+QRectF PointerWidget::drawnArea() const
+{
+    // The logical space about the scale's centre: 5 units more to the right, 15 below it.
+    QRectF area(-115, -125, 240, 140);
+    for (int i = 0; i <= std::max(m_divisions, 1); ++i)
+        area |= tickLabelText(i);
+    return area;
+}
+
 double PointerWidget::paintScale() const
 {
-    return std::min(height() / 140.0, width() / 240.0);
+    const QRectF area = drawnArea();
+    return std::min(height() / area.height(), width() / area.width());
 }
 
 QPointF PointerWidget::paintOrigin() const
 {
+    const QRectF area = drawnArea();
     const double s = paintScale();
-    return {width() / 2 - 5 * s, height() - 15 * s};
+    return {width() / 2 - area.center().x() * s, height() - area.bottom() * s};
 }
 
 void PointerWidget::paintEvent(QPaintEvent *)
@@ -174,9 +198,7 @@ void PointerWidget::paintEvent(QPaintEvent *)
     for (const double x : {-10.0, -2.0, 6.0})
         painter.drawLine(QPointF(x, -35), QPointF(x + 4, -35));
 
-    QFont labelFont = m_labelFont;
-    labelFont.setFamily(QStringLiteral("ZpixEX2"));
-    painter.setFont(labelFont);
+    painter.setFont(tickLabelFont());
     painter.setPen(pen(QColor("#000000"), 1));
     const QStringList labels = tickLabels();
     for (int i = 0; i <= n; ++i)

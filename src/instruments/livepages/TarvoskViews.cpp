@@ -1,4 +1,5 @@
 // The views of the power-supply station's window, as its screens look.
+#include "instruments/livepages/FittedLabel.h"
 #include "instruments/livepages/PointerWidget.h"
 #include "instruments/livepages/TARVOSKSpecPages.h"
 #include "widgets/animated/ORVDpiAwareness.h"
@@ -29,7 +30,7 @@ QFont yaHei(int points, int weight = 400)
 QLabel *text(QWidget *parent, const char *name, const QString &shown, int points, const QString &sheet = {},
     Qt::Alignment alignment = Qt::AlignCenter, int weight = 400)
 {
-    auto *label = new QLabel(shown, parent);
+    auto *label = new FittedLabel(shown, parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(yaHei(points, weight));
     label->setAlignment(alignment);
@@ -91,7 +92,7 @@ QWidget *TARVOSKSpecPages::tile(QWidget *parent, const char *iconFile, const QSt
     iconButton->setStyleSheet(QStringLiteral("border:none;background:transparent;"));
     iconButton->setIcon(icon(iconFile));
     iconButton->setIconSize(QSize(scaled(40), scaled(30)));
-    auto *name = new QLabel(caption, made);
+    auto *name = new FittedLabel(caption, made);
     name->setAlignment(Qt::AlignCenter);
     name->setStyleSheet(QStringLiteral("color:#FFFFFF;"));
     name->setFont(yaHei(m_tileCaptionFontSize));

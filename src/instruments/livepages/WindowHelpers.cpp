@@ -1,5 +1,7 @@
 #include "instruments/livepages/WindowHelpers.h"
 
+#include "instruments/livepages/FittedLabel.h"
+
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,7 +32,7 @@ void setWidgetTextColor(QWidget *widget, const QColor &colour)
     const QByteArray className = widget->metaObject()->className();
     if (className == "QPushButton")
         palette.setColor(QPalette::ButtonText, colour);
-    else if (className == "QLabel")
+    else if (className == "QLabel" || qobject_cast<FittedLabel *>(widget))
         palette.setColor(QPalette::WindowText, colour);
     widget->setUpdatesEnabled(false);
     widget->setPalette(palette);

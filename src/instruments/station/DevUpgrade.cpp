@@ -187,6 +187,14 @@ void DevUpgrade::handleHttpResponse(HttpRespResult result)
     chosenRowChanged();
 }
 
+void DevUpgrade::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    for (int row = 0; row < m_versions->rowCount(); ++row)
+        showDownloaded(row);
+    chosenRowChanged();
+}
+
 void DevUpgrade::showDownloaded(int row)
 {
     const QString version = m_versions->item(row, 0)->text();

@@ -58,6 +58,10 @@ public slots:
     // Downloads the version chosen in the table.
     void downloadChosenFirmware();
 
+protected:
+    // Another station's page may have downloaded a file of this one's list meanwhile.
+    void showEvent(QShowEvent *event) override;
+
 private:
     void createLivePage(const QString &model);
     void onRecord(int kind);

@@ -70,6 +70,8 @@ public:
     bool uartOkSeen = false;
     bool uartBusStarted = false;
     bool captureOpen = false;
+    // The adapter's log as the AI analysis reads it, its newest characters within the limit.
+    static constexpr qsizetype CaptureLimit = 4 << 20;
     QString captureText;
     MixedStream mixedPending;
 

@@ -5,6 +5,7 @@
 #include "core/Edition.h"
 #include "core/LocalText.h"
 #include "core/LoginInfo.h"
+#include "core/TextUtils.h"
 #include "core/base/Deployment.h"
 #include "core/base/Log.h"
 #include "datafiles/CatalogueNavigation.h"
@@ -594,10 +595,10 @@ void FunAreaBootUpDetectPage::handleSerialDataRustavel(QByteArray data)
                     shared.recordBuffer = text.mid(sync + 4);
                     page->m_recordsArmed = true;
                 } else {
-                    shared.recordBuffer += text;
+                    RecordParsers::append(shared.recordBuffer, text);
                 }
             } else if (page->m_capturing) {
-                shared.recordBuffer += text;
+                RecordParsers::append(shared.recordBuffer, text);
             }
             if (page->m_recordsArmed && page->m_capturing)
                 page->takeRecords(RecordParsers::Framing::HostOrBrace);
@@ -614,7 +615,7 @@ void FunAreaBootUpDetectPage::takeHostRecords(const QString &text)
     BootLinks &shared = links();
     if (m_recordsArmed) {
         if (m_capturing) {
-            shared.recordBuffer += text;
+            RecordParsers::append(shared.recordBuffer, text);
             takeRecords(RecordParsers::Framing::HostOnly);
         }
     } else if (text == QLatin1String("KOL_OK")) {
@@ -643,7 +644,7 @@ void FunAreaBootUpDetectPage::handleTcpRustavelData(QByteArray data)
             page->takeHostRecords(text);
         } else if (type == 19) {
             for (const QString &record : page->m_tcpRecords.add(text)) {
-                shared.recordBuffer += record;
+                RecordParsers::append(shared.recordBuffer, record);
                 if (shared.toolConnected && page->m_recordsArmed) {
                     page->takeRecords(RecordParsers::Framing::HostOnly);
                     shared.recordBuffer.clear();
@@ -671,7 +672,7 @@ void FunAreaBootUpDetectPage::handleSerialDataUart(QByteArray data)
             for (FunAreaBootUpDetectPage *page : pagesOfCurrentDrawing()) {
                 if (!page->m_capturing || !page->m_recordsArmed)
                     continue;
-                shared.recordBuffer += record;
+                RecordParsers::append(shared.recordBuffer, record);
                 page->takeRecords(RecordParsers::Framing::HostOnly);
                 page->ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
                 shared.recordBuffer.clear();
@@ -708,7 +709,7 @@ void FunAreaBootUpDetectPage::handleSerialDataUart(QByteArray data)
     }
     if (text.contains(End)) {
         if (!vehicleNuvell) {
-            shared.captureText += QString(text).remove(End);
+            CKolFunction::appendKeepingNewest(shared.captureText, QString(text).remove(End), BootLinks::CaptureLimit);
             if (shared.captureText.size() > 100) {
                 CKolFunction::sendErrorLog(shared.captureText);
                 for (FunAreaBootUpDetectPage *page : std::as_const(pageList))
@@ -721,7 +722,7 @@ void FunAreaBootUpDetectPage::handleSerialDataUart(QByteArray data)
         return;
     }
     if (!vehicleNuvell)
-        shared.captureText += text;
+        CKolFunction::appendKeepingNewest(shared.captureText, text, BootLinks::CaptureLimit);
     if (shared.captureOpen) {
         CKolFunction::sendErrorLog(QStringLiteral("return 9"));
         return;

@@ -13,6 +13,7 @@
 #include "pages/bootdetect/CustomPlotEx.h"
 #include "pages/bootdetect/FunAreaIphoneBootUp.h"
 #include "pages/bootdetect/PlotHelpers.h"
+#include "pages/common/WholeTexts.h"
 #include "pages/common/WifiDialogs.h"
 #include "pages/common/WifiSetup.h"
 #include "schematic/window/PdfOrImgShowWindow.h"
@@ -116,6 +117,7 @@ FunAreaBootUpDetectPage::FunAreaBootUpDetectPage(QWidget *parent) : QWidget(pare
         "QScrollArea { background: transparent; border: none; } #treePage, #dataShowPage, #savePage, #setpage, "
         "#phonePage, #carPage { background: #ffffff; }"));
     QMetaObject::connectSlotsByName(this);
+    WholeTexts::keepWholeIn(this);
     buildTabBars();
     setIcons();
 

@@ -14,6 +14,7 @@
 #include "pages/bootdetect/BootLinks.h"
 #include "pages/common/DeviceChoice.h"
 #include "pages/common/DriverInstaller.h"
+#include "pages/common/WholeTexts.h"
 #include "server/rest/CKolServer.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/buttons/PushButton.h"
@@ -213,6 +214,7 @@ void FunAreaIphoneBootUp::buildForm()
     analysisResultLabel->setText(tr("分析结果"));
     bootLogLabel->setText(tr("开机日志"));
     QMetaObject::connectSlotsByName(this);
+    WholeTexts::keepWholeIn(this);
 }
 
 bool FunAreaIphoneBootUp::connected()

@@ -1,5 +1,7 @@
 #include "pages/bootdetect/RecordParsers.h"
 
+#include "core/TextUtils.h"
+
 namespace RecordParsers {
 
 namespace {
@@ -115,6 +117,11 @@ std::optional<Reading> parse(Format format, QStringView record, int selector)
         return reading;
     }
     return std::nullopt;
+}
+
+void append(QString &buffer, QStringView text)
+{
+    CKolFunction::appendKeepingNewest(buffer, text, BufferLimit);
 }
 
 QList<QString> takeRecords(QString &buffer, Framing framing)

@@ -42,4 +42,9 @@ std::optional<Reading> parse(Format format, QStringView record, int selector);
 enum class Framing { HostOrBrace, HostOnly };
 QList<QString> takeRecords(QString &buffer, Framing framing);
 
+// A record is some tens of characters; text that waits longer than this for its records keeps only its newest.
+inline constexpr qsizetype BufferLimit = 64 * 1024;
+// Adds received text to the buffer that takeRecords reads, within BufferLimit.
+void append(QString &buffer, QStringView text);
+
 } // namespace RecordParsers

@@ -27,6 +27,8 @@ QList<QString> TcpRecordAssembler::add(const QString &text)
         if (c == u'\n') {
             records.append(m_partial);
             clear();
+        } else if (m_partial.size() > Limit) {
+            clear();
         }
     }
     return records;

@@ -51,6 +51,8 @@ void UartLogParserWorker::onReceiveRawData(const QString &rawStr)
         open->at -= e;
     m_open = open;
     m_searched = m_buffer.size();
+    if (m_buffer.size() > Limit)
+        onClearBuffer();
     for (int k = 1; k <= 5; ++k) {
         if (!batch.group(k).isEmpty()) {
             emit dataParsed(batch);
@@ -79,6 +81,10 @@ MixedStream::Parts MixedStream::add(const QString &text)
         }
         if (p == 0) {
             const qsizetype e = m_pending.indexOf(QLatin1String("\r\n"));
+            if (e < 0 && m_pending.size() > RecordLimit) {
+                m_pending.clear();
+                break;
+            }
             if (e < 0)
                 break; // the record's rest comes with the next chunk
             parts.records.append(m_pending.left(e + 2));

@@ -32,6 +32,8 @@ class UartLogParserWorker : public QObject
 
 public:
     static constexpr int MarkerLength = 12;
+    // A group that has not closed within this many characters is dropped with what waits behind it.
+    static constexpr qsizetype Limit = 4 << 20;
     static QString marker(int group) { return QStringLiteral("~K!O@L#V$U^%1").arg(group); }
 
     using QObject::QObject;
@@ -58,7 +60,8 @@ private:
 
 // The NUVELL adapter mixes its real-time current records ("{host:" up to CR LF) into the boot log. This
 // separates them: whole records go one way, the log text the other, and a record or a possible start of
-// one ("{hos") that a chunk cuts off waits for the next chunk.
+// one ("{hos") that a chunk cuts off waits for the next chunk; a record that has not ended within RecordLimit
+// characters is dropped.
 class MixedStream
 {
 public:
@@ -67,6 +70,8 @@ public:
         QList<QString> records; // each with its CR LF
         QString log;
     };
+
+    static constexpr qsizetype RecordLimit = 4096;
 
     Parts add(const QString &text);
     void clear() { m_pending.clear(); }

@@ -42,13 +42,17 @@ void setUpHexView(QTableView *view, HexTableModel *model)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A view narrower than its columns scrolls sideways: the characters of a row are never cut off.
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QHeaderView *header = view->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setDefaultSectionSize(24);
     // At least the address's eight digits, whatever the font.
     header->resizeSection(0, std::max(65, view->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 14));
-    header->setStretchLastSection(true);
+    // The character column holds a row's sixteen characters at their widest.
+    header->resizeSection(HexTableModel::AsciiColumn,
+        view->fontMetrics().horizontalAdvance(QString(HexTableModel::BytesPerRow, u'W')) + 16);
+    header->setStretchLastSection(false);
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(24);
     const QString text = g_darkTheme ? QStringLiteral("white") : QStringLiteral("#333333");

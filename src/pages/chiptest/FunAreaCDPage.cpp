@@ -14,6 +14,7 @@
 #include "pages/common/BraceObjects.h"
 #include "pages/common/DriverInstaller.h"
 #include "pages/common/FirmwareExchange.h"
+#include "pages/common/WholeTexts.h"
 #include "platform/AppFolder.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/Theme.h"
@@ -71,6 +72,7 @@ FunAreaCDPage::FunAreaCDPage(QWidget *parent) : QWidget(parent)
     m_firmware = new FirmwareExchange(FirmwareExchange::Variant::PortTester, this);
     wireFirmware();
     QMetaObject::connectSlotsByName(this);
+    WholeTexts::keepWholeIn(this);
     g_cdPages.append(this);
 }
 

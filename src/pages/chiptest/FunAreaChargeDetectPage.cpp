@@ -12,6 +12,7 @@
 #include "pages/chiptest/FormParts.h"
 #include "pages/chiptest/HexTableModel.h"
 #include "pages/chiptest/PortBox.h"
+#include "pages/common/WholeTexts.h"
 #include "platform/AppFolder.h"
 #include "server/rest/CKolServer.h"
 #include "server/updates/CKolDlgUpdateFile.h"
@@ -107,6 +108,7 @@ FunAreaChargeDetectPage::FunAreaChargeDetectPage(QWidget *parent) : QWidget(pare
     wireExchange();
     initTestPointTable();
     QMetaObject::connectSlotsByName(this);
+    WholeTexts::keepWholeIn(this);
     m_familyBox->setCurrentIndex(-1);
     m_fileBox->setCurrentIndex(-1);
 }

@@ -14,6 +14,7 @@
 #include "pages/chiptest/HexTableModel.h"
 #include "pages/chiptest/PortBox.h"
 #include "pages/common/DriverInstaller.h"
+#include "pages/common/WholeTexts.h"
 #include "platform/AppFolder.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/buttons/PushButton.h"
@@ -70,6 +71,7 @@ FunAreaChipDetectPage::FunAreaChipDetectPage(QWidget *parent) : QWidget(parent)
     wireExchange();
     showPointCounts();
     QMetaObject::connectSlotsByName(this);
+    WholeTexts::keepWholeIn(this);
 }
 
 FunAreaChipDetectPage::~FunAreaChipDetectPage()

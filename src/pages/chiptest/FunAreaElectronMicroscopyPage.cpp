@@ -3,6 +3,7 @@
 #include "core/Preferences.h"
 #include "core/base/Log.h"
 #include "pages/chiptest/FormParts.h"
+#include "pages/common/WholeTexts.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/dialogs/MicroscopySettingDialog.h"
@@ -42,6 +43,7 @@ FunAreaElectronMicroscopyPage::FunAreaElectronMicroscopyPage(QWidget *parent, Ca
     FunctionTrace trace(QStringLiteral("FunAreaElectronMicroscopyPage::FunAreaElectronMicroscopyPage"));
     buildForm();
     QMetaObject::connectSlotsByName(this);
+    WholeTexts::keepWholeIn(this);
 }
 
 FunAreaElectronMicroscopyPage::~FunAreaElectronMicroscopyPage()

@@ -1,6 +1,7 @@
 #include "pages/measure/FunAreaResisPreviewPage.h"
 
 #include "pages/common/DriverInstaller.h"
+#include "pages/common/WholeTexts.h"
 #include "pages/common/WifiDialogs.h"
 #include "pages/common/WifiSetup.h"
 #include "pages/measure/PinTable.h"
@@ -50,6 +51,7 @@ FunAreaResisPreviewPage::FunAreaResisPreviewPage(QWidget *parent) : QWidget(pare
     const FunctionTrace trace(QStringLiteral("FunAreaResisPreviewPage::FunAreaResisPreviewPage"));
     setObjectName(QStringLiteral("resisPreviewPage"));
     buildForm();
+    WholeTexts::keepWholeIn(this);
     if (ResistanceMeterLinks *links = ResistanceMeterLinks::existing()) {
         setConnectedLook(links->connected());
         showDevice(links->meterName(), false);

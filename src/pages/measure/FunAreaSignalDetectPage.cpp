@@ -1,6 +1,7 @@
 #include "pages/measure/FunAreaSignalDetectPage.h"
 
 #include "pages/common/DriverInstaller.h"
+#include "pages/common/WholeTexts.h"
 #include "pages/common/WifiDialogs.h"
 #include "pages/common/WifiSetup.h"
 #include "pages/measure/BusDetection.h"
@@ -81,6 +82,7 @@ FunAreaSignalDetectPage::FunAreaSignalDetectPage(QWidget *parent) : QWidget(pare
         CKolFunction::registerPageDevice(QStringLiteral("FunAreaSignalDetectPage"), QStringLiteral("SignalDetect"),
             QLatin1String(box.model), QLatin1String(box.identity));
     buildForm();
+    WholeTexts::keepWholeIn(this);
     if (SignalBoxLinks *links = SignalBoxLinks::existing()) {
         setConnectedLook(links->connected());
         if (!links->deviceLabel().isEmpty())

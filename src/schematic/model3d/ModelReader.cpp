@@ -2,6 +2,7 @@
 
 #include "core/base/ByteReader.h"
 #include "core/base/Log.h"
+#include "datafiles/Inflation.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,8 +17,6 @@ namespace {
 
 // Header and object names are at most this long; the producer copies them into 256-byte buffers.
 constexpr qint32 MaxTextLength = 255;
-// Deflate never packs more than about 1032 bytes into one, so a larger declared length is a lie.
-constexpr qint64 MaxInflationRatio = 1032;
 constexpr qsizetype PointSize = 12;
 constexpr qsizetype SmallestFace = 16; // corner count and three indices
 constexpr qsizetype SmallestObject = 12; // three counts
@@ -128,15 +127,10 @@ bool readObject(ByteReader &in, ModelObject &object)
     return in.ok();
 }
 
-// The contents of a ".jm3d" file, or empty when it is no compressed block.
+// The contents of a ".jm3d" file (a compressed block in Qt's format), or empty when it is none.
 QByteArray inflate(const QByteArray &packed)
 {
-    if (packed.size() < 4)
-        return {};
-    const quint32 declared = qFromBigEndian<quint32>(packed.constData());
-    if (qint64(declared) > (packed.size() - 4) * MaxInflationRatio)
-        return {};
-    return qUncompress(packed);
+    return plainUncompress(packed, Inflated::Model);
 }
 
 // A float's reciprocal length taken in double precision, as the producer's normals are.

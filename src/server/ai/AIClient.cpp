@@ -11,6 +11,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include <algorithm>
+
 namespace {
 
 enum Mode { RagMode = 0, CrashLogMode = 1, UartMode = 2, CarUartMode = 3, OutsideMode = 4 };
@@ -171,6 +173,7 @@ void AIClient::send(const QByteArray &body)
         m_reply->deleteLater();
     }
     m_pending.clear();
+    m_received = 0;
     QNetworkRequest request {QUrl(m_url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setSslConfiguration(Deployment::tlsConfiguration());
@@ -196,11 +199,24 @@ void AIClient::send(const QByteArray &body)
     });
 }
 
+bool AIClient::takeAvailable()
+{
+    const QByteArray bytes = m_reply->read(std::max<qint64>(0, m_answerLimit - m_received));
+    m_received += bytes.size();
+    m_pending += bytes;
+    if (m_received < m_answerLimit || m_reply->bytesAvailable() == 0)
+        return true;
+    const QString line = QStringLiteral("%1的AI回答超过%2字节，已截断").arg(m_callerName).arg(m_answerLimit);
+    ServerLog::debug(line);
+    CKolFunction::sendErrorLog(line);
+    m_reply->abort(); // ends the answer through onFinished
+    return false;
+}
+
 void AIClient::onReadyRead()
 {
-    if (!isCurrent())
+    if (!isCurrent() || !takeAvailable())
         return;
-    m_pending += m_reply->readAll();
     const qsizetype whole = AiStream::completeEventsLength(m_pending);
     if (whole == 0)
         return;
@@ -212,9 +228,8 @@ void AIClient::onReadyRead()
 
 void AIClient::onReadyReadDeepseek()
 {
-    if (!isCurrent())
+    if (!isCurrent() || !takeAvailable())
         return;
-    m_pending += m_reply->readAll();
     const qsizetype whole = m_reply->isFinished() ? m_pending.size() : m_pending.lastIndexOf('\n') + 1;
     QStringList pieces;
     const bool ended = AiStream::outsidePieces(m_pending.first(whole), pieces);
@@ -230,7 +245,7 @@ void AIClient::onFinished()
     if (!isCurrent())
         return;
     // The last event may end without its blank line.
-    m_pending += m_reply->readAll();
+    m_pending += m_reply->read(std::max<qint64>(0, m_answerLimit - m_received));
     if (!m_pending.isEmpty()) {
         QStringList pieces;
         if (m_mode == OutsideMode)

@@ -23,6 +23,11 @@ public:
 
     QString endpoint() const { return m_url; }
 
+    // An answer is some thousands of characters; one that goes on beyond this many bytes is cut off there and
+    // ended, so that a service that never stops cannot fill the memory.
+    static constexpr qint64 AnswerLimitBytes = 8 << 20;
+    void setAnswerLimit(qint64 bytes) { m_answerLimit = bytes; }
+
 signals:
     void receivedChunk(QString chunk);
     // The answer has ended, normally or by an error; just before the final "[DONE]".
@@ -39,6 +44,8 @@ public slots:
 private:
     void send(const QByteArray &body);
     bool isCurrent() const;
+    // Takes what the reply brought into m_pending; false when the answer went past its limit and was ended.
+    bool takeAvailable();
 
     QNetworkAccessManager *m_manager;
     QPointer<QNetworkReply> m_reply;
@@ -48,6 +55,8 @@ private:
     QString m_callerName;
     // Bytes of an event (or a line) that has not ended yet.
     QByteArray m_pending;
+    qint64 m_received = 0;
+    qint64 m_answerLimit = AnswerLimitBytes;
 };
 
 // The text forms of the streamed answers.

@@ -2,6 +2,7 @@
 
 #include "core/base/DataPath.h"
 #include "core/base/Log.h"
+#include "core/base/ProgressSteps.h"
 #include "core/config/ServerProxy.h"
 #include "core/network/FileDownload.h"
 #include "core/network/FileTransfer.h"
@@ -126,9 +127,9 @@ void CKolDlgUpdateFile::fetch(const ZebUpgradeFile &file, int number, int total,
     transfer.setStallTimeout(g_stallTimeoutMs);
     transfer.setAcceptance([](qint64 size) { return size >= MinimumSize; });
     connect(&transfer, &FileTransfer::progress, this, [&](qint64 received, qint64 expected) {
-        const auto clamped = [](qint64 bytes) { return int(std::clamp<qint64>(bytes, 0, INT_MAX)); };
-        m_progressBar->setRange(0, clamped(expected));
-        m_progressBar->setValue(clamped(received));
+        const ProgressSteps steps = ProgressSteps::of(received, expected);
+        m_progressBar->setRange(0, steps.maximum);
+        m_progressBar->setValue(steps.value);
         m_label->setText(
             tr("正在更新：%1/%2  %3/%4MB")
                 .arg(QString::number(number), QString::number(total), megabytes(received), megabytes(expected)));
@@ -149,6 +150,7 @@ void CKolDlgUpdateFile::fetch(const ZebUpgradeFile &file, int number, int total,
             CKolFunction::sendErrorLog(QStringLiteral("%1(文件小于200字符默认删除)%2").arg(*target, shown));
         break;
     default:
+        m_error = result.error;
         CKolFunction::sendErrorLog(cdn
                 ? QStringLiteral("%1(标记=%2,%3)%4")
                       .arg(*target, QString::number(int(result.error)), result.errorText, shown)

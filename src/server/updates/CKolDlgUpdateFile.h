@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QNetworkReply>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -33,6 +34,8 @@ public:
 
     bool isSuccess() const { return m_success; }
     bool isCancelled() const { return m_cancelled; }
+    // The error of the transfer that failed; NoError when none failed on the network.
+    QNetworkReply::NetworkError error() const { return m_error; }
     int downloadedCount() const { return m_count; }
 
     // A transfer that receives nothing for this long fails.
@@ -57,5 +60,6 @@ private:
     QPoint m_pressPosition;
     bool m_success = true;
     bool m_cancelled = false;
+    QNetworkReply::NetworkError m_error = QNetworkReply::NoError;
     int m_count = 0;
 };

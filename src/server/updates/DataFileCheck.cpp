@@ -174,6 +174,16 @@ void recordVersions(const QList<ZebUpgradeFile> &files, int downloaded)
     }
 }
 
+// Why the drawing's files could not be fetched, as the user is told.
+QString downloadFailure(const CKolDlgUpdateFile &dialog)
+{
+    if (dialog.isCancelled())
+        return QCoreApplication::translate("CKolFunction", "打开图纸失败原因：已取消下载图纸数据。");
+    if (dialog.error() == QNetworkReply::ContentNotFoundError)
+        return QCoreApplication::translate("CKolFunction", "打开图纸失败原因：服务器上没有该图纸数据。");
+    return QCoreApplication::translate("CKolFunction", "打开图纸失败原因：网络异常，下载图纸数据失败。");
+}
+
 } // namespace
 
 bool hasSharedDrawingMarker(const QString &nameKey)
@@ -311,7 +321,7 @@ bool checkPCBdata(int index, QString &message)
         return true;
     }
     if (!dialog.isSuccess() || dialog.isCancelled()) {
-        message = QCoreApplication::translate("CKolFunction", "打开图纸失败原因：网络异常，下载图纸数据失败。");
+        message = downloadFailure(dialog);
         sendErrorLog(dialog.isCancelled() ? QStringLiteral("return false 2") : QStringLiteral("return false 1"));
         return false;
     }
@@ -344,7 +354,7 @@ bool checkPCBdataHelp(int index, QString &message)
     CKolDlgUpdateFile dialog(&files, QStringLiteral("false"), false, true, QString(), false);
     if (dialog.isSuccess() && !dialog.isCancelled())
         return true;
-    message = QCoreApplication::translate("CKolFunction", "打开图纸失败原因：网络异常，下载图纸数据失败。");
+    message = downloadFailure(dialog);
     return false;
 }
 

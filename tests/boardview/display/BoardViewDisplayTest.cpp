@@ -271,33 +271,45 @@ TEST_F(BoardViewDisplay, APointerRestingOverTheViewMovesNoBoardWhenTheViewResize
 
 TEST_F(BoardViewDisplay, TheSampleBoardsKeepTheirFillAtEveryZoomStepIntoTheirMainChip)
 {
-    for (const bool vehicle : {false, true}) {
-        for (const bool dark : {true, false}) {
-            g_darkTheme = dark;
-            CKolFunction::SetAllLayersColor();
-            g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
-            const int index = editionSampleDrawing(vehicle);
-            PcbPage page(index, QString());
-            page.move(0, 0);
-            page.resize(1300, 800);
-            ASSERT_TRUE(showAndWait(&page));
-            InteractiveView *view = page.graphicsView();
-            view->loadDataTask();
-            QSignalSpy labelled(view->worker(), &DataTaskForPCB::DataTaskForPCBFinishSignal);
-            ASSERT_TRUE(labelled.wait(30000));
-            PartItem *chip = view->drawScene()->findPart(QStringLiteral("U1000"));
-            ASSERT_NE(chip, nullptr);
-            const QRect viewport(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
-            const QString name = QStringLiteral("%1-%2").arg(vehicle ? "vehicle" : "phone", dark ? "dark" : "light");
-            for (const int steps : {0, 3, 4, 5, 6}) {
-                view->zoomBoard();
-                view->zoomAll(QRectF(chip->sceneBoundingRect().center(), QSizeF(0, 0)));
-                view->zoomInSteps(steps);
-                ASSERT_TRUE(repainted({view->viewport()}));
-                screenshot(QStringLiteral("%1-zoom%2").arg(name).arg(steps));
-                // Between the balls of the chip the frame's fill shows, at every step.
-                EXPECT_GT(shareOf(QColor(11, 89, 128), viewport), 0.05) << name.toStdString() << " zoom " << steps;
+    const bool openGlThere = !BoardViewport::openGlRenderer().isEmpty();
+    for (const bool openGl : {true, false}) {
+        if (openGl && !openGlThere)
+            continue;
+        for (const bool vehicle : {false, true}) {
+            for (const bool dark : {true, false}) {
+                g_darkTheme = dark;
+                CKolFunction::SetAllLayersColor();
+                g_closeGPU = true;
+                const int index = editionSampleDrawing(vehicle);
+                PcbPage page(index, QString());
+                InteractiveView *view = page.graphicsView();
+                // On a display without graphics hardware the view keeps the raster viewport unless asked.
+                if (openGl)
+                    view->useGpuViewport();
+                ASSERT_EQ(qobject_cast<QOpenGLWidget *>(view->viewport()) != nullptr, openGl);
+                page.move(0, 0);
+                page.resize(1300, 800);
+                ASSERT_TRUE(showAndWait(&page));
+                view->loadDataTask();
+                QSignalSpy labelled(view->worker(), &DataTaskForPCB::DataTaskForPCBFinishSignal);
+                ASSERT_TRUE(labelled.wait(30000));
+                PartItem *chip = view->drawScene()->findPart(QStringLiteral("U1000"));
+                ASSERT_NE(chip, nullptr);
+                const QRect viewport(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+                const QString name
+                    = QStringLiteral("%1-%2-%3")
+                          .arg(openGl ? "opengl" : "raster", vehicle ? "vehicle" : "phone", dark ? "dark" : "light");
+                for (const int steps : {0, 3, 4, 5, 6}) {
+                    view->zoomBoard();
+                    view->zoomAll(QRectF(chip->sceneBoundingRect().center(), QSizeF(0, 0)));
+                    view->zoomInSteps(steps);
+                    ASSERT_TRUE(repainted({view->viewport()}));
+                    screenshot(QStringLiteral("%1-zoom%2").arg(name).arg(steps));
+                    // Between the balls of the chip the frame's fill shows, at every step.
+                    EXPECT_GT(shareOf(QColor(11, 89, 128), viewport), 0.05) << name.toStdString() << " zoom " << steps;
+                }
             }
         }
     }
+    g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
 }

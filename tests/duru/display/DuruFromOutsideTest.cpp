@@ -555,3 +555,40 @@ TEST_F(DuruFromOutside, HotkeysWithAModifierActAtEveryPressWhicheverKeyIsLetGoFi
         }
     }
 }
+
+TEST_F(DuruFromOutside, TheBarsMenusAndDragStartWhereTheBarIsAfterACapture)
+{
+    startPainting();
+    // Shown again after a capture, the bar is put into a new frame by the window manager; its menus and a drag
+    // start from where it is, every time.
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        capture({100, 600}, {199, 699});
+        ASSERT_TRUE(keys("Return"));
+        ASSERT_TRUE(waitUntilGone(ScreenSize));
+        const auto bar = waitForWindow(BarSize);
+        ASSERT_TRUE(bar);
+        const QPoint groupButton = bar->geometry.topLeft() + QPoint(221, 19);
+        const qsizetype shown = windows().size();
+        ASSERT_TRUE(click(groupButton));
+        std::optional<Window> menu;
+        ASSERT_TRUE(waitFor([&] {
+            for (const Window &window : windows()) {
+                if (window.geometry.top() > bar->geometry.top() && window.geometry.size() != BarSize)
+                    menu = window;
+            }
+            return windows().size() > shown && menu;
+        }));
+        EXPECT_LE(std::abs(menu->geometry.left() - (groupButton.x() - 8)), 8) << "the group menu under its button";
+        ASSERT_TRUE(keys("Escape"));
+        ASSERT_TRUE(waitFor([shown] { return windows().size() == shown; }));
+    }
+    const auto bar = waitForWindow(BarSize);
+    ASSERT_TRUE(bar);
+    const QPoint body = bar->geometry.topLeft() + QPoint(13, 19);
+    ASSERT_TRUE(drag({body, body + QPoint(10, 3), body + QPoint(20, 6)}));
+    EXPECT_TRUE(waitFor([&] {
+        const auto moved = waitForWindow(BarSize);
+        return moved && moved->geometry.topLeft() == bar->geometry.topLeft() + QPoint(20, 6);
+    })) << "dragged by the distance the pointer went";
+}

@@ -43,23 +43,45 @@ TEST(PointerWidget, NumbersItsMajorTicksAndPlacesTheLongerOnesApart)
     EXPECT_DOUBLE_EQ(pointer.tickLabelBox(1).width(), 84) << "no middle label with an odd count";
 }
 
-TEST(PointerWidget, ScalesItsLogicalSpaceToItsSize)
+TEST(PointerWidget, ScalesItsDrawingToItsSize)
 {
-    struct Case
-    {
-        QSize size;
-        double scale;
-        QPointF origin;
-    };
-    const Case cases[] = {
-        {{240, 140}, 1, {115, 125}}, {{480, 280}, 2, {230, 250}},
-        {{480, 140}, 1, {235, 125}}, // centred 5 units left of the middle
-    };
-    for (const Case &c : cases) {
+    const auto at = [](QSize size) {
         PointerWidget pointer;
         pointer.setMinimumSize(0, 0);
-        pointer.resize(c.size);
-        EXPECT_DOUBLE_EQ(pointer.paintScale(), c.scale);
-        EXPECT_EQ(pointer.paintOrigin(), c.origin);
+        pointer.resize(size);
+        return std::pair(pointer.paintScale(), pointer.paintOrigin());
+    };
+    const auto [scale, origin] = at({240, 140});
+    // The drawing stands on the bottom, 15 units below the scale's centre at the full logical height.
+    EXPECT_NEAR(origin.y(), 140 - 15 * scale, 1e-9);
+    const auto [doubled, doubledOrigin] = at({480, 280});
+    EXPECT_DOUBLE_EQ(doubled, 2 * scale);
+    EXPECT_EQ(doubledOrigin, 2 * origin);
+    // Wider than it needs: the same drawing, centred across.
+    const auto [wide, wideOrigin] = at({480, 140});
+    EXPECT_DOUBLE_EQ(wide, scale);
+    EXPECT_EQ(wideOrigin, origin + QPointF(120, 0));
+}
+
+TEST(PointerWidget, NoTickNumberIsCutAtAnySize)
+{
+    // The top number of an even division stands above the logical space, and long numbers reach out sideways.
+    const std::pair<int, int> scales[] = {{9, 4}, {2, 4}, {300, 6}, {3, 3}};
+    for (const QSize size : {QSize(240, 140), QSize(430, 200), QSize(200, 200), QSize(600, 150)}) {
+        for (const auto &[fullScale, divisions] : scales) {
+            PointerWidget pointer;
+            pointer.setMinimumSize(0, 0);
+            pointer.setFullScale(fullScale);
+            pointer.setDivisions(divisions);
+            pointer.resize(size);
+            const double s = pointer.paintScale();
+            const QPointF origin = pointer.paintOrigin();
+            for (int i = 0; i <= divisions; ++i) {
+                const QRectF text = pointer.tickLabelText(i);
+                const QRectF shown(origin + text.topLeft() * s, text.size() * s);
+                EXPECT_TRUE(QRectF(pointer.rect()).adjusted(-0.01, -0.01, 0.01, 0.01).contains(shown))
+                    << size.width() << "x" << size.height() << " " << pointer.tickLabels().value(i).toStdString();
+            }
+        }
     }
 }

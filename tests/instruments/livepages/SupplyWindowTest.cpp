@@ -1,7 +1,9 @@
 #include "SupplyFixture.h"
 
+#include "instruments/livepages/FittedLabel.h"
 #include "support/Eventually.h"
 
+#include <QFontMetricsF>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -186,4 +188,41 @@ TEST_F(SupplyWindow, AChangeOfRegulationFlashesItsBanner)
     EXPECT_FALSE(child<QWidget>("ccModeLabel")->isHidden());
     EXPECT_TRUE(child<QWidget>("cvModeLabel")->isHidden());
     EXPECT_EVENTUALLY(child<QWidget>("modeBanner")->isHidden());
+}
+
+TEST_F(SupplyWindow, NoReadingCaptionOrBannerIsCutAtTheOpeningSizeOrLarger)
+{
+    const auto cuts = [](QWidget *top) {
+        QStringList found;
+        for (QLabel *label : top->findChildren<QLabel *>()) {
+            if (!label->isVisibleTo(top) || label->text().isEmpty() || label->textFormat() == Qt::RichText)
+                continue;
+            auto *fitted = qobject_cast<FittedLabel *>(label);
+            const QRectF room = label->contentsRect();
+            const QRectF needed = QFontMetricsF(fitted ? fitted->shownFont() : label->font())
+                                      .boundingRect(room, int(label->alignment()), label->text());
+            const QRect inParent(label->mapTo(label->parentWidget(), QPoint()), label->size());
+            const bool outside = !label->parentWidget()->rect().adjusted(-1, -1, 1, 1).contains(inParent);
+            if (needed.width() > room.width() + 1 || needed.height() > room.height() + 1 || outside)
+                found << QStringLiteral("%1 \"%2\"").arg(label->objectName(), label->text());
+        }
+        return found;
+    };
+    for (const QSize size : {QSize(550, 368), QSize(820, 550), QSize(1100, 736)}) {
+        TARVOSKSpecPages fresh;
+        fresh.setMinimumSize(550, 368);
+        fresh.resize(size);
+        fresh.show();
+        ASSERT_EVENTUALLY(fresh.isVisible());
+        for (const int page : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
+            ST_TARVOSK_TRANSFER_DATA data = record(page);
+            data.detail.dcOutVoltage = QStringLiteral("15.000");
+            data.detail.dcOutCurrent = QStringLiteral("10.617");
+            fresh.Deal_transfer_TARVOSK_heat_data(5, data);
+            QCoreApplication::processEvents();
+            const QStringList cut = cuts(&fresh);
+            EXPECT_TRUE(cut.isEmpty()) << size.width() << "x" << size.height() << " page " << page << ": "
+                                       << cut.join(", ").toStdString();
+        }
+    }
 }

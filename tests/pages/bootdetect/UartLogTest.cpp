@@ -1,9 +1,12 @@
 #include "pages/bootdetect/UartLog.h"
+#include "pages/bootdetect/RecordParsers.h"
 #include "pages/bootdetect/TcpRecords.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -107,3 +110,54 @@ TEST(WifiRecords, TheLinksFillerIsCleanedAwayBeforeRecordsAreRead)
 }
 
 } // namespace
+
+TEST(BootBuffers, TextThatNeverEndsAnythingIsHeldOnlyWithinItsBound)
+{
+    const QString flood(70000, u'x');
+    const struct
+    {
+        const char *name;
+        std::function<qsizetype()> feed; // what is held after the flood
+        qsizetype held;
+    } cases[] = {
+        {"open log group",
+            [&] {
+                UartLogParserWorker parser;
+                parser.onReceiveRawData(marker(1));
+                for (qsizetype sent = 0; sent <= UartLogParserWorker::Limit; sent += flood.size())
+                    parser.onReceiveRawData(flood);
+                return parser.pending();
+            },
+            0},
+        {"mixed record",
+            [&] {
+                MixedStream stream;
+                stream.add(QStringLiteral("{host:") + flood);
+                return stream.pending().size();
+            },
+            0},
+        {"Wi-Fi record",
+            [&] {
+                TcpRecordAssembler records;
+                records.add(u'{' + flood);
+                return qsizetype(records.open());
+            },
+            0},
+        {"record text",
+            [&] {
+                QString buffer = QStringLiteral("old");
+                RecordParsers::append(buffer, flood);
+                RecordParsers::append(buffer, QStringLiteral("{host:1}"));
+                EXPECT_TRUE(buffer.endsWith(QStringLiteral("{host:1}")));
+                return buffer.size();
+            },
+            RecordParsers::BufferLimit},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.feed(), c.held) << c.name;
+
+    // What comes after a dropped record is read as ever.
+    MixedStream stream;
+    stream.add(QStringLiteral("{host:") + flood);
+    EXPECT_EQ(stream.add(QStringLiteral("{host:b}\r\n")).records, QList<QString> {QStringLiteral("{host:b}\r\n")});
+}

@@ -1,9 +1,13 @@
 #include "pages/chiptest/BasebandChipExchange.h"
 #include "pages/chiptest/ChargeChipExchange.h"
+#include "pages/chiptest/FormParts.h"
 #include "pages/chiptest/HexTableModel.h"
 
 #include "ChipInstruments.h"
 
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -268,4 +272,22 @@ TEST(Baseband, AReplyOfTheWrongSizeIsRefusedAndAReadThatStopsTimesOut)
     EXPECT_FALSE(exchange.reading());
     exchange.handle(chip.mid(500));
     EXPECT_FALSE(exchange.hasImage()) << "what came before the time-out is dropped";
+}
+
+TEST(HexTable, ANarrowViewScrollsSidewaysAndShowsEachRowsCharactersWhole)
+{
+    HexTableModel model;
+    model.setBytes(QByteArray(64, 'W'));
+    QTableView view;
+    FormParts::setUpHexView(&view, &model);
+    view.resize(300, 200);
+    view.show();
+    QCoreApplication::processEvents();
+    const QString characters = model.data(model.index(0, HexTableModel::AsciiColumn)).toString();
+    ASSERT_EQ(characters, QString(16, u'W'));
+    EXPECT_GE(view.columnWidth(HexTableModel::AsciiColumn), view.fontMetrics().horizontalAdvance(characters));
+    EXPECT_GT(view.horizontalScrollBar()->maximum(), 0);
+    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+    const QRect last = view.visualRect(model.index(0, HexTableModel::AsciiColumn));
+    EXPECT_LE(last.right(), view.viewport()->width());
 }

@@ -724,8 +724,43 @@ QJsonObject standinFixture()
             {QStringLiteral("platform"), QLatin1String(report.platform)},
             {QStringLiteral("content"), QStringLiteral("Test")}});
     }
+    // The recording of the sample set as the official curve of every model, its fault on the power chip.
+    QJsonArray curves;
+    int curve = 1;
+    for (const Catalogue &catalogue : {phoneCatalogue(), vehicleCatalogue()}) {
+        for (const Model &model : catalogue.models) {
+            curves.append(QJsonObject {{QStringLiteral("errorId"), QStringLiteral("C%1").arg(curve++)},
+                {QStringLiteral("userId"), QStringLiteral("official")}, {QStringLiteral("userType"), 0},
+                {QStringLiteral("intervalTime"), 10}, {QStringLiteral("model"), model.nameKey},
+                {QStringLiteral("series"), model.brandKey}, {QStringLiteral("errorName"), QStringLiteral("不开机")},
+                {QStringLiteral("errorDesc"), QStringLiteral("开机电流停在 0.32 A 后回落")},
+                {QStringLiteral("errorType"), QStringLiteral("0")},
+                {QStringLiteral("abnormalDevice"), QStringLiteral("U2000,U3300")},
+                {QStringLiteral("abnormalNetwork"), QStringLiteral("PP_VDD_MAIN")},
+                {QStringLiteral("characteristicValue"), QStringLiteral("0.32")},
+                {QStringLiteral("fileName"), bootCurveName() + QStringLiteral(".kolav")}});
+        }
+    }
+    // The supply station's options and its firmware, the one that the sample data folder holds: the station
+    // window's device page lists it and downloads it.
+    const QJsonObject supply {{QStringLiteral("Ver_Name"), QStringLiteral("ORVELL_TARVOSK")},
+        {QStringLiteral("USB_Name"), QStringLiteral("TARVOSK")},
+        {QStringLiteral("Bin_Name"), QStringLiteral("KLV_PowerSupply.bin")}};
+    const QJsonObject firmware {{QStringLiteral("fileName"), QStringLiteral("KLV_PowerSupply.bin")},
+        {QStringLiteral("version"), QStringLiteral("V1.2.3")},
+        {QStringLiteral("url"), QStringLiteral("KLV_PowerSupply_V1.2.3.bin")},
+        {QStringLiteral("updateTime"), QStringLiteral("2024-04-20")},
+        {QStringLiteral("descCn"), QStringLiteral("输出更稳定")},
+        {QStringLiteral("descEn"), QStringLiteral("Steadier output")}};
+    const QJsonObject firmwareFile {{QStringLiteral("fileName"), QStringLiteral("TARVOSK")},
+        {QStringLiteral("url"), firmware.value(QLatin1String("url"))},
+        {QStringLiteral("version"), firmware.value(QLatin1String("version"))},
+        {QStringLiteral("updateTime"), firmware.value(QLatin1String("updateTime"))},
+        {QStringLiteral("list"), QJsonArray {firmware}}};
     return {{QStringLiteral("helpMenu"), folders}, {QStringLiteral("wordBank"), wordBank},
-        {QStringLiteral("feedback"), feedback}};
+        {QStringLiteral("feedback"), feedback}, {QStringLiteral("curves"), curves},
+        {QStringLiteral("deviceOptions"), QJsonArray {supply}},
+        {QStringLiteral("configFiles"), QJsonArray {firmwareFile}}};
 }
 
 QString updateLog(QLatin1String language)
@@ -761,6 +796,11 @@ QByteArray panicReport()
     return R"json({"bug_type":"210","timestamp":"2024-05-06 07:08:09.00 +0800","os_version":"iPhone OS 17.4.1 (21E236)","incident_id":"4B2C0D6A-1F00-4C77-9E55-2A6E7D1B3C40"}
 {"build":"iPhone OS 17.4.1 (21E236)","product":"iPhone13,2","kernel":"Darwin Kernel Version 23.4.0","incident":"4B2C0D6A-1F00-4C77-9E55-2A6E7D1B3C40","crashReporterKey":"0123456789abcdef","date":"2024-05-06 07:08:09.00 +0800","panicString":"panic(cpu 0 caller 0xfffffff01a2b3c4d): wdt timeout: no checkins from watchdogd in 180 seconds\nDebugger message: panic\nMemory ID: 0x6\n","panicFlags":"0x0"}
 )json";
+}
+
+QString bootCurveName()
+{
+    return CKolFunction::md5OfString(QStringLiteral("sample boot curve"));
 }
 
 QList<double> bootCurve()

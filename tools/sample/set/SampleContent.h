@@ -123,7 +123,8 @@ PartSpecs partSpecs(const QMap<QString, QList<SampleBoard::Part>> &parts, int de
 QList<PinValueRecord> pinValues(const QMap<QString, QList<SampleBoard::Part>> &parts);
 
 // What the stand-in services serve beside the data folder's files, for the phones and cars of the catalogues:
-// the manuals' folders, the flash-data records of each phone, and answered problem reports of other users.
+// the manuals' folders, the flash-data records of each phone, an official boot-current curve of each model and
+// answered problem reports of other users.
 QJsonObject standinFixture();
 
 QString updateLog(QLatin1String language);
@@ -131,5 +132,8 @@ QStringList softwareNotes();
 QList<QStringList> schedule();
 QByteArray panicReport();
 QList<double> bootCurve();
+// The file name of the boot-current recording, without its extension; the stand-in offers it as each model's
+// official curve.
+QString bootCurveName();
 
 } // namespace SampleContent

@@ -17,6 +17,7 @@
 #include "sample/writers/PackageWriters.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace SampleWriters;
@@ -227,9 +228,15 @@ private:
     void recording()
     {
         CurrentAnalysisRecord record;
-        record.fileName = CKolFunction::md5OfString(QStringLiteral("sample boot curve"));
-        if (CKolFileRW::writeCurrentDataFile(SampleContent::bootCurve(), record))
-            m_written << record.fileName + QStringLiteral(".kolavt") << record.fileName + QStringLiteral(".kolav");
+        record.fileName = SampleContent::bootCurveName();
+        if (!CKolFileRW::writeCurrentDataFile(SampleContent::bootCurve(), record))
+            return;
+        m_written << record.fileName + QStringLiteral(".kolavt") << record.fileName + QStringLiteral(".kolav");
+        // Where the file host keeps the official curves, for a data folder that serves as the stand-in's content.
+        const QString served = QStringLiteral("uploads/drawingCurrentData/");
+        const QString name = record.fileName + QStringLiteral(".kolav");
+        if (QDir().mkpath(m_dir.filePath(served)))
+            QFile::copy(path(name), path(served + name));
     }
 
     // Every file written is offered by the server index, and the local index says it is current.

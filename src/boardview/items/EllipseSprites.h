@@ -1,0 +1,9 @@
+#pragma once
+
+class QPainter;
+class QRectF;
+
+// Draws an ellipse as QPainter::drawEllipse does, with the painter's pen and brush. A board repeats a few sizes of
+// round pads and vias thousands of times: on a raster device, under a view that only scales and moves, each size,
+// colour and place within a pixel (to an eighth) is drawn once and then copied.
+void drawBoardEllipse(QPainter *painter, const QRectF &rect);

@@ -1,0 +1,16 @@
+#pragma once
+
+class QComboBox;
+class QWidget;
+
+// What the instrument pages do so that names and button texts are never cut, in any language: a drop-down
+// list opens as wide as its longest entry, and each entry, and the box while it shows a name too long for
+// it, tells the whole name in its tool tip; a button is at least as wide as its text, whatever text it
+// takes later on.
+namespace WholeTexts {
+
+void keepEntriesWhole(QComboBox *box);
+// Every drop-down and push button of the page, as it is built.
+void keepWholeIn(QWidget *page);
+
+} // namespace WholeTexts

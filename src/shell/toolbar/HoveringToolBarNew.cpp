@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSettings>
+#include <QWindow>
 
 HoveringToolBarNew *g_hoveringToolBar = nullptr;
 
@@ -72,6 +73,8 @@ HoveringToolBarNew::HoveringToolBarNew(QWidget *parent) : QWidget(parent), ui(ne
     // The window is as large as its buttons, so that no empty edge of it lies over what is beneath.
     const QRect buttons = ui->bgWidget->childrenRect();
     setFixedSize(buttons.right() + 1, buttons.bottom() + 1);
+    if (parent)
+        parent->installEventFilter(this);
 }
 
 HoveringToolBarNew::~HoveringToolBarNew()
@@ -133,6 +136,27 @@ void HoveringToolBarNew::applyShowMode()
 void HoveringToolBarNew::on_AIBtn_clicked()
 {
     emit aiQuestionsRequested();
+}
+
+bool HoveringToolBarNew::eventFilter(QObject *watched, QEvent *event)
+{
+    // The main window makes its native window anew the first time it takes a page that draws through OpenGL, such
+    // as a web page. The bar's window would still name the old one as the window it stays above and sink beneath
+    // the main window: it is tied to the new one and, when shown, shown again so that the window manager learns it.
+    if (event->type() == QEvent::WinIdChange && watched == parentWidget() && parentWidget()->internalWinId()) {
+        if (QWindow *own = windowHandle())
+            own->setTransientParent(parentWidget()->windowHandle());
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible()) {
+                    hide();
+                    show();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void HoveringToolBarNew::mousePressEvent(QMouseEvent *event)

@@ -72,6 +72,13 @@ TEST(InteractiveView, TheBoardIsFittedToTheSizeTheViewEndsWithUntilTheUserMovesI
     EXPECT_NEAR(shown.height(), viewport.height(), 2) << "the board fills the final height";
     EXPECT_NEAR(shown.center().x(), viewport.center().x(), 2) << "and sits in the middle";
     EXPECT_NEAR(shown.center().y(), viewport.center().y(), 2);
+    // Squeezed to nothing, as the function area's full mode leaves the board's pane, and given room again.
+    f.view->resize(0, 500);
+    ASSERT_EVENTUALLY(f.view->width() == 0);
+    f.view->resize(1200, 500);
+    ASSERT_EVENTUALLY(f.view->width() == 1200);
+    EXPECT_NEAR(f.view->mapFromScene(QRectF(0, 0, 10000, 8000)).boundingRect().height(), viewport.height(), 2)
+        << "the board is fitted again";
 
     f.view->zoomIn();
     const QPointF centre = f.view->viewCentre();

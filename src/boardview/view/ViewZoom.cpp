@@ -52,6 +52,10 @@ void InteractiveView::updateVisibleRect()
 void InteractiveView::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
+    // A pane squeezed to nothing, as the function area's full mode leaves the board's, would scale the board to
+    // nothing, and no later fit could scale it back: it is fitted once the view has room again.
+    if (viewport()->width() <= 0 || viewport()->height() <= 0)
+        return;
     if (m_layout.lastScale >= -1) {
         if (m_keepFitted)
             fitBoard();

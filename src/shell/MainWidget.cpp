@@ -43,6 +43,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -530,6 +531,23 @@ void MainWidget::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     QPainter painter(this);
     painter.fillRect(rect(), g_darkTheme ? QColor(27, 27, 32) : QColor(186, 213, 254));
+}
+
+bool MainWidget::event(QEvent *event)
+{
+    // A page that paints through OpenGL has the window make its native window anew, which the desktop then maps
+    // above everything; the floating tool bar is handed to the new window and shown again over it.
+    if (event->type() == QEvent::WinIdChange && g_hoveringToolBar && g_hoveringToolBar->windowHandle()
+        && windowHandle()) {
+        g_hoveringToolBar->windowHandle()->setTransientParent(windowHandle());
+        QTimer::singleShot(0, this, [] {
+            if (g_hoveringToolBar && g_hoveringToolBar->isVisible()) {
+                g_hoveringToolBar->hide();
+                g_hoveringToolBar->show();
+            }
+        });
+    }
+    return QWidget::event(event);
 }
 
 bool MainWidget::eventFilter(QObject *watched, QEvent *event)

@@ -1,11 +1,6 @@
 #include "ProgramFlow.h"
 
 #include "Driver.h"
-#include "ProgramHome.h"
-#include "support/Eventually.h"
-
-#include <QSettings>
-#include <QVariantList>
 
 #include <algorithm>
 #include <functional>
@@ -58,100 +53,30 @@ constexpr int ButtonHeight = 65;
 constexpr QRect ButtonColumn {1852, 142, 60, 934};
 constexpr QRect PageArea {1475, 118, 360, 932};
 
-// The commonest colour of the area, and whether the area shows more than that bare background: more pixels
-// differ from it than a frame's line across the area would make (one line of text and an input box are plenty).
-bool showsSomething(const QImage &screen, const QRect &area, QRgb *background = nullptr)
-{
-    QHash<QRgb, int> colours;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++colours[screen.pixel(x, y)];
-    }
-    const auto commonest = std::max_element(colours.cbegin(), colours.cend());
-    if (commonest == colours.cend())
-        return false;
-    if (background)
-        *background = commonest.key();
-    return area.width() * area.height() - commonest.value() > std::max(area.width(), area.height());
-}
-
-// The lines of text in an area of the screen: runs of pixel rows in which some pixels stand out from the
-// area's background. A table's or a tree's lines are left out: the pixels of vertical strokes longer than any
-// character's, and the rows that a horizontal line crosses, which end a line of text.
-int textLines(const QImage &screen, const QRect &area)
-{
-    QRgb background = 0;
-    if (!showsSomething(screen, area, &background))
-        return 0;
-    const int w = area.width();
-    const int h = area.height();
-    QList<bool> ink(w * h);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x)
-            ink[y * w + x] = std::abs(qGray(screen.pixel(area.left() + x, area.top() + y)) - qGray(background)) > 60;
-    }
-    constexpr int LongestStroke = 24;
-    QList<bool> grid(w * h);
-    for (int x = 0; x < w; ++x) {
-        for (int y = 0; y < h;) {
-            int end = y;
-            while (end < h && ink[end * w + x])
-                ++end;
-            for (int k = y; end - y > LongestStroke && k < end; ++k)
-                grid[k * w + x] = true;
-            y = std::max(end, y + 1);
-        }
-    }
-    int lines = 0;
-    int run = 0;
-    int gap = 0;
-    for (int y = 0; y <= h; ++y) {
-        int n = 0;
-        int across = 0;
-        int longest = 0;
-        for (int x = 0; y < h && x < w; ++x) {
-            const bool standsOut = ink[y * w + x];
-            across = standsOut ? across + 1 : 0;
-            longest = std::max(longest, across);
-            n += standsOut && !grid[y * w + x];
-        }
-        const bool separator = longest > w / 2;
-        if (y < h && !separator && n >= 2) {
-            run += 1 + (run > 0 ? gap : 0);
-            gap = 0;
-            continue;
-        }
-        // A gap of one row still belongs to the line (the strokes of a character may leave one).
-        if (run > 0 && !separator && ++gap <= 1 && y < h)
-            continue;
-        if (run >= 5 && run <= 40)
-            ++lines;
-        run = 0;
-        gap = 0;
-    }
-    return lines;
-}
-
 QString expectLines(const QRect &area, int least, const char *what)
 {
     int found = 0;
-    const bool enough
-        = Driver::waitUntil([&] { return (found = textLines(Driver::grabScreen(), area)) >= least; }, 20000);
+    const bool enough = Driver::waitUntil(
+        [&] { return (found = ProgramFlow::textLines(Driver::grabScreen(), area)) >= least; }, 20000);
     return enough ? QString()
                   : QStringLiteral("%1: %2 lines of at least %3").arg(QLatin1String(what)).arg(found).arg(least);
 }
 
-// What the user does locates something in the board beside the page: the board's picture changes.
-QString expectLocated(const std::function<bool()> &act, const QString &what)
+// What the user does changes the area: the board beside the page when it locates something there.
+QString expectChange(const std::function<bool()> &act, const QRect &area, const QString &what)
 {
     const QImage before = Driver::grabScreen();
     if (!act())
         return QStringLiteral("cannot work %1").arg(what);
     Driver::parkPointer();
-    const bool located = Driver::waitUntil(
-        [&] { return Driver::differs(before, Driver::grabScreen(), Driver::Places::BoardPane); }, 20000);
+    const bool changed = Driver::waitUntil([&] { return Driver::differs(before, Driver::grabScreen(), area); }, 20000);
     Driver::waitUntilStill(30000);
-    return located ? QString() : QStringLiteral("%1 locates nothing on the board").arg(what);
+    return changed ? QString() : QStringLiteral("%1 changes nothing").arg(what);
+}
+
+QString expectLocated(const std::function<bool()> &act, const QString &what)
+{
+    return expectChange(act, Driver::Places::BoardPane, what + QStringLiteral(" on the board"));
 }
 
 QString clickLocates(QPoint at, const char *what)
@@ -189,15 +114,23 @@ QString signalDetection(bool)
     return expectLines({1475, 255, 360, 120}, 1, "the table of bus devices");
 }
 
-// An official EEPROM bus of the board in the bus box's list: choosing the first one marks its parts on the board.
+// An official EEPROM bus of the board in the bus box's list: choosing the first one counts its SDA, SCL and
+// supply points on their buttons. (Filling the box has already marked its parts on the board.)
 QString chipDetection(bool)
 {
-    return expectLocated(
-        [] {
-            return Driver::click({1540, 196}) && Driver::waitUntilStill(30000)
-                && Driver::pressKeys(QStringLiteral("Down")) && Driver::pressKeys(QStringLiteral("Return"));
+    constexpr QPoint box {1540, 196};
+    // The list opens over and below the box.
+    constexpr QRect list {1432, 186, 175, 60};
+    constexpr QRect pointButtons {1612, 186, 222, 22};
+    return expectChange(
+        [&] {
+            const QImage closed = Driver::grabScreen();
+            return Driver::click(box)
+                && Driver::waitUntil([&] { return Driver::differs(closed, Driver::grabScreen(), list); }, 20000)
+                && Driver::waitUntilStill(30000, list) && Driver::pressKeys(QStringLiteral("Down"))
+                && Driver::pressKeys(QStringLiteral("Return"));
         },
-        QStringLiteral("the first bus of the bus box"));
+        pointButtons, QStringLiteral("the first bus of the bus box"));
 }
 
 // The flash-data section of the catalogue and the ISP test points of the chain; for a phone the query lists
@@ -254,18 +187,8 @@ TEST_P(FunctionPagesFlow, EveryFunctionPageOfABoardTabShowsThroughItsButton)
 {
     const bool car = GetParam();
     prepare(car);
-    QSettings(home + QStringLiteral("/.config/KOLV/%1.conf").arg(ProgramHome::programName(car)), QSettings::IniFormat)
-        .setValue(QStringLiteral("funAreaBtnGroupState"), QVariantList(18, true));
-    start();
-    ASSERT_FALSE(Driver::waitForWindow(ProgramHome::programName(car), 60000).isEmpty());
-    ASSERT_EVENTUALLY(requestCount(QStringLiteral("/api/v1/auth/login")) > 0);
-    ASSERT_TRUE(Driver::waitUntilStill(30000));
-    // The board opens beside its schematic, the first page. Only the phone edition asks for the board's fault
-    // notes: the drawing's tab tells that it has opened.
-    QString error;
-    ASSERT_TRUE(Driver::openFirstBoard(
-        car, [] { return Driver::Places::tabs(Driver::grabScreen()).size() == 2; }, &error))
-        << error.toStdString();
+    showEveryFunctionButton();
+    ASSERT_NO_FATAL_FAILURE(startAndOpenFirstBoard());
     QList<int> shown;
     for (const auto &page : Pages) {
         if (!car || page.vehicle)
@@ -297,7 +220,7 @@ TEST_P(FunctionPagesFlow, EveryFunctionPageOfABoardTabShowsThroughItsButton)
         }
         ASSERT_TRUE(Driver::waitUntilStill(30000, PageArea));
         QRgb background = 0;
-        const bool something = showsSomething(Driver::grabScreen(), PageArea, &background);
+        const bool something = ProgramFlow::showsSomething(Driver::grabScreen(), PageArea, &background);
         if (page->bareOnPhone && !car)
             EXPECT_LT(qGray(background), 128);
         else

@@ -3,6 +3,7 @@
 #include "Driver.h"
 #include "ProgramHome.h"
 #include "platform/SingleInstance.h"
+#include "support/Eventually.h"
 #include "support/TestEnvironment.h"
 #include "widgets/dialogs/MsgBox.h"
 
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
+#include <QSettings>
+#include <QVariantList>
 
 #include <csignal>
 
@@ -112,6 +115,26 @@ QProcess *ProgramFlow::start(const QStringList &arguments)
     return processes.back().get();
 }
 
+void ProgramFlow::showEveryFunctionButton()
+{
+    QSettings(
+        home + QStringLiteral("/.config/KOLV/%1.conf").arg(ProgramHome::programName(vehicle)), QSettings::IniFormat)
+        .setValue(QStringLiteral("funAreaBtnGroupState"), QVariantList(18, true));
+}
+
+void ProgramFlow::startAndOpenFirstBoard()
+{
+    start();
+    ASSERT_FALSE(Driver::waitForWindow(ProgramHome::programName(vehicle), 60000).isEmpty());
+    ASSERT_EVENTUALLY(requestCount(QStringLiteral("/api/v1/auth/login")) > 0);
+    ASSERT_TRUE(Driver::waitUntilStill(30000));
+    // Only the phone edition asks for the board's fault notes: the drawing's tab tells that it has opened.
+    QString error;
+    ASSERT_TRUE(Driver::openFirstBoard(
+        vehicle, [] { return Driver::Places::tabs(Driver::grabScreen()).size() == 2; }, &error))
+        << error.toStdString();
+}
+
 qsizetype ProgramFlow::requestCount(const QString &path) const
 {
     return server->requests(path).size();
@@ -183,4 +206,78 @@ QList<qint64> ProgramFlow::restartedCopies() const
             copies.append(pid);
     }
     return copies;
+}
+
+// The commonest colour of the area, and whether the area shows more than that bare background: more pixels
+// differ from it than a frame's line across the area would make (one line of text and an input box are plenty).
+bool ProgramFlow::showsSomething(const QImage &screen, const QRect &area, QRgb *background)
+{
+    QHash<QRgb, int> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++colours[screen.pixel(x, y)];
+    }
+    const auto commonest = std::max_element(colours.cbegin(), colours.cend());
+    if (commonest == colours.cend())
+        return false;
+    if (background)
+        *background = commonest.key();
+    return area.width() * area.height() - commonest.value() > std::max(area.width(), area.height());
+}
+
+// The lines of text in an area of the screen: runs of pixel rows in which some pixels stand out from the
+// area's background. A table's or a tree's lines are left out: the pixels of vertical strokes longer than any
+// character's, and the rows that a horizontal line crosses, which end a line of text.
+int ProgramFlow::textLines(const QImage &screen, const QRect &area)
+{
+    QRgb background = 0;
+    if (!showsSomething(screen, area, &background))
+        return 0;
+    const int w = area.width();
+    const int h = area.height();
+    QList<bool> ink(w * h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            ink[y * w + x] = std::abs(qGray(screen.pixel(area.left() + x, area.top() + y)) - qGray(background)) > 60;
+    }
+    constexpr int LongestStroke = 24;
+    QList<bool> grid(w * h);
+    for (int x = 0; x < w; ++x) {
+        for (int y = 0; y < h;) {
+            int end = y;
+            while (end < h && ink[end * w + x])
+                ++end;
+            for (int k = y; end - y > LongestStroke && k < end; ++k)
+                grid[k * w + x] = true;
+            y = std::max(end, y + 1);
+        }
+    }
+    int lines = 0;
+    int run = 0;
+    int gap = 0;
+    for (int y = 0; y <= h; ++y) {
+        int n = 0;
+        int across = 0;
+        int longest = 0;
+        for (int x = 0; y < h && x < w; ++x) {
+            const bool standsOut = ink[y * w + x];
+            across = standsOut ? across + 1 : 0;
+            longest = std::max(longest, across);
+            n += standsOut && !grid[y * w + x];
+        }
+        const bool separator = longest > w / 2;
+        if (y < h && !separator && n >= 2) {
+            run += 1 + (run > 0 ? gap : 0);
+            gap = 0;
+            continue;
+        }
+        // A gap of one row still belongs to the line (the strokes of a character may leave one).
+        if (run > 0 && !separator && ++gap <= 1 && y < h)
+            continue;
+        if (run >= 5 && run <= 40)
+            ++lines;
+        run = 0;
+        gap = 0;
+    }
+    return lines;
 }

@@ -3,7 +3,9 @@
 #include "Standin.h"
 #include "support/DisplayTest.h"
 
+#include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QStringList>
 
 #include <memory>
@@ -12,6 +14,12 @@
 // that remembers the stand-in's sample account, and the stand-in running in the test.
 class ProgramFlow : public DisplayTest
 {
+public:
+    // The commonest colour of the area, and whether the area shows more than that bare background.
+    static bool showsSomething(const QImage &screen, const QRect &area, QRgb *background = nullptr);
+    // The lines of text in an area of the screen, a table's or tree's lines left out.
+    static int textLines(const QImage &screen, const QRect &area);
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -20,6 +28,13 @@ protected:
     void prepare(bool vehicle = false, bool remember = true);
     // Starts the program with the arguments; it runs until the test ends or stops it.
     QProcess *start(const QStringList &arguments = {});
+
+    // Every function button shown, the 3D harness's too: the stored choice lists them all, and the vehicle
+    // edition keeps those it offers. Before the program starts.
+    void showEveryFunctionButton();
+    // Starts the program, waits for its window and its log-in, and opens the first sample board beside its
+    // schematic, the first page.
+    void startAndOpenFirstBoard();
 
     qsizetype requestCount(const QString &path) const;
     // The visible windows of a process.

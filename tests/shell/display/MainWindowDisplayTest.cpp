@@ -17,6 +17,7 @@
 #include "shell/toolbar/HoveringToolBarNew.h"
 #include "widgets/FunArea.h"
 #include "widgets/SearchBox.h"
+#include "widgets/SplashScreen.h"
 #include "widgets/buttons/PushButton.h"
 
 #include <QAbstractButton>
@@ -44,7 +45,7 @@ protected:
         const int before = g_funAreaShowMode;
         if (!Display::pressKeys(QStringLiteral("space")))
             return false;
-        return QTest::qWaitFor([&] { return g_funAreaShowMode == mode; }, 2000) && before != mode;
+        return QTest::qWaitFor([&] { return g_funAreaShowMode == mode; }, KLV_EVENTUALLY_TIMEOUT) && before != mode;
     }
 
     static QRect barRect() { return QRect(g_hoveringToolBar->pos(), g_hoveringToolBar->size()); }
@@ -161,6 +162,8 @@ protected:
             CKolFunction::nodeInfos.clear();
             CKolFunction::lanInfos.clear();
             makeWindow();
+            // As the program's start does once the window is up.
+            g_splashScreen->close();
             window->showMaximized();
             ASSERT_TRUE(Display::showAndWait(window.get()));
             const QString prefix = edition + (language == 1 ? QStringLiteral("-zh") : QStringLiteral("-en"));
@@ -270,8 +273,8 @@ TEST_F(MainWindowDisplay, TheToolBarMovesWithTheWindowAndNeverLeavesTheScreens)
     window->moveFloatingToolBar();
     const QPoint before = barRect().topLeft() - window->pos();
     ASSERT_EQ(before, QPoint(500, 200));
+    // The window takes its new place at once; the bar follows when the desktop tells that the window moved.
     window->move(window->pos() + QPoint(60, 40));
-    ASSERT_EVENTUALLY(window->pos() == screen.topLeft() + QPoint(80, 60));
-    settle();
-    EXPECT_EQ(barRect().topLeft() - window->pos(), before);
+    ASSERT_EQ(window->pos(), screen.topLeft() + QPoint(80, 60));
+    EXPECT_EVENTUALLY(barRect().topLeft() - window->pos() == before);
 }

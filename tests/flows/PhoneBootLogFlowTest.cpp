@@ -1,0 +1,65 @@
+#include "ProgramFlow.h"
+
+#include "Driver.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+// The handle between the board and the function area, dragged to the left so that the boot-up page shows whole;
+// then where its tab of the phone's serial log, its buttons and its analysis stand.
+constexpr QPoint AreaHandle {1466, 600};
+constexpr QPoint WiderHandle {1100, 600};
+constexpr QPoint PhoneTab {1480, 123};
+constexpr QPoint RefreshButton {1628, 158};
+constexpr QPoint ConnectButton {1676, 158};
+constexpr QRect Analysis {1245, 240, 590, 330};
+
+} // namespace
+
+// The simulated phone tool plays a phone's boot log with its board code in capitals and a panic of its battery
+// supply: the analysis names the phone, its board and iBoot, and the sample's fault code for that panic with the
+// parts and nets it links, not the short notice that nothing matched.
+TEST_F(ProgramFlow, ThePhoneToolsBootLogNamesThePhoneAndMatchesASampleFaultCode)
+{
+    prepare();
+    showEveryFunctionButton();
+    // The instruments add their ports to the program's deployment settings and then say so.
+    auto instruments = std::make_unique<QProcess>();
+    instruments->setProcessChannelMode(QProcess::MergedChannels);
+    instruments->start(TestEnvironment::binaryFolder() + QStringLiteral("/bin/klv_instruments"),
+        {QStringLiteral("--folder"), home + QStringLiteral("/instruments"), QStringLiteral("--program-folder"),
+            programs});
+    QProcess *simulators = instruments.get();
+    processes.push_back(std::move(instruments));
+    QByteArray said;
+    ASSERT_TRUE(Driver::waitUntil(
+        [&] {
+            simulators->waitForReadyRead(100);
+            said += simulators->readAll();
+            return said.contains("Written into");
+        },
+        30000))
+        << said.toStdString();
+    ASSERT_NO_FATAL_FAILURE(startAndOpenFirstBoard());
+
+    // The boot-up page's button is the seventh of the column: digital detection shows none.
+    ASSERT_TRUE(Driver::click(Driver::Places::functionButton(6)));
+    ASSERT_TRUE(Driver::waitUntilStill(30000, Driver::Places::FunctionArea));
+    ASSERT_TRUE(Driver::xdotool({QStringLiteral("mousemove"), QString::number(AreaHandle.x()),
+        QString::number(AreaHandle.y()), QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+        QString::number(WiderHandle.x()), QString::number(WiderHandle.y()), QStringLiteral("mouseup"),
+        QStringLiteral("1")}));
+    ASSERT_TRUE(Driver::waitUntilStill(30000));
+    for (const QPoint at : {PhoneTab, RefreshButton, ConnectButton}) {
+        ASSERT_TRUE(Driver::click(at));
+        Driver::parkPointer();
+        ASSERT_TRUE(Driver::waitUntilStill(30000, Driver::Places::FunctionArea));
+    }
+    int lines = 0;
+    // The phone's model, its board, iBoot, the panic's heading, the code's description and repair experience,
+    // the two headings of the links and two parts and two nets.
+    EXPECT_TRUE(Driver::waitUntil(
+        [&] { return (lines = ProgramFlow::textLines(Driver::grabScreen(), Analysis)) >= 10; }, 30000))
+        << lines << " lines of analysis";
+    screenshot(QStringLiteral("analysis"));
+}

@@ -616,9 +616,12 @@ QList<std::pair<QString, QString>> firmwareFiles()
     // At the version the simulated instruments run, so that connecting one finds it up to date.
     const QString version = QStringLiteral("V1.0.3");
     QList<std::pair<QString, QString>> files;
-    for (const char *name : {"KOL_M_WYNDAL.bin", "KOLV_QUENTARO.bin", "KOLV_FENNIK.bin", "KOLV_PELLAN.bin",
-             "KOLV_NUVELL.bin", "KOLV_Rustavel.bin", "KOLV_Ombrelix.bin", "halbern.bin", "KOLV_YORVENT.bin"})
+    for (const char *name : {"KOL_M_WYNDAL.bin", "KOLV_QUENTARO.bin", "KOLV_PELLAN.bin", "KOLV_NUVELL.bin",
+             "KOLV_Rustavel.bin", "KOLV_Ombrelix.bin", "halbern.bin", "KOLV_YORVENT.bin"})
         files.append({QString::fromLatin1(name), version});
+    // The charge-port tester compares its whole version reply with the image's text, which therefore carries
+    // the reply; one step newer than the tester runs, so that connecting it offers the upgrade.
+    files.append({QStringLiteral("KOLV_FENNIK.bin"), QStringLiteral("KOLV_FENNIK_Version_V1.0.4")});
     return files;
 }
 

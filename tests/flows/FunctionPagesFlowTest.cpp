@@ -152,7 +152,7 @@ QString flashData(bool vehicle)
 // The charging circuit's lines with the pins that the tester has standards for.
 QString chargeDetection(bool)
 {
-    return expectLines({1556, 200, 95, 160}, 5, "the pins of the charging circuit");
+    return expectLines({1545, 200, 110, 160}, 5, "the pins of the charging circuit");
 }
 
 QString functionAnnotations(bool)

@@ -32,9 +32,24 @@ double largestAllocatableMB(const AllocationProbe &probe)
     return double(largest) / BytesPerMB;
 }
 
+namespace {
+
+AllocationProbe &processProbe()
+{
+    static AllocationProbe probe = tryAllocate;
+    return probe;
+}
+
+} // namespace
+
 double largestAllocatableMB()
 {
-    return largestAllocatableMB(tryAllocate);
+    return largestAllocatableMB(processProbe());
+}
+
+void setAllocationProbe(AllocationProbe probe)
+{
+    processProbe() = std::move(probe);
 }
 
 QString memoryReport(const MemoryFigures &figures)

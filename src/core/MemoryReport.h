@@ -16,7 +16,10 @@ bool tryAllocate(std::size_t bytes);
 // The largest block that could be allocated now, probed in steps of 50 MB; the probe stops at the first step
 // above 1 GB, so the result is at most 1050.
 double largestAllocatableMB(const AllocationProbe &probe);
+// With the process's probe: tryAllocate, unless setAllocationProbe replaced it (the fuzz harness does, whose
+// memory limit is meant for what its inputs make the readers allocate).
 double largestAllocatableMB();
+void setAllocationProbe(AllocationProbe probe);
 
 struct MemoryFigures
 {

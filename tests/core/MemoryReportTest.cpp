@@ -65,4 +65,8 @@ TEST(MemoryReport, ProbesThisMachine)
     EXPECT_GT(largest, 0);
     EXPECT_LE(largest, 1050);
     EXPECT_EQ(memoryReport().count('\n'), 7);
+    // A process may replace the probe; the report follows it.
+    setAllocationProbe([](std::size_t bytes) { return bytes < 120 * MB; });
+    EXPECT_EQ(largestAllocatableMB(), 100);
+    setAllocationProbe(tryAllocate);
 }

@@ -2,6 +2,7 @@
 
 #include "core/AppIdentity.h"
 #include "core/LoginInfo.h"
+#include "core/MemoryReport.h"
 #include "core/base/Deployment.h"
 #include "platform/AppFolder.h"
 #include "sample/set/SampleSet.h"
@@ -57,6 +58,9 @@ void prepareEnvironment(int *argc, char **argv)
     QFile::setPermissions(home + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quiet);
+    // The memory report of a damaged file probes for blocks of up to a gigabyte, which the memory limit would
+    // count against the input.
+    CKolFunction::setAllocationProbe([](std::size_t) { return false; });
 
     new QApplication(*argc, argv); // lives as long as the process
     QCoreApplication::setOrganizationName(QStringLiteral("KOLV"));

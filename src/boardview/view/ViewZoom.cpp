@@ -67,6 +67,8 @@ void InteractiveView::resizeEvent(QResizeEvent *event)
         return;
     }
     const float s = fitRatio(viewport()->size(), m_layout.boardRect.size());
+    if (!(s > 0))
+        return; // fitted at the first resize that gives the view a size
     m_layout.lastScale = s;
     scale(s, s);
     if (const DrawingInfo *d = drawing()) {
@@ -88,6 +90,10 @@ void InteractiveView::fitBoard()
     if (!fits(board.size()) || !(current > 0))
         return;
     const float s = fitRatio(viewport()->size(), board.size());
+    // A view squeezed to nothing, as while the function area fills the body, keeps its scale: a scale of 0
+    // could never be fitted again.
+    if (!(s > 0))
+        return;
     m_layout.lastScale = s;
     scale(s / current, s / current);
     centerOn(board.center());

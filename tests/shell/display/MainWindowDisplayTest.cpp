@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -277,4 +278,25 @@ TEST_F(MainWindowDisplay, TheToolBarMovesWithTheWindowAndNeverLeavesTheScreens)
     window->move(window->pos() + QPoint(60, 40));
     ASSERT_EQ(window->pos(), screen.topLeft() + QPoint(80, 60));
     EXPECT_EVENTUALLY(barRect().topLeft() - window->pos() == before);
+}
+
+// While the function area fills the body the board's pane is squeezed to nothing; shown again, the board is
+// fitted to the pane as before instead of keeping a scale of 0 that no fit or zoom brings back.
+TEST_F(MainWindowDisplay, TheBoardComesBackAfterTheFunctionAreaFilledTheBody)
+{
+    makeWindow();
+    g_funAreaShowMode = 0;
+    g_funAreaLastShowMode = 0;
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    ASSERT_TRUE(Display::showAndWait(window.get()));
+    ASSERT_TRUE(Display::activate(window.get()));
+    QGraphicsView *view = qobject_cast<PcbPage *>(window->leftPage(1))->graphicsView();
+    ASSERT_TRUE(spaceGives(1));
+    settle();
+    const double fitted = view->transform().m11();
+    ASSERT_GT(fitted, 0);
+    ASSERT_TRUE(spaceGives(2));
+    ASSERT_TRUE(spaceGives(1));
+    settle();
+    EXPECT_DOUBLE_EQ(view->transform().m11(), fitted);
 }

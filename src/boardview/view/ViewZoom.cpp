@@ -67,8 +67,6 @@ void InteractiveView::resizeEvent(QResizeEvent *event)
         return;
     }
     const float s = fitRatio(viewport()->size(), m_layout.boardRect.size());
-    if (!(s > 0))
-        return; // fitted at the first resize that gives the view a size
     m_layout.lastScale = s;
     scale(s, s);
     if (const DrawingInfo *d = drawing()) {

@@ -79,6 +79,8 @@ qint64 inflationBound(Inflated kind)
         return 256 * MiB;
     case Inflated::Model:
         return 128 * MiB;
+    case Inflated::Folder:
+        return 256 * MiB; // device pictures, the voice entries, the instruments' updater
     }
     return 0;
 }

@@ -55,10 +55,16 @@ const ChipSpec Chips[] = {{"U1000", 22, "应用处理器 / Application processor
 // Font numbers as a drawing's maker writes them. A pad's labels are drawn in the small fonts, number k at
 // (k + 1) * 0.9 points, which the screen draws at four thirds of a board unit a point; a label takes the
 // largest of them, up to LargestLabelFont, in which its text fits the room it has in the pad. Value labels
-// have the large fonts, of which SmallestValueFont picks the first; the threshold tables show both from the
-// closest zoom levels.
+// have the large fonts, of which SmallestValueFont picks the first.
 constexpr int LargestLabelFont = 8;
 constexpr int SmallestValueFont = 20;
+
+// The zoom level from which a label shows comes from where its font number stands in these tables, read at
+// their second, third and fourth fifth: above the first cut from one step in, above the second from two, above
+// the third from three, the rest from four. A font number and a value size are both about a point size over
+// 0.9, and each zoom step doubles what the screen shows, so each cut is half the one before: a label shows from
+// the first step at which its line is some sixteen pixels high on a board fitted to the window.
+const QList<qint32> LabelThresholds = {80, 40, 20, 10, 5};
 
 int labelFont(const QString &text, int width, int height)
 {
@@ -98,8 +104,8 @@ public:
         m_board.file.name = name;
         m_board.file.methodAB = QStringLiteral("AB");
         m_board.file.rect = QRect(0, 0, 2 * m_width + SideGap, m_height);
-        m_board.file.thresholdsA = {20, 40, 80, 160};
-        m_board.file.thresholdsB = {24, 48, 96};
+        m_board.file.thresholdsA = LabelThresholds;
+        m_board.file.thresholdsB = LabelThresholds;
         m_board.file.withSinglePinMarks = true;
         for (const char *rail : Rails)
             m_board.rails.append(QString::fromLatin1(rail));

@@ -484,8 +484,23 @@ void MainWidget::placeWindowButtons()
         button->raise();
 }
 
+bool MainWidget::event(QEvent *event)
+{
+    // The window makes its native window anew the first time it takes a page that draws through OpenGL, such as
+    // the repair community's web page or the 3D harness. The new one comes up in the normal state at the maximised
+    // size, so that the maximise button would offer what the window seems to be already: it is maximised again.
+    if (event->type() == QEvent::WinIdChange && internalWinId() && windowState() == Qt::WindowMaximized)
+        m_maximiseAgain = true;
+    return QWidget::event(event);
+}
+
 void MainWidget::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::WindowStateChange && m_maximiseAgain) {
+        m_maximiseAgain = false;
+        if (windowState() == Qt::WindowNoState)
+            QMetaObject::invokeMethod(this, &QWidget::showMaximized, Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::WindowStateChange && m_borderContainer) {
         if (windowState() == Qt::WindowMaximized) {
             m_borderContainer->lowerBorders();

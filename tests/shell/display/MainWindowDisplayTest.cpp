@@ -28,6 +28,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QOpenGLWidget>
 #include <QScreen>
 #include <QSettings>
 #include <QTabBar>
@@ -48,6 +49,17 @@ protected:
             return false;
         return QTest::qWaitFor([&] { return g_funAreaShowMode == mode; }, KLV_EVENTUALLY_TIMEOUT) && before != mode;
     }
+
+    // Counts the window state changes of the widget it filters.
+    struct StateChanges : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::WindowStateChange;
+            return false;
+        }
+    };
 
     static QRect barRect() { return QRect(g_hoveringToolBar->pos(), g_hoveringToolBar->size()); }
 
@@ -299,4 +311,27 @@ TEST_F(MainWindowDisplay, TheBoardComesBackAfterTheFunctionAreaFilledTheBody)
     ASSERT_TRUE(spaceGives(1));
     settle();
     EXPECT_DOUBLE_EQ(view->transform().m11(), fitted);
+}
+
+// A page that draws through OpenGL makes the window take a new native window: a maximised window stays maximised,
+// and its maximise button offers to restore it.
+TEST_F(MainWindowDisplay, StaysMaximisedWhenItTakesANewNativeWindow)
+{
+    makeWindow();
+    g_splashScreen->close();
+    window->showMaximized();
+    ASSERT_TRUE(Display::showAndWait(window.get()));
+    ASSERT_EVENTUALLY(window->windowState() == Qt::WindowMaximized);
+    const WId before = window->winId();
+    StateChanges changes;
+    window->installEventFilter(&changes);
+    auto *drawsThroughOpenGl = new QOpenGLWidget(window.get());
+    drawsThroughOpenGl->resize(20, 20);
+    drawsThroughOpenGl->show();
+    if (!QTest::qWaitFor([&] { return window->internalWinId() && window->internalWinId() != before; }, 3000))
+        GTEST_SKIP() << "the window kept its native window: this display draws nothing through OpenGL";
+    ASSERT_TRUE(Display::showAndWait(window.get()));
+    // The desktop tells the new window's state after it shows, if it tells one.
+    (void)QTest::qWaitFor([&] { return changes.count > 0; }, 3000);
+    EXPECT_EVENTUALLY(window->windowState() == Qt::WindowMaximized);
 }

@@ -152,10 +152,15 @@ protected:
     // Drags the bar by its photo button so that it would lie over the function area.
     void dragBarOverTheFunctionArea()
     {
-        const QPoint from = g_hoveringToolBar->mapToGlobal(QPoint(170, 12));
         const QRect functions(window->funAreaPage(window->currentTab())->mapToGlobal(QPoint(0, 0)),
             window->funAreaPage(window->currentTab())->size());
-        const QPoint to = functions.center();
+        dragBarTo(functions.center());
+    }
+
+    // Drags the bar by its photo button, which ends at the point given.
+    void dragBarTo(const QPoint &to)
+    {
+        const QPoint from = g_hoveringToolBar->mapToGlobal(QPoint(170, 12));
         const QPoint start = g_hoveringToolBar->pos();
         ASSERT_TRUE(Display::xdotool({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown",
             "1", "mousemove", QString::number(from.x() + 30), QString::number(from.y() + 20), "mousemove",
@@ -334,4 +339,26 @@ TEST_F(MainWindowDisplay, StaysMaximisedWhenItTakesANewNativeWindow)
     // The desktop tells the new window's state after it shows, if it tells one.
     (void)QTest::qWaitFor([&] { return changes.count > 0; }, 3000);
     EXPECT_EVENTUALLY(window->windowState() == Qt::WindowMaximized);
+}
+
+// Dropped at the top of the board, where nothing lies beneath, the bar keeps clear of a document's tool row when
+// a document tab opens.
+TEST_F(MainWindowDisplay, OverADocumentTheBarKeepsClearOfItsToolRow)
+{
+    makeWindow();
+    g_fixFloatToolBar = 0;
+    g_funAreaShowMode = 1;
+    g_splashScreen->close();
+    window->showMaximized();
+    ASSERT_TRUE(Display::showAndWait(window.get()));
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    ASSERT_EVENTUALLY(g_hoveringToolBar->isVisible());
+    settle();
+    const QWidget *board = window->leftPage(1);
+    dragBarTo(board->mapToGlobal(QPoint(board->width() / 2, 14)));
+    ASSERT_FALSE(HasFatalFailure());
+    window->doTreeItemDoubleClicked(drawingNumber(FirstLayout), QString());
+    ASSERT_EQ(window->currentTab(), 2);
+    settle();
+    EXPECT_EVENTUALLY(coveredControls().isEmpty()) << coveredControls().join(u'|').toStdString();
 }

@@ -169,8 +169,7 @@ Catalogue catalogue(const QList<BrandRow> &brands, const QList<ModelRow> &rows, 
         }
         out.models.append(model);
     }
-    if (!vehicle)
-        flashSection(out, brands, nextCode);
+    flashSection(out, brands, nextCode);
     return out;
 }
 

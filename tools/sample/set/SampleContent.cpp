@@ -728,7 +728,8 @@ QJsonObject standinFixture()
             {QStringLiteral("platform"), QLatin1String(report.platform)},
             {QStringLiteral("content"), QStringLiteral("Test")}});
     }
-    // The recording of the sample set as the official curve of every model, its fault on the power chip.
+    // The recording of the sample set as the official curve of every model, its fault on the power chip; the
+    // curve's English name is its characteristic value.
     QJsonArray curves;
     int curve = 1;
     for (const Catalogue &catalogue : {phoneCatalogue(), vehicleCatalogue()}) {
@@ -741,7 +742,7 @@ QJsonObject standinFixture()
                 {QStringLiteral("errorType"), QStringLiteral("0")},
                 {QStringLiteral("abnormalDevice"), QStringLiteral("U2000,U3300")},
                 {QStringLiteral("abnormalNetwork"), QStringLiteral("PP_VDD_MAIN")},
-                {QStringLiteral("characteristicValue"), QStringLiteral("0.32")},
+                {QStringLiteral("characteristicValue"), QStringLiteral("No boot")},
                 {QStringLiteral("fileName"), bootCurveName() + QStringLiteral(".kolav")}});
         }
     }

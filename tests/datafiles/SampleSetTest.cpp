@@ -213,11 +213,18 @@ TEST_F(SampleSetTest, EveryPhoneIsFoundByThePagesUnderItsCatalogueNames)
     EXPECT_EQ(g_faultCodes[code].priority, 1);
     EXPECT_FALSE(g_faultCodes[code].list2.isEmpty());
 
-    // The flash-data section lists a document of each phone.
+    // The flash-data section lists a document of each phone, which opens as a layout beside the document of
+    // its brand's folder.
     int documents = 0;
-    for (const DrawingInfo &node : CKolFunction::nodeInfos) {
-        if (node.nameKey.endsWith(QLatin1String("_full_word_bank"))) {
+    for (size_t i = 0; i < CKolFunction::nodeInfos.size(); ++i) {
+        const DrawingInfo &node = CKolFunction::nodeInfos.at(i);
+        if (node.nameKey.contains(QLatin1String("_full_word_bank"))) {
+            EXPECT_TRUE(node.nameKey.endsWith(QLatin1String("_Layout"))) << qPrintable(node.nameKey);
             EXPECT_TRUE(written.contains(node.nameKey + QStringLiteral(".jmpf"))) << qPrintable(node.nameKey);
+            const int parent = CKolFunction::getParentNodeIndex(int(i));
+            ASSERT_GE(parent, 0);
+            const QString folder = CKolFunction::nodeInfos.at(size_t(parent)).nameKey;
+            EXPECT_TRUE(written.contains(folder + QStringLiteral(".jmpf"))) << qPrintable(folder);
             ++documents;
         }
     }

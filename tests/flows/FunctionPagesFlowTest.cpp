@@ -138,10 +138,9 @@ QString chipDetection(bool)
 QString flashData(bool vehicle)
 {
     QString lacking = expectLines({1700, 608, 140, 440}, 3, "the ISP test points");
+    if (lacking.isEmpty())
+        lacking = expectLines({1475, 608, 185, 440}, vehicle ? 2 : 3, "the flash-data section");
     if (!lacking.isEmpty() || vehicle)
-        return lacking;
-    lacking = expectLines({1475, 608, 185, 440}, 3, "the flash-data section");
-    if (!lacking.isEmpty())
         return lacking;
     if (!Driver::click({1757, 127}))
         return QStringLiteral("cannot click the query");

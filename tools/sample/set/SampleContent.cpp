@@ -84,7 +84,8 @@ struct BrandRow
 // Kinds of catalogue nodes: 0 a folder, 1 a board drawing, 2 a document drawing, 3 a picture board.
 enum NodeKind { Folder = 0, BoardDrawing = 1, DocumentDrawing = 2, PictureDrawing = 3 };
 
-// Below the section, a folder per brand and in it a document per model.
+// Below the section, a folder per brand and in it a document per model. The documents open as layouts: beside
+// a model's own notes the program shows the document of the folder above, the brand's overview.
 template<typename NextCode> void flashSection(Catalogue &out, const QList<BrandRow> &brands, NextCode nextCode)
 {
     const QString section = QString::fromLatin1(FlashSectionCode);
@@ -102,15 +103,16 @@ template<typename NextCode> void flashSection(Catalogue &out, const QList<BrandR
         const QString folderKey = brandKey + QStringLiteral("_FULL_WORD_BANK");
         const QString zh = QString::fromUtf8(brand.chinese) + QStringLiteral(" 全字库");
         out.nodes.push_back(node(folderCode, folderKey, section, zh, Folder));
-        out.categories.append(
-            category(folderKey, zh, QString::fromUtf8(brand.english) + QStringLiteral(" full flash data")));
+        const QString en = QString::fromUtf8(brand.english) + QStringLiteral(" full flash data");
+        out.categories.append(category(folderKey, zh, en));
+        out.flashDocuments.append({folderKey, zh + u' ' + en});
         for (const Model &model : std::as_const(out.models)) {
             if (model.brandKey != brandKey)
                 continue;
-            const QString key = model.nameKey + QStringLiteral("_full_word_bank");
-            const QString title = model.chineseName + QStringLiteral(" 全字库说明");
+            const QString key = model.nameKey + QStringLiteral("_full_word_bank_Layout");
+            const QString title = model.chineseName + QStringLiteral(" 全字库");
             out.nodes.push_back(node(nextCode(), key, folderCode, title, DocumentDrawing));
-            out.categories.append(category(key, title, model.englishName + QStringLiteral(" full flash data notes")));
+            out.categories.append(category(key, title, model.englishName + QStringLiteral(" full flash data")));
             out.flashDocuments.append({key, title + u' ' + model.englishName + QStringLiteral(" full flash data")});
         }
     }
@@ -167,8 +169,7 @@ Catalogue catalogue(const QList<BrandRow> &brands, const QList<ModelRow> &rows, 
         }
         out.models.append(model);
     }
-    if (!vehicle)
-        flashSection(out, brands, nextCode);
+    flashSection(out, brands, nextCode);
     return out;
 }
 
@@ -727,7 +728,8 @@ QJsonObject standinFixture()
             {QStringLiteral("platform"), QLatin1String(report.platform)},
             {QStringLiteral("content"), QStringLiteral("Test")}});
     }
-    // The recording of the sample set as the official curve of every model, its fault on the power chip.
+    // The recording of the sample set as the official curve of every model, its fault on the power chip; the
+    // curve's English name is its characteristic value.
     QJsonArray curves;
     int curve = 1;
     for (const Catalogue &catalogue : {phoneCatalogue(), vehicleCatalogue()}) {
@@ -740,7 +742,7 @@ QJsonObject standinFixture()
                 {QStringLiteral("errorType"), QStringLiteral("0")},
                 {QStringLiteral("abnormalDevice"), QStringLiteral("U2000,U3300")},
                 {QStringLiteral("abnormalNetwork"), QStringLiteral("PP_VDD_MAIN")},
-                {QStringLiteral("characteristicValue"), QStringLiteral("0.32")},
+                {QStringLiteral("characteristicValue"), QStringLiteral("No boot")},
                 {QStringLiteral("fileName"), bootCurveName() + QStringLiteral(".kolav")}});
         }
     }

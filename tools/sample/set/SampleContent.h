@@ -40,7 +40,7 @@ struct Model
     bool first = false; // the first model gets the full-size board
 };
 
-// A document of the catalogue's flash-data section, one per phone model.
+// A document of the catalogue's flash-data section: one per brand folder and one per phone model.
 struct FlashDocument
 {
     QString nameKey;

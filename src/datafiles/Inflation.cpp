@@ -12,7 +12,8 @@ constexpr int ChunkSize = 32768;
 // Deflate cannot expand data by more than this factor, so a claimed size beyond it is impossible.
 constexpr qint64 MaxInflateRatio = 1032;
 
-QByteArray inflateStream(const char *data, qsizetype size, Inflated kind)
+// A checked size known in advance is reserved at once.
+QByteArray inflateStream(const char *data, qsizetype size, Inflated kind, qsizetype expected = 0)
 {
     const qint64 bound = inflationBound(kind);
     z_stream stream {};
@@ -21,6 +22,7 @@ QByteArray inflateStream(const char *data, qsizetype size, Inflated kind)
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data));
     stream.avail_in = uInt(size);
     QByteArray output;
+    output.reserve(expected);
     char chunk[ChunkSize];
     int result = Z_OK;
     while (result == Z_OK) {
@@ -77,6 +79,8 @@ qint64 inflationBound(Inflated kind)
         return 256 * MiB;
     case Inflated::Model:
         return 128 * MiB;
+    case Inflated::Folder:
+        return 256 * MiB; // device pictures, the voice entries, the instruments' updater
     }
     return 0;
 }
@@ -88,7 +92,9 @@ QByteArray plainUncompress(const QByteArray &data, Inflated kind)
     const quint32 claimed = qFromBigEndian<quint32>(data.constData());
     if (qint64(claimed) > inflationBound(kind) || qint64(claimed) > qint64(data.size() - 4) * MaxInflateRatio + 64)
         return {};
-    return qUncompress(data);
+    // The claim is only a hint to the format's own reader, which grows its buffer for as long as the stream goes
+    // on: the stream is inflated here, within the bound.
+    return inflateStream(data.constData() + 4, data.size() - 4, kind, qsizetype(claimed));
 }
 
 QByteArray inflateZlibStream(const QByteArray &stream, Inflated kind)

@@ -6,7 +6,8 @@
 // What a file inflates to is bounded by its kind: the largest that a real file of the kind can be, with room.
 // The bound is checked before anything is allocated, and a file that would inflate to more is damaged, however
 // well its stream is formed.
-enum class Inflated { UpdateLog, Package, Board, Model };
+// A Folder is an instrument package unpacked into the data folder: the whole of what its entries say they hold.
+enum class Inflated { UpdateLog, Package, Board, Model, Folder };
 qint64 inflationBound(Inflated kind);
 
 namespace CKolFileRW {

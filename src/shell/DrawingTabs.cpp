@@ -271,8 +271,19 @@ void MainWidget::doTreeItemDoubleClicked(int index, const QString &partName)
     wireBoard(board->graphicsView(), functions);
     connect(connections, &JoinPage::addFaultRemarkSignal, board->graphicsView(), &InteractiveView::FaultRemarkAddSlots);
     connect(connections, &JoinPage::flylineVisibilityRequested, this, &MainWidget::setFlylineVisible);
+    // A board that could not be read has nothing for the tool bar or a note to act on; a big one is known
+    // to be so only once it is built.
+    InteractiveView *view = board->graphicsView();
+    const auto boardBuilt = [view, connections] {
+        const bool readable = !view->boardUnreadable();
+        connections->setNotesPossible(readable);
+        if (g_hoveringToolBar && g_currentBoardView == view)
+            g_hoveringToolBar->setVisible(readable);
+    };
+    connect(view, &InteractiveView::boardBuilt, connections, boardBuilt);
+    boardBuilt();
     activateTab(m_currentTabIndex, TabRoad::Opened);
-    board->graphicsView()->loadDataTask();
+    view->loadDataTask();
 }
 
 void MainWidget::doTreeItemDoubleClickedHelp(int index, const QString &partName)
@@ -457,7 +468,7 @@ void MainWidget::activateTab(int number, TabRoad road)
     if (m_floatToolBarUnplaced)
         placeFloatingToolBar();
     if (bar)
-        bar->show();
+        bar->setVisible(!board || !board->graphicsView()->boardUnreadable());
     m_topForm->setIndex(functions->drawingIndex());
     const DrawingInfo *record = drawingRecord(functions->drawingIndex());
     updateFlylineCheckStates(record && record->flyLinesShown);

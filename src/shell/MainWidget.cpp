@@ -10,6 +10,8 @@
 #include "core/network/NetworkChecker.h"
 #include "instruments/station/Dev_Upgrade.h"
 #include "instruments/station/DeviceManager.h"
+#include "schematic/pages/DocumentPage.h"
+#include "schematic/pdf/PdfDocumentView.h"
 #include "schematic/window/PdfOrImgShowWindow.h"
 #include "shell/CatalogueColumn.h"
 #include "shell/MainWindowStyle.h"
@@ -392,6 +394,9 @@ QWidget *MainWidget::buildBody()
     leftColumn->setContentsMargins(0, 0, 0, 0);
     m_bodyLeftStack = new QStackedWidget(m_bodyLeftWidget);
     m_bodyLeftStack->setObjectName(QStringLiteral("bodyLeftStackedWidget"));
+    // The page switched to decides where the bar may lie once it is laid out.
+    connect(m_bodyLeftStack, &QStackedWidget::currentChanged, this,
+        [this] { QMetaObject::invokeMethod(this, &MainWidget::followFloatingToolBar, Qt::QueuedConnection); });
     m_personalCenter = new PersonalCenterPage;
     m_personalCenter->setObjectName(QStringLiteral("personalCenterPage"));
     m_bodyLeftStack->addWidget(m_personalCenter);
@@ -484,8 +489,23 @@ void MainWidget::placeWindowButtons()
         button->raise();
 }
 
+bool MainWidget::event(QEvent *event)
+{
+    // The window makes its native window anew the first time it takes a page that draws through OpenGL, such as
+    // the repair community's web page or the 3D harness. The new one comes up in the normal state at the maximised
+    // size, so that the maximise button would offer what the window seems to be already: it is maximised again.
+    if (event->type() == QEvent::WinIdChange && internalWinId() && windowState() == Qt::WindowMaximized)
+        m_maximiseAgain = true;
+    return QWidget::event(event);
+}
+
 void MainWidget::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::WindowStateChange && m_maximiseAgain) {
+        m_maximiseAgain = false;
+        if (windowState() == Qt::WindowNoState)
+            QMetaObject::invokeMethod(this, &QWidget::showMaximized, Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::WindowStateChange && m_borderContainer) {
         if (windowState() == Qt::WindowMaximized) {
             m_borderContainer->lowerBorders();
@@ -624,8 +644,14 @@ QRect globalRect(const QWidget *widget)
 QRect MainWidget::toolBarRoom() const
 {
     const QSize bar = g_hoveringToolBar->size();
-    if (m_bodyLeftWidget->isVisible() && m_bodyLeftWidget->width() >= bar.width() + 2 * ToolBarMargin)
+    if (m_bodyLeftWidget->isVisible() && m_bodyLeftWidget->width() >= bar.width() + 2 * ToolBarMargin) {
+        // Over a document the bar keeps to its pages, clear of the tool row and the list beside them.
+        const auto *document = qobject_cast<const DocumentPage *>(m_bodyLeftStack->currentWidget());
+        const QWidget *pages = document ? document->documentView()->viewport() : nullptr;
+        if (pages && pages->isVisible() && pages->width() >= bar.width() + 2 * ToolBarMargin)
+            return globalRect(pages).adjusted(ToolBarMargin, 0, -ToolBarMargin, 0);
         return globalRect(m_bodyLeftWidget).adjusted(ToolBarMargin, 0, -ToolBarMargin, 0);
+    }
     // The function area fills the body: the free end of the tab bar, which the tabs keep clear of.
     const QRect strip = globalRect(m_tabBarScrollArea);
     return QRect(strip.right() + 1 - bar.width() - ToolBarMargin, strip.top(), bar.width(), strip.height());

@@ -95,6 +95,7 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -151,6 +152,7 @@ private:
     bool m_toolBarAtStart = true; // neither moved by the user nor given a stored position
     QPoint m_toolBarOffset; // the moved tool bar's place from the window's top-left corner
     bool m_toolBarInTabBar = false;
+    bool m_maximiseAgain = false; // the maximised window has taken a new native window
     QList<OpenTab> m_openTabs; // entry i - 1 belongs to tab i
     TopForm *m_topForm = nullptr;
     ScrollArea *m_topFormScrollArea = nullptr;

@@ -1,7 +1,11 @@
 #include "BoardBytes.h"
+#include "BoardTestSetup.h"
 
 #include "boardview/format/BoardFile.h"
+#include "boardview/items/BoardLook.h"
 #include "sample/set/BoardGenerator.h"
+
+#include <QFontMetricsF>
 
 #include <gtest/gtest.h>
 
@@ -293,6 +297,39 @@ TEST(BoardFile, ReadsTheSampleSetsBoardsInEveryVersion)
         EXPECT_EQ(read.holePads.size(), version >= 2 ? sample.file.holePads.size() : 0) << version;
         EXPECT_EQ(read.angledOvals.size(), version >= 3 ? sample.file.angleOvalPads.size() : 0) << version;
     }
+}
+
+// The sample's font numbers are a maker's: a pad's value (the widest three digits) in the middle, its pin name
+// above and its net name below, each in the font its record names, fit inside the pad.
+TEST(BoardFile, TheSampleBoardsLabelsFitTheirPads)
+{
+    fillBoardTables();
+    const SampleBoard::Board sample = SampleBoard::generate({}, QStringLiteral("FIT"));
+    const ::BoardFile::Data &f = sample.file;
+    const auto fits = [&](const ::BoardFile::Pad &pad, bool round) {
+        const double across = std::min(pad.rect.width(), pad.rect.height());
+        const double width = round ? across * 0.9 : pad.rect.width();
+        const QString net = pad.net == -1 ? QStringLiteral("GND")
+            : pad.net == -2               ? QStringLiteral("NC")
+                                          : f.netNames.value(pad.net);
+        const QFontMetricsF value(BoardLook::valueFont(pad.value2));
+        const QFontMetricsF name(BoardLook::nameFont(pad.value1));
+        const QFontMetricsF netName(BoardLook::nameFont(pad.value3));
+        return value.horizontalAdvance(QStringLiteral("888")) <= width
+            && name.horizontalAdvance(f.pinNames.value(pad.pin)) <= width && netName.horizontalAdvance(net) <= width
+            && value.height() + name.height() + netName.height() <= across;
+    };
+    int pads = 0;
+    for (const auto &[list, round] : {std::pair(&f.roundPads, true), std::pair(&f.groundRoundPads, true),
+             std::pair(&f.unconnectedRoundPads, true), std::pair(&f.rectPads, false),
+             std::pair(&f.groundRectPads, false), std::pair(&f.unconnectedRectPads, false)}) {
+        for (const ::BoardFile::Pad &pad : *list) {
+            ++pads;
+            ASSERT_TRUE(fits(pad, round)) << f.pinNames.value(pad.pin).toStdString() << " at " << pad.rect.x() << ", "
+                                          << pad.rect.y() << " of " << pad.rect.width() << " by " << pad.rect.height();
+        }
+    }
+    EXPECT_GT(pads, 1000);
 }
 
 TEST(BoardFile, TheBenchmarkBoardHasTheStatedCounts)

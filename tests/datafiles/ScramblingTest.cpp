@@ -79,6 +79,8 @@ TEST(Inflation, EachKindIsBoundedAndAFileOverItsBoundIsRefused)
     const qint64 package = inflationBound(Inflated::Package);
     const QByteArray logStream = qCompress(QByteArray(log + 1, '\0')).mid(4);
     const QByteArray packageFile = qCompress(QByteArray(package + 1, '\0'));
+    // The same stream claiming a single byte: the claim passes, the stream must still stop at the bound.
+    const QByteArray understated = QByteArray("\0\0\0\1", 4) + packageFile.mid(4);
     // A claimed size just over the bound in front of a stream long enough for the claim: nothing may be
     // allocated for it. 0x10000078 starts with 0x78, so that only the third way of the robust reader takes it.
     const auto claiming = [](qint32 size, bool bigEndian) {
@@ -103,6 +105,10 @@ TEST(Inflation, EachKindIsBoundedAndAFileOverItsBoundIsRefused)
         {"package over its bound", [&] { return plainUncompress(packageFile, Inflated::Package); }, -1},
         {"package robust", [&] { return CKolFileRW::uncompressRobust(packageFile, "p", Inflated::Package); }, -1},
         {"package as a board", [&] { return plainUncompress(packageFile, Inflated::Board); }, package + 1},
+        {"package understating its size", [&] { return plainUncompress(understated, Inflated::Package); }, -1},
+        {"package understating, robust",
+            [&] { return CKolFileRW::uncompressRobust(understated, "p", Inflated::Package); }, -1},
+        {"understated package as a board", [&] { return plainUncompress(understated, Inflated::Board); }, package + 1},
         {"model claiming more",
             [&] {
                 return plainUncompress(claiming(qint32(inflationBound(Inflated::Model) + 1), true), Inflated::Model);

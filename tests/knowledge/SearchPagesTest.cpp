@@ -17,6 +17,7 @@
 #include "knowledge/search/HardwareSearchPage.h"
 #include "knowledge/search/PageNavigatorWidget.h"
 #include "knowledge/search/PartSearchPage.h"
+#include "knowledge/search/PartTypes.h"
 #include "widgets/ComboBoxes.h"
 
 #include <QDialog>
@@ -29,6 +30,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <limits>
 
 namespace {
 
@@ -120,6 +123,17 @@ TEST_F(SearchPages, EachPartTypeSendsItsValuesAndUnitsAndShowsItsColumns)
             continue; // the stand-in finds no record of another unit
         ASSERT_EQ(table->rowCount(), 1) << c.type;
         EXPECT_EQ(rowOf(table, 0), c.row) << c.type;
+    }
+}
+
+TEST(PartTypes, TheSchematicColumnTellsAnyNumberBeyondTenOfEitherSign)
+{
+    // The part-specification file stores the number as it is, the least int included.
+    for (const auto &[number, shown] : {std::pair {std::numeric_limits<qint32>::min(), "有"}, {-11, "有"}, {-10, "无"},
+             {0, "无"}, {10, "无"}, {11, "有"}, {std::numeric_limits<qint32>::max(), "有"}}) {
+        PartSpecInfo record;
+        record.schematicNumber = number;
+        EXPECT_EQ(PartTypes::cellText(PartTypes::Column::Schematic, record), QString::fromUtf8(shown)) << number;
     }
 }
 

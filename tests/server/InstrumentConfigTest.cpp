@@ -6,6 +6,7 @@
 #include "core/config/DeviceConfig.h"
 #include "core/config/ServerAddress.h"
 #include "core/config/UserConfig.h"
+#include "datafiles/Inflation.h"
 #include "instruments/link/RequestLock.h"
 #include "instruments/link/TransmitSignals.h"
 #include "platform/AppFolder.h"
@@ -14,6 +15,8 @@
 #include "server/instrument/HttpClientModule.h"
 
 #include <JlCompress.h>
+#include <quazip.h>
+#include <quazipfile.h>
 
 #include <QDir>
 #include <QFile>
@@ -269,6 +272,24 @@ TEST_F(InstrumentConfigTest, AVoicePackageReplacesTheVoiceFolderOnlyWhenItUnpack
 {
     const QString voices = dataDirPath() + QStringLiteral("/downdata/voiceEntries");
     const QString url = server->baseUrl(Standin::Role::Storage).toString() + QStringLiteral("/voiceEntries.zip");
+    // A whole package whose entry inflates to more than any package of the instruments holds (its zeros pack
+    // at a thousand to one): unpacked, it would fill the disk as far as it says.
+    QByteArray beyond;
+    {
+        const QString path = content.filePath(QStringLiteral("beyond.zip"));
+        QuaZip zip(path);
+        ASSERT_TRUE(zip.open(QuaZip::mdCreate));
+        QuaZipFile entry(&zip);
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("voiceEntries/new.bin"))));
+        const QByteArray zeros(1 << 20, '\0');
+        for (qint64 written = 0; written <= inflationBound(Inflated::Folder); written += zeros.size())
+            ASSERT_EQ(entry.write(zeros), zeros.size());
+        entry.close();
+        zip.close();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        beyond = file.readAll();
+    }
     const struct
     {
         const char *name;
@@ -277,6 +298,7 @@ TEST_F(InstrumentConfigTest, AVoicePackageReplacesTheVoiceFolderOnlyWhenItUnpack
     } cases[] = {
         {"damaged", QByteArray("PK\x03\x04") + QByteArray(400, '\0'), false},
         {"not a package", QByteArray("<html>busy</html>"), false},
+        {"beyond its bound", beyond, false},
         {"whole", QByteArray(), true},
     };
     for (const auto &c : cases) {

@@ -14,15 +14,18 @@
 #include "pages/measure/FunAreaSignalDetectPage.h"
 #include "platform/AppFolder.h"
 #include "sample/set/SampleSet.h"
+#include "server/updates/DataFileCheck.h"
 #include "shell/FunAreaPage.h"
 #include "shell/MainWidget.h"
 #include "shell/TopForm.h"
+#include "shell/toolbar/HoveringToolBarNew.h"
 #include "support/ModalBoxAnswerer.h"
 #include "widgets/FunArea.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/buttons/TabButton.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -370,4 +373,38 @@ TEST_F(ShellFixture, TwoDrawingsWithOneTitleOpenInTabsOfTheirOwn)
     expectGlobalsDescribe(*window, 1);
     EXPECT_EQ(window->funAreaPage(1)->drawingIndex(), drawingNumber(FirstBoard));
     CKolFunction::lanInfos = kept;
+}
+
+// A board that could not be read leaves nothing on its tab that acts on nothing: neither the floating tool bar
+// nor the note button of its connections panel, also when the tab is selected again; a readable board has both.
+TEST_F(ShellFixture, ABoardThatCannotBeReadShowsNoToolBarAndNoNoteButton)
+{
+    makeWindow();
+    const int damaged = drawingNumber(FirstBoard);
+    QString message;
+    ASSERT_TRUE(CKolFunction::checkPCBdata(damaged, message)) << "names the board's file";
+    QFile file(
+        QStringLiteral("%1/%2/%3")
+            .arg(Platform::applicationFolder(), g_dataFolder, CKolFunction::nodeInfos[size_t(damaged)].boardFileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray("not zlib data at all ").repeated(20)); // large enough to count as there
+    file.close();
+    const auto noteButton = [this](int tab) {
+        return qobject_cast<JoinPage *>(window->joinStack()->widget(tab - 1))->findChild<QWidget *>("pushButton");
+    };
+    ModalBoxAnswerer answerer;
+    answerer.accept();
+    window->doTreeItemDoubleClicked(damaged, QString());
+    ASSERT_EQ(window->tabCount(), 2);
+    ASSERT_TRUE(g_hoveringToolBar);
+    EXPECT_TRUE(g_hoveringToolBar->isHidden());
+    EXPECT_TRUE(noteButton(1)->isHidden());
+
+    window->doTreeItemDoubleClicked(drawingNumber(SecondBoard), QString());
+    EXPECT_FALSE(g_hoveringToolBar->isHidden());
+    EXPECT_FALSE(noteButton(2)->isHidden());
+    window->tab(1)->click();
+    EXPECT_TRUE(g_hoveringToolBar->isHidden());
+    window->tab(2)->click();
+    EXPECT_FALSE(g_hoveringToolBar->isHidden());
 }

@@ -107,9 +107,11 @@ void PCBLayer::paintItems(
     // How far the layer's pen reaches beyond the items' own bounds.
     const qreal reach = std::max<qreal>(painter->pen().widthF() / 2, 0);
     QRectF area = option->exposedRect.isValid() ? option->exposedRect : visibleRect;
-    // What the device shows of the layer: a render of the whole view exposes the whole layer.
+    // What the device shows of the layer: a render of the whole view exposes the whole layer. The device
+    // transformation would also carry the offset of a widget painted through its window's backing store, which
+    // the device's own rectangle does not.
     bool invertible = false;
-    const QTransform toItem = painter->deviceTransform().inverted(&invertible);
+    const QTransform toItem = painter->combinedTransform().inverted(&invertible);
     if (invertible && painter->device())
         area &= toItem.mapRect(QRectF(0, 0, painter->device()->width(), painter->device()->height()));
     m_items.paint(painter, area, reach, option, widget, only);

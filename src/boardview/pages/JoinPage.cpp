@@ -216,6 +216,11 @@ void JoinPage::on_showCheckBox_clicked(bool checked)
     emit flylineVisibilityRequested(checked);
 }
 
+void JoinPage::setNotesPossible(bool possible)
+{
+    m_pushButton->setVisible(possible);
+}
+
 void JoinPage::on_pushButton_clicked()
 {
     emit addFaultRemarkSignal();

@@ -24,6 +24,8 @@ public:
 
     void updateJoinInfo();
     QTreeWidget *tree() const { return m_tree; }
+    // Whether there is a board to note a fault on; the note button shows only then.
+    void setNotesPossible(bool possible);
 
 public slots:
     void setFlylineCheckState(bool checked);

@@ -123,8 +123,10 @@ QString cellText(Column column, const PartSpecInfo &record)
     case Column::Model:
         return CKolFunction::getLanName(record.model);
     case Column::Schematic:
-        return translated(std::abs(record.schematicNumber) > 10 ? QT_TRANSLATE_NOOP("PartSearchPage", "有")
-                                                                : QT_TRANSLATE_NOOP("PartSearchPage", "无"));
+        // Only the size counts; a data file may hold the least int, which has no positive counterpart.
+        return translated(record.schematicNumber > 10 || record.schematicNumber < -10
+                ? QT_TRANSLATE_NOOP("PartSearchPage", "有")
+                : QT_TRANSLATE_NOOP("PartSearchPage", "无"));
     case Column::Resistance:
         return withUnit(record.resistance, Units::Resistance, record.resistanceType);
     case Column::Capacity:

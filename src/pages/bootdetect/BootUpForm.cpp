@@ -387,9 +387,9 @@ void BootUpForm::retranslateUi()
     bottomOpeHelpBtn->setText(tr("使用帮助"));
     for (int k = 0; k <= 5; ++k)
         logBtns[k]->setText(tr("日志正文"));
+    AiBtn0->setText(tr("AI日志分析"));
     for (int k = 1; k <= 5; ++k)
         AiBtns[k]->setText(tr("AI日志分析"));
-    AiBtn0->setToolTip(tr("AI日志分析"));
     const char *captions[] = {QT_TRANSLATE_NOOP("FunAreaBootUpDetectPage", "实时电压"),
         QT_TRANSLATE_NOOP("FunAreaBootUpDetectPage", "实时电流"),
         QT_TRANSLATE_NOOP("FunAreaBootUpDetectPage", "平均电压"),

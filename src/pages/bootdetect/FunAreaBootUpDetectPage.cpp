@@ -148,8 +148,10 @@ FunAreaBootUpDetectPage::FunAreaBootUpDetectPage(QWidget *parent) : QWidget(pare
             "QPushButton { color: #333333; background: #ffffff; border: 1px solid #1a64d6; border-radius: 3px; "
             "padding: 2px 10px; } QPushButton[isConnected=\"true\"] { background: #FF8C00; color: white; } "
             "QPushButton[isConnected=\"true\"]:hover { background: #FFA500; }"));
-    ui->AiBtn0->setIcon(QIcon(QStringLiteral(":/imgs/body_widget/ai2_btn_icon.png")));
-    ui->AiBtn0->setIconSize(QSize(100, 24));
+    // The picture's ends hold its two marks and keep their size; its middle stretches behind the text.
+    ui->AiBtn0->setStyleSheet(
+        QStringLiteral("QPushButton { border-image: url(:/imgs/body_widget/ai2_btn_icon.png) 0 28 0 28 stretch; "
+                       "border-width: 0 28px 0 28px; color: white; }"));
     for (QWidget *hidden : {static_cast<QWidget *>(ui->saveToLocalBtn), static_cast<QWidget *>(ui->AiTextBrowser),
              static_cast<QWidget *>(ui->undoAllBtn), static_cast<QWidget *>(ui->clipBtn),
              static_cast<QWidget *>(ui->openFileBtn), static_cast<QWidget *>(ui->serialportBtn),

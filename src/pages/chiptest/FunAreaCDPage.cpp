@@ -166,6 +166,8 @@ void FunAreaCDPage::buildForm()
     m_table->verticalHeader()->hide();
     // The header's sections are transparent: the bar under them takes the page's colour, not white.
     m_table->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView { background: transparent; }"));
+    // A wider or narrower table wraps the names anew.
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { fitRowsToNames(); });
     m_log = new QTextEdit(resis);
     m_log->setStyleSheet(themed("QTextEdit { background: transparent; color: white; }", ""));
     m_log->setObjectName(QStringLiteral("textEdit"));
@@ -631,6 +633,17 @@ void FunAreaCDPage::buildPinTable()
             m_table->setSpan(row, 0, 1, 2);
         ++row;
     }
+    fitRowsToNames();
+}
+
+void FunAreaCDPage::fitRowsToNames()
+{
+    // A row grows to hold its wrapped name, so that a long name or the section's note is never cut; it never
+    // shrinks below the table's own row height.
+    const QAbstractItemView *view = m_table;
+    const int least = m_table->verticalHeader()->defaultSectionSize();
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        m_table->setRowHeight(row, std::max(least, view->sizeHintForRow(row)));
 }
 
 void FunAreaCDPage::on_tableWidget_cellClicked(int row, int column)

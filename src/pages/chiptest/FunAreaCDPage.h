@@ -46,6 +46,7 @@ public:
 
     void sendStandards();
     void buildPinTable();
+    void fitRowsToNames();
     CdPinStandard findPinStandard(const QString &name) const;
     void showProtocolAnalysis(const QStringList &values);
 

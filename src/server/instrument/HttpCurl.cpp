@@ -6,11 +6,14 @@
 #include "core/config/LanMgr.h"
 #include "core/config/ServerAddress.h"
 #include "core/network/FileTransfer.h"
+#include "datafiles/Inflation.h"
 #include "instruments/link/FileHelpers.h"
 #include "instruments/link/TransmitSignals.h"
 #include "server/rest/ServerLog.h"
 
 #include <JlCompress.h>
+#include <quazip.h>
+#include <quazipfileinfo.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -232,6 +235,21 @@ bool packageLeavesFolder(const QStringList &entryNames)
     });
 }
 
+bool packageBeyondBound(const QString &package)
+{
+    QuaZip zip(package);
+    if (!zip.open(QuaZip::mdUnzip))
+        return false; // its unpacking fails on its own
+    const quint64 bound = quint64(inflationBound(Inflated::Folder));
+    quint64 total = 0;
+    for (const QuaZipFileInfo64 &entry : zip.getFileInfoList64()) {
+        if (entry.uncompressedSize > bound - total)
+            return true;
+        total += entry.uncompressedSize;
+    }
+    return false;
+}
+
 bool HttpCurl::downloadAndUnzip(
     const QString &url, const QString &zipName, const QString &subDir, const QString &clearDir)
 {
@@ -246,6 +264,10 @@ bool HttpCurl::downloadAndUnzip(
         return false;
     if (packageLeavesFolder(JlCompress::getFileList(package))) {
         ServerLog::debug(QStringLiteral("refused package %1: an entry leaves its folder").arg(zipName));
+        return false;
+    }
+    if (packageBeyondBound(package)) {
+        ServerLog::debug(QStringLiteral("refused package %1: it would unpack beyond its bound").arg(zipName));
         return false;
     }
     if (clearDir.isEmpty()) {

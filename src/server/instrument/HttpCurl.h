@@ -50,3 +50,6 @@ private:
 
 // The entries of a package that would be written outside the folder it is unpacked into.
 bool packageLeavesFolder(const QStringList &entryNames);
+// Whether the entries of a package say that they hold more than a package unpacks to; the unpacking writes no
+// more of an entry than it says, so such a package is damaged.
+bool packageBeyondBound(const QString &package);

@@ -427,3 +427,35 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
     CKolFunction::SetAllLayersColor();
     g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
 }
+
+// In the main window the board's view does not stand at the window's corner. Without graphics acceleration the
+// view paints through the window's backing store, whose offset the painter's device transformation carries: the
+// board is still drawn up to the view's right and bottom edges.
+TEST_F(BoardViewDisplay, AViewInsideAWindowDrawsTheBoardUpToItsEdges)
+{
+    g_darkTheme = true;
+    CKolFunction::SetAllLayersColor();
+    g_closeGPU = true;
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(300, 100, 0, 0);
+    auto *page = new PcbPage(editionSampleDrawing(false), QString());
+    layout->addWidget(page);
+    window.move(0, 0);
+    window.resize(1300, 800);
+    ASSERT_TRUE(showAndWait(&window));
+    InteractiveView *view = page->graphicsView();
+    ASSERT_EQ(qobject_cast<QOpenGLWidget *>(view->viewport()), nullptr);
+    PartItem *chip = view->drawScene()->findPart(QStringLiteral("U1000"));
+    ASSERT_NE(chip, nullptr);
+    // The chip's balls fill the view.
+    view->zoomAll(chip->sceneBoundingRect());
+    view->zoomInSteps(2);
+    ASSERT_TRUE(repainted({view->viewport()}));
+    screenshot(QStringLiteral("edges"));
+    const QRect shown(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+    const QColor fill(11, 89, 128);
+    EXPECT_LT(shareOf(fill, QRect(shown.right() - 150, shown.top(), 150, shown.height())), 0.9) << "right edge";
+    EXPECT_LT(shareOf(fill, QRect(shown.left(), shown.bottom() - 80, shown.width(), 80)), 0.9) << "bottom edge";
+    g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
+}

@@ -26,6 +26,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -446,3 +448,24 @@ TEST_F(BootPage, ConfirmingTheSettingsKeepsTheColoursInEveryLanguage)
 }
 
 } // namespace
+
+TEST_F(BootPage, TheLogsAiButtonShowsItsTextWholeBetweenThePicturesMarks)
+{
+    FunAreaBootUpDetectPage *page = openPage(addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X")));
+    page->resize(785, 890);
+    page->show();
+    QPushButton *ai = page->form()->AiBtn0;
+    EXPECT_EQ(ai->text(), QStringLiteral("AI日志分析"));
+    const auto shownWhole = [ai] {
+        QStyleOptionButton option;
+        option.initFrom(ai);
+        const QRect room = ai->style()->subElementRect(QStyle::SE_PushButtonContents, &option, ai);
+        // The picture's marks take 28 pixels at either end.
+        return room.left() >= 28 && room.right() <= ai->width() - 28
+            && room.width() >= ai->fontMetrics().horizontalAdvance(ai->text());
+    };
+    ASSERT_EVENTUALLY(ai->isVisible());
+    EXPECT_EVENTUALLY(shownWhole());
+    ai->setText(QStringLiteral("AI log analysis")); // the English text
+    EXPECT_EVENTUALLY(shownWhole());
+}

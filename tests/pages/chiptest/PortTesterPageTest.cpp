@@ -2,6 +2,7 @@
 #include "ViewFixture.h"
 
 #include "core/AppIdentity.h"
+#include "core/LoginInfo.h"
 #include "core/ReferenceTables.h"
 #include "datafiles/ReferencePackages.h"
 #include "datafiles/SignalChain.h"
@@ -16,6 +17,7 @@
 
 #include <qcustomplot.h>
 
+#include <utility>
 #include <vector>
 
 using namespace PageFixture;
@@ -199,4 +201,34 @@ TEST(PortTesterPage, TheTestersWordsAreShownAsTextNeverAsMarkup)
     auto *type = bench.page.findChild<QLabel *>("protocolTypeText");
     EXPECT_EQ(type->textFormat(), Qt::PlainText);
     EXPECT_EQ(type->text(), "<img src=x>");
+}
+
+TEST(PortTesterPage, LongEnglishNamesAndTheSectionNoteAreShownWholeInTheirRows)
+{
+    const qint32 language = std::exchange(CKolFunction::loginInfo.language, 0); // English
+    TesterBench bench;
+    bench.page.resize(420, 700);
+    bench.page.show();
+    bench.page.showHandle(true);
+    auto *table = bench.page.findChild<QTableWidget *>("tableWidget");
+    ASSERT_EVENTUALLY(table->isVisible() && table->rowCount() > 3);
+    const auto cutRows = [table] {
+        QStringList cut;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QTableWidgetItem *item = table->item(row, 0);
+            if (!item)
+                continue;
+            // The text as the view wraps it, inside the item's margins.
+            const QRect room = table->visualItemRect(item).adjusted(3, 0, -3, 0);
+            const QRect needed = QFontMetrics(item->font())
+                                     .boundingRect(room, int(Qt::TextWordWrap | item->textAlignment()), item->text());
+            if (needed.height() > room.height())
+                cut.append(item->text());
+        }
+        return cut;
+    };
+    EXPECT_EVENTUALLY(cutRows().isEmpty()) << cutRows().join(" | ").toStdString();
+    bench.page.resize(300, 700); // narrower still: the rows grow again
+    EXPECT_EVENTUALLY(cutRows().isEmpty()) << cutRows().join(" | ").toStdString();
+    CKolFunction::loginInfo.language = language;
 }

@@ -2,10 +2,17 @@
 
 #include "boardview/scene/ResistanceAnalysisData.h"
 
+#include "support/TestEnvironment.h"
+
+#include "PortList.h"
+#include "TextInstrument.h"
+
 #include <QByteArray>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // What the pages' tests share: drawings in the catalogue list, the pin list of a clicked part, firmware files.
 namespace MeasureFixtures {
@@ -21,5 +28,22 @@ QSharedPointer<ResistanceAnalysisData> pinList(
 // A firmware image of that size carrying the version text, written into the data folder.
 QByteArray firmwareImage(int size, const QByteArray &version);
 QString writeDataFile(const QString &name, const QByteArray &bytes);
+
+// An instrument on a new link, the only one listed, pulled once 4096 bytes of an image have arrived and back in
+// its boot loader after restartMs.
+template<typename Instrument>
+std::unique_ptr<Instrument> unpluggingInstrument(
+    const char *model, const char *version, const QString &linkName, const QString &serialNumber, int restartMs)
+{
+    TextInstrument::Settings settings;
+    settings.model = model;
+    settings.version = version;
+    settings.unplugAfter = 4096;
+    settings.restartMs = restartMs;
+    auto instrument = std::make_unique<Instrument>(
+        PortList::uniqueLinkPath(TestEnvironment::applicationFolder(), linkName), settings);
+    PortList::write({{instrument->serial().port().linkPath(), serialNumber}});
+    return instrument;
+}
 
 } // namespace MeasureFixtures

@@ -76,18 +76,11 @@ protected:
         ASSERT_EVENTUALLY(meter->meterWords().contains("kol_bus_resis"));
     }
 
-    // A meter pulled once 4096 bytes of an image have arrived, back in its boot loader after restartMs.
     void replaceByUnpluggingMeter(const QString &name, const QString &serialNumber, int restartMs)
     {
         meter.reset();
-        TextInstrument::Settings settings;
-        settings.model = "PELLAN";
-        settings.version = "V1.0.5";
-        settings.unplugAfter = 4096;
-        settings.restartMs = restartMs;
-        meter = std::make_unique<MeterInstrument>(
-            PortList::uniqueLinkPath(TestEnvironment::applicationFolder(), name), settings);
-        PortList::write({{meter->serial().port().linkPath(), serialNumber}});
+        meter
+            = MeasureFixtures::unpluggingInstrument<MeterInstrument>("PELLAN", "V1.0.5", name, serialNumber, restartMs);
     }
 
     QByteArray fileVersion = "V1.0.5";

@@ -5,6 +5,7 @@
 
 #include "core/Preferences.h"
 #include "datafiles/BusData.h"
+#include "instruments/link/CKolSerialPort.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/dialogs/GeneralProgressDlg.h"
 
@@ -15,6 +16,7 @@
 #include "MeterInstruments.h"
 #include "PortList.h"
 
+#include <QDialog>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTableWidget>
@@ -67,6 +69,13 @@ protected:
         pageTwo = std::make_unique<FunAreaSignalDetectPage>();
         pageTwo->setIndex(second);
         pageOne->showHandle(true);
+    }
+
+    void replaceByUnpluggingBox(const QString &name, const QString &serialNumber, int restartMs)
+    {
+        box.reset();
+        box = MeasureFixtures::unpluggingInstrument<BusBoxInstrument>(
+            "HALBERN", "V2.0.1", name, serialNumber, restartMs);
     }
 
     void connectBox()
@@ -138,21 +147,35 @@ TEST_F(BoxBench, ABusThatABoxCannotScanIsRefusedBeforeAnythingIsSent)
 TEST_F(BoxBench, AFirmwareUpgradeCutByAnUnplugIsReportedAsFailed)
 {
     MeasureFixtures::writeDataFile("halbern.bin", MeasureFixtures::firmwareImage(9000, "V2.0.2"));
-    TextInstrument::Settings settings;
     ModalBoxAnswerer boxes;
     boxes.accept().accept(); // the offer, then the warning
-    box.reset();
-    settings.model = "HALBERN";
-    settings.version = "V2.0.1";
-    settings.unplugAfter = 4096;
-    settings.restartMs = 60000;
-    box = std::make_unique<BusBoxInstrument>(
-        PortList::uniqueLinkPath(TestEnvironment::applicationFolder(), "box2"), settings);
-    PortList::write({{box->serial().port().linkPath(), "KOLV_RFFE_T2"}});
+    replaceByUnpluggingBox("box2", "KOLV_RFFE_T2", 60000);
     pageOne->button("refreshBtn")->click();
     pageOne->button("connectBtn")->click();
     ASSERT_EVENTUALLY(boxes.boxes().size() == 2);
     EXPECT_TRUE(boxes.boxes()[1].texts.contains("设备异常断开，升级失败"));
     EXPECT_FALSE(SignalBoxLinks::existing()->progressDialog()->isVisible());
     EXPECT_FALSE(SignalBoxLinks::existing()->firmware().upgrading());
+}
+
+TEST_F(BoxBench, ABoxThatComesBackWhileTheFailureIsShownIsConnectedAfterwards)
+{
+    MeasureFixtures::writeDataFile("halbern.bin", MeasureFixtures::firmwareImage(9000, "V2.0.2"));
+    replaceByUnpluggingBox("box3", "KOLV_RFFE_T3", 200);
+    SignalBoxLinks *links = SignalBoxLinks::existing();
+    links->serialLink()->setReconnect(100, 50);
+    ModalBoxAnswerer boxes;
+    boxes.accept().act([&](QWidget *failure) {
+        // The user reads the failure while the box returns in its boot loader and the link greets it again.
+        EXPECT_EVENTUALLY(box->instrument().words().count("KOL_identity") == 2);
+        qobject_cast<QDialog *>(failure)->accept();
+    });
+    pageOne->button("refreshBtn")->click();
+    pageOne->button("connectBtn")->click();
+    ASSERT_EVENTUALLY(boxes.boxes().size() == 2);
+    EXPECT_TRUE(boxes.boxes()[1].texts.contains("设备异常断开，升级失败"));
+    // At once, before the loader's own restart could mend anything.
+    EXPECT_TRUE(links->connected());
+    EXPECT_EQ(pageOne->button("connectBtn")->text(), "断开");
+    EXPECT_EQ(pageTwo->button("connectBtn")->text(), "断开");
 }

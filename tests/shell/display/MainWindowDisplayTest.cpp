@@ -28,6 +28,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QOpenGLWidget>
 #include <QScreen>
 #include <QSettings>
 #include <QTabBar>
@@ -48,6 +49,17 @@ protected:
             return false;
         return QTest::qWaitFor([&] { return g_funAreaShowMode == mode; }, KLV_EVENTUALLY_TIMEOUT) && before != mode;
     }
+
+    // Counts the window state changes of the widget it filters.
+    struct StateChanges : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::WindowStateChange;
+            return false;
+        }
+    };
 
     static QRect barRect() { return QRect(g_hoveringToolBar->pos(), g_hoveringToolBar->size()); }
 
@@ -140,10 +152,15 @@ protected:
     // Drags the bar by its photo button so that it would lie over the function area.
     void dragBarOverTheFunctionArea()
     {
-        const QPoint from = g_hoveringToolBar->mapToGlobal(QPoint(170, 12));
         const QRect functions(window->funAreaPage(window->currentTab())->mapToGlobal(QPoint(0, 0)),
             window->funAreaPage(window->currentTab())->size());
-        const QPoint to = functions.center();
+        dragBarTo(functions.center());
+    }
+
+    // Drags the bar by its photo button, which ends at the point given.
+    void dragBarTo(const QPoint &to)
+    {
+        const QPoint from = g_hoveringToolBar->mapToGlobal(QPoint(170, 12));
         const QPoint start = g_hoveringToolBar->pos();
         ASSERT_TRUE(Display::xdotool({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown",
             "1", "mousemove", QString::number(from.x() + 30), QString::number(from.y() + 20), "mousemove",
@@ -299,4 +316,49 @@ TEST_F(MainWindowDisplay, TheBoardComesBackAfterTheFunctionAreaFilledTheBody)
     ASSERT_TRUE(spaceGives(1));
     settle();
     EXPECT_DOUBLE_EQ(view->transform().m11(), fitted);
+}
+
+// A page that draws through OpenGL makes the window take a new native window: a maximised window stays maximised,
+// and its maximise button offers to restore it.
+TEST_F(MainWindowDisplay, StaysMaximisedWhenItTakesANewNativeWindow)
+{
+    makeWindow();
+    g_splashScreen->close();
+    window->showMaximized();
+    ASSERT_TRUE(Display::showAndWait(window.get()));
+    ASSERT_EVENTUALLY(window->windowState() == Qt::WindowMaximized);
+    const WId before = window->winId();
+    StateChanges changes;
+    window->installEventFilter(&changes);
+    auto *drawsThroughOpenGl = new QOpenGLWidget(window.get());
+    drawsThroughOpenGl->resize(20, 20);
+    drawsThroughOpenGl->show();
+    if (!QTest::qWaitFor([&] { return window->internalWinId() && window->internalWinId() != before; }, 3000))
+        GTEST_SKIP() << "the window kept its native window: this display draws nothing through OpenGL";
+    ASSERT_TRUE(Display::showAndWait(window.get()));
+    // The desktop tells the new window's state after it shows, if it tells one.
+    (void)QTest::qWaitFor([&] { return changes.count > 0; }, 3000);
+    EXPECT_EVENTUALLY(window->windowState() == Qt::WindowMaximized);
+}
+
+// Dropped at the top of the board, where nothing lies beneath, the bar keeps clear of a document's tool row when
+// a document tab opens.
+TEST_F(MainWindowDisplay, OverADocumentTheBarKeepsClearOfItsToolRow)
+{
+    makeWindow();
+    g_fixFloatToolBar = 0;
+    g_funAreaShowMode = 1;
+    g_splashScreen->close();
+    window->showMaximized();
+    ASSERT_TRUE(Display::showAndWait(window.get()));
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    ASSERT_EVENTUALLY(g_hoveringToolBar->isVisible());
+    settle();
+    const QWidget *board = window->leftPage(1);
+    dragBarTo(board->mapToGlobal(QPoint(board->width() / 2, 14)));
+    ASSERT_FALSE(HasFatalFailure());
+    window->doTreeItemDoubleClicked(drawingNumber(FirstLayout), QString());
+    ASSERT_EQ(window->currentTab(), 2);
+    settle();
+    EXPECT_EVENTUALLY(coveredControls().isEmpty()) << coveredControls().join(u'|').toStdString();
 }

@@ -14,7 +14,10 @@ namespace {
 using BoardFile::GroundNet;
 using BoardFile::UnconnectedNet;
 
-// Board units are hundredths of a millimetre: each side of a phone board 34 by 88 mm at the base size.
+// The board is laid out in hundredths of a millimetre, each side of a phone board 34 by 88 mm at the base size,
+// and written in tenths of a mil, the unit of the board files: fine enough that the labels' fonts, whose
+// smallest value font is 18 points, find room in a ball of a quarter millimetre.
+constexpr double FileUnitsPerLayoutUnit = 10 / 2.54;
 constexpr int BaseWidth = 3400;
 constexpr int BaseHeight = 8800;
 constexpr int SideGap = 800;
@@ -53,24 +56,64 @@ const ChipSpec Chips[] = {{"U1000", 22, "应用处理器 / Application processor
     {"U8100", 4, "显示电源 / Display power"}, {"U3100", 3, "温度传感 / Thermal sensor"}};
 
 // Font numbers as a drawing's maker writes them. A pad's labels are drawn in the small fonts, number k at
-// (k + 1) * 0.9 points, which the screen draws at four thirds of a board unit a point; a label takes the
-// largest of them, up to LargestLabelFont, in which its text fits the room it has in the pad. Value labels
-// have the large fonts, of which SmallestValueFont picks the first; the threshold tables show both from the
-// closest zoom levels.
-constexpr int LargestLabelFont = 8;
+// (k + 1) * 0.9 points, which the screen draws at four thirds of a board unit a point: the value in the middle
+// of the pad in the smallest value font (18 points), the pad's name above it and its net's name below, each in
+// the largest small font, up to LargestLabelFont, in which its text fits the room the value leaves.
+constexpr int LargestLabelFont = 60;
 constexpr int SmallestValueFont = 20;
+// A line with its ascent and descent, and the widest letters of the fonts that stand in for Tahoma.
+constexpr double LineHeight = 1.3;
+constexpr double LetterWidth = 0.7;
+constexpr double ValueLine = 18 * 4.0 / 3.0 * LineHeight;
 
-int labelFont(const QString &text, int width, int height)
+// The zoom level from which a label shows comes from where its font number stands in these tables, read at
+// their second, third and fourth fifth: above the first cut from one step in, above the second from two, above
+// the third from three, the rest from four. A font number and a value size are both about a point size over
+// 0.9, and each zoom step doubles what the screen shows, so each cut is half the one before: a label shows from
+// the first step at which its line is some sixteen pixels high on a board fitted to the window.
+const QList<qint32> LabelThresholds = {320, 160, 80, 40, 20};
+
+int labelFont(const QString &text, double width, double height)
 {
-    // A line with its ascent and descent, and the widest letters of the fonts that stand in for Tahoma.
-    constexpr double LineHeight = 1.3;
-    constexpr double LetterWidth = 0.7;
     for (int k = LargestLabelFont; k > 1; --k) {
         const double em = int((k + 1) * 0.9) * 4.0 / 3.0;
         if (em * LineHeight <= height && double(text.size()) * LetterWidth * em <= width)
             return k;
     }
     return 1;
+}
+
+int fileUnits(int v)
+{
+    return qRound(v * FileUnitsPerLayoutUnit);
+}
+
+QPoint fileUnits(const QPoint &p)
+{
+    return {fileUnits(p.x()), fileUnits(p.y())};
+}
+
+QRect fileUnits(const QRect &r)
+{
+    return {fileUnits(r.x()), fileUnits(r.y()), fileUnits(r.width()), fileUnits(r.height())};
+}
+
+QLine fileUnits(const QLine &l)
+{
+    return {fileUnits(l.p1()), fileUnits(l.p2())};
+}
+
+QPolygon fileUnits(QPolygon polygon)
+{
+    for (QPoint &p : polygon)
+        p = fileUnits(p);
+    return polygon;
+}
+
+template<typename T> void toFileUnits(QList<T> &list)
+{
+    for (T &v : list)
+        v = fileUnits(v);
 }
 
 QString ballName(int row, int column)
@@ -98,8 +141,8 @@ public:
         m_board.file.name = name;
         m_board.file.methodAB = QStringLiteral("AB");
         m_board.file.rect = QRect(0, 0, 2 * m_width + SideGap, m_height);
-        m_board.file.thresholdsA = {20, 40, 80, 160};
-        m_board.file.thresholdsB = {24, 48, 96};
+        m_board.file.thresholdsA = LabelThresholds;
+        m_board.file.thresholdsB = LabelThresholds;
         m_board.file.withSinglePinMarks = true;
         for (const char *rail : Rails)
             m_board.rails.append(QString::fromLatin1(rail));
@@ -117,6 +160,8 @@ public:
         copper();
         balanceVias();
         balancePolylines();
+        writtenInFileUnits();
+        nameFonts();
         return std::move(m_board);
     }
 
@@ -235,13 +280,7 @@ private:
         pad.rect = rect;
         pad.pin = pinIndex(pin);
         pad.part = part;
-        // The pad's name takes the upper half of the square in the pad, its net's name the lower half; round
-        // pads leave less room at the sides. The value is written in the smallest value font.
-        const int across = std::min(rect.width(), rect.height());
-        const int room = round ? across * 17 / 20 : across * 19 / 20;
-        pad.value1 = labelFont(pin, room, across / 2);
         pad.value2 = SmallestValueFont;
-        pad.value3 = labelFont(net, room, across / 2);
         const int side = m_board.parts[part].side;
         ++m_padCount;
         if (net == QLatin1String("GND")) {
@@ -265,6 +304,63 @@ private:
         }
         m_board.parts[part].pins.append(pin);
         m_board.parts[part].nets.append(net);
+    }
+
+    // Everything the layout placed, in the file's unit; the sizes of the part names' fonts with it.
+    void writtenInFileUnits()
+    {
+        BoardFile::Data &f = m_board.file;
+        f.rect = fileUnits(f.rect);
+        for (QList<QPolygon> *polygons : {&f.outlines, &f.holes, &f.shields, &f.extraTracks})
+            toFileUnits(*polygons);
+        for (QList<BoardFile::OutlinePart> &group : f.outlineParts) {
+            for (BoardFile::OutlinePart &part : group) {
+                part.outline = fileUnits(part.outline);
+                part.fontSize = fileUnits(part.fontSize);
+            }
+        }
+        for (QList<BoardFile::Pad> *pads : padLists())
+            for (BoardFile::Pad &pad : *pads)
+                pad.rect = fileUnits(pad.rect);
+        for (BoardFile::TrackLayer &layer : f.tracks) {
+            layer.width = fileUnits(layer.width);
+            toFileUnits(layer.polylines);
+        }
+        for (QList<BoardFile::CopperArea> *areas : {&f.copperFront, &f.copperBack})
+            for (BoardFile::CopperArea &area : *areas)
+                toFileUnits(area.polygons);
+        for (BoardFile::Vias &vias : f.vias)
+            toFileUnits(vias.centres);
+        for (QList<QLine> *lines : {&f.pin1Marks, &f.singlePinMarks, &f.singlePinMarks3})
+            toFileUnits(*lines);
+        for (Part &part : m_board.parts)
+            part.bounds = fileUnits(part.bounds);
+    }
+
+    QList<QList<BoardFile::Pad> *> padLists()
+    {
+        BoardFile::Data &f = m_board.file;
+        return {&f.rectPads, &f.roundPads, &f.groundRectPads, &f.groundRoundPads, &f.unconnectedRectPads,
+            &f.unconnectedRoundPads};
+    }
+
+    // The pad's name above the value, its net's name below; round pads leave less room at the sides.
+    void nameFonts()
+    {
+        const BoardFile::Data &f = m_board.file;
+        const QList<const QList<BoardFile::Pad> *> round = {&f.roundPads, &f.groundRoundPads, &f.unconnectedRoundPads};
+        for (QList<BoardFile::Pad> *pads : padLists()) {
+            const double share = round.contains(pads) ? 0.85 : 0.95;
+            for (BoardFile::Pad &pad : *pads) {
+                const double across = std::min(pad.rect.width(), pad.rect.height());
+                const double height = (across - ValueLine) / 2;
+                const QString net = pad.net == GroundNet ? QStringLiteral("GND")
+                    : pad.net == UnconnectedNet          ? QStringLiteral("NC")
+                                                         : f.netNames.value(pad.net);
+                pad.value1 = labelFont(f.pinNames.value(pad.pin), across * share, height);
+                pad.value3 = labelFont(net, across * share, height);
+            }
+        }
     }
 
     // A ball leaves through a short stub to a via in the middle of its square of four balls; the inner layers
@@ -562,7 +658,7 @@ private:
         for (const qint32 layer : layers) {
             BoardFile::TrackLayer track;
             track.layer = layer;
-            track.width = layer < 40 ? 12 : 8;
+            track.width = layer < 40 ? 6 : 5;
             trackOf.insert(layer, m_board.file.tracks.size());
             m_board.file.tracks.append(track);
         }

@@ -11,27 +11,48 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QUdpSocket>
 
 LogLines::LogLines()
 {
-    m_viewer.bind(QHostAddress::LocalHost, 0);
-    m_sender = std::make_unique<UdpSender>(nullptr, m_viewer.localPort());
+    m_reader.moveToThread(&m_thread);
+    m_thread.start();
+    QMetaObject::invokeMethod(
+        &m_reader,
+        [this] {
+            m_viewer = new QUdpSocket(&m_reader);
+            // Room for a burst while the reader waits for its turn on a busy machine.
+            m_viewer->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4 * 1024 * 1024);
+            m_viewer->bind(QHostAddress::LocalHost, 0);
+            QObject::connect(m_viewer, &QUdpSocket::readyRead, m_viewer, [this] { read(); });
+        },
+        Qt::BlockingQueuedConnection);
+    m_sender = std::make_unique<UdpSender>(nullptr, m_viewer->localPort());
     g_udpSender = m_sender.get();
-    QObject::connect(&m_viewer, &QUdpSocket::readyRead, [this] { lines(); });
 }
 
 LogLines::~LogLines()
 {
     g_udpSender = nullptr;
+    QMetaObject::invokeMethod(
+        &m_reader, [this] { delete m_viewer; }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void LogLines::read()
+{
+    while (m_viewer->hasPendingDatagrams()) {
+        QByteArray datagram(m_viewer->pendingDatagramSize(), '\0');
+        m_viewer->readDatagram(datagram.data(), datagram.size());
+        const QMutexLocker lock(&m_mutex);
+        m_lines.append(QString::fromUtf8(datagram));
+    }
 }
 
 QStringList LogLines::lines()
 {
-    while (m_viewer.hasPendingDatagrams()) {
-        QByteArray datagram(m_viewer.pendingDatagramSize(), '\0');
-        m_viewer.readDatagram(datagram.data(), datagram.size());
-        m_lines.append(QString::fromUtf8(datagram));
-    }
+    const QMutexLocker lock(&m_mutex);
     return m_lines;
 }
 

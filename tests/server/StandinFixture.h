@@ -3,17 +3,22 @@
 #include "Standin.h"
 #include "support/DebugOutput.h"
 
+#include <QMutex>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QUdpSocket>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+class QUdpSocket;
 class UdpSender;
 
 // The log viewer's side of the log stream while it lives: every datagram of the test lands here.
+// Like the real viewer, which is a program of its own, it reads on a thread of its own: a test that
+// blocks its thread (waiting for the thread pool, a blocking request) while the program logs would
+// otherwise leave the lines in the socket until its buffer is full, and the system drops the rest.
 class LogLines
 {
 public:
@@ -23,8 +28,13 @@ public:
     QStringList lines();
 
 private:
-    QUdpSocket m_viewer;
+    void read();
+
+    QThread m_thread;
+    QObject m_reader; // lives in m_thread
+    QUdpSocket *m_viewer = nullptr;
     std::unique_ptr<UdpSender> m_sender;
+    QMutex m_mutex;
     QStringList m_lines;
 };
 

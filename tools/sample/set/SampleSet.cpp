@@ -84,9 +84,8 @@ private:
 
     void drawings(const SampleContent::Model &model, bool vehicle)
     {
-        SampleBoard::Size size;
-        size.parts = model.first ? m_options.boardParts : 500;
-        const SampleBoard::Board board = SampleBoard::generate(size, model.boardKey);
+        const SampleBoard::Board board
+            = SampleBoard::generate(SampleContent::boardSize(model, m_options.boardParts), model.boardKey);
         m_parts.insert(model.nameKey, board.parts);
         const QString boardFile = model.boardKey + QStringLiteral(".jmff");
         check(BoardFile::write(path(boardFile), board.file), boardFile);

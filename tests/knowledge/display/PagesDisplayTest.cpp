@@ -70,6 +70,24 @@ protected:
         window->resize(size);
         return window;
     }
+    // A text box follows the theme: in the dark one it lies on the page's dark background, and in both its text
+    // stands out from its background.
+    static void expectThemedBox(QWidget *window, const char *name)
+    {
+        auto *edit = window->findChild<QLineEdit *>(QLatin1String(name));
+        ASSERT_TRUE(edit);
+        const QImage image = window->grab(QRect(edit->mapTo(window, QPoint()), edit->size())).toImage();
+        const int background = image.pixelColor(image.width() - 4, image.height() / 2).lightness();
+        int farthest = 0;
+        for (int x = 2; x < image.width() / 2; ++x) {
+            for (int y = 3; y < image.height() - 3; ++y)
+                farthest = std::max(farthest, std::abs(image.pixelColor(x, y).lightness() - background));
+        }
+        if (g_darkTheme) {
+            EXPECT_LT(background, 100) << name;
+        }
+        EXPECT_GT(farthest, 100) << name << ": the typed text shows";
+    }
     static void shoot(QWidget *window, const char *name)
     {
         EXPECT_TRUE(Display::showAndWait(window));
@@ -222,6 +240,7 @@ TEST_F(KnowledgeDisplay, SearchPages)
             page->findChild<QLineEdit *>("cond3LineEdit")->setText(QStringLiteral("aup"));
             page->findChild<QPushButton *>("queryBtn")->click();
             shoot(window.get(), "part-search");
+            expectThemedBox(window.get(), "cond3LineEdit");
         }
         {
             auto *page = new HardwareSearchPage;
@@ -230,6 +249,7 @@ TEST_F(KnowledgeDisplay, SearchPages)
             auto window = host(page, {600, 420});
             page->findChild<QLineEdit *>("lineEdit")->setText(QStringLiteral("g"));
             shoot(window.get(), "storage-chip-search");
+            expectThemedBox(window.get(), "lineEdit");
         }
         {
             auto *page = new FunAreaFullWordBankPage;

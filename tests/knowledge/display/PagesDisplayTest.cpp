@@ -49,6 +49,7 @@ protected:
 
     struct Display : DisplayTest
     {
+        using DisplayTest::contrast;
         using DisplayTest::screenshot;
         using DisplayTest::showAndWait;
     };
@@ -76,13 +77,7 @@ protected:
     {
         auto *edit = window->findChild<QLineEdit *>(QLatin1String(name));
         ASSERT_TRUE(edit);
-        const QImage image = window->grab(QRect(edit->mapTo(window, QPoint()), edit->size())).toImage();
-        const int background = image.pixelColor(image.width() - 4, image.height() / 2).lightness();
-        int farthest = 0;
-        for (int x = 2; x < image.width() / 2; ++x) {
-            for (int y = 3; y < image.height() - 3; ++y)
-                farthest = std::max(farthest, std::abs(image.pixelColor(x, y).lightness() - background));
-        }
+        const auto [background, farthest] = Display::contrast(window, edit);
         if (g_darkTheme) {
             EXPECT_LT(background, 100) << name;
         }

@@ -188,6 +188,24 @@ TEST_F(SampleSetTest, PartServiceHoldsTheLocalPartsWithTheirUnitsApart)
     EXPECT_EQ(flash.value(QLatin1String("series")).toString(), QStringLiteral("08000292"));
 }
 
+// Each edition's drawing-update notes name the drawings of its own catalogue, and no other edition's.
+TEST(SampleContent, UpdateNotesNameTheEditionsOwnModels)
+{
+    const SampleContent::Catalogue editions[] = {SampleContent::phoneCatalogue(), SampleContent::vehicleCatalogue()};
+    for (int own = 0; own < 2; ++own) {
+        for (const char *language : {"CN", "EN"}) {
+            const bool english = qstrcmp(language, "EN") == 0;
+            const QString notes = SampleContent::updateLog(QLatin1String(language), editions[own]);
+            for (int edition = 0; edition < 2; ++edition) {
+                for (const SampleContent::Model &model : editions[edition].models) {
+                    const QString name = english ? model.englishName : model.chineseName;
+                    EXPECT_EQ(notes.contains(name), edition == own) << language << " " << qPrintable(name);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SampleSetTest, EveryPhoneIsFoundByThePagesUnderItsCatalogueNames)
 {
     CKolFunction::fillReferenceTables();

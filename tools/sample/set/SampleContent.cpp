@@ -904,16 +904,23 @@ QJsonObject standinFixture(int firstBoardParts)
         {QStringLiteral("configFiles"), QJsonArray {firmwareFile}}};
 }
 
-QString updateLog(QLatin1String language)
+QString updateLog(QLatin1String language, const Catalogue &catalogue)
 {
-    if (language == QLatin1String("EN"))
-        return QStringLiteral("[2024-05-06]Added iPhone 13 Pro motherboard, schematic and bus data.\n"
-                              "[2024-04-20]Added Mate 40 Pro and Mi 11 drawings.\n");
-    if (language == QLatin1String("TR"))
-        return QStringLiteral("[2024-05-06]新增 iPhone 13 Pro 主機板、電路圖與匯流排資料。\n[2024-04-20]新增華為 Mate "
-                              "40 Pro、小米 11 圖紙。\n");
-    return QStringLiteral(
-        "[2024-05-06]新增 iPhone 13 Pro 主板、电路图与总线数据。\n[2024-04-20]新增华为 Mate 40 Pro、小米 11 图纸。\n");
+    // The first model came with its bus data, the others before it.
+    const bool vehicle = catalogue.models.first().layoutKey.isEmpty();
+    const bool english = language == QLatin1String("EN");
+    QStringList others;
+    for (const Model &model : catalogue.models.mid(1))
+        others.append(english ? model.englishName : model.chineseName);
+    const QString first = english ? catalogue.models.first().englishName : catalogue.models.first().chineseName;
+    if (english)
+        return QStringLiteral("[2024-05-06]Added %1 motherboard, %2 and bus data.\n[2024-04-20]Added %3 drawings.\n")
+            .arg(first, vehicle ? QStringLiteral("wiring diagram") : QStringLiteral("schematic"),
+                others.join(QStringLiteral(", ")));
+    const QString text = QStringLiteral("[2024-05-06]新增 %1 主板、%2与总线数据。\n[2024-04-20]新增 %3 图纸。\n")
+                             .arg(first, vehicle ? QStringLiteral("线束图") : QStringLiteral("电路图"),
+                                 others.join(QStringLiteral("、")));
+    return language == QLatin1String("TR") ? traditional(text) : text;
 }
 
 QStringList softwareNotes()

@@ -133,7 +133,8 @@ QList<PinValueRecord> pinValues(const QMap<QString, QList<SampleBoard::Part>> &p
 // questions of each model and answered problem reports of other users.
 QJsonObject standinFixture(int firstBoardParts = DefaultFirstBoardParts);
 
-QString updateLog(QLatin1String language);
+// The drawing-update notes of the catalogue's edition, in the language ("CN", "EN" or "TR").
+QString updateLog(QLatin1String language, const Catalogue &catalogue);
 QStringList softwareNotes();
 QList<QStringList> schedule();
 QByteArray panicReport();

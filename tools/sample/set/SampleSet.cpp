@@ -188,10 +188,13 @@ private:
             check(writePartSpecs(path(name), type, specs.texts, specs.records, user), name);
         }
         for (const char *language : {"CN", "EN", "TR"}) {
-            for (const char *edition : {"", "car"}) {
-                const QString name
-                    = QStringLiteral("kolPcb%1%2.log").arg(QLatin1String(language), QLatin1String(edition));
-                check(writeUpdateLog(path(name), SampleContent::updateLog(QLatin1String(language))), name);
+            for (const bool vehicle : {false, true}) {
+                const QString name = QStringLiteral("kolPcb%1%2.log")
+                                         .arg(QLatin1String(language), vehicle ? QStringLiteral("car") : QString());
+                check(writeUpdateLog(path(name),
+                          SampleContent::updateLog(QLatin1String(language),
+                              vehicle ? SampleContent::vehicleCatalogue() : SampleContent::phoneCatalogue())),
+                    name);
             }
         }
         check(writeSoftwareNotes(path(QStringLiteral("Chinese_SimplifiedSoft.log")), SampleContent::softwareNotes()),

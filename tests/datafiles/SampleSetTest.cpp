@@ -148,6 +148,64 @@ TEST_F(SampleSetTest, SharedPackagesRead)
 // Each page looks its data up by a name that another file of the set gives: every phone of the catalogue is
 // found in the storage-chip table, the bus data, the tester records, its chain and references, and the fault
 // codes cover the simulated phone's panic.
+// A part clicked on the board fills the part search from the local data, whose answer comes from the service:
+// both hold the same parts, and a value the page shows with its unit is the number alone.
+TEST_F(SampleSetTest, PartServiceHoldsTheLocalPartsWithTheirUnitsApart)
+{
+    const auto key = [](int type, const QString &model, const QString &name, const QString &specs) {
+        return QStringLiteral("%1|%2|%3|%4").arg(type).arg(model, name, specs);
+    };
+    QHash<QString, QJsonObject> served;
+    for (const QJsonValue &value : SampleContent::standinFixture(120).value(QLatin1String("partSpecs")).toArray()) {
+        const QJsonObject part = value.toObject();
+        served.insert(
+            key(part.value(QLatin1String("deviceType")).toInt(), part.value(QLatin1String("model")).toString(),
+                part.value(QLatin1String("deviceName")).toString(), part.value(QLatin1String("specs")).toString()),
+            part);
+    }
+    const QRegularExpression number(QStringLiteral("^[0-9.]+$"));
+    for (int type = 0; type < PartDeviceTypeCount; ++type) {
+        ASSERT_TRUE(CKolFileRW::uncompressKolPartSpecs(g_partSpecTables[size_t(type)], type)) << type;
+        for (const PartSpecInfo &local : std::as_const(g_partSpecTables[size_t(type)].records)) {
+            const QJsonObject part = served.value(key(type, local.model, local.deviceName, local.specs));
+            ASSERT_FALSE(part.isEmpty()) << type << qPrintable(local.model) << qPrintable(local.deviceName);
+            EXPECT_EQ(part.value(QLatin1String("resistanceType")).toInt(), local.resistanceType);
+            EXPECT_EQ(part.value(QLatin1String("ecType")).toInt(), local.ecType);
+            EXPECT_GT(part.value(QLatin1String("schematicNumber")).toInt(), 10) << "the drawing has a schematic";
+            for (const QString &shown : {local.resistance, local.power, local.capacityValue, local.withstandVoltage,
+                     local.senseValue, local.current, local.rate, local.precisions}) {
+                if (!shown.isEmpty()) {
+                    EXPECT_TRUE(number.match(shown).hasMatch()) << type << qPrintable(shown);
+                }
+            }
+        }
+    }
+    for (int type : {Resistor, Capacitor, Inductor, Connector, OtherPart})
+        EXPECT_FALSE(g_partSpecTables[size_t(type)].records.isEmpty()) << type;
+    // The phone's storage chip is the one the storage-chip table names.
+    const QJsonObject flash = served.value(key(OtherPart, QStringLiteral("IDS_HUAWEI_MATE40_PRO"),
+        QStringLiteral("U3000"), QStringLiteral("Hynix H9HQ15AFAMBDAR")));
+    EXPECT_EQ(flash.value(QLatin1String("series")).toString(), QStringLiteral("08000292"));
+}
+
+// Each edition's drawing-update notes name the drawings of its own catalogue, and no other edition's.
+TEST(SampleContent, UpdateNotesNameTheEditionsOwnModels)
+{
+    const SampleContent::Catalogue editions[] = {SampleContent::phoneCatalogue(), SampleContent::vehicleCatalogue()};
+    for (int own = 0; own < 2; ++own) {
+        for (const char *language : {"CN", "EN"}) {
+            const bool english = qstrcmp(language, "EN") == 0;
+            const QString notes = SampleContent::updateLog(QLatin1String(language), editions[own]);
+            for (int edition = 0; edition < 2; ++edition) {
+                for (const SampleContent::Model &model : editions[edition].models) {
+                    const QString name = english ? model.englishName : model.chineseName;
+                    EXPECT_EQ(notes.contains(name), edition == own) << language << " " << qPrintable(name);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SampleSetTest, EveryPhoneIsFoundByThePagesUnderItsCatalogueNames)
 {
     CKolFunction::fillReferenceTables();

@@ -52,6 +52,32 @@ TEST_F(StandinTest, ProbeAndForumPagesAnswer)
             .contains(QStringLiteral("维修案例")));
 }
 
+// A section lists the fixture's posts of the drawing's model in that section, and says so when there are none.
+TEST_F(StandinTest, ForumSectionListsTheModelsPosts)
+{
+    Standin::Config fed;
+    const auto post = [](const char *model, const char *section, const char *title) {
+        return QJsonObject {
+            {"model", model}, {"section", section}, {"title", title}, {"text", "<i>U2000</i>"}, {"author", "wang"}};
+    };
+    fed.fixture = {{"forum",
+        QJsonArray {post("A2111", "case", "no boot"), post("A2111", "ask", "flash?"), post("B", "case", "other")}}};
+    startServer(fed);
+    const QString authorization = login(QStringLiteral("13800138000"), "standin");
+    const auto section = [&](const char *path, const char *model) {
+        return QString::fromUtf8(fetch(
+            Role::Forum, QStringLiteral("/index/user/auth?path=%1&model=%2&token=%3").arg(path, model, authorization))
+                                     .body);
+    };
+    const QString cases = section("case", "A2111");
+    EXPECT_TRUE(cases.contains(QStringLiteral("no boot")));
+    EXPECT_TRUE(cases.contains(QStringLiteral("&lt;i&gt;U2000&lt;/i&gt;")));
+    EXPECT_FALSE(cases.contains(QStringLiteral("flash?")));
+    EXPECT_FALSE(cases.contains(QStringLiteral("other")));
+    EXPECT_TRUE(section("ask", "A2111").contains(QStringLiteral("flash?")));
+    EXPECT_TRUE(section("ask", "B").contains(QStringLiteral("暂无内容")));
+}
+
 // What the maker keeps (word bank, part specifications, instrument options, configuration files)
 // comes from the fixture, with relative addresses on this run's storage host.
 TEST_F(StandinTest, FixtureFeedsTheCatalogueCalls)

@@ -34,6 +34,18 @@ QString DisplayTest::screenshot(const QString &name, QWidget *window)
     return picture.save(path) ? path : QString();
 }
 
+DisplayTest::Contrast DisplayTest::contrast(QWidget *window, QWidget *widget)
+{
+    const QImage image = window->grab(QRect(widget->mapTo(window, QPoint()), widget->size())).toImage();
+    Contrast out;
+    out.ground = image.pixelColor(image.width() - 3, 2).lightness();
+    for (int x = 2; x < image.width() - 2; ++x) {
+        for (int y = 3; y < image.height() - 3; ++y)
+            out.farthest = std::max(out.farthest, std::abs(image.pixelColor(x, y).lightness() - out.ground));
+    }
+    return out;
+}
+
 bool DisplayTest::xdotool(const QStringList &arguments, int timeoutMs)
 {
     QProcess process;

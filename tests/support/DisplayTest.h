@@ -22,6 +22,15 @@ protected:
     // picture could not be saved.
     static QString screenshot(const QString &name, QWidget *window = nullptr);
 
+    // How a widget shows inside its window: the lightness of its ground (just inside its top right corner) and
+    // how far the farthest pixel of its inside differs from it; text that shows differs by far more than 100.
+    struct Contrast
+    {
+        int ground = 0;
+        int farthest = 0;
+    };
+    static Contrast contrast(QWidget *window, QWidget *widget);
+
     // Real input through the X server, for what only the window manager and the server deliver: activation,
     // focus, keys and the keyboard's lock state. Each returns whether xdotool succeeded.
     static bool xdotool(const QStringList &arguments, int timeoutMs = 10000);

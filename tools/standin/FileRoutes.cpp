@@ -108,6 +108,23 @@ Reply forumSection(Call &call)
     QString body = QStringLiteral("<p>%1</p>").arg(nickname.toHtmlEscaped());
     if (!model.isEmpty())
         body += QStringLiteral("<p>%1</p>").arg(model.toHtmlEscaped());
+    // The fixture's posts of the model in the section, newest first as the fixture lists them.
+    QString posts;
+    {
+        std::lock_guard lock(call.ctx.state.mutex);
+        for (const QJsonValue &value : fixtureList(call.ctx.state, "forum")) {
+            const QJsonObject post = value.toObject();
+            if (post.value(QLatin1String("model")).toString() != model
+                || post.value(QLatin1String("section")).toString() != section)
+                continue;
+            posts += QStringLiteral("<li><h3>%1</h3><p>%2</p><p><small>%3 %4</small></p></li>")
+                         .arg(post.value(QLatin1String("title")).toString().toHtmlEscaped(),
+                             post.value(QLatin1String("text")).toString().toHtmlEscaped(),
+                             post.value(QLatin1String("author")).toString().toHtmlEscaped(),
+                             post.value(QLatin1String("createTime")).toString().toHtmlEscaped());
+        }
+    }
+    body += posts.isEmpty() ? QStringLiteral("<p>暂无内容</p>") : QStringLiteral("<ul>%1</ul>").arg(posts);
     return Reply::html(page(title, body));
 }
 

@@ -5,6 +5,7 @@
 #include "knowledge/PageSupport.h"
 #include "knowledge/search/BuyLinkDialogs.h"
 #include "knowledge/search/MainBoard.h"
+#include "knowledge/search/PartTypes.h"
 #include "schematic/pages/DocumentPage.h"
 #include "widgets/Lists.h"
 #include "widgets/buttons/PushButton.h"
@@ -113,6 +114,7 @@ QVariant ChipResultModel::headerData(int section, Qt::Orientation orientation, i
 HardwareSearchPage::HardwareSearchPage(QWidget *parent) : QWidget(parent)
 {
     buildForm();
+    setStyleSheet(PartTypes::searchBoxStyle());
     QMetaObject::connectSlotsByName(this);
     connect(m_table, &QTableView::doubleClicked, this,
         [this](const QModelIndex &index) { on_tableWidget_cellDoubleClicked(index.row(), index.column()); });

@@ -62,6 +62,7 @@ void PartSearchPage::ConditionRow::setVisible(bool visible)
 PartSearchPage::PartSearchPage(QWidget *parent) : QWidget(parent)
 {
     buildForm();
+    setStyleSheet(PartTypes::searchBoxStyle());
     QMetaObject::connectSlotsByName(this);
     m_typeBox->setCurrentIndex(PartTypes::ChipType);
     m_navigator->hide();

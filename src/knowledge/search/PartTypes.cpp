@@ -1,6 +1,7 @@
 #include "knowledge/search/PartTypes.h"
 
 #include "core/Edition.h"
+#include "widgets/Theme.h"
 
 #include <QCoreApplication>
 
@@ -156,6 +157,11 @@ QString cellText(Column column, const PartSpecInfo &record)
                                              : QT_TRANSLATE_NOOP("PartSearchPage", "官方库"));
     }
     return {};
+}
+
+QString searchBoxStyle()
+{
+    return QStringLiteral("QLineEdit{color:%1;background:transparent;}").arg(themed("white", "#333333"));
 }
 
 } // namespace PartTypes

@@ -81,4 +81,7 @@ QString cellText(Column column, const PartSpecInfo &record);
 // The texts of this namespace go through the part search page's translation.
 QString translated(const char *text);
 
+// The search pages' text boxes lie on the page's own background, with the theme's text colour.
+QString searchBoxStyle();
+
 } // namespace PartTypes

@@ -1,6 +1,7 @@
 #include "schematic/window/PdfOrImgShowWindow.h"
 
 #include "core/Edition.h"
+#include "core/Preferences.h"
 #include "core/ReferenceTables.h"
 #include "datafiles/DrawingInfo.h"
 #include "schematic/pages/LayoutPage.h"
@@ -52,13 +53,20 @@ PdfOrImgShowWindow::PdfOrImgShowWindow(QWidget *parent) : QWidget(parent)
     setWindowFlags(windowFlags() | Qt::Window);
     setObjectName(QStringLiteral("PdfOrImgShowWindow"));
     resize(1000, 800);
-    setStyleSheet(QStringLiteral(
-        "QScrollBar:horizontal { background: transparent; height: 6px; }"
-        "QScrollBar::handle:horizontal { background: rgba(255, 255, 255, 100); border-radius: 3px; min-width: 18px; }"
-        "QScrollBar::handle:horizontal:hover { background: rgba(255, 255, 255, 200); }"
-        "QScrollBar::sub-page:horizontal, QScrollBar::add-page:horizontal { background: transparent; }"
-        "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { background: transparent; width: 0px; }"
-        "QScrollBar::left-arrow:horizontal, QScrollBar::right-arrow:horizontal { background: transparent; }"));
+    setStyleSheet(
+        QStringLiteral(
+            "QScrollBar:horizontal { background: transparent; height: 6px; }"
+            "QScrollBar::handle:horizontal { background: rgba(255, 255, 255, 100); border-radius: 3px; min-width: "
+            "18px; }"
+            "QScrollBar::handle:horizontal:hover { background: rgba(255, 255, 255, 200); }"
+            "QScrollBar::sub-page:horizontal, QScrollBar::add-page:horizontal { background: transparent; }"
+            "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { background: transparent; width: 0px; }"
+            "QScrollBar::left-arrow:horizontal, QScrollBar::right-arrow:horizontal { background: transparent; }")
+        // In the dark theme the documents' tool bars take the window's dark ground, as the tab row does, so that
+        // their light page number and page count show.
+        + (g_darkTheme ? QStringLiteral("#schematicToolBarContents { background-color: rgb(27, 27, 32); }"
+                                        "#schematicToolBarContents QLabel { color: white; }")
+                       : QString()));
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setSpacing(0);

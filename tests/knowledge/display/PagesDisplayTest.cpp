@@ -49,6 +49,7 @@ protected:
 
     struct Display : DisplayTest
     {
+        using DisplayTest::contrast;
         using DisplayTest::screenshot;
         using DisplayTest::showAndWait;
     };
@@ -69,6 +70,18 @@ protected:
         layout->addWidget(page);
         window->resize(size);
         return window;
+    }
+    // A text box follows the theme: in the dark one it lies on the page's dark background, and in both its text
+    // stands out from its background.
+    static void expectThemedBox(QWidget *window, const char *name)
+    {
+        auto *edit = window->findChild<QLineEdit *>(QLatin1String(name));
+        ASSERT_TRUE(edit);
+        const auto [background, farthest] = Display::contrast(window, edit);
+        if (g_darkTheme) {
+            EXPECT_LT(background, 100) << name;
+        }
+        EXPECT_GT(farthest, 100) << name << ": the typed text shows";
     }
     static void shoot(QWidget *window, const char *name)
     {
@@ -222,6 +235,7 @@ TEST_F(KnowledgeDisplay, SearchPages)
             page->findChild<QLineEdit *>("cond3LineEdit")->setText(QStringLiteral("aup"));
             page->findChild<QPushButton *>("queryBtn")->click();
             shoot(window.get(), "part-search");
+            expectThemedBox(window.get(), "cond3LineEdit");
         }
         {
             auto *page = new HardwareSearchPage;
@@ -230,6 +244,7 @@ TEST_F(KnowledgeDisplay, SearchPages)
             auto window = host(page, {600, 420});
             page->findChild<QLineEdit *>("lineEdit")->setText(QStringLiteral("g"));
             shoot(window.get(), "storage-chip-search");
+            expectThemedBox(window.get(), "lineEdit");
         }
         {
             auto *page = new FunAreaFullWordBankPage;

@@ -168,6 +168,32 @@ TEST_F(SamplePages, PictureBoardsShowInABoardViewOfTheirOwn)
     EXPECT_TRUE(showAndWait(&missing));
 }
 
+// In the dark theme the document window's tool bar lies on its dark ground: the page number and the page count
+// stand out from it.
+TEST_F(SamplePages, DocumentWindowShowsThePageNumberInTheDarkTheme)
+{
+    const int index = addDrawing(
+        drawTextDocument(QStringLiteral("Sample 位置图 Layout"), SampleContent::layoutSections(sampleBoard())), {}, {},
+        {});
+    g_darkTheme = true;
+    auto window = std::make_unique<PdfOrImgShowWindow>();
+    window->openDrawingTab(index);
+    window->present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto *page = qobject_cast<LayoutPage *>(window->stack()->currentWidget());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitForInk(*page->layOutView(), page->layOutView()->viewport()->rect()));
+    screenshot("document-dark", window.get());
+    for (const char *name : {"currentPageLineEdit", "totalPageNumLabel"}) {
+        auto *widget = window->findChild<QWidget *>(QLatin1String(name));
+        ASSERT_NE(widget, nullptr) << name;
+        const auto [ground, farthest] = contrast(window.get(), widget);
+        EXPECT_LT(ground, 100) << name;
+        EXPECT_GT(farthest, 100) << name << ": its text shows";
+    }
+    g_darkTheme = false;
+}
+
 TEST_F(SamplePages, DocumentWindowHoldsHelpLogAndDocuments)
 {
     const int index = addDrawing(

@@ -626,35 +626,100 @@ QList<std::pair<QString, QString>> firmwareFiles()
     return files;
 }
 
+SampleBoard::Size boardSize(const Model &model, int firstBoardParts)
+{
+    SampleBoard::Size size;
+    size.parts = model.first ? firstBoardParts : 500;
+    return size;
+}
+
+namespace {
+
+// A part's specification as the official library holds it: the values are the numbers alone, their units
+// the indexes of the part search's unit lists (kΩ, uF and V, uH and A, MHZ).
+PartSpecInfo partSpec(const SampleBoard::Part &part, int deviceType, const QString &storageChip)
+{
+    PartSpecInfo spec;
+    spec.deviceType = deviceType;
+    spec.deviceName = part.name;
+    // More than ten: every sample drawing has its schematic.
+    spec.schematicNumber = 20;
+    const quint32 hash = SampleBoard::stableHash(part.name);
+    switch (deviceType) {
+    case Resistor:
+        spec.specs = QStringLiteral("0201");
+        spec.resistance = QString::number(10 + hash % 90);
+        spec.resistanceType = 1;
+        spec.errorValue = QStringLiteral("±1%");
+        spec.power = QStringLiteral("0.05");
+        break;
+    case Capacitor:
+        spec.specs = QStringLiteral("0201");
+        spec.capacityValue = QString::number(1 + hash % 22);
+        spec.resistanceType = 1;
+        spec.withstandVoltage = QStringLiteral("6.3");
+        spec.ecType = 0;
+        spec.errorValue = QStringLiteral("±10%");
+        break;
+    case Inductor:
+        spec.specs = QStringLiteral("0402");
+        spec.senseValue = QStringLiteral("0.47");
+        spec.resistanceType = 2;
+        spec.current = QStringLiteral("2.5");
+        spec.ecType = 0;
+        spec.errorValue = QStringLiteral("±20%");
+        break;
+    case Connector:
+        spec.specs = QStringLiteral("BTB-%1P").arg(part.pins.size());
+        spec.padNumberText = QString::number(part.pins.size());
+        spec.padNumber = int(part.pins.size());
+        break;
+    case Crystal:
+        spec.specs = QStringLiteral("2016");
+        spec.rate = QStringLiteral("24");
+        spec.resistanceType = 0;
+        spec.precisions = QStringLiteral("10");
+        break;
+    default: {
+        // A chip's model: the storage chip of the phone, else the initials of what it does and its number.
+        QString initials;
+        for (const QString &word : part.function.section(QStringLiteral(" / "), 1, 1).split(u' ', Qt::SkipEmptyParts))
+            initials.append(word.at(0).toUpper());
+        spec.specs = !storageChip.isEmpty() && part.name == QLatin1String(StoragePart) ? storageChip
+                                                                                       : initials + part.name.mid(1);
+        break;
+    }
+    }
+    return spec;
+}
+
+bool isOfType(const SampleBoard::Part &part, int deviceType)
+{
+    const QChar letters[] = {u'R', u'C', u'L', u'J', u'U', u'D', u'Y'};
+    return part.name.startsWith(letters[deviceType]);
+}
+
+} // namespace
+
 PartSpecs partSpecs(const QMap<QString, QList<SampleBoard::Part>> &parts, int deviceType)
 {
+    QHash<QString, QString> storageChips;
+    for (const Model &model : phoneCatalogue().models) {
+        if (model.storageChip >= 0)
+            storageChips.insert(model.nameKey, QString::fromLatin1(StorageChips[model.storageChip].chip));
+    }
     PartSpecs out;
     out.texts = {QStringLiteral("08000002")};
-    const QChar letters[] = {u'R', u'C', u'L', u'J', u'U', u'D', u'Y'};
     for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
         const qint32 modelIndex = qint32(out.texts.size());
         out.texts.append(it.key());
         int n = 0;
         for (const SampleBoard::Part &part : it.value()) {
-            if (!part.name.startsWith(letters[deviceType]) || n++ >= 60)
+            if (!isOfType(part, deviceType) || n++ >= 60)
                 continue;
-            PartSpecInfo spec;
-            spec.deviceName = part.name;
+            PartSpecInfo spec = partSpec(part, deviceType, storageChips.value(it.key()));
             spec.seriesIndex = 0;
             spec.modelIndex = modelIndex;
-            spec.schematicNumber = 2;
-            spec.specs = deviceType == 3 ? QStringLiteral("BTB-%1P").arg(part.pins.size()) : QStringLiteral("0201");
-            spec.resistance = QStringLiteral("%1").arg(10 + SampleBoard::stableHash(part.name) % 90);
-            spec.resistanceType = 1;
-            spec.errorValue = QStringLiteral("±1%");
-            spec.power = QStringLiteral("1/20W");
-            spec.capacityValue = QStringLiteral("%1").arg(1 + SampleBoard::stableHash(part.name) % 22);
-            spec.withstandVoltage = QStringLiteral("6.3V");
-            spec.senseValue = QStringLiteral("0.47");
-            spec.current = QStringLiteral("2.5A");
-            spec.padNumberText = QString::number(part.pins.size());
-            spec.rate = QStringLiteral("24MHz");
-            spec.precisions = QStringLiteral("±10ppm");
             out.records.append(spec);
         }
     }
@@ -684,7 +749,77 @@ QList<PinValueRecord> pinValues(const QMap<QString, QList<SampleBoard::Part>> &p
     return records;
 }
 
-QJsonObject standinFixture()
+namespace {
+
+// The official part library: the specifications of every sample board's parts, each under its model and
+// the brand's catalogue code, as the part search asks for them.
+QJsonArray officialParts(int firstBoardParts)
+{
+    QMap<QString, QList<SampleBoard::Part>> boards;
+    QHash<QString, QString> series;
+    for (const Catalogue &catalogue : {phoneCatalogue(), vehicleCatalogue()}) {
+        for (const Model &model : catalogue.models) {
+            boards.insert(
+                model.nameKey, SampleBoard::generate(boardSize(model, firstBoardParts), model.boardKey).parts);
+            for (const DrawingInfo &brand : catalogue.nodes) {
+                if (brand.nameKey == model.brandKey)
+                    series.insert(model.nameKey, brand.code);
+            }
+        }
+    }
+    QJsonArray parts;
+    for (int type = 0; type < PartDeviceTypeCount; ++type) {
+        const PartSpecs specs = partSpecs(boards, type);
+        for (const PartSpecInfo &spec : specs.records) {
+            const QString model = specs.texts.value(spec.modelIndex);
+            parts.append(QJsonObject {{QStringLiteral("deviceType"), type}, {QStringLiteral("userType"), 0},
+                {QStringLiteral("series"), series.value(model)}, {QStringLiteral("model"), model},
+                {QStringLiteral("deviceName"), spec.deviceName}, {QStringLiteral("specs"), spec.specs},
+                {QStringLiteral("errorValue"), spec.errorValue}, {QStringLiteral("resistance"), spec.resistance},
+                {QStringLiteral("power"), spec.power}, {QStringLiteral("capacityValue"), spec.capacityValue},
+                {QStringLiteral("withstandVoltage"), spec.withstandVoltage},
+                {QStringLiteral("senseValue"), spec.senseValue}, {QStringLiteral("current"), spec.current},
+                {QStringLiteral("rate"), spec.rate}, {QStringLiteral("precisions"), spec.precisions},
+                {QStringLiteral("padNumber"), spec.padNumber},
+                {QStringLiteral("schematicNumber"), spec.schematicNumber},
+                {QStringLiteral("resistanceType"), spec.resistanceType}, {QStringLiteral("ecType"), spec.ecType}});
+        }
+    }
+    return parts;
+}
+
+// The forum's repair cases and questions of each model, on the faults that the sample's other data shows: the
+// boot curve's power chip, the charging circuit and the flash chip.
+QJsonArray forumPosts()
+{
+    const struct
+    {
+        const char *section, *author, *title, *text;
+    } posts[] = {{"case", "维修小王", "%1 不开机，电流停在 0.32 A",
+                     "开机电流停在 0.32 A 后回落。测量 PP_VDD_MAIN 对地阻值偏低，更换电源管理 U2000 后正常开机。"},
+        {"case", "13900001111", "%1 不充电",
+            "充电口 VBUS 电压正常，电流为零。按充电电路逐点测量，接口识别 U3300 虚焊，补焊后恢复充电。"},
+        {"ask", "13900002222", "%1 更换闪存 U3000 后要写全字库吗？",
+            "要。写入同版本的全字库后再开机激活，全字库页可下载本机的全字库。"}};
+    QJsonArray out;
+    for (const Catalogue &catalogue : {phoneCatalogue(), vehicleCatalogue()}) {
+        for (const Model &model : catalogue.models) {
+            for (const auto &post : posts) {
+                out.append(QJsonObject {{QStringLiteral("model"), model.nameKey},
+                    {QStringLiteral("section"), QLatin1String(post.section)},
+                    {QStringLiteral("author"), QString::fromUtf8(post.author)},
+                    {QStringLiteral("title"), QString::fromUtf8(post.title).arg(model.chineseName)},
+                    {QStringLiteral("text"), QString::fromUtf8(post.text)},
+                    {QStringLiteral("createTime"), QStringLiteral("2024-05-06 10:21:07")}});
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QJsonObject standinFixture(int firstBoardParts)
 {
     QJsonObject folders;
     const HelpCatalogue help = helpCatalogue();
@@ -764,20 +899,28 @@ QJsonObject standinFixture()
         {QStringLiteral("list"), QJsonArray {firmware}}};
     return {{QStringLiteral("helpMenu"), folders}, {QStringLiteral("wordBank"), wordBank},
         {QStringLiteral("feedback"), feedback}, {QStringLiteral("curves"), curves},
+        {QStringLiteral("partSpecs"), officialParts(firstBoardParts)}, {QStringLiteral("forum"), forumPosts()},
         {QStringLiteral("deviceOptions"), QJsonArray {supply}},
         {QStringLiteral("configFiles"), QJsonArray {firmwareFile}}};
 }
 
-QString updateLog(QLatin1String language)
+QString updateLog(QLatin1String language, const Catalogue &catalogue)
 {
-    if (language == QLatin1String("EN"))
-        return QStringLiteral("[2024-05-06]Added iPhone 13 Pro motherboard, schematic and bus data.\n"
-                              "[2024-04-20]Added Mate 40 Pro and Mi 11 drawings.\n");
-    if (language == QLatin1String("TR"))
-        return QStringLiteral("[2024-05-06]新增 iPhone 13 Pro 主機板、電路圖與匯流排資料。\n[2024-04-20]新增華為 Mate "
-                              "40 Pro、小米 11 圖紙。\n");
-    return QStringLiteral(
-        "[2024-05-06]新增 iPhone 13 Pro 主板、电路图与总线数据。\n[2024-04-20]新增华为 Mate 40 Pro、小米 11 图纸。\n");
+    // The first model came with its bus data, the others before it.
+    const bool vehicle = catalogue.models.first().layoutKey.isEmpty();
+    const bool english = language == QLatin1String("EN");
+    QStringList others;
+    for (const Model &model : catalogue.models.mid(1))
+        others.append(english ? model.englishName : model.chineseName);
+    const QString first = english ? catalogue.models.first().englishName : catalogue.models.first().chineseName;
+    if (english)
+        return QStringLiteral("[2024-05-06]Added %1 motherboard, %2 and bus data.\n[2024-04-20]Added %3 drawings.\n")
+            .arg(first, vehicle ? QStringLiteral("wiring diagram") : QStringLiteral("schematic"),
+                others.join(QStringLiteral(", ")));
+    const QString text = QStringLiteral("[2024-05-06]新增 %1 主板、%2与总线数据。\n[2024-04-20]新增 %3 图纸。\n")
+                             .arg(first, vehicle ? QStringLiteral("线束图") : QStringLiteral("电路图"),
+                                 others.join(QStringLiteral("、")));
+    return language == QLatin1String("TR") ? traditional(text) : text;
 }
 
 QStringList softwareNotes()

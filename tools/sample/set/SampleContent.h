@@ -118,16 +118,23 @@ struct PartSpecs
     QStringList texts;
     QList<PartSpecInfo> records;
 };
-// The parts of every board, by model name key.
+// The size of the model's board; the first model's board has the size asked for, the others are smaller.
+SampleBoard::Size boardSize(const Model &model, int firstBoardParts);
+// The size of the first board when nothing else is asked for.
+constexpr int DefaultFirstBoardParts = 800;
+// The specifications of the parts of every board, by model name key, as the local part data and the part-query
+// service both hold them.
 PartSpecs partSpecs(const QMap<QString, QList<SampleBoard::Part>> &parts, int deviceType);
 QList<PinValueRecord> pinValues(const QMap<QString, QList<SampleBoard::Part>> &parts);
 
 // What the stand-in services serve beside the data folder's files, for the phones and cars of the catalogues:
-// the manuals' folders, the flash-data records of each phone, an official boot-current curve of each model and
-// answered problem reports of other users.
-QJsonObject standinFixture();
+// the manuals' folders, the flash-data records of each phone, the official part specifications of every board
+// (the first one of the given size), an official boot-current curve of each model, the forum's cases and
+// questions of each model and answered problem reports of other users.
+QJsonObject standinFixture(int firstBoardParts = DefaultFirstBoardParts);
 
-QString updateLog(QLatin1String language);
+// The drawing-update notes of the catalogue's edition, in the language ("CN", "EN" or "TR").
+QString updateLog(QLatin1String language, const Catalogue &catalogue);
 QStringList softwareNotes();
 QList<QStringList> schedule();
 QByteArray panicReport();

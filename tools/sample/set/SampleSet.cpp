@@ -84,9 +84,8 @@ private:
 
     void drawings(const SampleContent::Model &model, bool vehicle)
     {
-        SampleBoard::Size size;
-        size.parts = model.first ? m_options.boardParts : 500;
-        const SampleBoard::Board board = SampleBoard::generate(size, model.boardKey);
+        const SampleBoard::Board board
+            = SampleBoard::generate(SampleContent::boardSize(model, m_options.boardParts), model.boardKey);
         m_parts.insert(model.nameKey, board.parts);
         const QString boardFile = model.boardKey + QStringLiteral(".jmff");
         check(BoardFile::write(path(boardFile), board.file), boardFile);
@@ -149,19 +148,22 @@ private:
     void shared()
     {
         const QString user = m_options.userId;
-        // The catalogue's board-number help, by edition and language.
+        // The catalogue's board-number help, by edition and language: the sticker of the edition's first board.
+        const QString phoneCode = SampleContent::phoneCatalogue().models.first().boardCode;
+        const QString carCode = SampleContent::vehicleCatalogue().models.first().boardCode;
         const struct
         {
-            const char *name, *number, *caption, *format;
-        } helps[] = {{"mbcn.png", "820-02382", "主板编号印在主板的标签上", "PNG"},
-            {"mben.png", "820-02382", "The board number is on the board's sticker", "PNG"},
-            {"mbcn_car.jpg", "1525339-00", "板号印在控制器主板的标签上", "JPG"},
-            {"mben_car.jpg", "1525339-00", "The board number is on the controller board's sticker", "JPG"}};
+            const char *name;
+            const QString &number;
+            const char *caption, *format;
+        } helps[] = {{"mbcn.png", phoneCode, "主板编号印在主板的标签上", "PNG"},
+            {"mben.png", phoneCode, "The board number is on the board's sticker", "PNG"},
+            {"mbcn_car.jpg", carCode, "板号印在控制器主板的标签上", "JPG"},
+            {"mben_car.jpg", carCode, "The board number is on the controller board's sticker", "JPG"}};
         for (const auto &help : helps) {
             const QString name = QLatin1String(help.name);
             check(writeFile(path(name),
-                      SampleBoard::boardNumberHelp(
-                          QLatin1String(help.number), QString::fromUtf8(help.caption), help.format)),
+                      SampleBoard::boardNumberHelp(help.number, QString::fromUtf8(help.caption), help.format)),
                 name);
         }
         check(writeMotherboardCodes(path(QStringLiteral("MBC2MM4.jar")), SampleContent::motherboardCodes(m_models)),
@@ -186,10 +188,13 @@ private:
             check(writePartSpecs(path(name), type, specs.texts, specs.records, user), name);
         }
         for (const char *language : {"CN", "EN", "TR"}) {
-            for (const char *edition : {"", "car"}) {
-                const QString name
-                    = QStringLiteral("kolPcb%1%2.log").arg(QLatin1String(language), QLatin1String(edition));
-                check(writeUpdateLog(path(name), SampleContent::updateLog(QLatin1String(language))), name);
+            for (const bool vehicle : {false, true}) {
+                const QString name = QStringLiteral("kolPcb%1%2.log")
+                                         .arg(QLatin1String(language), vehicle ? QStringLiteral("car") : QString());
+                check(writeUpdateLog(path(name),
+                          SampleContent::updateLog(QLatin1String(language),
+                              vehicle ? SampleContent::vehicleCatalogue() : SampleContent::phoneCatalogue())),
+                    name);
             }
         }
         check(writeSoftwareNotes(path(QStringLiteral("Chinese_SimplifiedSoft.log")), SampleContent::softwareNotes()),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sample/set/SampleContent.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +14,7 @@ struct SampleOptions
     QString applicationFolder; // the data goes into its "kolf" folder
     bool phone = true;
     bool vehicle = true;
-    int boardParts = 800; // the size of the first phone board; the others are smaller
+    int boardParts = SampleContent::DefaultFirstBoardParts; // the size of the first board; the others are smaller
     QString userId = QStringLiteral("13800000000sample@example.com"); // stamped into the packages that need one
 };
 

@@ -3,6 +3,7 @@
 #include "boardview/items/PCBLayer.h"
 #include "boardview/items/PadItems.h"
 #include "boardview/scene/BoardNames.h"
+#include "boardview/view/InteractiveView.h"
 #include "datafiles/DrawingInfo.h"
 #include "server/rest/CKolServer.h"
 
@@ -106,6 +107,9 @@ bool ResistanceAnalysisData::savePinR(QString &error, const QStringList &pins, c
         if (!values[i].isEmpty() && pad && BoardItemType::isPlainPad(pad->type()))
             pad->measuredText = values[i];
     }
+    // The pads show their new values at once, wherever the board's picture stands.
+    if (const DrawingInfo *drawing = drawingAt(drawingIndex); drawing && drawing->view)
+        drawing->view->boardChanged();
     return CKolServer().saveDatasRV(pins, values, partName, drawingIndex, true, error);
 }
 

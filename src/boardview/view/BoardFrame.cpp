@@ -351,6 +351,13 @@ const QImage &BoardFrame::picture()
         touched.push_back(
             transform.mapRect(rect).toAlignedRect().adjusted(-LitPixels, -LitPixels, LitPixels, LitPixels));
     m_changed.clear();
+    // Fly lines join the lit pads across the board, far beyond the pads themselves.
+    const DrawingInfo *d = m_view.drawing();
+    if (lit != m_lit && d && d->flyLinesShown && d->selectMode != 0) {
+        m_lit = std::move(lit);
+        draw(whole);
+        return m_image;
+    }
     if (lit != m_lit) {
         QHash<QGraphicsItem *, int> before;
         for (const Lit &l : m_lit)

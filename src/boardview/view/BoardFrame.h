@@ -18,7 +18,7 @@ class QPainter;
 // not changed copies it; a pan by whole pixels moves it and draws only the strips it uncovers; a changed highlight
 // draws again only where the items that came or went lie. Everything else that changes the look (the transform
 // beyond a pan, the viewport's size, the display switches, the shown layers, the colours, labels or notes arriving)
-// draws the whole picture again.
+// draws the whole picture again, as does a changed highlight while fly lines join the lit pads.
 class BoardFrame
 {
 public:

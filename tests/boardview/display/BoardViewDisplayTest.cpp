@@ -11,6 +11,7 @@
 #include "boardview/scene/DataTaskForPCB.h"
 #include "boardview/scene/DrawScene.h"
 #include "boardview/scene/FaultNotes.h"
+#include "boardview/scene/ResistanceAnalysisData.h"
 #include "boardview/shapes/Shapes.h"
 #include "boardview/view/InteractiveView.h"
 #include "boardview/view/ViewportChoice.h"
@@ -379,6 +380,17 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
     const auto zoomToPad = [&view, pad] {
         view.zoomAll(QRectF(pad->sceneBoundingRect().center() - QPointF(1500, 1500), QSizeF(3000, 3000)));
     };
+    // A pad of another net, for the fly lines that follow the light from one net to the next.
+    TextPadItem *other = nullptr;
+    for (QGraphicsItem *item : d.padItems) {
+        TextPadItem *candidate = TextPadItem::from(item);
+        if (candidate && BoardItemType::isPlainPad(candidate->type()) && candidate->record()->netIndex > 0
+            && candidate->record()->netIndex != pad->record()->netIndex
+            && QLineF(candidate->sceneBoundingRect().center(), pad->sceneBoundingRect().center()).length() > 20000)
+            other = candidate;
+    }
+    ASSERT_NE(other, nullptr);
+    ResistanceAnalysisData readings;
 
     struct Change
     {
@@ -410,6 +422,21 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
             }},
         {"the whole board", [&] { view.zoomBoard(); }},
         {"another pad added to the light", [&] { view.selectItem(-1, d.padItems.value(7), true); }},
+        {"fly lines over a net",
+            [&] {
+                d.flyLinesShown = true;
+                d.selectMode = 1;
+                view.selectItem(pad->record()->netIndex, pad, false);
+            }},
+        {"fly lines over another net", [&] { view.selectItem(other->record()->netIndex, other, false); }},
+        {"fly lines hidden", [&] { d.flyLinesShown = false; }},
+        {"close on the pad", [&] { view.zoomAll(pad->sceneBoundingRect().adjusted(-300, -300, 300, 300)); }},
+        {"a measured value written into the pad",
+            [&] {
+                readings.setData(view.drawingIndex(), QStringLiteral("part"), {pad});
+                QString error;
+                readings.savePinR(error, {readings.entries.value(0).pinName}, {QStringLiteral("88.8")});
+            }},
     };
     QImage before = viewportOnScreen(view);
     for (const Change &change : changes) {

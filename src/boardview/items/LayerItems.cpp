@@ -26,6 +26,8 @@ QRectF unite(const QRectF &a, const QRectF &b)
         QPointF(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
 }
 
+const LayerItems::DrawnAreas *drawnAreas = nullptr;
+
 QRectF sceneBounds(const QGraphicsItem *item)
 {
     return item->boundingRect().normalized().translated(item->pos());
@@ -205,11 +207,14 @@ std::vector<QGraphicsItem *> LayerItems::boundsAt(const QPointF &point) const
     return items;
 }
 
-void LayerItems::paint(QPainter *painter, const QRectF &area, qreal margin, const QStyleOptionGraphicsItem *option,
+void LayerItems::setDrawnAreas(const DrawnAreas *areas)
+{
+    drawnAreas = areas;
+}
+
+void LayerItems::paintIn(QPainter *painter, const std::vector<int> &found, const QStyleOptionGraphicsItem *option,
     QWidget *widget, const Filter &only) const
 {
-    thread_local std::vector<int> found;
-    candidates(area.normalized().adjusted(-margin, -margin, margin, margin), found);
     for (const int i : found) {
         QGraphicsItem *item = m_items[i];
         if (only && !only(item))
@@ -223,4 +228,17 @@ void LayerItems::paint(QPainter *painter, const QRectF &area, qreal margin, cons
             painter->translate(-pos);
         }
     }
+}
+
+void LayerItems::paint(QPainter *painter, const QRectF &area, qreal margin, const QStyleOptionGraphicsItem *option,
+    QWidget *widget, const Filter &only) const
+{
+    thread_local std::vector<int> found;
+    const QRectF asked = area.normalized().adjusted(-margin, -margin, margin, margin);
+    candidates(asked, found);
+    if (drawnAreas)
+        found.erase(std::remove_if(found.begin(), found.end(),
+                        [this, margin](int i) { return !drawnAreas->meets(m_items[i], m_bounds[i], margin); }),
+            found.end());
+    paintIn(painter, found, option, widget, only);
 }

@@ -43,7 +43,19 @@ public:
     void paint(QPainter *painter, const QRectF &area, qreal margin, const QStyleOptionGraphicsItem *option,
         QWidget *widget, const Filter &only = {}) const;
 
+    // Some areas of a view drawn again, the painter clipped to them: painting then draws only the items that meet
+    // one of them (by their bounds, grown by the layer pen's reach), instead of all those in the area asked for.
+    struct DrawnAreas
+    {
+        // Whether the item, with the reach of its pen beyond its bounds, meets one of the areas.
+        std::function<bool(const QGraphicsItem *, const QRectF &bounds, qreal reach)> meets;
+    };
+    // Null when a view is drawn as a whole.
+    static void setDrawnAreas(const DrawnAreas *areas);
+
 private:
+    void paintIn(QPainter *painter, const std::vector<int> &found, const QStyleOptionGraphicsItem *option,
+        QWidget *widget, const Filter &only) const;
     void index() const;
     void candidates(const QRectF &area, std::vector<int> &out) const;
 

@@ -112,6 +112,8 @@ private:
     struct Lookups;
     Lookups &lookups();
     void addHighlight(QGraphicsItem *item);
+    // A highlight changed: the views paint again, and a raster view finds for itself where the highlight changed.
+    void repaintViews();
     void highlightNetPads(int net);
     void highlightNetLayers(int net, bool sidesToo);
 

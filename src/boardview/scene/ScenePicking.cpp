@@ -8,6 +8,7 @@
 #include "datafiles/DrawingInfo.h"
 
 #include <QDebug>
+#include <QGraphicsView>
 #include <QSet>
 
 #include <algorithm>
@@ -313,6 +314,13 @@ void DrawScene::addHighlight(QGraphicsItem *item)
         d->highlightedItems.append(item);
 }
 
+void DrawScene::repaintViews()
+{
+    const QList<QGraphicsView *> shown = views();
+    for (QGraphicsView *view : shown)
+        view->viewport()->update();
+}
+
 void DrawScene::highlightNetPads(int net)
 {
     for (const Lookups::PadAt &at : lookups().netPads.value(net))
@@ -343,7 +351,7 @@ void DrawScene::highlightNet(int net)
     clearHighlight();
     highlightNetPads(net);
     highlightNetLayers(net, true);
-    update();
+    repaintViews();
 }
 
 void DrawScene::highlightNets(const QList<int> &nets)
@@ -353,7 +361,7 @@ void DrawScene::highlightNets(const QList<int> &nets)
         highlightNetPads(net);
         highlightNetLayers(net, false);
     }
-    update();
+    repaintViews();
 }
 
 void DrawScene::highlightItem(int net, QGraphicsItem *item, bool add)
@@ -388,7 +396,7 @@ void DrawScene::highlightItem(int net, QGraphicsItem *item, bool add)
             }
         }
     }
-    update();
+    repaintViews();
 }
 
 void DrawScene::highlightPartSets(const QList<QGraphicsItem *> &first, const QList<QGraphicsItem *> &second)
@@ -404,7 +412,7 @@ void DrawScene::highlightPartSets(const QList<QGraphicsItem *> &first, const QLi
             }
         }
     }
-    update();
+    repaintViews();
 }
 
 void DrawScene::highlightParts(const QList<QGraphicsItem *> &parts)
@@ -419,7 +427,7 @@ void DrawScene::highlightPads(const QList<QGraphicsItem *> &pads)
         if (item && BoardItemType::isPlainPad(item->type()) && TextPadItem::from(item))
             addHighlight(item);
     }
-    update();
+    repaintViews();
 }
 
 void DrawScene::highlightItems(const QList<QGraphicsItem *> &items)
@@ -436,5 +444,5 @@ void DrawScene::highlightItems(const QList<QGraphicsItem *> &items)
         else if (asPart(item) && d)
             d->highlightedItems.append(item);
     }
-    update();
+    repaintViews();
 }

@@ -10,6 +10,7 @@
 #include "boardview/scene/DataTaskForPCB.h"
 #include "boardview/scene/DrawScene.h"
 #include "boardview/scene/FaultNotes.h"
+#include "boardview/view/BoardFrame.h"
 #include "boardview/view/ViewportChoice.h"
 #include "core/AppIdentity.h"
 #include "core/ColorScheme.h"
@@ -29,6 +30,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QOpenGLWidget>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSurfaceFormat>
 #include <QThread>
 #include <QTimer>
@@ -64,7 +67,10 @@ OutLayerData noteLayerKey()
 } // namespace
 
 InteractiveView::InteractiveView(QWidget *parent)
-    : QGraphicsView(parent), m_scene(new DrawScene(this)), m_menu(new CustomContextMenu(menuCaptions(), this))
+    : QGraphicsView(parent)
+    , m_scene(new DrawScene(this))
+    , m_menu(new CustomContextMenu(menuCaptions(), this))
+    , m_frame(std::make_unique<BoardFrame>(*this))
 {
     qRegisterMetaType<KolSite>();
     qRegisterMetaType<QSharedPointer<ResistanceAnalysisData>>();
@@ -85,6 +91,8 @@ InteractiveView::InteractiveView(QWidget *parent)
     setSceneRect(hugeRect());
     centerOn(0, 0);
     connect(this, &InteractiveView::clickPartSignals, this, &InteractiveView::clickPartSlots);
+    connect(
+        m_scene, &QGraphicsScene::changed, this, [this](const QList<QRectF> &rects) { m_frame->sceneChanged(rects); });
 }
 
 InteractiveView::~InteractiveView()
@@ -145,6 +153,35 @@ void InteractiveView::showEvent(QShowEvent *event)
         if (BoardViewport::gpuChosen())
             useGpuViewport();
     }
+}
+
+void InteractiveView::hideEvent(QHideEvent *event)
+{
+    QGraphicsView::hideEvent(event);
+    m_frame->drop();
+}
+
+void InteractiveView::paintEvent(QPaintEvent *event)
+{
+    if (qobject_cast<QOpenGLWidget *>(viewport()) || !m_frame->usable()) {
+        m_frame->drop();
+        QGraphicsView::paintEvent(event);
+        return;
+    }
+    const QImage &picture = m_frame->picture();
+    QPainter painter(viewport());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const qreal ratio = picture.devicePixelRatio();
+    for (const QRect &rect : event->region()) {
+        const QRectF source(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio);
+        painter.drawImage(QRectF(rect), picture, source);
+    }
+}
+
+void InteractiveView::boardChanged()
+{
+    m_frame->invalidate();
+    viewport()->update();
 }
 
 void InteractiveView::useGpuViewport()
@@ -442,7 +479,7 @@ void InteractiveView::textForPCBFinishSlot()
                 m_scene->addItem(layer);
         }
     }
-    viewport()->update();
+    boardChanged();
 }
 
 void InteractiveView::applyLabels()
@@ -527,7 +564,7 @@ void InteractiveView::DataTaskForPCBFinishSlot()
     }
     setUpdatesEnabled(true);
     updateVisibleRect();
-    viewport()->update();
+    boardChanged();
 }
 
 void InteractiveView::mirror()
@@ -542,7 +579,7 @@ void InteractiveView::colorSchemeChanged()
     m_scene->updateLayerColors();
     updateVisibleRect();
     // The background and what the switches leave out are not the layers' own repaints.
-    viewport()->update();
+    boardChanged();
     emit colorsChanged();
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 class BoardBuilder;
+class BoardFrame;
 class CustomContextMenu;
 class DataTaskForPCB;
 class DrawScene;
@@ -95,6 +96,8 @@ public:
     void showVoltage();
     void switchRealPhoto();
     bool swtImageAvailable(QString &message) const;
+    // Something changed what the board shows that the view does not check for itself: it is drawn again.
+    void boardChanged();
     // Counts the use of a feature of this drawing in the background.
     void sendUsage(int type, const QString &name) const;
 
@@ -176,8 +179,12 @@ protected:
     // Scales the fitted board to the viewport's size and centres it.
     void fitBoard();
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    // A raster viewport copies from the picture of the board, which it brings up to date first.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    friend class BoardFrame;
     DrawingInfo *bindDrawing(int index);
     static QString boardFilePath(const DrawingInfo &drawing);
     void locateWhenLoaded(const QString &partName);
@@ -240,6 +247,8 @@ private:
     // The board was fitted to the view and the user has not zoomed, panned or turned it since: it is
     // fitted again when the view takes another size, as it does while the window settles.
     bool m_keepFitted = false;
+    // The picture of the board on a raster viewport.
+    std::unique_ptr<BoardFrame> m_frame;
 };
 
 // The board view of the selected drawing tab; the main window sets it, loading sets it too.

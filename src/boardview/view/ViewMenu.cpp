@@ -206,7 +206,7 @@ void InteractiveView::updateFaultRemarks(const QList<FaultRemark> &remarks)
     }
     // The notes show at once, boxes and leader lines alike.
     addNotes(notes);
-    viewport()->update();
+    boardChanged();
 }
 
 void InteractiveView::removeFaultRemark(int remarkId)
@@ -237,7 +237,7 @@ void InteractiveView::removeFaultRemark(int remarkId)
     }
     d->faultRemarks.removeAt(index);
     m_scene->commitLayers();
-    viewport()->update();
+    boardChanged();
 }
 
 void InteractiveView::replaceFaultRemark(const FaultRemark &remark)

@@ -46,7 +46,7 @@ InstrumentLinks::InstrumentLinks(
         [this](const QString &text) { m_firmware.answer(MsgBox::question(text) == 1); });
 
     m_wifi = new WifiSetup(nullptr,
-        {[this] { return m_connected && m_kind == Kind::Serial; },
+        {[this] { return onSerialLink(); },
             [this](const QByteArray &line) { m_serial->sendSerialData(line.constData(), line.size()); }},
         this);
 }

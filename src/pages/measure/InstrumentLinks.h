@@ -65,6 +65,8 @@ protected:
     virtual void showDeviceOnPages(const QString &label) = 0;
     virtual bool openOwnLink(const DeviceChoice::Choice &choice) = 0;
     virtual void closeOwnLink() = 0;
+    // The instrument is connected on the serial link, the one that carries its radio module's frames.
+    virtual bool onSerialLink() const { return m_connected && m_kind == Kind::Serial; }
 
     CKolSerialPort *m_serial;
     CKolTcp *m_tcp;

@@ -50,6 +50,9 @@ void PinTable::fill(const QStringList &pins, const QStringList &references, cons
         }
         setRowHidden(row, PinRating::isSkippedNet(net));
     }
+    // A net is read by its whole name: the column is as wide as the longest one shown, never narrower than the
+    // others; the table scrolls sideways where the page is narrower.
+    setColumnWidth(NetColumn, std::max(sizeHintForColumn(NetColumn), horizontalHeader()->defaultSectionSize()));
 }
 
 void PinTable::refill(

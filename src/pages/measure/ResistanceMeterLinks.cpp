@@ -153,6 +153,12 @@ void ResistanceMeterLinks::closeOwnLink()
     m_uvc->closeCKolUvc();
 }
 
+bool ResistanceMeterLinks::onSerialLink() const
+{
+    // A meter on the Bluetooth adapter is reached in the adapter's frames alone; the serial link stays closed.
+    return !m_bluetoothOpen && InstrumentLinks::onSerialLink();
+}
+
 void ResistanceMeterLinks::connectOrDisconnect()
 {
     qDebug() << "FunAreaResisPreviewPage::isBluetoothConnection=" << m_bluetoothOpen;

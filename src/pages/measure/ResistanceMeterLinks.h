@@ -73,6 +73,7 @@ private:
     void showDeviceOnPages(const QString &label) override;
     bool openOwnLink(const DeviceChoice::Choice &choice) override;
     void closeOwnLink() override;
+    bool onSerialLink() const override;
     void sendModeCommand();
     void sendOnMeter(const QByteArray &serialText, const QByteArray &tcpFrame);
     // Frames are cut from each source's own bytes: what one left over must not swallow the other's.

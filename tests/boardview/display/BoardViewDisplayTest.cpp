@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QOpenGLWidget>
 #include <QPushButton>
@@ -31,6 +32,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -111,6 +114,47 @@ bool repainted(const QList<QWidget *> &widgets)
     return all;
 }
 
+// The first pad of a net that locating works on.
+TextPadItem *firstNetPad(const DrawingInfo &d)
+{
+    for (QGraphicsItem *item : d.padItems) {
+        TextPadItem *pad = TextPadItem::from(item);
+        if (pad && pad->record()->netIndex > 0 && BoardItemType::isPlainPad(pad->type()))
+            return pad;
+    }
+    return nullptr;
+}
+
+// What the display shows of the view's viewport once it has painted again.
+QImage viewportOnScreen(InteractiveView &view)
+{
+    EXPECT_TRUE(repainted({view.viewport()}));
+    QCoreApplication::processEvents();
+    const QPoint at = view.viewport()->mapToGlobal(QPoint());
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, at.x(), at.y(), view.viewport()->width(), view.viewport()->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels whose colour differs by more than a few levels.
+int differing(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int d = std::max({std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
+                std::abs(qBlue(p[x]) - qBlue(q[x]))});
+            count += d > 8 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 class BoardViewDisplay : public DisplayTest
 {
 protected:
@@ -170,12 +214,7 @@ TEST_F(BoardViewDisplay, TheSampleBoardInBothThemesAtThreeZoomLevels)
 
         DrawingInfo &d = *view->drawing();
         d.flyLinesShown = true;
-        TextPadItem *pad = nullptr;
-        for (QGraphicsItem *item : d.padItems) {
-            pad = TextPadItem::from(item);
-            if (pad && pad->record()->netIndex > 0 && BoardItemType::isPlainPad(pad->type()))
-                break;
-        }
+        TextPadItem *pad = firstNetPad(d);
         ASSERT_NE(pad, nullptr);
         view->selectItem(-1, pad, false);
         view->zoomBoard();
@@ -311,6 +350,81 @@ TEST_F(BoardViewDisplay, TheSampleBoardsKeepTheirFillAtEveryZoomStepIntoTheirMai
             }
         }
     }
+    g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
+}
+
+// A raster view copies its board from a picture that it draws again only in part or not at all: after each
+// change, what it shows is what a picture drawn anew shows.
+TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnAnew)
+{
+    g_darkTheme = true;
+    g_closeGPU = true;
+    CKolFunction::SetAllLayersColor();
+    InteractiveView view;
+    view.setFrameShape(QFrame::NoFrame);
+    view.resize(1000, 700);
+    ASSERT_TRUE(view.loadData(sampleDrawing(), {}));
+    ASSERT_TRUE(showAndWait(&view));
+    ASSERT_EQ(qobject_cast<QOpenGLWidget *>(view.viewport()), nullptr);
+    view.loadDataTask();
+    QSignalSpy labelled(view.worker(), &DataTaskForPCB::DataTaskForPCBFinishSignal);
+    ASSERT_TRUE(labelled.wait(30000));
+    for (PCBLayer *layer : view.drawScene()->layers())
+        layer->shown = true;
+    view.zoomBoard();
+    DrawingInfo &d = *view.drawing();
+    d.copperLinesShown = true;
+    TextPadItem *pad = firstNetPad(d);
+    ASSERT_NE(pad, nullptr);
+    const auto zoomToPad = [&view, pad] {
+        view.zoomAll(QRectF(pad->sceneBoundingRect().center() - QPointF(1500, 1500), QSizeF(3000, 3000)));
+    };
+
+    struct Change
+    {
+        const char *what;
+        std::function<void()> make;
+    };
+    const QList<Change> changes {
+        {"a pad's net lit", [&] { view.selectItem(pad->record()->netIndex, pad, false); }},
+        {"the light cleared", [&] { view.clearSelection(); }},
+        {"one pad lit", [&] { view.selectItem(-1, pad, false); }},
+        {"zoomed in on the pad", zoomToPad},
+        {"panned by whole pixels", [&] { view.translate(QPointF(-41 / view.transform().m11(), 0)); }},
+        {"tracks hidden", [&] { d.copperLinesShown = false; }},
+        {"tracks shown", [&] { d.copperLinesShown = true; }},
+        {"only the current net", [&] { d.onlyCurrentNet = true; }},
+        {"every net again", [&] { d.onlyCurrentNet = false; }},
+        {"the top layers hidden",
+            [&] {
+                view.setLayersShown({1, 7, 10, 12, 37, 39, 40}, false);
+            }},
+        {"the top layers shown",
+            [&] {
+                view.setLayersShown({1, 7, 10, 12, 37, 39, 40}, true);
+            }},
+        {"the light theme",
+            [&] {
+                g_darkTheme = false;
+                refreshAllBoardViews();
+            }},
+        {"the whole board", [&] { view.zoomBoard(); }},
+        {"another pad added to the light", [&] { view.selectItem(-1, d.padItems.value(7), true); }},
+    };
+    QImage before = viewportOnScreen(view);
+    for (const Change &change : changes) {
+        change.make();
+        const QImage followed = viewportOnScreen(view);
+        view.boardChanged();
+        const QImage anew = viewportOnScreen(view);
+        EXPECT_GT(differing(before, anew), 0) << change.what << " shows on the board";
+        // A picture moved by a pan keeps the edges that its shapes had where the viewport's border cut them, a
+        // level or two off here and there.
+        EXPECT_LE(differing(followed, anew), 16) << change.what;
+        before = anew;
+    }
+    g_darkTheme = true;
+    CKolFunction::SetAllLayersColor();
     g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
 }
 

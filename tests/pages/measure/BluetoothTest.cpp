@@ -69,6 +69,29 @@ TEST(BluetoothAdapter, IsFoundByItselfListsItsMeterConnectsOnlyOnItsWordAndOutli
     EXPECT_EVENTUALLY(!adapter.meterConnected());
 }
 
+TEST(BluetoothAdapter, AMeterOnTheAdapterIsNotOfferedTheWifiSetUpOfASerialMeter)
+{
+    // The radio module is reached on a meter's serial link; the adapter speaks its own frames only.
+    BluetoothAdapterInstrument adapter(PortList::uniqueLinkPath(TestEnvironment::applicationFolder(), "blue"));
+    PortList::write({{adapter.port().linkPath(), "KOLV_BLUE_T1"}});
+    const int drawing = MeasureFixtures::addDrawing("pcb-one", "m");
+    FunAreaResisPreviewPage page;
+    page.setIndex(drawing);
+    ResistanceMeterLinks *links = ResistanceMeterLinks::existing();
+    ASSERT_EVENTUALLY(links->bluetoothOpen());
+    page.button("refreshBtn")->click();
+    ASSERT_EVENTUALLY(page.deviceComboBox()->currentText() == "QUARDEL01");
+    page.button("connectBtn")->click();
+    ASSERT_EVENTUALLY(links->connected());
+
+    ModalBoxAnswerer boxes;
+    boxes.accept();
+    page.button("WIFIConBtn")->click();
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.messages(), QStringList {"设备未连接"});
+    EXPECT_EQ(adapter.requestTypes(), (QList<int> {0x0400, 0x0300}));
+}
+
 TEST(BluetoothAdapter, TheScanEndsWithTheLastPageAndANewPageStartsAnother)
 {
     const int drawing = MeasureFixtures::addDrawing("pcb-one", "m");

@@ -104,6 +104,17 @@ TEST_F(Options, AValueSpreadsOverItsNetAndIsRatedThereAndARemeasuredPinTakesTheT
     EXPECT_EQ(table.values(), (QStringList {"200", "", "7"}));
 }
 
+TEST_F(Options, TheNetColumnShowsTheLongestNameWholeAndKeepsItsWidthForShortOnes)
+{
+    PinTable table;
+    const int plain = table.columnWidth(PinTable::NetColumn);
+    const QString name = "BB_TO_AP_WAKE7_PCIE_CLKREQ_L";
+    table.fill({"1", "2"}, {"GND", "100"}, {"GND", name}, false);
+    EXPECT_GT(table.columnWidth(PinTable::NetColumn), table.fontMetrics().horizontalAdvance(name) + 6);
+    table.fill({"1", "2"}, {"GND", "100"}, {"GND", "PP1V8"}, true);
+    EXPECT_EQ(table.columnWidth(PinTable::NetColumn), plain);
+}
+
 TEST_F(Options, ReturnStepsToTheNextRowThatIsNotSkippedAndGoesRoundOnceAtMost)
 {
     g_skipGroundSolder = true;

@@ -14,10 +14,8 @@ namespace {
 using BoardFile::GroundNet;
 using BoardFile::UnconnectedNet;
 
-// The board is laid out in hundredths of a millimetre, each side of a phone board 34 by 88 mm at the base size,
-// and written in tenths of a mil, the unit of the board files: fine enough that the labels' fonts, whose
-// smallest value font is 18 points, find room in a ball of a quarter millimetre.
-constexpr double FileUnitsPerLayoutUnit = 10 / 2.54;
+// Each side of a phone board is 34 by 88 mm at the base size. The file's unit is fine enough that the labels'
+// fonts, whose smallest value font is 18 points, find room in a ball of a quarter millimetre.
 constexpr int BaseWidth = 3400;
 constexpr int BaseHeight = 8800;
 constexpr int SideGap = 800;
@@ -85,7 +83,7 @@ int labelFont(const QString &text, double width, double height)
 
 int fileUnits(int v)
 {
-    return qRound(v * FileUnitsPerLayoutUnit);
+    return qRound(fromLayout(v));
 }
 
 QPoint fileUnits(const QPoint &p)

@@ -14,6 +14,16 @@
 // copper poured around the parts and tracks.
 namespace SampleBoard {
 
+// The board is laid out in hundredths of a millimetre and written in tenths of a mil, the unit of the board
+// files. What is drawn from a board with sizes of its own (pens, dots, text) gives them in the layout's unit.
+constexpr double FileUnitsPerLayoutUnit = 10 / 2.54;
+
+// A size of the layout in the board's units.
+constexpr double fromLayout(double hundredthsOfMillimetre)
+{
+    return hundredthsOfMillimetre * FileUnitsPerLayoutUnit;
+}
+
 enum class PartKind { BallGrid, Connector, Passive };
 
 struct Part

@@ -18,14 +18,14 @@ const QColor Metal(196, 198, 200);
 
 void drawChip(QPainter &painter, const Part &part, double unitsPerPixel)
 {
-    const QRectF body = QRectF(part.bounds).adjusted(10, 10, -10, -10);
+    const QRectF body = QRectF(part.bounds).adjusted(fromLayout(10), fromLayout(10), -fromLayout(10), -fromLayout(10));
     QLinearGradient sheen(body.topLeft(), body.bottomRight());
     sheen.setColorAt(0, QColor(52, 52, 56));
     sheen.setColorAt(0.5, QColor(30, 30, 33));
     sheen.setColorAt(1, QColor(44, 44, 48));
-    painter.setPen(QPen(QColor(12, 12, 14), 8));
+    painter.setPen(QPen(QColor(12, 12, 14), fromLayout(8)));
     painter.setBrush(sheen);
-    painter.drawRoundedRect(body, 16, 16);
+    painter.drawRoundedRect(body, fromLayout(16), fromLayout(16));
     // Pin 1 and the laser marking: the designator and what the chip is, as far as the body has room.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(90, 90, 95));
@@ -47,7 +47,8 @@ void drawConnector(QPainter &painter, const Part &part, const QList<QRect> &pads
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(24, 24, 26));
-    painter.drawRoundedRect(QRectF(part.bounds).adjusted(6, 6, -6, -6), 10, 10);
+    const double inset = fromLayout(6);
+    painter.drawRoundedRect(QRectF(part.bounds).adjusted(inset, inset, -inset, -inset), fromLayout(10), fromLayout(10));
     painter.setBrush(Gold);
     for (const QRect &pad : pads)
         painter.drawRect(pad);
@@ -56,7 +57,7 @@ void drawConnector(QPainter &painter, const Part &part, const QList<QRect> &pads
 // A chip capacitor tan, a resistor black, an inductor grey; each with its two tinned ends.
 void drawPassive(QPainter &painter, const Part &part)
 {
-    const QRectF body = QRectF(part.bounds).adjusted(8, 8, -8, -8);
+    const QRectF body = QRectF(part.bounds).adjusted(fromLayout(8), fromLayout(8), -fromLayout(8), -fromLayout(8));
     const bool across = body.width() >= body.height();
     const QChar letter = part.name.at(0);
     painter.setPen(Qt::NoPen);
@@ -101,7 +102,7 @@ QByteArray photo(const Board &board, int width)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
     painter.translate(-extent.topLeft());
-    painter.setPen(QPen(QColor(10, 34, 24), 12));
+    painter.setPen(QPen(QColor(10, 34, 24), fromLayout(12)));
     painter.setBrush(Mask);
     for (const QPolygon &outline : board.file.outlines)
         painter.drawPolygon(outline);
@@ -125,11 +126,11 @@ QByteArray photo(const Board &board, int width)
     painter.setBrush(QColor(44, 70, 52));
     for (const BoardFile::Vias &vias : board.file.vias) {
         for (const QPoint &centre : vias.centres)
-            painter.drawEllipse(QPointF(centre), 9, 9);
+            painter.drawEllipse(QPointF(centre), fromLayout(9), fromLayout(9));
     }
     // The fences that hold the shield cans, their lids taken off.
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Metal, 26));
+    painter.setPen(QPen(Metal, fromLayout(26)));
     for (const QPolygon &shield : board.file.shields)
         painter.drawPolygon(shield);
     painter.setPen(Qt::NoPen);

@@ -351,7 +351,8 @@ void drawSide(QPainter &painter, const SampleBoard::Board &board, int side, cons
         painter.drawRect(bounds);
         // The text is sized in board units, so that it scales with the drawing and stays real text.
         QFont label = font(8, !passive);
-        label.setPointSizeF(passive ? 22 : std::max(40.0, bounds.height() / 9));
+        label.setPointSizeF(
+            passive ? SampleBoard::fromLayout(22) : std::max(SampleBoard::fromLayout(40), bounds.height() / 9));
         painter.setFont(label);
         painter.setPen(Qt::black);
         const QString text

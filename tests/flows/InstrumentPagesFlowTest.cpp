@@ -13,14 +13,14 @@ namespace {
 // The top bar's search, which locates a part of the board.
 constexpr QPoint SearchBox {1279, 42};
 
-// The resistance page: its meter box and buttons, and its table's status column, a row of 30 pixels below the
-// header.
+// The resistance page: its meter box and buttons, and its table: the first row below the header, a row every
+// 30 pixels, and the right edge of its last column, the status, whose left edge moves with the columns before.
 constexpr QRect MeterBox {1431, 121, 150, 24};
 constexpr QPoint MeterRefresh {1607, 133};
 constexpr QPoint MeterConnect {1660, 133};
 constexpr QRect MeterConnectButton {1640, 121, 42, 24};
 constexpr QPoint SaveButton {1660, 167};
-constexpr QRect FirstStatus {1774, 254, 72, 22};
+constexpr QRect FirstRow {1380, 254, 470, 22};
 constexpr double RowPitch = 30.08;
 // A chip of the first sample phone board with references on its pins, and what the simulated meter's probes
 // read, scaled as the page shows them.
@@ -52,9 +52,27 @@ Rating ratingIn(const QImage &screen, const QRect &cell)
     return red > 5 ? Rating::Abnormal : ink > 10 ? Rating::Normal : Rating::None;
 }
 
-QRect statusCell(int row)
+// The left edge of the table's last column: the rightmost vertical grid line through the middles of the rows
+// below the first few, which the readings reach last.
+int statusColumnLeft(const QImage &screen)
 {
-    return FirstStatus.translated(0, int(row * RowPitch + 0.5));
+    for (int x = FirstRow.right() - 20; x > FirstRow.left(); --x) {
+        const QRgb first = screen.pixel(x, FirstRow.center().y() + int(12 * RowPitch));
+        bool line = true;
+        for (int row = 12; row < 20 && line; ++row) {
+            const int y = FirstRow.center().y() + int(row * RowPitch);
+            const QRgb pixel = screen.pixel(x, y);
+            line = pixel == first && pixel != screen.pixel(x - 2, y) && pixel != screen.pixel(x + 2, y);
+        }
+        if (line)
+            return x + 1;
+    }
+    return -1;
+}
+
+QRect statusCell(int left, int row)
+{
+    return QRect(left + 4, FirstRow.top() + int(row * RowPitch + 0.5), FirstRow.right() - left - 6, FirstRow.height());
 }
 
 // The part's highlighted body, once located: the bounds of its fill colour on the board.
@@ -113,9 +131,10 @@ TEST_F(ProgramFlow, AMetersReadingsOnAChipOfTheFirstBoardAreRated)
     const bool rated = Driver::waitUntil(
         [&] {
             const QImage screen = Driver::grabScreen();
-            ratings.clear();
-            for (int row = 0; row < 3; ++row)
-                ratings.append(ratingIn(screen, statusCell(row)));
+            const int left = statusColumnLeft(screen);
+            ratings = {Rating::None, Rating::None, Rating::None};
+            for (int row = 0; left > 0 && row < 3; ++row)
+                ratings[row] = ratingIn(screen, statusCell(left, row));
             return !ratings.contains(Rating::None);
         },
         30000);

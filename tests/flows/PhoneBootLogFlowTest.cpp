@@ -1,7 +1,6 @@
 #include "ProgramFlow.h"
 
 #include "Driver.h"
-#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -23,23 +22,7 @@ TEST_F(ProgramFlow, ThePhoneToolsBootLogNamesThePhoneAndMatchesASampleFaultCode)
 {
     prepare();
     showEveryFunctionButton();
-    // The instruments add their ports to the program's deployment settings and then say so.
-    auto instruments = std::make_unique<QProcess>();
-    instruments->setProcessChannelMode(QProcess::MergedChannels);
-    instruments->start(TestEnvironment::binaryFolder() + QStringLiteral("/bin/klv_instruments"),
-        {QStringLiteral("--folder"), home + QStringLiteral("/instruments"), QStringLiteral("--program-folder"),
-            programs});
-    QProcess *simulators = instruments.get();
-    processes.push_back(std::move(instruments));
-    QByteArray said;
-    ASSERT_TRUE(Driver::waitUntil(
-        [&] {
-            simulators->waitForReadyRead(100);
-            said += simulators->readAll();
-            return said.contains("Written into");
-        },
-        30000))
-        << said.toStdString();
+    ASSERT_NO_FATAL_FAILURE(startInstruments());
     ASSERT_NO_FATAL_FAILURE(startAndOpenFirstBoard());
 
     // The boot-up page's button is the seventh of the column: digital detection shows none.

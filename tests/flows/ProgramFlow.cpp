@@ -135,6 +135,29 @@ void ProgramFlow::startAndOpenFirstBoard()
         << error.toStdString();
 }
 
+void ProgramFlow::startInstruments()
+{
+    auto started = std::make_unique<QProcess>();
+    started->setProcessChannelMode(QProcess::MergedChannels);
+    started->start(TestEnvironment::binaryFolder() + QStringLiteral("/bin/klv_instruments"),
+        {QStringLiteral("--folder"), home + QStringLiteral("/instruments"), QStringLiteral("--program-folder"),
+            programs});
+    instruments = started.get();
+    processes.push_back(std::move(started));
+    ASSERT_TRUE(instrumentsSay("Written into", 30000)) << instrumentsLog.toStdString();
+}
+
+bool ProgramFlow::instrumentsSay(const QByteArray &text, int timeoutMs)
+{
+    return Driver::waitUntil(
+        [&] {
+            instruments->waitForReadyRead(100);
+            instrumentsLog += instruments->readAll();
+            return instrumentsLog.contains(text);
+        },
+        timeoutMs);
+}
+
 qsizetype ProgramFlow::requestCount(const QString &path) const
 {
     return server->requests(path).size();

@@ -35,6 +35,11 @@ protected:
     // Starts the program, waits for its window and its log-in, and opens the first sample board beside its
     // schematic, the first page.
     void startAndOpenFirstBoard();
+    // Starts the simulated instruments before the program: they add their ports to its deployment settings and
+    // then say so.
+    void startInstruments();
+    // Whether the instruments' log comes to hold the text in that time.
+    bool instrumentsSay(const QByteArray &text, int timeoutMs);
 
     qsizetype requestCount(const QString &path) const;
     // The visible windows of a process.
@@ -52,4 +57,6 @@ protected:
     bool vehicle = false;
     std::unique_ptr<Standin::Server> server;
     std::vector<std::unique_ptr<QProcess>> processes;
+    QProcess *instruments = nullptr;
+    QByteArray instrumentsLog;
 };

@@ -7,6 +7,27 @@ MeterInstrument::MeterInstrument(const QString &linkPath, const TextInstrument::
     : QObject(parent), m_serial(linkPath, settings)
 {
     connect(&m_serial.instrument(), &TextInstrument::otherWord, this, &MeterInstrument::take);
+    connect(&m_probeTimer, &QTimer::timeout, this, &MeterInstrument::sendProbedReading);
+    // A restarted meter waits for its mode again.
+    connect(&m_serial.instrument(), &TextInstrument::restart, this, [this] { m_measuring = false; });
+}
+
+void MeterInstrument::probe(Probes probes)
+{
+    m_probes = std::move(probes);
+    m_probeTimer.start(m_probes.intervalMs);
+}
+
+void MeterInstrument::sendProbedReading()
+{
+    const QList<QByteArray> &values = m_voltage ? m_probes.voltages : m_probes.resistances;
+    if (!m_measuring || values.isEmpty() || (m_probes.lineFree && !m_probes.lineFree()))
+        return;
+    const QByteArray value = values[m_nextReading[m_voltage]++ % values.size()];
+    if (m_screen)
+        sendScreenReading(value);
+    else
+        sendReading(value);
 }
 
 void MeterInstrument::take(const QByteArray &text)
@@ -27,14 +48,16 @@ void MeterInstrument::take(const QByteArray &text)
 void MeterInstrument::takeWord(const QByteArray &word)
 {
     m_meterWords.append(word);
-    if (word == "kol_bus_resis")
-        m_voltage = false;
-    else if (word == "kol_bus_voltage")
-        m_voltage = true;
-    else if (word == "kol_bus_open_screen")
+    if (word == "kol_bus_resis" || word == "kol_bus_voltage") {
+        m_voltage = word == "kol_bus_voltage";
+        m_measuring = true;
+    } else if (word == "kol_bus_close_multimeter") {
+        m_measuring = false;
+    } else if (word == "kol_bus_open_screen") {
         m_screen = true;
-    else if (word == "kol_bus_close_screen")
+    } else if (word == "kol_bus_close_screen") {
         m_screen = false;
+    }
 }
 
 void MeterInstrument::sendReading(const QByteArray &value)

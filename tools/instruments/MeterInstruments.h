@@ -7,6 +7,9 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
+#include <QTimer>
+
+#include <functional>
 
 // A meter on a pseudo-terminal: the text protocol of its firmware, and the meter's own words. It takes the
 // mode words ("kol_bus_resis", "kol_bus_voltage"), opens and closes its projection screen, and sends
@@ -16,7 +19,21 @@ class MeterInstrument : public QObject
     Q_OBJECT
 
 public:
+    // Its probes on a board, as a user holds them to one pin after another: once the program has set a
+    // measure mode, a reading every interval, the values of that mode's list in turn, for the tables or, while
+    // the projection screen is open, for the screen. Nothing before a mode word, after the close word, or
+    // while the line is not free.
+    struct Probes
+    {
+        QList<QByteArray> resistances; // as the meter sends them: "0.550" for 550 units on the page
+        QList<QByteArray> voltages;
+        int intervalMs = 1000;
+        std::function<bool()> lineFree;
+    };
+
     MeterInstrument(const QString &linkPath, const TextInstrument::Settings &settings, QObject *parent = nullptr);
+
+    void probe(Probes probes);
 
     SerialInstrument &serial() { return m_serial; }
     TextInstrument &instrument() { return m_serial.instrument(); }
@@ -33,11 +50,16 @@ public:
 private:
     void take(const QByteArray &text);
     void takeWord(const QByteArray &word);
+    void sendProbedReading();
 
     SerialInstrument m_serial;
     bool m_voltage = false;
     bool m_screen = false;
+    bool m_measuring = false;
     QList<QByteArray> m_meterWords;
+    Probes m_probes;
+    QTimer m_probeTimer;
+    qsizetype m_nextReading[2] {};
 };
 
 // A bus box on a pseudo-terminal: the text protocol of its firmware, the bus-mode words, and a detection:

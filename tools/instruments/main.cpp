@@ -51,6 +51,18 @@ Faults faultsFrom(const QString &text)
     return faults;
 }
 
+// Says on the log when an instrument restarts: into its boot loader, or with the version it runs then, which an
+// upgrade has changed.
+void reportRestarts(TextInstrument &instrument, const char *model, QTextStream &out)
+{
+    QObject::connect(&instrument, &TextInstrument::restart, &instrument, [&instrument, model, &out] {
+        const bool loader = instrument.mode() != TextInstrument::Mode::Application;
+        out << model << (loader ? " restarts into its boot loader (" : " restarts with its firmware (")
+            << instrument.versionReply() << ")\n";
+        out.flush();
+    });
+}
+
 void writeSettings(
     const QString &programFolder, const QList<PortList::Entry> &ports, quint16 mdnsPort, quint16 wifiPort)
 {
@@ -79,7 +91,11 @@ int main(int argc, char **argv)
         QStringLiteral("port"), QStringLiteral("15353"));
     const QCommandLineOption tcpPort({QStringLiteral("tcp-port")}, QStringLiteral("The Wi-Fi instrument's port."),
         QStringLiteral("port"), QStringLiteral("6666"));
-    parser.addOptions({folder, program, faults, mdnsPort, tcpPort});
+    // While the adapter is plugged in, the resistance page lists the meters it sees and no other.
+    const QCommandLineOption bluetooth({QStringLiteral("bluetooth")},
+        QStringLiteral("Plug in the Bluetooth adapter with its meter too (the resistance page then offers only "
+                       "that meter)."));
+    parser.addOptions({folder, program, faults, mdnsPort, tcpPort, bluetooth});
     parser.process(app);
 
     QDir().mkpath(parser.value(folder));
@@ -99,10 +115,12 @@ int main(int argc, char **argv)
         if (model == "PELLAN" || model == "NUVELL") {
             auto meter = std::make_unique<MeterInstrument>(path, settings);
             meter->instrument().setFaults(chosen);
+            reportRestarts(meter->instrument(), kind.model, out);
             instrument = std::move(meter);
         } else if (model == "HALBERN" || model == "WESTRA" || model == "YORVENT") {
             auto box = std::make_unique<BusBoxInstrument>(path, settings);
             box->instrument().setFaults(chosen);
+            reportRestarts(box->instrument(), kind.model, out);
             instrument = std::move(box);
         } else {
             auto plain = std::make_unique<SerialInstrument>(path, settings);
@@ -113,10 +131,13 @@ int main(int argc, char **argv)
         out << kind.model << " on " << path << " (" << kind.serialNumber << ")\n";
         serial.push_back(std::move(instrument));
     }
-    const QString adapterPath = QDir(parser.value(folder)).filePath(QStringLiteral("ttyBLUE"));
-    BluetoothAdapterInstrument adapter(adapterPath);
-    ports.append({adapterPath, QStringLiteral("KOLV_BLUE_SIM01")});
-    out << "Bluetooth adapter on " << adapterPath << " (KOLV_BLUE_SIM01)\n";
+    std::unique_ptr<BluetoothAdapterInstrument> adapter;
+    if (parser.isSet(bluetooth)) {
+        const QString adapterPath = QDir(parser.value(folder)).filePath(QStringLiteral("ttyBLUE"));
+        adapter = std::make_unique<BluetoothAdapterInstrument>(adapterPath);
+        ports.append({adapterPath, QStringLiteral("KOLV_BLUE_SIM01")});
+        out << "Bluetooth adapter on " << adapterPath << " (KOLV_BLUE_SIM01)\n";
+    }
 
     // The chip programmers with both chips in their sockets, and the tester with a phone in its port.
     std::vector<std::unique_ptr<OnPty<ChipProgrammer>>> programmers;
@@ -128,6 +149,7 @@ int main(int argc, char **argv)
             = QDir(parser.value(folder)).filePath(QStringLiteral("tty%1").arg(QLatin1String(kind.model)));
         programmers.push_back(std::make_unique<OnPty<ChipProgrammer>>(path, settings));
         programmers.back()->instrument.text().setFaults(chosen);
+        reportRestarts(programmers.back()->instrument.text(), kind.model, out);
         ports.append({path, QLatin1String(kind.serialNumber)});
         out << kind.model << " on " << path << " (" << kind.serialNumber << ")\n";
     }
@@ -136,6 +158,7 @@ int main(int argc, char **argv)
     const QString testerPath = QDir(parser.value(folder)).filePath(QStringLiteral("ttyFENNIK"));
     OnPty<PortTester> tester(testerPath, testerSettings);
     tester.instrument.text().setFaults(chosen);
+    reportRestarts(tester.instrument.text(), "FENNIK", out);
     ports.append({testerPath, QStringLiteral("KOLV_FENNIK_SIM01")});
     out << "FENNIK on " << testerPath << " (KOLV_FENNIK_SIM01)\n";
 
@@ -163,11 +186,15 @@ int main(int argc, char **argv)
     auto *pellan = static_cast<MeterInstrument *>(serial[0].get());
     auto *nuvell = static_cast<MeterInstrument *>(serial[1].get());
     auto *halbern = static_cast<BusBoxInstrument *>(serial[2].get());
-    // The meters that the boot-up page also takes as supplies stream records when asked.
+    // The meters that the boot-up page also takes as supplies stream records when asked. Set to measure,
+    // their probes read values across the range of the sample's references, a second apart.
     for (MeterInstrument *meter : {pellan, nuvell}) {
         CurrentSupply::Settings stream;
         stream.lineFree = lineFree(meter->serial().port());
         boot.push_back(std::make_unique<CurrentSupply>(meter->instrument(), stream));
+        meter->probe({.resistances = {"0.350", "0.550", "0.750"},
+            .voltages = {"1.800", "3.300", "0.750"},
+            .lineFree = [port = &meter->serial().port()] { return port->isPlugged() && port->unread() == 0; }});
     }
     std::vector<std::unique_ptr<SerialInstrument>> supplies;
     const std::tuple<const char *, const char *, SupplyRecords::Kind> supplyKinds[]

@@ -2,6 +2,8 @@
 
 #include "boardview/scene/ResistanceAnalysisData.h"
 
+#include "support/Eventually.h"
+#include "support/ModalBoxAnswerer.h"
 #include "support/TestEnvironment.h"
 
 #include "PortList.h"
@@ -44,6 +46,16 @@ std::unique_ptr<Instrument> unpluggingInstrument(
         PortList::uniqueLinkPath(TestEnvironment::applicationFolder(), linkName), settings);
     PortList::write({{instrument->serial().port().linkPath(), serialNumber}});
     return instrument;
+}
+
+// Refreshes and connects through a page while its instrument is pulled during the upgrade offered on connect:
+// the boxes answer the offer and then the failure, which is the second box.
+template<typename Page> void connectThroughACutUpgrade(Page &page, ModalBoxAnswerer &boxes)
+{
+    page.button("refreshBtn")->click();
+    page.button("connectBtn")->click();
+    ASSERT_EVENTUALLY(boxes.boxes().size() == 2);
+    EXPECT_TRUE(boxes.boxes()[1].texts.contains("设备异常断开，升级失败"));
 }
 
 } // namespace MeasureFixtures

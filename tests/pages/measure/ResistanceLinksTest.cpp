@@ -182,10 +182,7 @@ TEST_F(MeterBench, AFirmwareUpgradeCutByAnUnplugIsReportedAsFailedAndLeavesNoPro
     ModalBoxAnswerer boxes;
     boxes.accept().accept(); // the offer, then the warning
     replaceByUnpluggingMeter("meter2", "KOLV_PELLAN_T2", 60000);
-    pageOne->button("refreshBtn")->click();
-    pageOne->button("connectBtn")->click();
-    ASSERT_EVENTUALLY(boxes.boxes().size() == 2);
-    EXPECT_TRUE(boxes.boxes()[1].texts.contains("设备异常断开，升级失败"));
+    ASSERT_NO_FATAL_FAILURE(MeasureFixtures::connectThroughACutUpgrade(*pageOne, boxes));
     ResistanceMeterLinks *links = ResistanceMeterLinks::existing();
     EXPECT_FALSE(links->progressDialog()->isVisible());
     EXPECT_FALSE(links->firmware().upgrading());
@@ -204,10 +201,7 @@ TEST_F(MeterBench, AMeterThatComesBackWhileTheFailureIsShownIsConnectedAfterward
         EXPECT_EVENTUALLY(links->connected());
         qobject_cast<QDialog *>(box)->accept();
     });
-    pageOne->button("refreshBtn")->click();
-    pageOne->button("connectBtn")->click();
-    ASSERT_EVENTUALLY(boxes.boxes().size() == 2);
-    EXPECT_TRUE(boxes.boxes()[1].texts.contains("设备异常断开，升级失败"));
+    ASSERT_NO_FATAL_FAILURE(MeasureFixtures::connectThroughACutUpgrade(*pageOne, boxes));
     // At once, before the loader's own restart could mend anything.
     EXPECT_TRUE(links->connected());
     EXPECT_EQ(pageOne->button("connectBtn")->text(), "断开");

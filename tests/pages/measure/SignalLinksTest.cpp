@@ -150,10 +150,7 @@ TEST_F(BoxBench, AFirmwareUpgradeCutByAnUnplugIsReportedAsFailed)
     ModalBoxAnswerer boxes;
     boxes.accept().accept(); // the offer, then the warning
     replaceByUnpluggingBox("box2", "KOLV_RFFE_T2", 60000);
-    pageOne->button("refreshBtn")->click();
-    pageOne->button("connectBtn")->click();
-    ASSERT_EVENTUALLY(boxes.boxes().size() == 2);
-    EXPECT_TRUE(boxes.boxes()[1].texts.contains("设备异常断开，升级失败"));
+    ASSERT_NO_FATAL_FAILURE(MeasureFixtures::connectThroughACutUpgrade(*pageOne, boxes));
     EXPECT_FALSE(SignalBoxLinks::existing()->progressDialog()->isVisible());
     EXPECT_FALSE(SignalBoxLinks::existing()->firmware().upgrading());
 }
@@ -170,10 +167,7 @@ TEST_F(BoxBench, ABoxThatComesBackWhileTheFailureIsShownIsConnectedAfterwards)
         EXPECT_EVENTUALLY(box->instrument().words().count("KOL_identity") == 2);
         qobject_cast<QDialog *>(failure)->accept();
     });
-    pageOne->button("refreshBtn")->click();
-    pageOne->button("connectBtn")->click();
-    ASSERT_EVENTUALLY(boxes.boxes().size() == 2);
-    EXPECT_TRUE(boxes.boxes()[1].texts.contains("设备异常断开，升级失败"));
+    ASSERT_NO_FATAL_FAILURE(MeasureFixtures::connectThroughACutUpgrade(*pageOne, boxes));
     // At once, before the loader's own restart could mend anything.
     EXPECT_TRUE(links->connected());
     EXPECT_EQ(pageOne->button("connectBtn")->text(), "断开");

@@ -95,6 +95,17 @@ protected:
         return covered;
     }
 
+    // A new window in the show mode given, the last mode 0, with the first board open, shown and active.
+    void showFirstBoardInMode(int mode)
+    {
+        makeWindow();
+        g_funAreaShowMode = mode;
+        g_funAreaLastShowMode = 0;
+        window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+        ASSERT_TRUE(Display::showAndWait(window.get()));
+        ASSERT_TRUE(Display::activate(window.get()));
+    }
+
     // Waits until the window has laid out what the last step changed.
     static void settle()
     {
@@ -221,12 +232,7 @@ protected:
 
 TEST_F(MainWindowDisplay, SpaceSwitchesTheShowModeWhereverTheFocusIsButInAFieldThatTakesText)
 {
-    makeWindow();
-    g_funAreaShowMode = 1;
-    g_funAreaLastShowMode = 0;
-    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
-    ASSERT_TRUE(Display::showAndWait(window.get()));
-    ASSERT_TRUE(Display::activate(window.get()));
+    ASSERT_NO_FATAL_FAILURE(showFirstBoardInMode(1));
     // As a double-click in the catalogue leaves it.
     window->contentsTree()->setFocus();
     ASSERT_EVENTUALLY(QApplication::focusWidget() == window->contentsTree());
@@ -301,12 +307,7 @@ TEST_F(MainWindowDisplay, TheToolBarMovesWithTheWindowAndNeverLeavesTheScreens)
 // fitted to the pane as before instead of keeping a scale of 0 that no fit or zoom brings back.
 TEST_F(MainWindowDisplay, TheBoardComesBackAfterTheFunctionAreaFilledTheBody)
 {
-    makeWindow();
-    g_funAreaShowMode = 0;
-    g_funAreaLastShowMode = 0;
-    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
-    ASSERT_TRUE(Display::showAndWait(window.get()));
-    ASSERT_TRUE(Display::activate(window.get()));
+    ASSERT_NO_FATAL_FAILURE(showFirstBoardInMode(0));
     QGraphicsView *view = qobject_cast<PcbPage *>(window->leftPage(1))->graphicsView();
     ASSERT_TRUE(spaceGives(1));
     settle();

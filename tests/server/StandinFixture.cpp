@@ -21,9 +21,10 @@ LogLines::LogLines()
         &m_reader,
         [this] {
             m_viewer = new QUdpSocket(&m_reader);
-            // Room for a burst while the reader waits for its turn on a busy machine.
-            m_viewer->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4 * 1024 * 1024);
             m_viewer->bind(QHostAddress::LocalHost, 0);
+            // Room for a burst while the reader waits for its turn on a busy machine. Set once the
+            // socket exists: before the bind there is no socket to take it, and it is dropped.
+            m_viewer->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4 * 1024 * 1024);
             QObject::connect(m_viewer, &QUdpSocket::readyRead, m_viewer, [this] { read(); });
         },
         Qt::BlockingQueuedConnection);

@@ -88,6 +88,13 @@ void PinTable::fitColumns()
         NetColumn, std::clamp(viewport()->width() - taken - status, least, std::max(least, need(NetColumn))));
 }
 
+void PinTable::fitLongerValue()
+{
+    // Widths the user chose are kept until a value no longer fits its column.
+    if (sizeHintForColumn(ValueColumn) > columnWidth(ValueColumn))
+        fitColumns();
+}
+
 void PinTable::resizeEvent(QResizeEvent *event)
 {
     QTableWidget::resizeEvent(event);
@@ -222,7 +229,7 @@ bool PinTable::placeReading(bool resistance, const QString &reading)
     if (!over)
         autoFillSameNet(text(row, NetColumn), *shown);
     rateRow(row, over ? PinRating::valueOf(*shown, PinRating::Form::Edit) : shown->toDouble());
-    fitColumns();
+    fitLongerValue();
     return true;
 }
 
@@ -249,8 +256,7 @@ void PinTable::onCellChanged(int row, int column)
     const QString value = text(row, ValueColumn);
     autoFillSameNet(text(row, NetColumn), value);
     const QSignalBlocker quiet(this);
-    // A value longer than the others widens its column.
-    fitColumns();
+    fitLongerValue();
     if (value.isEmpty()) {
         setStatus(row, QString());
         return;

@@ -55,6 +55,7 @@ private:
     // Every header, pin, value, reference and status whole at the table's width, the nets as whole as the rest
     // leaves room for.
     void fitColumns();
+    void fitLongerValue();
     int textWidth(const QString &text) const;
     void onCellChanged(int row, int column);
     void setStatus(int row, const QString &status);

@@ -390,6 +390,20 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
             other = candidate;
     }
     ASSERT_NE(other, nullptr);
+    // The pad's part, and a layer of tracks, which lie under the pads.
+    PartItem *part = nullptr;
+    PCBLayer *tracks = nullptr;
+    for (PCBLayer *layer : view.drawScene()->layers()) {
+        for (QGraphicsItem *item : layer->items().items()) {
+            if (auto *candidate = dynamic_cast<PartItem *>(item);
+                candidate && item->type() == BoardItemType::Part && candidate->partIndex == pad->record()->partIndex)
+                part = candidate;
+        }
+        if (layer->type() == LayerItemType::Tracks && layer->items().items().size() > 10 && !tracks)
+            tracks = layer;
+    }
+    ASSERT_NE(part, nullptr);
+    ASSERT_NE(tracks, nullptr);
     ResistanceAnalysisData readings;
 
     struct Change
@@ -422,6 +436,9 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
             }},
         {"the whole board", [&] { view.zoomBoard(); }},
         {"another pad added to the light", [&] { view.selectItem(-1, d.padItems.value(7), true); }},
+        {"a part lit", [&] { view.selectItem(-1, part, false); }},
+        {"a layer of tracks lit", [&] { view.drawScene()->highlightItems({tracks}); }},
+        {"the light cleared from the tracks", [&] { view.clearSelection(); }},
         {"fly lines over a net",
             [&] {
                 d.flyLinesShown = true;
@@ -431,6 +448,8 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
         {"fly lines over another net", [&] { view.selectItem(other->record()->netIndex, other, false); }},
         {"fly lines hidden", [&] { d.flyLinesShown = false; }},
         {"close on the pad", [&] { view.zoomAll(pad->sceneBoundingRect().adjusted(-300, -300, 300, 300)); }},
+        {"the pad's net lit where pads show their names",
+            [&] { view.selectItem(pad->record()->netIndex, pad, false); }},
         {"a measured value written into the pad",
             [&] {
                 readings.setData(view.drawingIndex(), QStringLiteral("part"), {pad});

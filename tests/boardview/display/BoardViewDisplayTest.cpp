@@ -437,6 +437,8 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
         {"the whole board", [&] { view.zoomBoard(); }},
         {"another pad added to the light", [&] { view.selectItem(-1, d.padItems.value(7), true); }},
         {"a part lit", [&] { view.selectItem(-1, part, false); }},
+        {"a lit part outlined, not filled", [&] { g_partBgHighLight = false; }},
+        {"a lit part filled again", [&] { g_partBgHighLight = true; }},
         {"a layer of tracks lit", [&] { view.drawScene()->highlightItems({tracks}); }},
         {"the light cleared from the tracks", [&] { view.clearSelection(); }},
         {"fly lines over a net",
@@ -471,6 +473,49 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
     }
     g_darkTheme = true;
     CKolFunction::SetAllLayersColor();
+    g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
+}
+
+// Nothing draws the part under the mouse: moving over parts and off them follows the part without a repaint.
+TEST_F(BoardViewDisplay, TheMouseMovingOverPartsRepaintsNothing)
+{
+    g_closeGPU = true;
+    InteractiveView view;
+    view.resize(900, 600);
+    ASSERT_TRUE(view.loadData(sampleDrawing(), {}));
+    ASSERT_TRUE(showAndWait(&view));
+    // A part under a point of the board, and a point of the view off the parts.
+    QGraphicsItem *part = nullptr;
+    QPointF over;
+    for (QGraphicsItem *item : view.drawing()->padItems) {
+        over = item->sceneBoundingRect().center();
+        part = view.drawScene()->partOutlineAt(over, view.transform());
+        if (part)
+            break;
+    }
+    ASSERT_NE(part, nullptr);
+    const QPointF off = view.mapToScene(QPoint(2, 2));
+    ASSERT_EQ(view.drawScene()->partOutlineAt(off, view.transform()), nullptr);
+    ASSERT_TRUE(repainted({view.viewport()}));
+    int paints = 0;
+    struct PaintCounter : QObject
+    {
+        int &paints;
+        explicit PaintCounter(int &paints) : paints(paints) { }
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter(paints);
+    view.viewport()->installEventFilter(&counter);
+    for (const auto &[at, rect] : {std::pair(over, part->sceneBoundingRect()), std::pair(off, QRectF(0, 0, 0, 0))}) {
+        ASSERT_TRUE(pointerTo(&view, at));
+        EXPECT_EVENTUALLY(g_hoverPartRect == rect);
+        QCoreApplication::processEvents();
+    }
+    view.viewport()->removeEventFilter(&counter);
+    EXPECT_EQ(paints, 0);
     g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
 }
 

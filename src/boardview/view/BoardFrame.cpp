@@ -81,23 +81,10 @@ QRect devicePixels(const QTransform &toDevice, const QRectF &bounds, qreal reach
     return toDevice.mapRect(grown).toAlignedRect().adjusted(-pixels, -pixels, pixels, pixels);
 }
 
-// Whether a layer holds items of a type.
-bool holds(const PCBLayer &layer, bool (*isOfType)(int))
+// The lowest zoom level at which a pad draws one of its texts.
+int textZoom(const TextPadItem &pad)
 {
-    const std::vector<QGraphicsItem *> &items = layer.items().items();
-    return std::any_of(
-        items.cbegin(), items.cend(), [isOfType](const QGraphicsItem *item) { return isOfType(item->type()); });
-}
-
-// Whether a pad draws its texts at the zoom level: they may reach far beyond it.
-bool padTextsShown(const TextPadItem *pad, int zoom)
-{
-    return pad && (pad->valueMinZoom < zoom || pad->nameMinZoom < zoom || pad->netMinZoom < zoom);
-}
-
-bool isPart(int type)
-{
-    return type == BoardItemType::Part;
+    return std::min({pad.valueMinZoom, pad.nameMinZoom, pad.netMinZoom});
 }
 
 // How far a pen reaches beyond what it strokes, in item units, or in device pixels for a cosmetic pen.
@@ -113,6 +100,8 @@ BoardFrame::BoardFrame(InteractiveView &view) : m_view(view)
 
 void BoardFrame::drop()
 {
+    m_holds.clear();
+    m_textZoom = {};
     m_image = QImage();
     m_under = QImage();
     m_scratch = QImage();
@@ -207,8 +196,9 @@ void BoardFrame::chooseUnder()
             m_reachPixels = std::max(m_reachPixels, int(std::ceil(penReach(pen))));
         if (!layer->scene())
             continue;
-        const bool pads = holds(*layer, BoardItemType::isPad);
-        const bool partsHere = holds(*layer, isPart);
+        const Holds &holds = holdsOf(*layer);
+        const bool pads = holds.pads;
+        const bool partsHere = holds.parts;
         if ((pads || partsHere) && !pen.isCosmetic())
             m_reach = std::max(m_reach, penReach(pen));
         if (pads || layer->highlighted)
@@ -218,10 +208,33 @@ void BoardFrame::chooseUnder()
     }
     m_partsUnder = parts < m_underTop;
     const DrawingInfo *d = m_view.drawing();
-    const int zoom = d ? d->zoomLevel : 0;
-    m_padTextsShown = d && std::any_of(d->padItems.cbegin(), d->padItems.cend(), [zoom](QGraphicsItem *item) {
-        return padTextsShown(TextPadItem::from(item), zoom);
-    });
+    if (!d) {
+        m_padTextsShown = false;
+        return;
+    }
+    // The pads' texts change only with the labels, which draw the whole picture anew.
+    if (m_textZoom.pads != d->padItems.size()) {
+        m_textZoom = {d->padItems.size(), std::numeric_limits<int>::max()};
+        for (QGraphicsItem *item : d->padItems) {
+            if (const TextPadItem *pad = TextPadItem::from(item))
+                m_textZoom.lowest = std::min(m_textZoom.lowest, textZoom(*pad));
+        }
+    }
+    m_padTextsShown = m_textZoom.lowest < d->zoomLevel;
+}
+
+const BoardFrame::Holds &BoardFrame::holdsOf(const PCBLayer &layer)
+{
+    const std::vector<QGraphicsItem *> &items = layer.items().items();
+    Holds &holds = m_holds[&layer];
+    if (holds.count == items.size() && holds.first == (items.empty() ? nullptr : items.front()))
+        return holds;
+    holds = {items.size(), items.empty() ? nullptr : items.front(), false, false};
+    for (const QGraphicsItem *item : items) {
+        holds.pads = holds.pads || BoardItemType::isPad(item->type());
+        holds.parts = holds.parts || item->type() == BoardItemType::Part;
+    }
+    return holds;
 }
 
 void BoardFrame::addLitArea(const Lit &lit, std::vector<QRect> &into) const
@@ -431,6 +444,8 @@ const QImage &BoardFrame::picture()
     std::vector<Lit> lit = litItems();
     const QRect whole = viewport->rect();
     if (!m_valid || m_image.size() != size || m_image.devicePixelRatio() != ratio || stamp != m_stamp || m_allChanged) {
+        if (!m_valid)
+            m_textZoom = {};
         if (m_image.size() != size) {
             m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
             m_image.setDevicePixelRatio(ratio);
@@ -558,8 +573,11 @@ void BoardFrame::drawAreas(const Areas &areas, bool withUnder)
     const int zoom = d ? d->zoomLevel : 0;
     LayerItems::DrawnAreas drawn;
     drawn.meets = [&](const QGraphicsItem *item, const QRectF &bounds, qreal reach) {
-        if (m_padTextsShown && padTextsShown(TextPadItem::from(const_cast<QGraphicsItem *>(item)), zoom))
-            return true;
+        if (m_padTextsShown) {
+            if (const TextPadItem *pad = TextPadItem::from(const_cast<QGraphicsItem *>(item));
+                pad && textZoom(*pad) < zoom)
+                return true;
+        }
         if (!areas.meets(devicePixels(transform, bounds, reach, m_reachPixels)))
             return false;
         if (item->type() != BoardItemType::Track)

@@ -2,6 +2,7 @@
 
 #include "boardview/items/LayerItems.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QRectF>
@@ -11,6 +12,7 @@
 #include <vector>
 
 class InteractiveView;
+class PCBLayer;
 class QGraphicsItem;
 class QPainter;
 
@@ -87,6 +89,15 @@ private:
     void redraw(const std::vector<QRect> &rects, const LayerItems::DrawnAreas *only, bool withUnder);
     // Which layers lie in the picture under the rest, and how far the pens of pads and parts reach.
     void chooseUnder();
+    // Whether a layer holds pads or parts, found again when its items change.
+    struct Holds
+    {
+        size_t count = 0;
+        const QGraphicsItem *first = nullptr;
+        bool pads = false;
+        bool parts = false;
+    };
+    const Holds &holdsOf(const PCBLayer &layer);
 
     InteractiveView &m_view;
     QImage m_image;
@@ -100,6 +111,13 @@ private:
     bool m_partsUnder = false;
     // Whether pads draw their texts, at the zoom of the whole picture.
     bool m_padTextsShown = false;
+    QHash<const PCBLayer *, Holds> m_holds;
+    // The lowest zoom level at which one of the drawing's pads draws a text.
+    struct
+    {
+        qsizetype pads = -1;
+        int lowest = 0;
+    } m_textZoom;
     // The widest reach of the pens that pads and parts are drawn with, in board units, and of the cosmetic pens,
     // in device pixels.
     qreal m_reach = 1;

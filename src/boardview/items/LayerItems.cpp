@@ -261,8 +261,9 @@ void LayerItems::paint(QPainter *painter, const QRectF &area, qreal margin, cons
     thread_local std::vector<int> found;
     const QRectF asked = area.normalized().adjusted(-margin, -margin, margin, margin);
     bool mapped = false;
-    const QTransform toItem = painter->combinedTransform().inverted(&mapped);
-    if (drawnAreas && !drawnAreas->onDevice.empty() && mapped) {
+    const QTransform toItem
+        = drawnAreas && !drawnAreas->onDevice.empty() ? painter->combinedTransform().inverted(&mapped) : QTransform();
+    if (mapped) {
         thread_local std::vector<QRectF> areas;
         areas.clear();
         for (const QRect &onDevice : drawnAreas->onDevice) {

@@ -420,6 +420,7 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
         {"tracks hidden", [&] { d.copperLinesShown = false; }},
         {"tracks shown", [&] { d.copperLinesShown = true; }},
         {"only the current net", [&] { d.onlyCurrentNet = true; }},
+        {"another pad lit while only the current net shows", [&] { view.selectItem(-1, other, false); }},
         {"every net again", [&] { d.onlyCurrentNet = false; }},
         {"the top layers hidden",
             [&] {

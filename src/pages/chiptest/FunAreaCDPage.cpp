@@ -73,6 +73,8 @@ FunAreaCDPage::FunAreaCDPage(QWidget *parent) : QWidget(parent)
     wireFirmware();
     QMetaObject::connectSlotsByName(this);
     WholeTexts::keepWholeIn(this);
+    // The tester is read from its box.
+    WholeTexts::showEntriesWhole(m_deviceBox);
     g_cdPages.append(this);
 }
 

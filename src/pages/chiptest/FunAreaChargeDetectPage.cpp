@@ -109,6 +109,8 @@ FunAreaChargeDetectPage::FunAreaChargeDetectPage(QWidget *parent) : QWidget(pare
     initTestPointTable();
     QMetaObject::connectSlotsByName(this);
     WholeTexts::keepWholeIn(this);
+    // The programmer is read from its box.
+    WholeTexts::showEntriesWhole(m_deviceBox);
     m_familyBox->setCurrentIndex(-1);
     m_fileBox->setCurrentIndex(-1);
 }

@@ -72,6 +72,9 @@ FunAreaChipDetectPage::FunAreaChipDetectPage(QWidget *parent) : QWidget(parent)
     showPointCounts();
     QMetaObject::connectSlotsByName(this);
     WholeTexts::keepWholeIn(this);
+    // The programmer and the bus are read from their boxes.
+    for (QComboBox *named : {static_cast<QComboBox *>(m_deviceBox), static_cast<QComboBox *>(m_busBox)})
+        WholeTexts::showEntriesWhole(named);
 }
 
 FunAreaChipDetectPage::~FunAreaChipDetectPage()

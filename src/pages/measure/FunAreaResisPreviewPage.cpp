@@ -52,6 +52,8 @@ FunAreaResisPreviewPage::FunAreaResisPreviewPage(QWidget *parent) : QWidget(pare
     setObjectName(QStringLiteral("resisPreviewPage"));
     buildForm();
     WholeTexts::keepWholeIn(this);
+    // The meter is read from its box.
+    WholeTexts::showEntriesWhole(m_deviceCombo);
     if (ResistanceMeterLinks *links = ResistanceMeterLinks::existing()) {
         setConnectedLook(links->connected());
         showDevice(links->meterName(), false);

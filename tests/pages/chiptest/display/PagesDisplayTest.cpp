@@ -14,6 +14,7 @@
 
 #include "ChipInstruments.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -94,6 +95,12 @@ TEST_P(ChipPagesDisplay, EveryPageInTheTheme)
     }
     QTest::qWait(100);
     screenshot(QStringLiteral("tester-protocol-") + theme(), testerWindow.get());
+    // However narrow the function area, the tester reads whole in its box.
+    auto *testerBox = tester->findChild<QComboBox *>("cdDeviceComboBox");
+    testerBox->addItem(QStringLiteral("FENNIK(ttyFENNIK)"));
+    testerBox->setCurrentIndex(testerBox->count() - 1);
+    ASSERT_TRUE(narrowToLeastWidth(testerWindow.get()));
+    EXPECT_TRUE(testerBox->toolTip().isEmpty()) << "cuts " << testerBox->currentText().toStdString();
 
     auto *chip = new FunAreaChipDetectPage;
     chip->setIndex(drawing);
@@ -109,6 +116,25 @@ TEST_P(ChipPagesDisplay, EveryPageInTheTheme)
     chip->chargePage()->model()->setBytes(QByteArray("KLV charge chip image ") + ChipProgrammer::pattern(4096, 5));
     QTest::qWait(100);
     screenshot(QStringLiteral("charge-chip-") + theme(), chipWindow.get());
+
+    // However narrow the function area, the programmer and the bus read whole in their boxes on both tabs.
+    auto *baseBand = chip->findChild<QWidget *>("baseBandPage");
+    const struct
+    {
+        QWidget *tab;
+        const char *box;
+        QString entry;
+    } named[] = {{chip->chargePage(), "_deviceComboBox", QStringLiteral("WESTRA(ttyWESTRA)")},
+        {baseBand, "deviceComboBox", QStringLiteral("WESTRA(ttyWESTRA)")},
+        {baseBand, "signalDataComboBox", QStringLiteral("I2C1 BASEBAND_EEPROM")}};
+    for (const auto &[tab, name, entry] : named) {
+        chip->findChild<QStackedWidget *>("stackedWidget")->setCurrentWidget(tab);
+        auto *box = tab->findChild<QComboBox *>(name);
+        box->addItem(entry);
+        box->setCurrentIndex(box->count() - 1);
+        ASSERT_TRUE(narrowToLeastWidth(chipWindow.get()));
+        EXPECT_TRUE(box->toolTip().isEmpty()) << name << " cuts " << box->currentText().toStdString();
+    }
 
     SimulatedCameras world;
     world.cameras = {{"cam0", "USB Microscope"}};

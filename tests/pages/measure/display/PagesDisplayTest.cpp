@@ -86,6 +86,12 @@ TEST_F(MeasurePagesOnScreen, EveryPageAndWindowInBothThemes)
         table->item(4, PinTable::ValueColumn)->setText("OL");
         ASSERT_TRUE(showAndWait(resistancePane.get()));
         screenshot(theme + "resistance-page", resistancePane.get());
+        // However narrow the function area, the meter reads whole in its box.
+        auto *meterBox = resistance->findChild<QComboBox *>("deviceComboBox");
+        meterBox->addItem("PELLAN(ttyPELLAN)");
+        meterBox->setCurrentIndex(meterBox->count() - 1);
+        ASSERT_TRUE(narrowToLeastWidth(resistancePane.get()));
+        EXPECT_TRUE(meterBox->toolTip().isEmpty()) << "cuts " << meterBox->currentText().toStdString();
 
         auto *signal = new FunAreaSignalDetectPage;
         std::unique_ptr<QWidget> signalPane(onPane(signal, dark));

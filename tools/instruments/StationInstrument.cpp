@@ -32,12 +32,18 @@ double wave(int tick, int period, double low, double high)
 } // namespace
 
 StationInstrument::StationInstrument(const QString &linkPath, const Settings &settings, QObject *parent)
+    : StationInstrument(*new PtyPort(linkPath), settings, parent)
+{
+    m_ownPort.reset(m_port);
+}
+
+StationInstrument::StationInstrument(PtyPort &sharedPort, const Settings &settings, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
-    , m_port(linkPath)
-    , m_writer([this](const QByteArray &bytes) { m_port.write(bytes); })
+    , m_port(&sharedPort)
+    , m_writer([this](const QByteArray &bytes) { m_port->write(bytes); })
 {
-    connect(&m_port, &PtyPort::received, this, &StationInstrument::receive);
+    connect(m_port, &PtyPort::received, this, &StationInstrument::receive);
     connect(&m_stream, &QTimer::timeout, this, [this] { sendDetail(scriptedDetail()); });
 }
 

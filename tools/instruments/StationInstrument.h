@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <memory>
+
 // A hot-air or power-supply station on a pseudo-terminal. It speaks the stations' bare frames: the command
 // 0x00C3 makes it answer with its name and its basic record and then stream detail records; 0x00C2 with the
 // byte 00 stops the stream and is answered with a flag. The details come from a script of its own that
@@ -29,8 +31,11 @@ public:
     };
 
     StationInstrument(const QString &linkPath, const Settings &settings, QObject *parent = nullptr);
+    // A station that shares the line of an instrument speaking another protocol on it, as a supply that also
+    // feeds the boot-up page does: it reads only its own frames, and answers only them.
+    StationInstrument(PtyPort &sharedPort, const Settings &settings, QObject *parent = nullptr);
 
-    PtyPort &port() { return m_port; }
+    PtyPort &port() { return *m_port; }
     void setFaults(const Faults &faults) { m_writer.setFaults(faults); }
     bool streaming() const { return m_streaming; }
     // The commands received, by type, in order.
@@ -51,7 +56,8 @@ private:
     QJsonObject supplyDetail();
 
     Settings m_settings;
-    PtyPort m_port;
+    std::unique_ptr<PtyPort> m_ownPort;
+    PtyPort *m_port;
     FaultyWriter m_writer;
     QTimer m_stream;
     QByteArray m_buffer;

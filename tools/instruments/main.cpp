@@ -197,10 +197,13 @@ int main(int argc, char **argv)
             .lineFree = [port = &meter->serial().port()] { return port->isPlugged() && port->unread() == 0; }});
     }
     std::vector<std::unique_ptr<SerialInstrument>> supplies;
-    const std::tuple<const char *, const char *, SupplyRecords::Kind> supplyKinds[]
-        = {{"TARVOSK", "ttyTARVOSK_SUPPLY", SupplyRecords::Kind::Tarvosk},
-            {"DOVRAN", "ttyDOVRAN", SupplyRecords::Kind::Dovran}};
-    for (const auto &[model, link, records] : supplyKinds) {
+    // The TARVOSK supply is a station as well: the station window takes it by its serial number and mirrors it,
+    // and it answers the window's frames on the same line.
+    const std::tuple<const char *, const char *, SupplyRecords::Kind, bool> supplyKinds[]
+        = {{"TARVOSK", "ttyTARVOSK_SUPPLY", SupplyRecords::Kind::Tarvosk, true},
+            {"DOVRAN", "ttyDOVRAN", SupplyRecords::Kind::Dovran, false}};
+    std::vector<std::unique_ptr<StationInstrument>> supplyStations; // on the supplies' lines, so they go first
+    for (const auto &[model, link, records, station] : supplyKinds) {
         const QString path = QDir(parser.value(folder)).filePath(QLatin1String(link));
         auto instrument = std::make_unique<SerialInstrument>(path, TextInstrument::Settings {.model = model});
         CurrentSupply::Settings stream;
@@ -210,6 +213,11 @@ int main(int argc, char **argv)
         const QString serialNumber = QStringLiteral("KOLV_%1_SIM02").arg(QLatin1String(model));
         ports.append({path, serialNumber});
         out << model << " supply on " << path << " (" << serialNumber << ")\n";
+        if (station) {
+            supplyStations.push_back(std::make_unique<StationInstrument>(
+                instrument->port(), StationInstrument::Settings {StationInstrument::Supply, model, 200, 25}));
+            supplyStations.back()->setFaults(chosen);
+        }
         supplies.push_back(std::move(instrument));
     }
     const std::pair<SerialInstrument *, bool> adapters[] = {{&nuvell->serial(), true}, {&halbern->serial(), false}};

@@ -151,3 +151,22 @@ TEST_F(StationWindow, SwitchingSuppliesOffOrUnpluggingRemovesTheSupplyAndItsMirr
     hotAir->port().unplug();
     ASSERT_EVENTUALLY(window.showsHint());
 }
+
+TEST_F(StationWindow, ASupplyThatAlsoSpeaksTheBootUpPagesTextIsMirroredOnItsOneLine)
+{
+    SerialInstrument bench(PortList::uniqueLinkPath(TestEnvironment::applicationFolder(), "bench"),
+        TextInstrument::Settings {.model = "TARVOSK"});
+    StationInstrument station(bench.port(), {StationInstrument::Supply, "TARVOSK", 0, 25});
+    PortList::write({{hotAir->port().linkPath(), "KOLV_BRISKEL_0001"}, {supply->port().linkPath(), "KOLV_TARVOSK_0001"},
+        {bench.port().linkPath(), "KOLV_TARVOSK_0002"}});
+    Dev_Upgrade window;
+    ASSERT_EVENTUALLY(deviceOn(station));
+    DevUpgrade *page = window.page(deviceOn(station)->systemLocation);
+    page->mirrorSwitch()->click();
+    ASSERT_EVENTUALLY(station.streaming());
+    station.sendDetail(station.scriptedDetail());
+    ASSERT_EVENTUALLY(!page->livePage()->isHidden());
+    page->mirrorSwitch()->click();
+    ASSERT_EVENTUALLY(!station.streaming());
+    EXPECT_EQ(station.commands(), (QList<quint16> {StationFrames::StartStream, StationFrames::StopStream}));
+}

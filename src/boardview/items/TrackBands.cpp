@@ -36,7 +36,7 @@ void drawTrackLines(QPainter *painter, const QLineF *lines, int count)
     const bool banded = engine && engine->type() == QPaintEngine::Raster && even && solid && !pen.isCosmetic()
         && pen.capStyle() == Qt::RoundCap && pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255
         && painter->opacity() == 1 && width <= MaxWidth
-        && painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+        && painter->compositionMode() == QPainter::CompositionMode_SourceOver && !painter->viewTransformEnabled();
     if (!banded) {
         for (int i = 0; i < count; ++i)
             painter->drawLine(lines[i]);

@@ -101,6 +101,23 @@ TEST_F(ShellFixture, ADocumentTabLeavesNoBoardViewBehindAndTheTabSwitchRestoresI
     EXPECT_FALSE(window->joinStack()->isVisibleTo(window.get()));
 }
 
+// Opened by a double-click in the catalogue, a board shows its connections panel once the pointer leaves the
+// catalogue panel, which keeps its whole height while the pointer is over it.
+TEST_F(ShellFixture, ADrawingOpenedUnderThePointerShowsItsConnectionsWhenThePointerLeavesTheCatalogue)
+{
+    makeWindow();
+    auto *catalogue = window->findChild<QWidget *>(QStringLiteral("pcbContentsWidget"));
+    ASSERT_TRUE(catalogue);
+    catalogue->setAttribute(Qt::WA_UnderMouse);
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    ASSERT_EQ(window->currentTab(), 1);
+    EXPECT_FALSE(window->joinStack()->isVisibleTo(window.get()));
+    catalogue->setAttribute(Qt::WA_UnderMouse, false);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(catalogue, &leave);
+    EXPECT_TRUE(window->joinStack()->isVisibleTo(window.get()));
+}
+
 TEST_F(ShellFixture, ClosingTheFirstAMiddleAndTheLastTabKeepsTheCommandsOnTheBoardShown)
 {
     makeWindow();

@@ -751,16 +751,21 @@ QList<PinValueRecord> pinValues(const QMap<QString, QList<SampleBoard::Part>> &p
 
 namespace {
 
-// The official part library: the specifications of every sample board's parts, each under its model and
-// the brand's catalogue code, as the part search asks for them.
+// The official part library: the specifications of every sample board's parts, each under its model, the
+// brand's catalogue code and the edition whose catalogue has the model ("0" phone, "1" vehicle), as the part
+// search asks for them.
 QJsonArray officialParts(int firstBoardParts)
 {
     QMap<QString, QList<SampleBoard::Part>> boards;
     QHash<QString, QString> series;
-    for (const Catalogue &catalogue : {phoneCatalogue(), vehicleCatalogue()}) {
+    QHash<QString, QString> platforms;
+    const Catalogue catalogues[] = {phoneCatalogue(), vehicleCatalogue()};
+    for (int edition = 0; edition < 2; ++edition) {
+        const Catalogue &catalogue = catalogues[edition];
         for (const Model &model : catalogue.models) {
             boards.insert(
                 model.nameKey, SampleBoard::generate(boardSize(model, firstBoardParts), model.boardKey).parts);
+            platforms.insert(model.nameKey, QString::number(edition));
             for (const DrawingInfo &brand : catalogue.nodes) {
                 if (brand.nameKey == model.brandKey)
                     series.insert(model.nameKey, brand.code);
@@ -773,10 +778,11 @@ QJsonArray officialParts(int firstBoardParts)
         for (const PartSpecInfo &spec : specs.records) {
             const QString model = specs.texts.value(spec.modelIndex);
             parts.append(QJsonObject {{QStringLiteral("deviceType"), type}, {QStringLiteral("userType"), 0},
-                {QStringLiteral("series"), series.value(model)}, {QStringLiteral("model"), model},
-                {QStringLiteral("deviceName"), spec.deviceName}, {QStringLiteral("specs"), spec.specs},
-                {QStringLiteral("errorValue"), spec.errorValue}, {QStringLiteral("resistance"), spec.resistance},
-                {QStringLiteral("power"), spec.power}, {QStringLiteral("capacityValue"), spec.capacityValue},
+                {QStringLiteral("platform"), platforms.value(model)}, {QStringLiteral("series"), series.value(model)},
+                {QStringLiteral("model"), model}, {QStringLiteral("deviceName"), spec.deviceName},
+                {QStringLiteral("specs"), spec.specs}, {QStringLiteral("errorValue"), spec.errorValue},
+                {QStringLiteral("resistance"), spec.resistance}, {QStringLiteral("power"), spec.power},
+                {QStringLiteral("capacityValue"), spec.capacityValue},
                 {QStringLiteral("withstandVoltage"), spec.withstandVoltage},
                 {QStringLiteral("senseValue"), spec.senseValue}, {QStringLiteral("current"), spec.current},
                 {QStringLiteral("rate"), spec.rate}, {QStringLiteral("precisions"), spec.precisions},

@@ -87,13 +87,17 @@ TEST(ResistanceAnalysisData, RowsAndColumnsOfStaggeredPads)
     EXPECT_EQ(sorted, QStringList({"2", "4", "1", "3"}));
 }
 
-TEST(ResistanceAnalysisData, SavedResistancesStayInThePadsWhateverTheServerSays)
+TEST(ResistanceAnalysisData, MeasuredResistancesReachThePadsOnlyOnceTheServerHasThem)
 {
     PartPads part({"1", "2", "3"}, {{0, 0}, {20, 0}, {40, 0}});
     ResistanceAnalysisData data;
     data.setData(part.board->index, "U1", part.board->drawing.padItems);
     QString error;
-    data.savePinR(error, {"1", "2", "3"}, {"10.5", "", "7"});
+    // The services of the tests are closed: the save fails and no pad shows the values.
+    EXPECT_FALSE(data.savePinR(error, {"1", "2", "3"}, {"10.5", "", "7"}));
+    for (const ResistanceAnalysisEntry &entry : data.entries)
+        EXPECT_TRUE(TextPadItem::from(entry.item)->measuredText.isEmpty()) << entry.pinName.toStdString();
+    data.showMeasuredValues({"10.5", "", "7"});
     EXPECT_EQ(TextPadItem::from(data.entries[0].item)->measuredText, "10.5");
     EXPECT_TRUE(TextPadItem::from(data.entries[1].item)->measuredText.isEmpty()) << "an empty value writes nothing";
     EXPECT_EQ(TextPadItem::from(data.entries[2].item)->measuredText, "7");

@@ -8,6 +8,7 @@
 #include "server/rest/CKolServer.h"
 
 #include <QGraphicsItem>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -102,7 +103,21 @@ void ResistanceAnalysisData::sortPins(int order, QStringList &pins, QStringList 
 
 bool ResistanceAnalysisData::savePinR(QString &error, const QStringList &pins, const QStringList &values)
 {
-    for (qsizetype i = 0; i < pins.size() && i < values.size() && i < entries.size(); ++i) {
+    const DrawingInfo *drawing = drawingAt(drawingIndex);
+    // The program runs on while the server is waited for: a board closed meanwhile takes its pads with it.
+    const QPointer<InteractiveView> view = drawing ? drawing->view : nullptr;
+    const bool shown = view;
+    // The pads show what is stored: values the server did not take stay in the page's table alone.
+    if (!CKolServer().saveDatasRV(pins, values, partName, drawingIndex, true, error))
+        return false;
+    if (!shown || view)
+        showMeasuredValues(values);
+    return true;
+}
+
+void ResistanceAnalysisData::showMeasuredValues(const QStringList &values)
+{
+    for (qsizetype i = 0; i < values.size() && i < entries.size(); ++i) {
         TextPadItem *pad = TextPadItem::from(entries[i].item);
         if (!values[i].isEmpty() && pad && BoardItemType::isPlainPad(pad->type()))
             pad->measuredText = values[i];
@@ -110,7 +125,6 @@ bool ResistanceAnalysisData::savePinR(QString &error, const QStringList &pins, c
     // The pads show their new values at once, wherever the board's picture stands.
     if (const DrawingInfo *drawing = drawingAt(drawingIndex); drawing && drawing->view)
         drawing->view->boardChanged();
-    return CKolServer().saveDatasRV(pins, values, partName, drawingIndex, true, error);
 }
 
 bool ResistanceAnalysisData::savePinV(QString &error, const QStringList &pins, const QStringList &values)

@@ -28,10 +28,12 @@ public:
     void setData(int drawingIndex, const QString &partName, const QList<QGraphicsItem *> &items);
     // Sorts the entries and lists their pins, values and nets in the new order.
     void sortPins(int order, QStringList &pins, QStringList &values, QStringList &nets);
-    // Writes the measured values into the part's rectangular and round pads, then sends them; the
-    // lists line up with the entries as sortPins left them.
+    // Sends the measured values and, once the server has taken them, writes them into the part's rectangular
+    // and round pads; the lists line up with the entries as sortPins left them.
     bool savePinR(QString &error, const QStringList &pins, const QStringList &values);
     bool savePinV(QString &error, const QStringList &pins, const QStringList &values);
+    // Writes the values into the part's rectangular and round pads, empty ones left out, and shows them.
+    void showMeasuredValues(const QStringList &values);
 
     QList<ResistanceAnalysisEntry> entries;
     int drawingIndex = -1;

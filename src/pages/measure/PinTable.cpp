@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 
 namespace {
 
@@ -48,11 +49,56 @@ void PinTable::fill(const QStringList &pins, const QStringList &references, cons
             item->setFlags(column == ValueColumn ? PlainCell | Qt::ItemIsEditable : PlainCell);
             setItem(row, column, item);
         }
+        // A net name too long for its column is cut at its end; its tool tip tells it whole.
+        item(row, NetColumn)->setToolTip(net);
         setRowHidden(row, PinRating::isSkippedNet(net));
     }
-    // A net is read by its whole name: the column is as wide as the longest one shown, never narrower than the
-    // others; the table scrolls sideways where the page is narrower.
-    setColumnWidth(NetColumn, std::max(sizeHintForColumn(NetColumn), horizontalHeader()->defaultSectionSize()));
+    fitColumns();
+}
+
+int PinTable::textWidth(const QString &text) const
+{
+    // The item delegate keeps this much air on each side of a cell's text, and the grid takes a line.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(text) + 2 * margin + (showGrid() ? 1 : 0);
+}
+
+void PinTable::fitColumns()
+{
+    ensurePolished();
+    QHeaderView *header = horizontalHeader();
+    auto need
+        = [this, header](int column) { return std::max(header->sectionSizeHint(column), sizeHintForColumn(column)); };
+    // Pins, values and references are short: their columns are as wide as their headers and texts. The status
+    // column is wide enough for either rating before any is shown, so that the first one moves nothing.
+    int taken = 0;
+    for (const int column : {PinColumn, ValueColumn, ReferenceColumn}) {
+        setColumnWidth(column, need(column));
+        taken += columnWidth(column);
+    }
+    const int status
+        = std::max({header->sectionSizeHint(StatusColumn), textWidth(PinRating::statusText(PinRating::Status::Normal)),
+            textWidth(PinRating::statusText(PinRating::Status::Abnormal))});
+    // The status column, the last, stretches over what the others leave, but never below this.
+    setColumnWidth(StatusColumn, status);
+    // The net column takes what is left, up to its longest name. Only a page too narrow for every header
+    // scrolls sideways.
+    const int least = header->sectionSizeHint(NetColumn);
+    setColumnWidth(
+        NetColumn, std::clamp(viewport()->width() - taken - status, least, std::max(least, need(NetColumn))));
+}
+
+void PinTable::fitLongerValue()
+{
+    // Widths the user chose are kept until a value no longer fits its column.
+    if (sizeHintForColumn(ValueColumn) > columnWidth(ValueColumn))
+        fitColumns();
+}
+
+void PinTable::resizeEvent(QResizeEvent *event)
+{
+    QTableWidget::resizeEvent(event);
+    fitColumns();
 }
 
 void PinTable::refill(
@@ -62,6 +108,7 @@ void PinTable::refill(
     fill(pins, references, nets, newMode != 0);
     const QSignalBlocker quiet(this);
     restore(newMode);
+    fitColumns();
     if (rowCount() > 0)
         selectRow(0);
 }
@@ -182,6 +229,7 @@ bool PinTable::placeReading(bool resistance, const QString &reading)
     if (!over)
         autoFillSameNet(text(row, NetColumn), *shown);
     rateRow(row, over ? PinRating::valueOf(*shown, PinRating::Form::Edit) : shown->toDouble());
+    fitLongerValue();
     return true;
 }
 
@@ -208,6 +256,7 @@ void PinTable::onCellChanged(int row, int column)
     const QString value = text(row, ValueColumn);
     autoFillSameNet(text(row, NetColumn), value);
     const QSignalBlocker quiet(this);
+    fitLongerValue();
     if (value.isEmpty()) {
         setStatus(row, QString());
         return;

@@ -43,6 +43,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct Kept
@@ -51,6 +52,11 @@ private:
         QString status;
     };
 
+    // Every header, pin, value, reference and status whole at the table's width, the nets as whole as the rest
+    // leaves room for.
+    void fitColumns();
+    void fitLongerValue();
+    int textWidth(const QString &text) const;
     void onCellChanged(int row, int column);
     void setStatus(int row, const QString &status);
     void setStatus(int row, const QString &status, bool abnormal);

@@ -434,8 +434,7 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
         {"a measured value written into the pad",
             [&] {
                 readings.setData(view.drawingIndex(), QStringLiteral("part"), {pad});
-                QString error;
-                readings.savePinR(error, {readings.entries.value(0).pinName}, {QStringLiteral("88.8")});
+                readings.showMeasuredValues({QStringLiteral("88.8")});
             }},
     };
     QImage before = viewportOnScreen(view);

@@ -10,8 +10,11 @@
 #include "support/ModalBoxAnswerer.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,25 @@ QString cell(const PinTable &table, int row, int column)
     const QTableWidgetItem *item = table.item(row, column);
     return item ? item->text() : QString();
 }
+
+// The width that a column's widest text asks for.
+int contentWidth(const PinTable &table, int column)
+{
+    return static_cast<const QAbstractItemView &>(table).sizeHintForColumn(column);
+}
+
+// The table's texts in longer words, as the English interface has them.
+class LongerTexts : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        static const QHash<QString, QString> texts {{"位号", "Pin"}, {"测量值", "Measured"}, {"参考值", "Reference"},
+            {"网络", "Net"}, {"正常", "Normal"}, {"异常", "Abnormal"}};
+        return texts.value(QString::fromUtf8(source));
+    }
+};
 
 class Options : public ::testing::Test
 {
@@ -104,15 +126,55 @@ TEST_F(Options, AValueSpreadsOverItsNetAndIsRatedThereAndARemeasuredPinTakesTheT
     EXPECT_EQ(table.values(), (QStringList {"200", "", "7"}));
 }
 
-TEST_F(Options, TheNetColumnShowsTheLongestNameWholeAndKeepsItsWidthForShortOnes)
+TEST_F(Options, EveryColumnReadsWholeAtThePageWidthInEitherLanguageAndACutNetTellsItsNameInItsToolTip)
 {
-    PinTable table;
-    const int plain = table.columnWidth(PinTable::NetColumn);
-    const QString name = "BB_TO_AP_WAKE7_PCIE_CLKREQ_L";
-    table.fill({"1", "2"}, {"GND", "100"}, {"GND", name}, false);
-    EXPECT_GT(table.columnWidth(PinTable::NetColumn), table.fontMetrics().horizontalAdvance(name) + 6);
-    table.fill({"1", "2"}, {"GND", "100"}, {"GND", "PP1V8"}, true);
-    EXPECT_EQ(table.columnWidth(PinTable::NetColumn), plain);
+    // As wide as the page shows the table at the program's opening size.
+    constexpr int PageWidth = 480;
+    struct Case
+    {
+        const char *what;
+        bool english;
+        QString net;
+        bool netWhole;
+    };
+    const Case cases[] = {
+        {"Chinese", false, "AUDIO_I2S18_BCLK", true},
+        {"English", true, "AUDIO_I2S18_BCLK", true},
+        {"a name longer than the page", true, "BB_TO_AP_WAKE7_PCIE_CLKREQ_L_FROM_THE_BASEBAND_PROCESSOR", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        LongerTexts english;
+        if (c.english)
+            QCoreApplication::installTranslator(&english);
+        // Filled before the page shows it, as a new tab is.
+        PinTable table;
+        table.fill({"A1", "A2", "B10"}, {"100", "GND", "100"}, {"PP_LDO3", "GND", c.net}, false);
+        table.resize(PageWidth, 300);
+        table.show();
+        table.selectRow(0);
+        ASSERT_TRUE(table.placeReading(true, "0.3"));
+        ASSERT_TRUE(table.placeReading(true, "0"));
+        table.item(2, PinTable::ValueColumn)->setText("1234.567");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cell(table, 0, PinTable::StatusColumn), c.english ? "Abnormal" : "异常");
+
+        EXPECT_EQ(table.horizontalScrollBar()->maximum(), 0) << "the table does not scroll sideways";
+        int total = 0;
+        for (int column = 0; column < table.columnCount(); ++column) {
+            const int width = table.columnWidth(column);
+            total += width;
+            EXPECT_GE(width, table.horizontalHeader()->sectionSizeHint(column)) << "header " << column;
+            if (column != PinTable::NetColumn) {
+                EXPECT_GE(width, contentWidth(table, column)) << "column " << column;
+            }
+        }
+        EXPECT_LE(total, table.viewport()->width());
+        const QString tip = table.item(2, PinTable::NetColumn)->toolTip();
+        EXPECT_EQ(tip, c.net);
+        EXPECT_EQ(table.columnWidth(PinTable::NetColumn) >= contentWidth(table, PinTable::NetColumn), c.netWhole);
+        QCoreApplication::removeTranslator(&english);
+    }
 }
 
 TEST_F(Options, ReturnStepsToTheNextRowThatIsNotSkippedAndGoesRoundOnceAtMost)

@@ -4,6 +4,7 @@
 #include "pages/measure/FunAreaResisPreviewPage.h"
 #include "pages/measure/PinTable.h"
 
+#include "boardview/items/PadItems.h"
 #include "support/ModalBoxAnswerer.h"
 #include "widgets/buttons/TabButton.h"
 
@@ -27,13 +28,15 @@ struct SaveTest : StandinFixture
         ASSERT_TRUE(logIn());
         drawing = MeasureFixtures::addDrawing("pcb-one", "model-one");
         page.setIndex(drawing);
-        page.loadResistanceAnalysisData(MeasureFixtures::pinList(drawing, "U1", {"GND", "NET_A", "NET_B"}));
+        pinList = MeasureFixtures::pinList(drawing, "U1", {"GND", "NET_A", "NET_B"});
+        page.loadResistanceAnalysisData(pinList);
         page.pdfSearchTextSlots("U1", true);
         page.currentTable()->item(1, PinTable::ValueColumn)->setText("120");
         pinFile = MeasureFixtures::writeDataFile("pinRFile.json", "[]");
     }
 
     int drawing = -1;
+    QSharedPointer<ResistanceAnalysisData> pinList;
     FunAreaResisPreviewPage page;
     QString pinFile;
 };
@@ -70,6 +73,27 @@ TEST_F(SaveTest, ARefusedSaveIsReportedAndKeepsTheLocalCopy)
     page.on_saveToServerBtn_clicked();
     ASSERT_EQ(boxes.boxes().size(), 2);
     EXPECT_TRUE(boxes.boxes()[1].texts.contains("保存失败，请重试"));
+}
+
+TEST_F(SaveTest, ThePadsShowTheValuesOnlyOnceTheServerHasTakenThemAndTheTableKeepsThemForAnotherTry)
+{
+    const int zoom = 0;
+    std::vector<std::unique_ptr<PadRectItem>> pads;
+    for (qsizetype i = 0; i < pinList->entries.size(); ++i) {
+        pads.push_back(std::make_unique<PadRectItem>(PadRecord {int(i) * 20, 0, 10, 10, int(i)}, &zoom));
+        pinList->entries[i].item = pads.back().get();
+    }
+    ModalBoxAnswerer boxes;
+    boxes.accept();
+    server->setFault(BatchPath, Standin::Fault::envelope("1001", "型号不存在").once());
+    page.on_saveToServerBtn_clicked();
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(pads[1]->measuredText.isEmpty()) << "the board shows what is stored";
+    EXPECT_EQ(page.currentTable()->values(), (QStringList {"", "120", ""}));
+    page.on_saveToServerBtn_clicked();
+    EXPECT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(pads[1]->measuredText, "120");
+    EXPECT_TRUE(pads[0]->measuredText.isEmpty());
 }
 
 TEST_F(SaveTest, ATabClosedWhileItsSaveWaitsForTheServerIsLeftAlone)

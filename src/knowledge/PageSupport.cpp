@@ -65,12 +65,6 @@ void styleAsItemWidget(QAbstractItemView *view)
                                 g_darkTheme ? QStringLiteral("#5c5b5e") : QStringLiteral("#898989")));
 }
 
-void themeLinks(QTextEdit *view)
-{
-    view->document()->setDefaultStyleSheet(
-        QStringLiteral("a { color: %1; }").arg(g_darkTheme ? QStringLiteral("#3df3f7") : QStringLiteral("#0096FB")));
-}
-
 void appendParagraph(QTextEdit *view, const QString &text)
 {
     QTextCursor cursor(view->document());

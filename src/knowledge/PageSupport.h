@@ -42,9 +42,6 @@ void countUse(int type, const QString &feature, int drawingIndex, UsageName name
 // those widgets.
 void styleAsItemWidget(QAbstractItemView *view);
 
-// Links in the accent of the theme, readable on the page's background.
-void themeLinks(QTextEdit *view);
-
 // Appends the text as a paragraph of its own, as plain text whatever it holds.
 void appendParagraph(QTextEdit *view, const QString &text);
 

@@ -89,7 +89,8 @@ int runProgram(int argc, char **argv, const QString &applicationName)
     // A failed update started this copy again and says why.
     if (const std::optional<QString> failure = UpdateFailure::reason(QCoreApplication::arguments())) {
         QTimer::singleShot(0, window.get(), [failure] {
-            MsgBox::warning(QCoreApplication::translate("main", "升级失败，已打开原来的版本：%1").arg(*failure));
+            MsgBox::warning(QCoreApplication::translate("main", "升级失败，已打开原来的版本：%1")
+                                .arg(UpdateFailure::shownReason(*failure)));
         });
     }
     if (argc > 1)

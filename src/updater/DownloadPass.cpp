@@ -3,6 +3,7 @@
 #include "updater/UpdaterLog.h"
 
 #include "core/base/Deployment.h"
+#include "core/base/UpdateFailure.h"
 
 #include <QDebug>
 #include <QDir>
@@ -74,7 +75,7 @@ DownloadPass::Outcome DownloadPass::fetch(const UpdateFile &file, int index)
             if (!isMainProgram(file) || QFileInfo(copy).size() >= MainProgramFloor)
                 return outcome;
             QFile::remove(copy);
-            m_failure = file.fileName + QStringLiteral(": ") + tr("文件太小，不是主程序");
+            m_failure = file.fileName + QStringLiteral(": ") + QString::fromUtf8(UpdateFailure::TooSmall);
             return Outcome::Failed;
         }
         QFile::remove(copy);

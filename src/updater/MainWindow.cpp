@@ -3,6 +3,7 @@
 #include "updater/Replacement.h"
 
 #include "core/base/ProgressSteps.h"
+#include "core/base/UpdateFailure.h"
 #include "platform/AppFolder.h"
 
 #include "ui_MainWindow.h"
@@ -55,7 +56,8 @@ void MainWindow::downloadFiles()
         if (!downloadOk)
             showTexts(QT_TR_NOOP("升级失败"), QT_TR_NOOP("Upgrade failed"));
         // The window goes with this process; the main program tells the user what happened.
-        startMainProgram(folder, startArgument, downloadOk ? tr("新文件未能替换旧文件") : pass.failure());
+        startMainProgram(
+            folder, startArgument, downloadOk ? QString::fromUtf8(UpdateFailure::NotReplaced) : pass.failure());
     }
     emit passFinished();
 }

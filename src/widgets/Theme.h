@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QTextEdit;
+
 // The theme is read when a widget is built or painted; a change takes effect after the restart that the
 // settings dialog asks for.
 
@@ -13,3 +15,7 @@ QString themedPicture(const QString &pattern);
 
 // The dark-theme or the light-theme value.
 QString themed(const char *dark, const char *light);
+
+// Links of a rich-text box in the accent of the theme, readable on the page's background. Set before the
+// links are inserted.
+void themeLinks(QTextEdit *view);

@@ -7,6 +7,8 @@
 
 #include <QFontMetricsF>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -304,32 +306,45 @@ TEST(BoardFile, ReadsTheSampleSetsBoardsInEveryVersion)
 TEST(BoardFile, TheSampleBoardsLabelsFitTheirPads)
 {
     fillBoardTables();
-    const SampleBoard::Board sample = SampleBoard::generate({}, QStringLiteral("FIT"));
-    const ::BoardFile::Data &f = sample.file;
-    const auto fits = [&](const ::BoardFile::Pad &pad, bool round) {
-        const double across = std::min(pad.rect.width(), pad.rect.height());
-        const double width = round ? across * 0.9 : pad.rect.width();
-        const QString net = pad.net == -1 ? QStringLiteral("GND")
-            : pad.net == -2               ? QStringLiteral("NC")
-                                          : f.netNames.value(pad.net);
-        const QFontMetricsF value(BoardLook::valueFont(pad.value2));
-        const QFontMetricsF name(BoardLook::nameFont(pad.value1));
-        const QFontMetricsF netName(BoardLook::nameFont(pad.value3));
-        return value.horizontalAdvance(QStringLiteral("888")) <= width
-            && name.horizontalAdvance(f.pinNames.value(pad.pin)) <= width && netName.horizontalAdvance(net) <= width
-            && value.height() + name.height() + netName.height() <= across;
-    };
-    int pads = 0;
-    for (const auto &[list, round] : {std::pair(&f.roundPads, true), std::pair(&f.groundRoundPads, true),
-             std::pair(&f.unconnectedRoundPads, true), std::pair(&f.rectPads, false),
-             std::pair(&f.groundRectPads, false), std::pair(&f.unconnectedRectPads, false)}) {
-        for (const ::BoardFile::Pad &pad : *list) {
-            ++pads;
-            ASSERT_TRUE(fits(pad, round)) << f.pinNames.value(pad.pin).toStdString() << " at " << pad.rect.x() << ", "
-                                          << pad.rect.y() << " of " << pad.rect.width() << " by " << pad.rect.height();
+    // Both editions' first boards, and one of another name.
+    for (const QString &key : {QStringLiteral("FIT"), QStringLiteral("IDS_IPHONE_12_motherboard_PCB"),
+             QStringLiteral("IDS_TSL_MODEL3_motherboard_PCB")}) {
+        const SampleBoard::Board sample = SampleBoard::generate({}, key);
+        const ::BoardFile::Data &f = sample.file;
+        const auto fits = [&](const ::BoardFile::Pad &pad, bool round) {
+            const double across = std::min(pad.rect.width(), pad.rect.height());
+            const QString net = pad.net == -1 ? QStringLiteral("GND")
+                : pad.net == -2               ? QStringLiteral("NC")
+                                              : f.netNames.value(pad.net);
+            const QFontMetricsF value(BoardLook::valueFont(pad.value2));
+            const QFontMetricsF name(BoardLook::nameFont(pad.value1));
+            const QFontMetricsF netName(BoardLook::nameFont(pad.value3));
+            // The room across a line: on a round pad the chord at the line's base line, above or below the value.
+            const auto room = [&](const QFontMetricsF &line) {
+                if (!round)
+                    return double(pad.rect.width());
+                const double radius = across / 2;
+                const double reach = value.height() / 2 + line.ascent();
+                return reach < radius ? 2 * std::sqrt(radius * radius - reach * reach) : 0.0;
+            };
+            return value.horizontalAdvance(QStringLiteral("888")) <= (round ? across * 0.9 : pad.rect.width())
+                && name.horizontalAdvance(f.pinNames.value(pad.pin)) <= room(name)
+                && netName.horizontalAdvance(net) <= room(netName)
+                && value.height() + name.height() + netName.height() <= across;
+        };
+        int pads = 0;
+        for (const auto &[list, round] : {std::pair(&f.roundPads, true), std::pair(&f.groundRoundPads, true),
+                 std::pair(&f.unconnectedRoundPads, true), std::pair(&f.rectPads, false),
+                 std::pair(&f.groundRectPads, false), std::pair(&f.unconnectedRectPads, false)}) {
+            for (const ::BoardFile::Pad &pad : *list) {
+                ++pads;
+                ASSERT_TRUE(fits(pad, round))
+                    << qPrintable(key) << ": " << f.pinNames.value(pad.pin).toStdString() << " at " << pad.rect.x()
+                    << ", " << pad.rect.y() << " of " << pad.rect.width() << " by " << pad.rect.height();
+            }
         }
+        EXPECT_GT(pads, 1000);
     }
-    EXPECT_GT(pads, 1000);
 }
 
 TEST(BoardFile, TheBenchmarkBoardHasTheStatedCounts)

@@ -120,6 +120,31 @@ TEST_F(FaultLocationPage, MyNotesAreListedLocatedChangedSharedAndDeleted)
     EXPECT_EQ(page->resultNotes().first().remarkObj, QStringList({"VBAT"}));
 }
 
+TEST_F(FaultLocationPage, AListedNoteShowsTheAnnotationOfItsPartOrNetInItsRowAndItsChangeDialog)
+{
+    auto page = makePage(true);
+    drawing().referenceList3 = {{"U1", QStringLiteral("电源管理"), "Power management", {}, {}}};
+    drawing().referenceList2 = {{"VBAT", QStringLiteral("电池供电"), "Battery supply", {}, {}}};
+    storeNote(FaultRemark::PartNote, {"U1"}, QStringLiteral("U1 短路"));
+    storeNote(FaultRemark::NetNote, {"VBAT"}, QStringLiteral("VBAT 对地短路"));
+    query(*page, QStringLiteral("我的备注"));
+    EXPECT_EQ(rows(*page),
+        QStringList(
+            {Account + " 备注\r\n电源管理\r\nU1 短路\r\n", Account + " 备注\r\n电池供电\r\nVBAT 对地短路\r\n"}));
+
+    chooseRow(*page, 1);
+    QString shown;
+    boxes.act([&shown](QWidget *dialog) {
+        shown = dialog->findChild<QLineEdit *>("functionDescCnLineEdit")->text();
+        dialog->findChild<QPlainTextEdit *>("CnDescPlainTextEdit")->setPlainText(QStringLiteral("VBAT 电容漏电"));
+        dialog->findChild<QPushButton *>("saveServerPushBtn")->click();
+    });
+    boxes.accept();
+    click(*page, "modifyBtn");
+    EXPECT_EQ(shown, QStringLiteral("电池供电"));
+    EXPECT_EQ(rows(*page).at(1), Account + " 备注\r\n电池供电\r\nVBAT 电容漏电\r\n");
+}
+
 TEST_F(FaultLocationPage, ANotesPictureIsFetchedIntoTheDataFolderAndShown)
 {
     auto page = makePage(false);

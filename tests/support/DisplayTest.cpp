@@ -22,6 +22,18 @@ bool DisplayTest::showAndWait(QWidget *window, int timeoutMs)
     return QTest::qWaitForWindowExposed(window, timeoutMs);
 }
 
+bool DisplayTest::narrowToLeastWidth(QWidget *window, int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [window] {
+            const int least = window->minimumSizeHint().width();
+            if (window->width() != least)
+                window->resize(least, window->height());
+            return window->width() == least;
+        },
+        timeoutMs);
+}
+
 QString DisplayTest::screenshot(const QString &name, QWidget *window)
 {
     const QString folder = qEnvironmentVariable("KLV_SCREENSHOT_DIR");

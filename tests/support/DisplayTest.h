@@ -16,6 +16,8 @@ protected:
 
     // Shows the window and waits until the display has exposed it.
     static bool showAndWait(QWidget *window, int timeoutMs = 10000);
+    // Narrows the shown window to the least width its layout allows, as a narrow pane would, and waits for it.
+    static bool narrowToLeastWidth(QWidget *window, int timeoutMs = 10000);
 
     // Saves a picture of the window, or of the whole screen when window is null, as "<test>-<name>.png" in the
     // folder that KLV_SCREENSHOT_DIR names. Returns the file's path; empty when no folder is named or the

@@ -173,13 +173,13 @@ struct OpenBoard
         return done.wait(120000);
     }
 
-    // Three whole steps in, around a point of the board where parts lie close.
-    void zoomIn()
+    // Whole steps in, around a point of the board where parts lie close; three unless asked.
+    void zoomIn(int steps = 3)
     {
         const QPointF focus = view.mapToScene(QPoint(FrameSize.width() * 7 / 10, FrameSize.height() * 35 / 100));
         view.setTransformationAnchor(QGraphicsView::AnchorViewCenter);
         view.centerOn(focus);
-        view.zoomInSteps(3);
+        view.zoomInSteps(steps);
         view.centerOn(focus);
         view.setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     }
@@ -315,6 +315,46 @@ double zoomedFrame(Viewport viewport)
     open.frame();
     const qint64 frame = bestOf(5, [&open] { open.frame(); });
     return againstReference(frame, viewport);
+}
+
+// The frame after a zoom step out to the whole board: a board view draws it anew.
+double wholeFrameAnew(Viewport viewport)
+{
+    OpenBoard open(board(5000), viewport);
+    open.frame();
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 5; ++i) {
+        open.view.zoomInSteps(1);
+        open.frame();
+        QElapsedTimer timer;
+        timer.start();
+        open.view.zoomBoard();
+        open.frame();
+        best = std::min(best, timer.nsecsElapsed());
+    }
+    return againstReference(best, viewport);
+}
+
+// The frame after the third zoom step in, with labels: drawn anew.
+double zoomedFrameAnew(Viewport viewport)
+{
+    OpenBoard open(board(5000), viewport);
+    open.label();
+    open.frame();
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 5; ++i) {
+        open.view.zoomBoard();
+        open.zoomIn(2);
+        open.frame();
+        QElapsedTimer timer;
+        timer.start();
+        open.view.setTransformationAnchor(QGraphicsView::AnchorViewCenter);
+        open.view.zoomInSteps(1);
+        open.view.setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+        open.frame();
+        best = std::min(best, timer.nsecsElapsed());
+    }
+    return againstReference(best, viewport);
 }
 
 double pickAndHighlight(Viewport viewport)
@@ -472,12 +512,25 @@ qint64 boardReferenceTime()
 static const OnEachViewport fileToFirstFrame("board file to first frame, chosen viewport, against a painter loop",
     "board file to first frame, raster viewport, against a painter loop",
     "board file to first frame, OpenGL viewport, against a painter loop", 3, firstFrame);
-static const OnEachViewport whole("board whole frame, chosen viewport, against a painter loop",
-    "board whole frame, raster viewport, against a painter loop",
-    "board whole frame, OpenGL viewport, against a painter loop", 0.4, wholeFrame);
-static const OnEachViewport zoomed("board frame three steps in with labels, chosen viewport, against a painter loop",
-    "board frame three steps in with labels, raster viewport, against a painter loop",
-    "board frame three steps in with labels, OpenGL viewport, against a painter loop", 0.1, zoomedFrame);
+// A repaint of a view that has not changed, which a raster view copies from its kept picture; and the frame after
+// a zoom step, which every view draws anew.
+static const OnEachViewport whole("board whole frame repainted unchanged, chosen viewport, against a painter loop",
+    "board whole frame repainted unchanged, raster viewport, against a painter loop",
+    "board whole frame repainted unchanged, OpenGL viewport, against a painter loop", 0.4, wholeFrame);
+static const OnEachViewport wholeAnew(
+    "board whole frame drawn anew after a zoom step, chosen viewport, against a painter loop",
+    "board whole frame drawn anew after a zoom step, raster viewport, against a painter loop",
+    "board whole frame drawn anew after a zoom step, OpenGL viewport, against a painter loop", 0.4, wholeFrameAnew);
+static const OnEachViewport zoomed(
+    "board frame three steps in with labels repainted unchanged, chosen viewport, against a painter loop",
+    "board frame three steps in with labels repainted unchanged, raster viewport, against a painter loop",
+    "board frame three steps in with labels repainted unchanged, OpenGL viewport, against a painter loop", 0.1,
+    zoomedFrame);
+static const OnEachViewport zoomedAnew(
+    "board frame three steps in with labels drawn anew after the step, chosen viewport, against a painter loop",
+    "board frame three steps in with labels drawn anew after the step, raster viewport, against a painter loop",
+    "board frame three steps in with labels drawn anew after the step, OpenGL viewport, against a painter loop", 0.1,
+    zoomedFrameAnew);
 static const OnEachViewport pick(
     "board pick a pad and light its net to the next frame, chosen viewport, against a painter loop",
     "board pick a pad and light its net to the next frame, raster viewport, against a painter loop",

@@ -204,4 +204,15 @@
         <translation>YYY reference waveform</translation>
     </message>
 </context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>文件太小，不是主程序</source>
+        <translation>the file is too small to be the main program</translation>
+    </message>
+    <message>
+        <source>新文件未能替换旧文件</source>
+        <translation>the new files could not replace the old ones</translation>
+    </message>
+</context>
 </TS>

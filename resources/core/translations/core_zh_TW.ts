@@ -204,4 +204,15 @@
         <translation>YYY reference waveform</translation>
     </message>
 </context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>文件太小，不是主程序</source>
+        <translation>檔案太小，不是主程式</translation>
+    </message>
+    <message>
+        <source>新文件未能替换旧文件</source>
+        <translation>新檔案未能替換舊檔案</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <QGraphicsItem>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -149,29 +150,53 @@ void LayerItems::candidates(const QRectF &area, std::vector<int> &out) const
         }
         return;
     }
+    candidates(std::vector<QRectF> {area}, out);
+}
+
+unsigned LayerItems::nextStamp() const
+{
     if (++m_stamp == 0) {
         std::fill(m_seen.begin(), m_seen.end(), 0);
         m_stamp = 1;
     }
-    const int c0 = std::clamp(int((area.left() - m_united.left()) / m_cellWidth), 0, m_columns - 1);
-    const int c1 = std::clamp(int((area.right() - m_united.left()) / m_cellWidth), 0, m_columns - 1);
-    const int r0 = std::clamp(int((area.top() - m_united.top()) / m_cellHeight), 0, m_rows - 1);
-    const int r1 = std::clamp(int((area.bottom() - m_united.top()) / m_cellHeight), 0, m_rows - 1);
-    for (int r = r0; r <= r1; ++r) {
-        for (int c = c0; c <= c1; ++c) {
-            const size_t cell = size_t(r) * m_columns + c;
-            for (int k = m_cellStart[cell]; k < m_cellStart[cell + 1]; ++k) {
-                const int i = m_cellItems[k];
-                if (m_seen[i] != m_stamp && touches(area, m_bounds[i])) {
-                    m_seen[i] = m_stamp;
-                    out.push_back(i);
-                }
+    return m_stamp;
+}
+
+void LayerItems::candidates(const std::vector<QRectF> &areas, std::vector<int> &out) const
+{
+    index();
+    out.clear();
+    if (m_items.empty())
+        return;
+    const unsigned stamp = nextStamp();
+    const auto take = [&](int i, const QRectF &area) {
+        if (m_seen[i] != stamp && touches(area, m_bounds[i])) {
+            m_seen[i] = stamp;
+            out.push_back(i);
+        }
+    };
+    const int n = int(m_items.size());
+    for (const QRectF &area : areas) {
+        if (!touches(area, m_united))
+            continue;
+        if (m_columns == 0) {
+            for (int i = 0; i < n; ++i)
+                take(i, area);
+            continue;
+        }
+        const int c0 = std::clamp(int((area.left() - m_united.left()) / m_cellWidth), 0, m_columns - 1);
+        const int c1 = std::clamp(int((area.right() - m_united.left()) / m_cellWidth), 0, m_columns - 1);
+        const int r0 = std::clamp(int((area.top() - m_united.top()) / m_cellHeight), 0, m_rows - 1);
+        const int r1 = std::clamp(int((area.bottom() - m_united.top()) / m_cellHeight), 0, m_rows - 1);
+        for (int r = r0; r <= r1; ++r) {
+            for (int c = c0; c <= c1; ++c) {
+                const size_t cell = size_t(r) * m_columns + c;
+                for (int k = m_cellStart[cell]; k < m_cellStart[cell + 1]; ++k)
+                    take(m_cellItems[k], area);
             }
         }
-    }
-    for (const int i : m_large) {
-        if (touches(area, m_bounds[i]))
-            out.push_back(i);
+        for (const int i : m_large)
+            take(i, area);
     }
     std::sort(out.begin(), out.end());
 }
@@ -235,7 +260,21 @@ void LayerItems::paint(QPainter *painter, const QRectF &area, qreal margin, cons
 {
     thread_local std::vector<int> found;
     const QRectF asked = area.normalized().adjusted(-margin, -margin, margin, margin);
-    candidates(asked, found);
+    bool mapped = false;
+    const QTransform toItem
+        = drawnAreas && !drawnAreas->onDevice.empty() ? painter->combinedTransform().inverted(&mapped) : QTransform();
+    if (mapped) {
+        thread_local std::vector<QRectF> areas;
+        areas.clear();
+        for (const QRect &onDevice : drawnAreas->onDevice) {
+            const QRectF onItems = toItem.mapRect(QRectF(onDevice)).adjusted(-margin, -margin, margin, margin);
+            if (touches(onItems, asked))
+                areas.push_back(onItems);
+        }
+        candidates(areas, found);
+    } else {
+        candidates(asked, found);
+    }
     if (drawnAreas)
         found.erase(std::remove_if(found.begin(), found.end(),
                         [this, margin](int i) { return !drawnAreas->meets(m_items[i], m_bounds[i], margin); }),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QRectF>
 
 #include <functional>
@@ -49,6 +50,9 @@ public:
     {
         // Whether the item, with the reach of its pen beyond its bounds, meets one of the areas.
         std::function<bool(const QGraphicsItem *, const QRectF &bounds, qreal reach)> meets;
+        // The areas on the painter's device, where the items are looked for; empty when they are looked for in
+        // the whole area asked for (items that draw beyond their bounds pass meets wherever they lie).
+        std::vector<QRect> onDevice;
     };
     // Null when a view is drawn as a whole.
     static void setDrawnAreas(const DrawnAreas *areas);
@@ -58,6 +62,10 @@ private:
         QWidget *widget, const Filter &only) const;
     void index() const;
     void candidates(const QRectF &area, std::vector<int> &out) const;
+    // The items that meet one of the areas, in order.
+    void candidates(const std::vector<QRectF> &areas, std::vector<int> &out) const;
+    // Takes a stamp for marking the items seen in one query.
+    unsigned nextStamp() const;
 
     std::vector<QGraphicsItem *> m_items;
     mutable std::vector<QRectF> m_bounds; // on the board, position included

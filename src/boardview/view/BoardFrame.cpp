@@ -22,14 +22,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
 // A highlight change that touches more of the viewport than this share draws the whole picture.
-constexpr double MostSquares = 0.5;
-// How far a highlight reaches beyond its item's bounds: the widest highlight pen, in board units, and pixels.
+constexpr double MostOfView = 0.5;
+// How far a highlight reaches beyond its item's bounds: the widest highlight pen, in board units.
 constexpr double LitReach = 40;
-constexpr int LitPixels = 2;
+// How far a changed area of the scene reaches on the device, for antialiasing.
+constexpr int ChangedPixels = 2;
 
 struct Stamp
 {
@@ -71,6 +73,26 @@ QRectF boardBounds(const QGraphicsItem *item)
     return item->boundingRect().normalized().translated(item->pos());
 }
 
+// The device pixels that a shape within a rectangle of the board may touch, drawn with a pen that reaches this far
+// beyond it in board units and in device pixels.
+QRect devicePixels(const QTransform &toDevice, const QRectF &bounds, qreal reach, int pixels)
+{
+    const QRectF grown = bounds.adjusted(-reach, -reach, reach, reach);
+    return toDevice.mapRect(grown).toAlignedRect().adjusted(-pixels, -pixels, pixels, pixels);
+}
+
+// The lowest zoom level at which a pad draws one of its texts.
+int textZoom(const TextPadItem &pad)
+{
+    return std::min({pad.valueMinZoom, pad.nameMinZoom, pad.netMinZoom});
+}
+
+// How far a pen reaches beyond what it strokes, in item units, or in device pixels for a cosmetic pen.
+qreal penReach(const QPen &pen)
+{
+    return pen.style() == Qt::NoPen ? 0 : std::max<qreal>(pen.widthF(), 1) / 2;
+}
+
 } // namespace
 
 BoardFrame::BoardFrame(InteractiveView &view) : m_view(view)
@@ -78,7 +100,11 @@ BoardFrame::BoardFrame(InteractiveView &view) : m_view(view)
 
 void BoardFrame::drop()
 {
+    m_holds.clear();
+    m_textZoom = {};
     m_image = QImage();
+    m_under = QImage();
+    m_scratch = QImage();
     m_valid = false;
     m_lit.clear();
     m_changed.clear();
@@ -128,7 +154,7 @@ size_t BoardFrame::lookStamp() const
     s.add(int(m_view.renderHints()), m_view.viewport()->devicePixelRatioF());
     if (const DrawingInfo *d = m_view.drawing()) {
         s.add(d->photoOverlay, d->isPictureBoard, d->copperLinesShown, d->onlyCurrentNet, d->partToBottom,
-            d->checkedMiddleLayers, d->selectMode, d->flyLinesShown, d->detailLevel, d->zoomLevel);
+            d->checkedMiddleLayers, d->flyLinesShown && d->selectMode != 0, d->detailLevel, d->zoomLevel);
         s.add(d->photo.cacheKey(), d->photoAlt.cacheKey());
         for (const QGraphicsItem *item : d->faultRemarkItems) {
             s.add(quintptr(item));
@@ -153,15 +179,74 @@ size_t BoardFrame::lookStamp() const
     return s.value;
 }
 
-void BoardFrame::addLitArea(const Lit &lit, const QTransform &transform, std::vector<QRect> &into) const
+void BoardFrame::chooseUnder()
 {
-    const auto add = [&](const QRectF &bounds) {
-        const QRectF reach = bounds.adjusted(-LitReach, -LitReach, LitReach, LitReach);
-        into.push_back(transform.mapRect(reach).toAlignedRect().adjusted(-LitPixels, -LitPixels, LitPixels, LitPixels));
-    };
+    // Thin pens and antialiasing reach a pixel beyond the shape; pads draw their own outlines a unit wide.
+    m_reachPixels = 1;
+    m_reach = 1;
+    m_underTop = std::numeric_limits<qreal>::infinity();
+    m_partsUnder = false;
+    const auto *scene = qobject_cast<const DrawScene *>(m_view.scene());
+    if (!scene)
+        return;
+    qreal parts = std::numeric_limits<qreal>::infinity();
+    for (const PCBLayer *layer : scene->layers()) {
+        const QPen &pen = layer->pen();
+        if (pen.isCosmetic())
+            m_reachPixels = std::max(m_reachPixels, int(std::ceil(penReach(pen))));
+        if (!layer->scene())
+            continue;
+        const Holds &holds = holdsOf(*layer);
+        const bool pads = holds.pads;
+        const bool partsHere = holds.parts;
+        if ((pads || partsHere) && !pen.isCosmetic())
+            m_reach = std::max(m_reach, penReach(pen));
+        if (pads || layer->highlighted)
+            m_underTop = std::min(m_underTop, layer->zValue());
+        if (partsHere)
+            parts = std::min(parts, layer->zValue());
+    }
+    m_partsUnder = parts < m_underTop;
+    const DrawingInfo *d = m_view.drawing();
+    if (!d) {
+        m_padTextsShown = false;
+        return;
+    }
+    // The pads' texts change only with the labels, which draw the whole picture anew.
+    if (m_textZoom.pads != d->padItems.size()) {
+        m_textZoom = {d->padItems.size(), std::numeric_limits<int>::max()};
+        for (QGraphicsItem *item : d->padItems) {
+            if (const TextPadItem *pad = TextPadItem::from(item))
+                m_textZoom.lowest = std::min(m_textZoom.lowest, textZoom(*pad));
+        }
+    }
+    m_padTextsShown = m_textZoom.lowest < d->zoomLevel;
+}
+
+const BoardFrame::Holds &BoardFrame::holdsOf(const PCBLayer &layer)
+{
+    const std::vector<QGraphicsItem *> &items = layer.items().items();
+    Holds &holds = m_holds[&layer];
+    if (holds.count == items.size() && holds.first == (items.empty() ? nullptr : items.front()))
+        return holds;
+    holds = {items.size(), items.empty() ? nullptr : items.front(), false, false};
+    for (const QGraphicsItem *item : items) {
+        holds.pads = holds.pads || BoardItemType::isPad(item->type());
+        holds.parts = holds.parts || item->type() == BoardItemType::Part;
+    }
+    return holds;
+}
+
+void BoardFrame::addLitArea(const Lit &lit, std::vector<QRect> &into) const
+{
+    const QTransform &toDevice = m_transform;
     if (const PCBLayer *layer = layerOf(lit.item)) {
-        const double pen = std::max(layer->pen().widthF(), double(layer->key().penWidth)) / 2;
+        // Lit, a layer's items take the highlight pen; copper areas a pen of 40 around them.
+        const qreal pen = std::max({layer->pen().isCosmetic() ? 0 : penReach(layer->pen()),
+            qreal(layer->key().penWidth) / 2, qreal(LitReach) / 2});
         for (const QGraphicsItem *item : layer->items().items()) {
+            const auto add
+                = [&](const QRectF &bounds) { into.push_back(devicePixels(toDevice, bounds, 0, m_reachPixels)); };
             if (item->type() == BoardItemType::Track)
                 forEachSegment(*static_cast<const CopperLineItem *>(item), pen, add);
             else
@@ -169,7 +254,7 @@ void BoardFrame::addLitArea(const Lit &lit, const QTransform &transform, std::ve
         }
         return;
     }
-    add(boardBounds(lit.item));
+    into.push_back(devicePixels(toDevice, boardBounds(lit.item), m_reach, m_reachPixels));
 }
 
 bool BoardFrame::scrollTo(const QTransform &t)
@@ -190,27 +275,31 @@ bool BoardFrame::scrollTo(const QTransform &t)
     if (std::abs(dx) >= w || std::abs(dy) >= h)
         return false;
     if (dx != 0 || dy != 0) {
-        const qsizetype line = m_image.bytesPerLine();
-        const int depth = m_image.depth() / 8;
-        uchar *bits = m_image.bits();
-        const int from = std::max(0, -dx);
-        const int to = std::max(0, dx);
-        const size_t bytes = size_t(w - std::abs(dx)) * depth;
-        const auto move
-            = [&](int y) { std::memmove(bits + (y + dy) * line + to * depth, bits + y * line + from * depth, bytes); };
-        if (dy > 0) {
-            for (int y = h - 1 - dy; y >= 0; --y)
-                move(y);
-        } else {
-            for (int y = -dy; y < h; ++y)
-                move(y);
+        for (QImage *image : {&m_image, &m_under}) {
+            const qsizetype line = image->bytesPerLine();
+            const int depth = image->depth() / 8;
+            uchar *bits = image->bits();
+            const int from = std::max(0, -dx);
+            const int to = std::max(0, dx);
+            const size_t bytes = size_t(w - std::abs(dx)) * depth;
+            const auto move = [&](int y) {
+                std::memmove(bits + (y + dy) * line + to * depth, bits + y * line + from * depth, bytes);
+            };
+            if (dy > 0) {
+                for (int y = h - 1 - dy; y >= 0; --y)
+                    move(y);
+            } else {
+                for (int y = -dy; y < h; ++y)
+                    move(y);
+            }
         }
     }
     m_transform = t;
     // What moved in from outside, with a pixel more at the edges for a ratio that is not whole.
     const QRect whole = m_view.viewport()->rect();
     const QPoint moved(int(std::floor(dx / ratio)), int(std::floor(dy / ratio)));
-    draw(QRegion(whole) - whole.translated(moved).adjusted(1, 1, -1, -1));
+    const QRegion strips = QRegion(whole) - whole.translated(moved).adjusted(1, 1, -1, -1);
+    redraw(std::vector<QRect>(strips.begin(), strips.end()), nullptr, true);
     return true;
 }
 
@@ -229,45 +318,71 @@ bool BoardFrame::usable() const
     });
 }
 
-void BoardFrame::draw(const QRegion &region)
+void BoardFrame::drawWhole()
 {
-    redraw(std::vector<QRect>(region.begin(), region.end()), nullptr);
+    chooseUnder();
+    const QRect whole = m_view.viewport()->rect();
+    if (m_under.size() != m_image.size() || m_under.devicePixelRatio() != m_image.devicePixelRatio()) {
+        m_under = QImage(m_image.size(), m_image.format());
+        m_under.setDevicePixelRatio(m_image.devicePixelRatio());
+    }
+    {
+        QPainter painter(&m_under);
+        paintScene(painter, whole, Pass::Under);
+    }
+    std::memcpy(m_image.bits(), m_under.constBits(), size_t(m_image.sizeInBytes()));
+    QPainter painter(&m_image);
+    paintScene(painter, whole, Pass::Over);
 }
 
-void BoardFrame::redraw(const std::vector<QRect> &rects, const LayerItems::DrawnAreas *only)
+namespace {
+
+// Copies rectangles of the viewport from one picture of its size to another.
+void copyRects(const QImage &from, QImage &to, const std::vector<QRect> &rects)
 {
-    if (rects.empty())
-        return;
-    const QRect whole = m_view.viewport()->rect();
-    if (rects.size() == 1 && rects.front() == whole && !only) {
-        QPainter painter(&m_image);
-        paintScene(painter, whole);
-        return;
-    }
-    // Drawn apart on a picture of the whole viewport, without a clip, and only the rectangles copied.
-    QRect box;
-    for (const QRect &rect : rects)
-        box |= rect;
-    const qreal ratio = m_image.devicePixelRatio();
-    QImage apart(m_image.size(), m_image.format());
-    apart.setDevicePixelRatio(ratio);
-    QPainter painter(&apart);
-    LayerItems::setDrawnAreas(only);
-    paintScene(painter, box);
-    LayerItems::setDrawnAreas(nullptr);
-    painter.end();
-    const int depth = m_image.depth() / 8;
+    const qreal ratio = to.devicePixelRatio();
+    const int depth = to.depth() / 8;
     for (const QRect &rect : rects) {
         const QRect pixels = QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toRect()
-            & QRect(QPoint(), m_image.size());
+            & QRect(QPoint(), to.size());
         for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-            std::memcpy(m_image.scanLine(y) + pixels.left() * depth, apart.constScanLine(y) + pixels.left() * depth,
+            std::memcpy(to.scanLine(y) + pixels.left() * depth, from.constScanLine(y) + pixels.left() * depth,
                 size_t(pixels.width()) * depth);
         }
     }
 }
 
-void BoardFrame::paintScene(QPainter &painter, const QRect &rect)
+} // namespace
+
+void BoardFrame::redraw(const std::vector<QRect> &rects, const LayerItems::DrawnAreas *only, bool withUnder)
+{
+    if (rects.empty())
+        return;
+    // Drawn apart on a picture of the whole viewport, without a clip, and only the rectangles copied.
+    QRect box;
+    for (const QRect &rect : rects)
+        box |= rect;
+    if (m_scratch.size() != m_image.size() || m_scratch.devicePixelRatio() != m_image.devicePixelRatio()) {
+        m_scratch = QImage(m_image.size(), m_image.format());
+        m_scratch.setDevicePixelRatio(m_image.devicePixelRatio());
+    }
+    LayerItems::setDrawnAreas(only);
+    if (withUnder) {
+        QPainter painter(&m_scratch);
+        paintScene(painter, box, Pass::Under);
+        painter.end();
+        copyRects(m_scratch, m_under, rects);
+    } else {
+        copyRects(m_under, m_scratch, rects);
+    }
+    QPainter painter(&m_scratch);
+    paintScene(painter, box, Pass::Over);
+    painter.end();
+    LayerItems::setDrawnAreas(nullptr);
+    copyRects(m_scratch, m_image, rects);
+}
+
+void BoardFrame::paintScene(QPainter &painter, const QRect &rect, Pass pass)
 {
     const QTransform &toDevice = m_transform;
     const QRectF exposed = m_transform.inverted().mapRect(QRectF(rect));
@@ -281,14 +396,16 @@ void BoardFrame::paintScene(QPainter &painter, const QRect &rect)
     painter.setFont(viewport->font());
     painter.setRenderHints(painter.renderHints(), false);
     painter.setRenderHints(m_view.renderHints(), true);
-    // The viewport's own background first, as the window fills it before the view paints.
-    if (viewport->autoFillBackground())
-        painter.fillRect(rect, viewport->palette().brush(viewport->backgroundRole()));
-    painter.setWorldTransform(toDevice);
-    m_view.drawBackground(&painter, exposed);
+    if (pass == Pass::Under) {
+        // The viewport's own background first, as the window fills it before the view paints.
+        if (viewport->autoFillBackground())
+            painter.fillRect(rect, viewport->palette().brush(viewport->backgroundRole()));
+        painter.setWorldTransform(toDevice);
+        m_view.drawBackground(&painter, exposed);
+    }
     QStyleOptionGraphicsItem option;
     for (QGraphicsItem *item : items) {
-        if (!item->isVisible())
+        if (!item->isVisible() || under(item) != (pass == Pass::Under))
             continue;
         const QRectF bounds = item->boundingRect();
         option.state = QStyle::State_None;
@@ -308,8 +425,10 @@ void BoardFrame::paintScene(QPainter &painter, const QRect &rect)
         item->paint(&painter, &option, viewport);
         painter.restore();
     }
-    painter.setWorldTransform(toDevice);
-    m_view.drawForeground(&painter, exposed);
+    if (pass == Pass::Over) {
+        painter.setWorldTransform(toDevice);
+        m_view.drawForeground(&painter, exposed);
+    }
 }
 
 const QImage &BoardFrame::picture()
@@ -325,6 +444,8 @@ const QImage &BoardFrame::picture()
     std::vector<Lit> lit = litItems();
     const QRect whole = viewport->rect();
     if (!m_valid || m_image.size() != size || m_image.devicePixelRatio() != ratio || stamp != m_stamp || m_allChanged) {
+        if (!m_valid)
+            m_textZoom = {};
         if (m_image.size() != size) {
             m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
             m_image.setDevicePixelRatio(ratio);
@@ -335,27 +456,27 @@ const QImage &BoardFrame::picture()
         m_changed.clear();
         m_allChanged = false;
         m_valid = true;
-        draw(whole);
+        drawWhole();
         return m_image;
     }
     if (m_transform != transform && !scrollTo(transform)) {
         m_transform = transform;
         m_lit = std::move(lit);
         m_changed.clear();
-        draw(whole);
+        drawWhole();
         return m_image;
     }
-    // What changed in the scene and what the highlight changed, in squares.
+    // What changed in the scene, under the rest as well, and what the highlight changed.
     std::vector<QRect> touched;
     for (const QRectF &rect : std::as_const(m_changed))
-        touched.push_back(
-            transform.mapRect(rect).toAlignedRect().adjusted(-LitPixels, -LitPixels, LitPixels, LitPixels));
+        touched.push_back(devicePixels(transform, rect, 0, ChangedPixels));
+    bool withUnder = !touched.empty();
     m_changed.clear();
     // Fly lines join the lit pads across the board, far beyond the pads themselves.
     const DrawingInfo *d = m_view.drawing();
     if (lit != m_lit && d && d->flyLinesShown && d->selectMode != 0) {
         m_lit = std::move(lit);
-        draw(whole);
+        drawWhole();
         return m_image;
     }
     if (lit != m_lit) {
@@ -365,114 +486,110 @@ const QImage &BoardFrame::picture()
         QHash<QGraphicsItem *, int> after;
         for (const Lit &l : lit)
             after.insert(l.item, l.state);
+        const auto changed = [&](const Lit &l) {
+            addLitArea(l, touched);
+            // Pads lie above the picture under the rest by its choice of layers; parts and layers may lie in it.
+            withUnder = withUnder || (layerOf(l.item) ? under(l.item) : partOf(l.item) && m_partsUnder);
+        };
         for (const Lit &l : m_lit) {
             if (after.value(l.item, 0) != l.state)
-                addLitArea(l, transform, touched);
+                changed(l);
         }
         for (const Lit &l : lit) {
             if (before.value(l.item, 0) != l.state)
-                addLitArea(l, transform, touched);
+                changed(l);
         }
         m_lit = std::move(lit);
     }
-    if (touched.empty())
+    std::vector<QRect> shown;
+    for (const QRect &rect : touched) {
+        if (const QRect on = rect & whole; !on.isEmpty())
+            shown.push_back(on);
+    }
+    if (shown.empty())
         return m_image;
-    Squares squares(whole.size());
-    for (const QRect &rect : touched)
-        squares.mark(rect & whole);
-    if (squares.marked() > MostSquares * squares.count()) {
-        draw(whole);
+    const Areas areas(whole.size(), std::move(shown));
+    if (areas.pixels() > MostOfView * whole.width() * whole.height()) {
+        drawWhole();
         return m_image;
     }
-    drawSquares(squares);
+    drawAreas(areas, withUnder);
     return m_image;
 }
 
-BoardFrame::Squares::Squares(const QSize &size)
-    : m_columns((size.width() + Side - 1) / Side)
-    , m_rows((size.height() + Side - 1) / Side)
-    , m_size(size)
-    , m_marks(size_t(m_columns) * m_rows, 0)
-{ }
-
-void BoardFrame::Squares::mark(const QRect &rect)
+BoardFrame::Areas::Areas(const QSize &size, std::vector<QRect> rects)
+    : m_size(size)
+    , m_rects(std::move(rects))
+    , m_columns((size.width() + Cell - 1) / Cell)
+    , m_rows((size.height() + Cell - 1) / Cell)
 {
-    if (rect.isEmpty())
-        return;
-    for (int row = rect.top() / Side; row <= rect.bottom() / Side; ++row) {
-        for (int column = rect.left() / Side; column <= rect.right() / Side; ++column) {
-            char &square = m_marks[size_t(row) * m_columns + column];
-            m_marked += square ? 0 : 1;
-            square = 1;
+    // Each rectangle listed in the cells it meets.
+    m_cellStart.assign(size_t(m_columns) * m_rows + 1, 0);
+    const auto forCells = [this](const QRect &r, const auto &visit) {
+        for (int row = r.top() / Cell; row <= r.bottom() / Cell; ++row) {
+            for (int column = r.left() / Cell; column <= r.right() / Cell; ++column)
+                visit(size_t(row) * m_columns + column);
         }
-    }
+    };
+    for (const QRect &r : m_rects)
+        forCells(r, [this](size_t cell) { ++m_cellStart[cell + 1]; });
+    for (size_t c = 1; c < m_cellStart.size(); ++c)
+        m_cellStart[c] += m_cellStart[c - 1];
+    m_cellRects.resize(size_t(m_cellStart.back()));
+    std::vector<int> fill(m_cellStart.begin(), m_cellStart.end() - 1);
+    for (size_t i = 0; i < m_rects.size(); ++i)
+        forCells(m_rects[i], [&](size_t cell) { m_cellRects[size_t(fill[cell]++)] = int(i); });
 }
 
-void BoardFrame::Squares::sum()
+qint64 BoardFrame::Areas::pixels() const
 {
-    m_sums.assign(size_t(m_columns + 1) * (m_rows + 1), 0);
-    for (int row = 0; row < m_rows; ++row) {
-        for (int column = 0; column < m_columns; ++column) {
-            m_sums[size_t(row + 1) * (m_columns + 1) + column + 1] = m_sums[size_t(row + 1) * (m_columns + 1) + column]
-                + m_sums[size_t(row) * (m_columns + 1) + column + 1] - m_sums[size_t(row) * (m_columns + 1) + column]
-                + m_marks[size_t(row) * m_columns + column];
-        }
-    }
+    qint64 sum = 0;
+    for (const QRect &r : m_rects)
+        sum += qint64(r.width()) * r.height();
+    return sum;
 }
 
-bool BoardFrame::Squares::meets(const QRectF &onView) const
+bool BoardFrame::Areas::meets(const QRect &onView) const
 {
-    // Antialiasing reaches beyond the shape.
-    const QRectF r = onView.adjusted(-2, -2, 2, 2);
-    if (r.right() < 0 || r.bottom() < 0 || r.left() >= m_size.width() || r.top() >= m_size.height())
+    const QRect r = onView & QRect(QPoint(), m_size);
+    if (r.isEmpty())
         return false;
-    const int c0 = std::clamp(int(r.left()) / Side, 0, m_columns - 1);
-    const int c1 = std::clamp(int(r.right()) / Side, 0, m_columns - 1);
-    const int r0 = std::clamp(int(r.top()) / Side, 0, m_rows - 1);
-    const int r1 = std::clamp(int(r.bottom()) / Side, 0, m_rows - 1);
-    const auto at = [this](int column, int row) { return m_sums[size_t(row) * (m_columns + 1) + column]; };
-    return at(c1 + 1, r1 + 1) - at(c0, r1 + 1) - at(c1 + 1, r0) + at(c0, r0) > 0;
-}
-
-std::vector<QRect> BoardFrame::Squares::runs() const
-{
-    std::vector<QRect> runs;
-    for (int row = 0; row < m_rows; ++row) {
-        for (int column = 0; column < m_columns;) {
-            if (!m_marks[size_t(row) * m_columns + column]) {
-                ++column;
-                continue;
+    for (int row = r.top() / Cell; row <= r.bottom() / Cell; ++row) {
+        for (int column = r.left() / Cell; column <= r.right() / Cell; ++column) {
+            const size_t cell = size_t(row) * m_columns + column;
+            for (int k = m_cellStart[cell]; k < m_cellStart[cell + 1]; ++k) {
+                if (m_rects[size_t(m_cellRects[size_t(k)])].intersects(r))
+                    return true;
             }
-            const int first = column;
-            while (column < m_columns && m_marks[size_t(row) * m_columns + column])
-                ++column;
-            runs.push_back(QRect(first * Side, row * Side, (column - first) * Side, Side) & QRect(QPoint(), m_size));
         }
     }
-    return runs;
+    return false;
 }
 
-void BoardFrame::drawSquares(Squares &squares)
+void BoardFrame::drawAreas(const Areas &areas, bool withUnder)
 {
-    const std::vector<QRect> runs = squares.runs();
-    squares.sum();
     const QTransform &transform = m_transform;
     const DrawingInfo *d = m_view.drawing();
     const int zoom = d ? d->zoomLevel : 0;
     LayerItems::DrawnAreas drawn;
     drawn.meets = [&](const QGraphicsItem *item, const QRectF &bounds, qreal reach) {
-        // A pad's texts may reach far beyond it.
-        if (const TextPadItem *pad = TextPadItem::from(const_cast<QGraphicsItem *>(item));
-            pad && (pad->valueMinZoom < zoom || pad->nameMinZoom < zoom || pad->netMinZoom < zoom))
-            return true;
-        if (!squares.meets(transform.mapRect(bounds.adjusted(-reach, -reach, reach, reach))))
+        if (m_padTextsShown) {
+            if (const TextPadItem *pad = TextPadItem::from(const_cast<QGraphicsItem *>(item));
+                pad && textZoom(*pad) < zoom)
+                return true;
+        }
+        if (!areas.meets(devicePixels(transform, bounds, reach, m_reachPixels)))
             return false;
         if (item->type() != BoardItemType::Track)
             return true;
         bool met = false;
-        forEachSegment(*static_cast<const CopperLineItem *>(item), reach,
-            [&](const QRectF &segment) { met = met || squares.meets(transform.mapRect(segment)); });
+        forEachSegment(*static_cast<const CopperLineItem *>(item), reach, [&](const QRectF &segment) {
+            met = met || areas.meets(devicePixels(transform, segment, 0, m_reachPixels));
+        });
         return met;
     };
-    redraw(runs, &drawn);
+    // Pads whose texts reach beyond them are looked for everywhere.
+    if (!m_padTextsShown)
+        drawn.onDevice = areas.rects();
+    redraw(areas.rects(), &drawn, withUnder);
 }

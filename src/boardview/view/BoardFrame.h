@@ -2,6 +2,7 @@
 
 #include "boardview/items/LayerItems.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QRectF>
@@ -11,14 +12,18 @@
 #include <vector>
 
 class InteractiveView;
+class PCBLayer;
 class QGraphicsItem;
 class QPainter;
 
 // The picture of what a raster board view shows, one image of its viewport's size. A repaint of a board that has
 // not changed copies it; a pan by whole pixels moves it and draws only the strips it uncovers; a changed highlight
-// draws again only where the items that came or went lie. Everything else that changes the look (the transform
-// beyond a pan, the viewport's size, the display switches, the shown layers, the colours, labels or notes arriving)
-// draws the whole picture again, as does a changed highlight while fly lines join the lit pads.
+// draws again only the pixels that the items that came or went cover. Everything else that changes the look (the
+// transform beyond a pan, the viewport's size, the display switches, the shown layers, the colours, labels or notes
+// arriving) draws the whole picture again, as does a changed highlight while fly lines join the lit pads.
+//
+// The layers below the lowest one that holds pads are kept in a picture of their own, under the rest: a highlight
+// of pads then draws only the layers from there up where it changed.
 class BoardFrame
 {
 public:
@@ -46,46 +51,77 @@ private:
     std::vector<Lit> litItems() const;
     // Everything that decides the look of the board except the transform and the highlight.
     size_t lookStamp() const;
-    // The viewport rectangles that an item's highlight change touches.
-    void addLitArea(const Lit &lit, const QTransform &transform, std::vector<QRect> &into) const;
-    // Moves the picture by whole device pixels; false when the transforms differ by more than that.
+    // The viewport rectangles whose pixels an item's highlight change touches.
+    void addLitArea(const Lit &lit, std::vector<QRect> &into) const;
+    // Whether an item of the scene lies in the picture under the rest.
+    bool under(const QGraphicsItem *item) const { return item->zValue() < m_underTop; }
+    // Moves the pictures by whole device pixels; false when the transforms differ by more than that.
     bool scrollTo(const QTransform &transform);
-    void draw(const QRegion &region);
-    // The viewport in small squares, those marked to be drawn again.
-    class Squares
+    void drawWhole();
+    // Rectangles of the viewport, to tell quickly whether a rectangle meets one of them.
+    class Areas
     {
     public:
-        static constexpr int Side = 2;
-        explicit Squares(const QSize &size);
-        void mark(const QRect &rect);
-        int marked() const { return m_marked; }
-        int count() const { return m_columns * m_rows; }
-        // Counts the marked squares up to each square, for meets.
-        void sum();
-        // Whether a rectangle of the viewport meets a marked square.
-        bool meets(const QRectF &onView) const;
-        // The rows' runs of marked squares.
-        std::vector<QRect> runs() const;
+        Areas(const QSize &size, std::vector<QRect> rects);
+        const std::vector<QRect> &rects() const { return m_rects; }
+        // The pixels they cover, those covered twice counted twice.
+        qint64 pixels() const;
+        bool meets(const QRect &onView) const;
 
     private:
+        static constexpr int Cell = 16;
+        QSize m_size;
+        std::vector<QRect> m_rects;
         int m_columns;
         int m_rows;
-        QSize m_size;
-        std::vector<char> m_marks;
-        std::vector<int> m_sums;
-        int m_marked = 0;
+        // Cell c lists the rectangles m_cellRects[m_cellStart[c] .. m_cellStart[c + 1]).
+        std::vector<int> m_cellStart;
+        std::vector<int> m_cellRects;
     };
-    // Draws the marked squares again, with only the items that meet them.
-    void drawSquares(Squares &squares);
+    // Draws the areas again, with only the items that meet them; the picture under the rest too when asked.
+    void drawAreas(const Areas &areas, bool withUnder);
     // Paints the scene's part in a rectangle of the viewport as the view paints it, on a device of the viewport's
-    // size: a shape that a smaller device cut would come out a little different at its edges.
-    void paintScene(QPainter &painter, const QRect &rect);
+    // size: a shape that a smaller device cut would come out a little different at its edges. The picture under
+    // the rest holds the background and the items under; the rest the items above and the foreground.
+    enum class Pass { Under, Over };
+    void paintScene(QPainter &painter, const QRect &rect, Pass pass);
     // Draws the rectangles of the viewport again, with only the items that pass when a filter is given.
-    void redraw(const std::vector<QRect> &rects, const LayerItems::DrawnAreas *only);
+    void redraw(const std::vector<QRect> &rects, const LayerItems::DrawnAreas *only, bool withUnder);
+    // Which layers lie in the picture under the rest, and how far the pens of pads and parts reach.
+    void chooseUnder();
+    // Whether a layer holds pads or parts, found again when its items change.
+    struct Holds
+    {
+        size_t count = 0;
+        const QGraphicsItem *first = nullptr;
+        bool pads = false;
+        bool parts = false;
+    };
+    const Holds &holdsOf(const PCBLayer &layer);
 
     InteractiveView &m_view;
     QImage m_image;
+    QImage m_under;
+    // Where parts of the pictures are drawn before they are copied in.
+    QImage m_scratch;
     QTransform m_transform;
+    // Items of a lower stacking value than this lie in the picture under the rest.
+    qreal m_underTop = 0;
+    // Whether parts lie in it.
+    bool m_partsUnder = false;
+    // Whether pads draw their texts, at the zoom of the whole picture.
+    bool m_padTextsShown = false;
+    QHash<const PCBLayer *, Holds> m_holds;
+    // The lowest zoom level at which one of the drawing's pads draws a text.
+    struct
+    {
+        qsizetype pads = -1;
+        int lowest = 0;
+    } m_textZoom;
+    // The widest reach of the pens that pads and parts are drawn with, in board units, and of the cosmetic pens,
+    // in device pixels.
+    qreal m_reach = 1;
+    int m_reachPixels = 1;
     size_t m_stamp = 0;
     bool m_valid = false;
     std::vector<Lit> m_lit;

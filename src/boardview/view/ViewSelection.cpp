@@ -89,12 +89,9 @@ void InteractiveView::mouseMoveEvent(QMouseEvent *event)
             updateVisibleRect();
         }
     } else {
+        // Only kept: nothing draws the part under the mouse, so the board needs no repaint for it.
         QGraphicsItem *part = m_scene->partOutlineAt(mapToScene(point), transform());
-        const QRectF hover = part ? part->sceneBoundingRect() : QRectF(0, 0, 0, 0);
-        if (hover != g_hoverPartRect) {
-            g_hoverPartRect = hover;
-            viewport()->update();
-        }
+        g_hoverPartRect = part ? part->sceneBoundingRect() : QRectF(0, 0, 0, 0);
     }
     QGraphicsView::mouseMoveEvent(event);
 }

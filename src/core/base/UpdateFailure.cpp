@@ -1,5 +1,7 @@
 #include "core/base/UpdateFailure.h"
 
+#include <QCoreApplication>
+
 namespace UpdateFailure {
 
 namespace {
@@ -20,6 +22,17 @@ std::optional<QString> reason(const QStringList &arguments)
             return arguments[i].mid(Marker.size());
     }
     return std::nullopt;
+}
+
+const char *const TooSmall = QT_TRANSLATE_NOOP("UpdateFailure", "文件太小，不是主程序");
+const char *const NotReplaced = QT_TRANSLATE_NOOP("UpdateFailure", "新文件未能替换旧文件");
+
+QString shownReason(const QString &reason)
+{
+    QString shown = reason;
+    for (const char *text : {TooSmall, NotReplaced})
+        shown.replace(QString::fromUtf8(text), QCoreApplication::translate("UpdateFailure", text));
+    return shown;
 }
 
 } // namespace UpdateFailure

@@ -9,6 +9,7 @@
 #include "knowledge/PageSupport.h"
 #include "knowledge/chains/SignalChainTree.h"
 #include "server/ai/AIClient.h"
+#include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/dialogs/MsgBox.h"
 
@@ -68,7 +69,7 @@ void FunAreaAIQuestionAnswerPage::buildForm()
     m_view = new QTextBrowser;
     m_view->setObjectName(QStringLiteral("textBrowser"));
     m_view->setStyleSheet(boxStyle("QTextBrowser"));
-    Knowledge::themeLinks(m_view);
+    themeLinks(m_view);
     column->addWidget(m_view, 1);
     auto *row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout"));

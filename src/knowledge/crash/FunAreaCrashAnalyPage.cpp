@@ -227,7 +227,7 @@ void FunAreaCrashAnalyPage::buildForm()
         QStringLiteral("QTextBrowser {font-size: 14px;color: %1;background-color: transparent;border: none;}")
             .arg(textColour()));
     m_log->setStyleSheet(QStringLiteral("QPlainTextEdit{color: %1; background-color: transparent;}").arg(textColour()));
-    Knowledge::themeLinks(m_analysis);
+    themeLinks(m_analysis);
     styleZoomButton();
 }
 

@@ -1,6 +1,7 @@
 #include "knowledge/notes/FunAreaFaultLocationPage.h"
 
 #include "account/SubmitFeedbackDialog.h"
+#include "boardview/scene/FaultNotes.h"
 #include "boardview/view/InteractiveView.h"
 #include "core/Edition.h"
 #include "core/LoginInfo.h"
@@ -342,9 +343,15 @@ void FunAreaFaultLocationPage::on_queryBtn_clicked()
         CKolServer().FaultRemarkFromIndex(notes, filter, m_drawingIndex);
     if (!self)
         return;
-    for (const FaultRemark &note : std::as_const(notes)) {
-        if (note.remarkType != FaultRemark::SignalLineNote)
-            m_resultNotes.append(note);
+    const DrawingInfo *drawing = Knowledge::drawing(m_drawingIndex);
+    for (FaultRemark &note : notes) {
+        if (note.remarkType == FaultRemark::SignalLineNote)
+            continue;
+        // The server keeps no function annotation: the listed note and its change dialog show the drawing's, as the
+        // board's note does.
+        if (drawing)
+            FaultNotes::fillAnnotation(note, drawing->referenceList3, drawing->referenceList2);
+        m_resultNotes.append(note);
     }
     showResults(answered, message);
     m_queryButton->setEnabled(true);

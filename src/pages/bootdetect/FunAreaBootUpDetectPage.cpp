@@ -118,6 +118,9 @@ FunAreaBootUpDetectPage::FunAreaBootUpDetectPage(QWidget *parent) : QWidget(pare
         "#phonePage, #carPage { background: #ffffff; }"));
     QMetaObject::connectSlotsByName(this);
     WholeTexts::keepWholeIn(this);
+    // The devices and the test point are read from their boxes.
+    for (QComboBox *named : {ui->bottomOpeDeviceComboBox, ui->topOpeDeviceComboBox, ui->uartComboBox})
+        WholeTexts::showEntriesWhole(named);
     buildTabBars();
     setIcons();
 

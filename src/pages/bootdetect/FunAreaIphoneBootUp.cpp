@@ -17,6 +17,7 @@
 #include "pages/common/WholeTexts.h"
 #include "server/rest/CKolServer.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/dialogs/MsgBox.h"
 
@@ -26,6 +27,7 @@
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 QList<FunAreaIphoneBootUp *> FunAreaIphoneBootUp::tabList;
@@ -96,7 +98,8 @@ template<typename T> T *make(QWidget *parent, const char *name)
     return widget;
 }
 
-// One paragraph at the end of the box: text as it stands, or markup.
+// One paragraph at the end of the box: text as it stands, or markup. A paragraph starts from the plain
+// formats, so that text after a link is no part of that link.
 void appendParagraph(QTextBrowser *box, const ResultParagraph &paragraph)
 {
     if (paragraph.replaces) {
@@ -106,11 +109,11 @@ void appendParagraph(QTextBrowser *box, const ResultParagraph &paragraph)
     QTextCursor cursor(box->document());
     cursor.movePosition(QTextCursor::End);
     if (!box->document()->isEmpty())
-        cursor.insertBlock();
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     if (paragraph.rich)
         cursor.insertHtml(paragraph.text);
     else
-        cursor.insertText(paragraph.text);
+        cursor.insertText(paragraph.text, QTextCharFormat());
 }
 
 } // namespace
@@ -147,6 +150,7 @@ FunAreaIphoneBootUp::FunAreaIphoneBootUp(QWidget *parent) : QWidget(parent)
     analyseResultTxt->setFocusPolicy(Qt::NoFocus);
     analyseResultTxt->setOpenLinks(false);
     analyseResultTxt->setOpenExternalLinks(false);
+    themeLinks(analyseResultTxt);
     connect(analyseResultTxt, &QTextBrowser::anchorClicked, this, &FunAreaIphoneBootUp::linkClickHandle);
 }
 
@@ -390,8 +394,11 @@ void FunAreaIphoneBootUp::autoStop(const QString &text)
 
 void FunAreaIphoneBootUp::analyseBootLog()
 {
-    const QList<ResultParagraph> paragraphs
-        = ::analyseBootLog(m_watch.log(), m_watch.panics(), CKolFunction::loginInfo.isLogin);
+    showAnalysis(::analyseBootLog(m_watch.log(), m_watch.panics(), CKolFunction::loginInfo.isLogin));
+}
+
+void FunAreaIphoneBootUp::showAnalysis(const QList<ResultParagraph> &paragraphs)
+{
     for (const ResultParagraph &paragraph : paragraphs)
         appendParagraph(analyseResultTxt, paragraph);
 }

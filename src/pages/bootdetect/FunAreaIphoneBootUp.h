@@ -35,6 +35,8 @@ public:
     QTextBrowser *logBox() const { return bootUpLogTxt; }
     GradBgComboBox *deviceBox() const { return deviceComboBox; }
     PushButton *connectButton() const { return connectBtn; }
+    // Appends the paragraphs of an analysis to the result box.
+    void showAnalysis(const QList<ResultParagraph> &paragraphs);
 
 signals:
     void signal_recvStart();

@@ -17,7 +17,7 @@ class EntryWatch : public QObject
 public:
     static constexpr char Name[] = "wholeEntries";
 
-    explicit EntryWatch(QComboBox *box) : QObject(box), m_box(box)
+    explicit EntryWatch(QComboBox *box) : QObject(box), m_box(box), m_leastWidth(box->minimumWidth())
     {
         setObjectName(QLatin1String(Name));
         box->installEventFilter(this);
@@ -27,6 +27,12 @@ public:
         connect(model, &QAbstractItemModel::modelReset, this, &EntryWatch::update);
         connect(model, &QAbstractItemModel::dataChanged, this, &EntryWatch::update);
         connect(box, &QComboBox::currentIndexChanged, this, &EntryWatch::update);
+        update();
+    }
+
+    void widenToEntries()
+    {
+        m_widen = true;
         update();
     }
 
@@ -45,10 +51,13 @@ private:
             return;
         m_updating = true;
         const QFontMetrics metrics = m_box->view()->fontMetrics();
+        const QFontMetrics boxMetrics(m_box->font());
         int widest = 0;
+        int widestInBox = 0;
         for (int i = 0; i < m_box->count(); ++i) {
             const QString text = m_box->itemText(i);
             widest = std::max(widest, metrics.horizontalAdvance(text));
+            widestInBox = std::max(widestInBox, boxMetrics.horizontalAdvance(text));
             if (m_box->itemData(i, Qt::ToolTipRole).toString() != text)
                 m_box->setItemData(i, text, Qt::ToolTipRole);
         }
@@ -62,8 +71,14 @@ private:
         option.editable = m_box->isEditable();
         const QRect room
             = m_box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, m_box);
+        if (m_widen) {
+            // The frame, the arrow and the padding take the same room at any width.
+            const int wanted = std::max(m_leastWidth, m_box->width() - room.width() + widestInBox + 2);
+            if (m_box->minimumWidth() != wanted)
+                m_box->setMinimumWidth(wanted);
+        }
         const QString current = m_box->currentText();
-        const bool cut = QFontMetrics(m_box->font()).horizontalAdvance(current) > room.width();
+        const bool cut = boxMetrics.horizontalAdvance(current) > room.width();
         if (cut) {
             m_box->setToolTip(current);
             m_ownTip = true;
@@ -75,6 +90,8 @@ private:
     }
 
     QComboBox *m_box;
+    int m_leastWidth;
+    bool m_widen = false;
     bool m_updating = false;
     bool m_ownTip = false; // the box's tool tip is the cut name, not one of the page's
 };
@@ -123,6 +140,13 @@ void keepEntriesWhole(QComboBox *box)
 {
     if (!box->findChild<QObject *>(QLatin1String(EntryWatch::Name), Qt::FindDirectChildrenOnly))
         new EntryWatch(box);
+}
+
+void showEntriesWhole(QComboBox *box)
+{
+    keepEntriesWhole(box);
+    static_cast<EntryWatch *>(box->findChild<QObject *>(QLatin1String(EntryWatch::Name), Qt::FindDirectChildrenOnly))
+        ->widenToEntries();
 }
 
 void keepWholeIn(QWidget *page)

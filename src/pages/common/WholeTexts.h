@@ -10,6 +10,9 @@ class QWidget;
 namespace WholeTexts {
 
 void keepEntriesWhole(QComboBox *box);
+// Also for a box whose name the page must show: the box is never narrower than its longest entry, so that the
+// one chosen reads whole in the box itself; the minimum width it had stays the least.
+void showEntriesWhole(QComboBox *box);
 // Every drop-down and push button of the page, as it is built.
 void keepWholeIn(QWidget *page);
 

@@ -61,7 +61,7 @@ struct SupportedBox
 constexpr SupportedBox SupportedBoxes[] = {{"HALBERN", "KOLV_RFFE"}, {"WESTRA", "KOLV_WESTRA"},
     {"YORVENT", "KOLV_YORVENT"}, {"WYNDAL", "KOLV_WYNDAL"}, {"Xeraph", "Xeraph"}, {"YELLIK", "YELLIK"}};
 
-constexpr int NarrowComboWidth = 60;
+constexpr int LeastComboWidth = 60;
 
 QString sdaKind()
 {
@@ -83,6 +83,8 @@ FunAreaSignalDetectPage::FunAreaSignalDetectPage(QWidget *parent) : QWidget(pare
             QLatin1String(box.model), QLatin1String(box.identity));
     buildForm();
     WholeTexts::keepWholeIn(this);
+    for (GradBgComboBox *named : {m_deviceCombo, m_busCombo})
+        WholeTexts::showEntriesWhole(named);
     if (SignalBoxLinks *links = SignalBoxLinks::existing()) {
         setConnectedLook(links->connected());
         if (!links->deviceLabel().isEmpty())
@@ -137,10 +139,9 @@ void FunAreaSignalDetectPage::buildForm()
     m_deviceCombo = makeCombo("deviceComboBox");
     m_sourceCombo = makeCombo("signalComboBox");
     m_busCombo = makeCombo("signalDataComboBox");
-    // The page fits the function area as the main window first divides it: the source names are short and
-    // stay whole; the device and bus names are long, give way to the buttons and read whole in their lists.
-    for (GradBgComboBox *narrow : {m_deviceCombo, m_busCombo})
-        narrow->setMinimumWidth(NarrowComboWidth);
+    // The device and the bus are read from their boxes, which widen the page to show their names whole.
+    for (GradBgComboBox *named : {m_deviceCombo, m_busCombo})
+        named->setMinimumWidth(LeastComboWidth);
     auto makeButton = [top](const char *name, const QString &text) {
         auto *b = new PushButton(top);
         b->setObjectName(QLatin1String(name));

@@ -380,7 +380,10 @@ void SettingsDialog::on_saveBtn_clicked()
         restart = true;
     }
 
-    g_partBgHighLight = m_backgroundHighlight->isChecked();
+    if (m_backgroundHighlight->isChecked() != g_partBgHighLight) {
+        g_partBgHighLight = m_backgroundHighlight->isChecked();
+        refresh = true;
+    }
     settings.setValue(QStringLiteral("partBgHighLight"), g_partBgHighLight);
 
     g_fixFloatToolBar = m_fixFloatToolBar->isChecked() ? 2 : 1;

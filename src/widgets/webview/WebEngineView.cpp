@@ -1,5 +1,8 @@
 #include "widgets/webview/WebEngineView.h"
 
+#include "core/base/Log.h"
+#include "core/network/WebAddress.h"
+
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QWebEnginePage>
@@ -38,10 +41,35 @@ const ActionText actionTexts[] = {
     {QWebEnginePage::SelectAll, QT_TRANSLATE_NOOP("WebEngineView", "全选")},
 };
 
+// A page that asks the view before it follows a link; the browser asks it also before it would hand an address
+// of another scheme to the system's opener.
+class GuardedPage : public QWebEnginePage
+{
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override
+    {
+        return WebEngineView::mayNavigateTo(url);
+    }
+};
+
 } // namespace
+
+bool WebEngineView::mayNavigateTo(const QUrl &address)
+{
+    static const QStringList shownByTheBrowser = {QStringLiteral("about"), QStringLiteral("data"),
+        QStringLiteral("blob"), QStringLiteral("qrc"), QStringLiteral("file")};
+    if (CKolFunction::isWebAddress(address) || shownByTheBrowser.contains(address.scheme().toLower()))
+        return true;
+    CKolFunction::sendErrorLog(QStringLiteral("not a web address, not opened: ") + address.toDisplayString());
+    return false;
+}
 
 WebEngineView::WebEngineView(QWidget *parent) : QWebEngineView(parent)
 {
+    setPage(new GuardedPage(this));
     for (const ActionText &entry : actionTexts)
         pageAction(entry.action)->setText(tr(entry.text));
 

@@ -390,6 +390,20 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
             other = candidate;
     }
     ASSERT_NE(other, nullptr);
+    // The pad's part, and a layer of tracks, which lie under the pads.
+    PartItem *part = nullptr;
+    PCBLayer *tracks = nullptr;
+    for (PCBLayer *layer : view.drawScene()->layers()) {
+        for (QGraphicsItem *item : layer->items().items()) {
+            if (auto *candidate = dynamic_cast<PartItem *>(item);
+                candidate && item->type() == BoardItemType::Part && candidate->partIndex == pad->record()->partIndex)
+                part = candidate;
+        }
+        if (layer->type() == LayerItemType::Tracks && layer->items().items().size() > 10 && !tracks)
+            tracks = layer;
+    }
+    ASSERT_NE(part, nullptr);
+    ASSERT_NE(tracks, nullptr);
     ResistanceAnalysisData readings;
 
     struct Change
@@ -406,6 +420,7 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
         {"tracks hidden", [&] { d.copperLinesShown = false; }},
         {"tracks shown", [&] { d.copperLinesShown = true; }},
         {"only the current net", [&] { d.onlyCurrentNet = true; }},
+        {"another pad lit while only the current net shows", [&] { view.selectItem(-1, other, false); }},
         {"every net again", [&] { d.onlyCurrentNet = false; }},
         {"the top layers hidden",
             [&] {
@@ -422,6 +437,11 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
             }},
         {"the whole board", [&] { view.zoomBoard(); }},
         {"another pad added to the light", [&] { view.selectItem(-1, d.padItems.value(7), true); }},
+        {"a part lit", [&] { view.selectItem(-1, part, false); }},
+        {"a lit part outlined, not filled", [&] { g_partBgHighLight = false; }},
+        {"a lit part filled again", [&] { g_partBgHighLight = true; }},
+        {"a layer of tracks lit", [&] { view.drawScene()->highlightItems({tracks}); }},
+        {"the light cleared from the tracks", [&] { view.clearSelection(); }},
         {"fly lines over a net",
             [&] {
                 d.flyLinesShown = true;
@@ -431,6 +451,8 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
         {"fly lines over another net", [&] { view.selectItem(other->record()->netIndex, other, false); }},
         {"fly lines hidden", [&] { d.flyLinesShown = false; }},
         {"close on the pad", [&] { view.zoomAll(pad->sceneBoundingRect().adjusted(-300, -300, 300, 300)); }},
+        {"the pad's net lit where pads show their names",
+            [&] { view.selectItem(pad->record()->netIndex, pad, false); }},
         {"a measured value written into the pad",
             [&] {
                 readings.setData(view.drawingIndex(), QStringLiteral("part"), {pad});
@@ -451,6 +473,49 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
     }
     g_darkTheme = true;
     CKolFunction::SetAllLayersColor();
+    g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
+}
+
+// Nothing draws the part under the mouse: moving over parts and off them follows the part without a repaint.
+TEST_F(BoardViewDisplay, TheMouseMovingOverPartsRepaintsNothing)
+{
+    g_closeGPU = true;
+    InteractiveView view;
+    view.resize(900, 600);
+    ASSERT_TRUE(view.loadData(sampleDrawing(), {}));
+    ASSERT_TRUE(showAndWait(&view));
+    // A part under a point of the board, and a point of the view off the parts.
+    QGraphicsItem *part = nullptr;
+    QPointF over;
+    for (QGraphicsItem *item : view.drawing()->padItems) {
+        over = item->sceneBoundingRect().center();
+        part = view.drawScene()->partOutlineAt(over, view.transform());
+        if (part)
+            break;
+    }
+    ASSERT_NE(part, nullptr);
+    const QPointF off = view.mapToScene(QPoint(2, 2));
+    ASSERT_EQ(view.drawScene()->partOutlineAt(off, view.transform()), nullptr);
+    ASSERT_TRUE(repainted({view.viewport()}));
+    int paints = 0;
+    struct PaintCounter : QObject
+    {
+        int &paints;
+        explicit PaintCounter(int &paints) : paints(paints) { }
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter(paints);
+    view.viewport()->installEventFilter(&counter);
+    for (const auto &[at, rect] : {std::pair(over, part->sceneBoundingRect()), std::pair(off, QRectF(0, 0, 0, 0))}) {
+        ASSERT_TRUE(pointerTo(&view, at));
+        EXPECT_EVENTUALLY(g_hoverPartRect == rect);
+        QCoreApplication::processEvents();
+    }
+    view.viewport()->removeEventFilter(&counter);
+    EXPECT_EQ(paints, 0);
     g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
 }
 

@@ -3,6 +3,7 @@
 #include "boardview/view/InteractiveView.h"
 #include "core/AppIdentity.h"
 #include "core/LoginInfo.h"
+#include "core/Preferences.h"
 #include "core/base/DataPath.h"
 #include "datafiles/DrawingInfo.h"
 #include "datafiles/FaultFiles.h"
@@ -227,6 +228,35 @@ TEST_F(PhoneLog, AUsbBoxIsReadAfterTheTabThatMadeTheLinksClosed)
     EXPECT_EQ(tab->resultBox()->toPlainText().count(QStringLiteral("iBoot Panic ========")), 1);
     EXPECT_EVENTUALLY(box->openChannels() == 0);
     UsbDevice::setBus(nullptr);
+}
+
+// After the links to parts, the caption of the nets is text again, and the links read in either theme.
+TEST_F(PhoneLog, ResultCaptionsAreNoLinksAndLinksTakeTheThemesAccent)
+{
+    const bool dark = g_darkTheme;
+    for (const auto &[theme, accent] : {std::pair {true, "#3df3f7"}, std::pair {false, "#0096fb"}}) {
+        g_darkTheme = theme;
+        FunAreaIphoneBootUp tab;
+        tab.resultBox()->clear();
+        tab.showAnalysis({{QStringLiteral("相关器件:")}, {QStringLiteral("<a href=\"partName~U2700\">U2700</a>"), true},
+            {QStringLiteral("相关网络:")}, {QStringLiteral("<a href=\"netName~PP_VDD_MAIN\">PP_VDD_MAIN</a>"), true}});
+        QStringList captions, links;
+        for (QTextBlock block = tab.resultBox()->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                const QTextCharFormat format = fragment.fragment().charFormat();
+                if (!format.isAnchor()) {
+                    captions.append(fragment.fragment().text());
+                    continue;
+                }
+                links.append(format.anchorHref());
+                EXPECT_EQ(format.foreground().color().name().toStdString(), accent)
+                    << format.anchorHref().toStdString();
+            }
+        }
+        EXPECT_EQ(captions.join(u'|').toStdString(), "相关器件:|相关网络:");
+        EXPECT_EQ(links.join(u'|').toStdString(), "partName~U2700|netName~PP_VDD_MAIN");
+    }
+    g_darkTheme = dark;
 }
 
 } // namespace

@@ -48,3 +48,16 @@ TEST(WebEngineView, OpensNoContextMenu)
     for (QWidget *window : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<QMenu *>(window) && window->isVisible());
 }
+
+TEST(WebEngineView, ServedLinksReachNoOtherProgram)
+{
+    const struct
+    {
+        const char *address;
+        bool followed;
+    } cases[] = {{"https://127.0.0.1:4443/forum?id=7", true}, {"http://example.org/a", true}, {"about:blank", true},
+        {"data:text/html,<p>x</p>", true}, {"qrc:/css/scrollbarstyle.css", true}, {"smb://host/share/run.exe", false},
+        {"mailto:someone@example.org", false}, {"klv-tool:open", false}, {"http:///no-host", false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(WebEngineView::mayNavigateTo(QUrl(QString::fromLatin1(c.address))), c.followed) << c.address;
+}

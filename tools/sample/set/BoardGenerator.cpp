@@ -71,11 +71,13 @@ constexpr double ValueLine = 18 * 4.0 / 3.0 * LineHeight;
 // the first step at which its line is some sixteen pixels high on a board fitted to the window.
 const QList<qint32> LabelThresholds = {320, 160, 80, 40, 20};
 
-int labelFont(const QString &text, double width, double height)
+// The largest font in which the text fits a line of the given height; width gives the room across the line
+// for a font of that em (on a round pad the line is a chord, narrower the further it lies from the middle).
+template<typename Width> int labelFont(const QString &text, Width width, double height)
 {
     for (int k = LargestLabelFont; k > 1; --k) {
         const double em = int((k + 1) * 0.9) * 4.0 / 3.0;
-        if (em * LineHeight <= height && double(text.size()) * LetterWidth * em <= width)
+        if (em * LineHeight <= height && double(text.size()) * LetterWidth * em <= width(em))
             return k;
     }
     return 1;
@@ -348,15 +350,23 @@ private:
         const BoardFile::Data &f = m_board.file;
         const QList<const QList<BoardFile::Pad> *> round = {&f.roundPads, &f.groundRoundPads, &f.unconnectedRoundPads};
         for (QList<BoardFile::Pad> *pads : padLists()) {
-            const double share = round.contains(pads) ? 0.85 : 0.95;
+            const bool isRound = round.contains(pads);
             for (BoardFile::Pad &pad : *pads) {
                 const double across = std::min(pad.rect.width(), pad.rect.height());
                 const double height = (across - ValueLine) / 2;
+                // A line beside the value: on a round pad the chord where its letters end, away from the middle.
+                const auto room = [&](double em) {
+                    if (!isRound)
+                        return across * 0.95;
+                    const double radius = across / 2;
+                    const double reach = ValueLine / 2 + em * (LineHeight - 0.3);
+                    return reach < radius ? 2 * std::sqrt(radius * radius - reach * reach) * 0.95 : 0.0;
+                };
                 const QString net = pad.net == GroundNet ? QStringLiteral("GND")
                     : pad.net == UnconnectedNet          ? QStringLiteral("NC")
                                                          : f.netNames.value(pad.net);
-                pad.value1 = labelFont(f.pinNames.value(pad.pin), across * share, height);
-                pad.value3 = labelFont(net, across * share, height);
+                pad.value1 = labelFont(f.pinNames.value(pad.pin), room, height);
+                pad.value3 = labelFont(net, room, height);
             }
         }
     }

@@ -83,6 +83,14 @@ TEST_F(BootPageOnScreen, ShowsACaptureItsLogAndItsFormsInBothThemes)
         ui.BootUpStackedWidget->setCurrentIndex(1);
         QTest::qWait(50);
         screenshot(theme + "phone", &page);
+
+        // However narrow the function area, the devices and the test point read whole in their boxes.
+        ui.BootUpStackedWidget->setCurrentIndex(0);
+        ui.uartComboBox->addItem(QStringLiteral("AP 调试串口 AP debug UART"));
+        ASSERT_TRUE(narrowToLeastWidth(&page));
+        for (const GradBgComboBox *box : {ui.topOpeDeviceComboBox, ui.bottomOpeDeviceComboBox, ui.uartComboBox})
+            EXPECT_TRUE(box->toolTip().isEmpty())
+                << box->objectName().toStdString() << " cuts " << box->currentText().toStdString();
     }
     // The vehicle edition's page: one top tab and the five log groups.
     g_appName = QStringLiteral("KLV CAR");

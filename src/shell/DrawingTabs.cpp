@@ -448,8 +448,11 @@ void MainWidget::activateTab(int number, TabRoad road)
     m_joinStack->setCurrentIndex(number - 1);
     m_bodyRightWidget->show();
     // A drawing opened or selected from the catalogue shows its connections panel only when it has one; a tab
-    // switched to shows the pane, empty for a document, as leaving the catalogue panel does.
-    m_joinStack->setVisible(road == TabRoad::Switched || shownConnectionsPanel() != nullptr);
+    // switched to shows the pane, empty for a document, as leaving the catalogue panel does. While the pointer is
+    // over the catalogue panel, as after a double-click in its tree, the pane waits until the pointer leaves: the
+    // panel keeps its whole height, and the category column all its buttons.
+    m_joinStack->setVisible(
+        (road == TabRoad::Switched || shownConnectionsPanel() != nullptr) && !m_pcbContentsWidget->underMouse());
     auto *board = qobject_cast<PcbPage *>(leftPage(number));
     g_currentBoardView = board ? board->graphicsView() : nullptr;
     FunAreaPage *functions = funAreaPage(number);

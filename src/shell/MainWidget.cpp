@@ -46,6 +46,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr int NetworkCheckIntervalMs = 10000;
@@ -494,8 +496,11 @@ bool MainWidget::event(QEvent *event)
     // The window makes its native window anew the first time it takes a page that draws through OpenGL, such as
     // the repair community's web page or the 3D harness. The new one comes up in the normal state at the maximised
     // size, so that the maximise button would offer what the window seems to be already: it is maximised again.
-    if (event->type() == QEvent::WinIdChange && internalWinId() && windowState() == Qt::WindowMaximized)
+    // The desktop then knows that size as the window's normal one: restoring it brings back the one it had.
+    if (event->type() == QEvent::WinIdChange && internalWinId() && windowState() == Qt::WindowMaximized) {
         m_maximiseAgain = true;
+        m_normalBeforeNewWindow = normalGeometry();
+    }
     return QWidget::event(event);
 }
 
@@ -505,6 +510,12 @@ void MainWidget::changeEvent(QEvent *event)
         m_maximiseAgain = false;
         if (windowState() == Qt::WindowNoState)
             QMetaObject::invokeMethod(this, &QWidget::showMaximized, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::WindowStateChange && windowState() == Qt::WindowNoState
+        && m_normalBeforeNewWindow.isValid()) {
+        // After the desktop's own restoring, and after a drag of the top bar has placed it.
+        QMetaObject::invokeMethod(
+            this, [this, size = std::exchange(m_normalBeforeNewWindow, QRect()).size()] { resize(size); },
+            Qt::QueuedConnection);
     }
     if (event->type() == QEvent::WindowStateChange && m_borderContainer) {
         if (windowState() == Qt::WindowMaximized) {

@@ -153,6 +153,7 @@ private:
     QPoint m_toolBarOffset; // the moved tool bar's place from the window's top-left corner
     bool m_toolBarInTabBar = false;
     bool m_maximiseAgain = false; // the maximised window has taken a new native window
+    QRect m_normalBeforeNewWindow; // its normal geometry before, which the new native window does not know
     QList<OpenTab> m_openTabs; // entry i - 1 belongs to tab i
     TopForm *m_topForm = nullptr;
     ScrollArea *m_topFormScrollArea = nullptr;

@@ -74,6 +74,7 @@ FunAreaPage #funAreaBtnGroup PushButton:checked,FunAreaPage #hideBtnGroupBtn{bac
 #bootUpDetectPage QPushButton:hover{background:%13;}
 #bootUpDetectPage QPushButton:pressed{background:%14;}
 JoinPage QLabel{color:%1;font-size:14px;}
+LayoutPage QLabel{color:%1;}
 JoinPage #faultRemarkLabel,JoinPage #titleLabel{font-size:15px;font-weight:bold;}
 JoinPage QCheckBox{font-size:14px;}
 )";

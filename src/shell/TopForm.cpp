@@ -472,9 +472,10 @@ void TopForm::mouseMoveEvent(QMouseEvent *event)
     QWidget *top = window();
     if (top->isMaximized()) {
         const double maximisedWidth = top->width();
-        const double normalWidth = top->normalGeometry().width();
+        const QSize normal = top->normalGeometry().size();
         top->showNormal();
-        top->move(int((1 - normalWidth / maximisedWidth) * position.x()), top->y());
+        // Its new place carries its normal size: a bare move would keep the maximised size it still has.
+        top->setGeometry(QRect(QPoint(int((1 - normal.width() / maximisedWidth) * position.x()), top->y()), normal));
     }
     top->move(top->pos() + position - m_dragPos);
     m_dragPos = position;

@@ -5,6 +5,7 @@
 #include "boardview/items/BoardLook.h"
 #include "boardview/items/EllipseSprites.h"
 #include "boardview/items/FaultRemarkItem.h"
+#include "boardview/items/TrackBands.h"
 #include "core/Preferences.h"
 
 #include <QImage>
@@ -171,6 +172,76 @@ TEST(BoardItems, RoundShapesLookAsIfDrawnOneByOne)
         // An eighth of a pixel moves an edge's shade by little.
         EXPECT_LE(largest, 40) << c.ellipse.x();
         EXPECT_NE(direct, QImage(200, 200, QImage::Format_ARGB32_Premultiplied)) << "something was drawn";
+    }
+}
+
+TEST(BoardItems, TracksLookAsIfTracedOneByOne)
+{
+    // Views that scale, mirror and turn; tracks thin and wide on the device, long, short, slanted and crossing.
+    const QList<QLineF> tracks {{10.3, 20.7, 180.2, 20.7}, {30.5, 15.1, 30.5, 170.6}, {40.2, 40.9, 150.7, 130.1},
+        {60.6, 150.2, 62.1, 151.3}, {120.4, 30.3, 20.8, 160.9}};
+    const struct
+    {
+        QTransform view;
+        qreal width;
+        bool exact; // drawn as the painter draws them
+        QColor colour = QColor(200, 120, 30);
+        qreal opacity = 1;
+    } cases[] = {
+        {QTransform::fromScale(1, 1), 3, false},
+        {QTransform::fromScale(0.5, 0.5).translate(30, 40), 5.3, false},
+        {QTransform::fromScale(2, -2).translate(0, -100), 1.7, false},
+        {QTransform::fromScale(-1.1, 1.1).translate(-180, 0), 17, false},
+        {QTransform::fromScale(0.3, 0.3), 2, true},
+        {QTransform().rotate(20), 4, true},
+        {QTransform::fromScale(0.8, 0.4), 6, true},
+        {QTransform::fromScale(1, 1), 3, true, QColor(200, 120, 30, 128)},
+        {QTransform::fromScale(1, 1), 3, true, QColor(200, 120, 30), 0.5},
+    };
+    for (const auto &c : cases) {
+        const QPen pen(QBrush(c.colour), c.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        const auto draw = [&](bool together) {
+            QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::darkGray);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setTransform(c.view);
+            painter.setPen(pen);
+            painter.setBrush(Qt::blue);
+            painter.setOpacity(c.opacity);
+            if (together) {
+                drawTrackLines(&painter, tracks.data(), int(tracks.size()));
+            } else {
+                for (const QLineF &track : tracks)
+                    painter.drawPolyline(QPolygonF {track.p1(), track.p2()});
+            }
+            EXPECT_EQ(painter.transform(), c.view) << "the painter is left as it was";
+            EXPECT_EQ(painter.pen(), pen);
+            EXPECT_EQ(painter.brush(), QBrush(Qt::blue));
+            return image;
+        };
+        const QImage traced = draw(false);
+        const QImage together = draw(true);
+        int largest = 0;
+        int shaded = 0;
+        for (int y = 0; y < traced.height(); ++y) {
+            for (int x = 0; x < traced.width(); ++x) {
+                const QRgb a = traced.pixel(x, y);
+                const QRgb b = together.pixel(x, y);
+                const int d = std::max(
+                    {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                largest = std::max(largest, d);
+                shaded += d > 8 ? 1 : 0;
+            }
+        }
+        EXPECT_NE(traced, QImage(200, 200, QImage::Format_ARGB32_Premultiplied)) << "something was drawn";
+        if (c.exact) {
+            EXPECT_EQ(largest, 0) << c.width;
+            continue;
+        }
+        // Where a cap meets the band, an edge pixel may take a shade more or less; the rest is the same.
+        EXPECT_LE(largest, 40) << c.width;
+        EXPECT_LE(shaded, 30) << c.width;
     }
 }
 

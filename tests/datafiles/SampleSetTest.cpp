@@ -345,3 +345,29 @@ TEST(SampleBoard, IsTheSameInEveryRun)
     EXPECT_EQ(*digest, boardDigest());
     child->waitForFinished();
 }
+
+// The board reader links a reference only to a pad of the ordinary pad sections: every connected pin that the
+// references name, a ground pin with its "GND" too, is such a pad of its part.
+TEST(SampleBoard, EveryReferencedPinIsAPadThatItsReferenceReaches)
+{
+    const SampleBoard::Board board = SampleBoard::generate({300}, QStringLiteral("references"));
+    const auto pinsOf = [&](std::initializer_list<const QList<BoardFile::Pad> *> lists) {
+        QSet<QString> pins;
+        for (const QList<BoardFile::Pad> *list : lists) {
+            for (const BoardFile::Pad &pad : *list)
+                pins.insert(board.parts[pad.part].name + u'.' + board.file.pinNames[pad.pin]);
+        }
+        return pins;
+    };
+    const QSet<QString> reachable = pinsOf({&board.file.rectPads, &board.file.roundPads});
+    const QSet<QString> unconnected = pinsOf({&board.file.unconnectedRectPads, &board.file.unconnectedRoundPads});
+    int ground = 0;
+    for (const PinReferenceRecord &pin : SampleContent::referenceData(board).pins) {
+        if (unconnected.contains(pin.partName + u'.' + pin.pinName))
+            continue;
+        ASSERT_TRUE(reachable.contains(pin.partName + u'.' + pin.pinName))
+            << qPrintable(pin.partName) << "." << qPrintable(pin.pinName) << " " << qPrintable(pin.label);
+        ground += pin.label == QLatin1String("GND");
+    }
+    EXPECT_GT(ground, 100);
+}

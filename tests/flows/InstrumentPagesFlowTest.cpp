@@ -70,9 +70,13 @@ int statusColumnLeft(const QImage &screen)
     return -1;
 }
 
+// The start of a row's status cell, as wide as its text: a status column wider than its texts leaves the text too
+// few pixels of a whole cell to count as content.
 QRect statusCell(int left, int row)
 {
-    return QRect(left + 4, FirstRow.top() + int(row * RowPitch + 0.5), FirstRow.right() - left - 6, FirstRow.height());
+    constexpr int StatusTextWidth = 40;
+    return QRect(left + 4, FirstRow.top() + int(row * RowPitch + 0.5),
+        std::min(StatusTextWidth, FirstRow.right() - left - 6), FirstRow.height());
 }
 
 // The part's highlighted body, once located: the bounds of its fill colour on the board.

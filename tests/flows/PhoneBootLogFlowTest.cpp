@@ -4,11 +4,9 @@
 
 namespace {
 
-// The handle between the board and the function area, dragged to the left so that the boot-up page shows whole;
-// then where its tab of the phone's serial log, its buttons and its analysis stand.
-constexpr QPoint AreaHandle {1466, 600};
-constexpr QPoint WiderHandle {1100, 600};
-constexpr QPoint PhoneTab {1480, 123};
+// The boot-up page opens wide enough to show whole: where its tab of the phone's serial log, its buttons and its
+// analysis stand.
+constexpr QPoint PhoneTab {1415, 124};
 constexpr QPoint RefreshButton {1628, 158};
 constexpr QPoint ConnectButton {1676, 158};
 constexpr QRect Analysis {1245, 240, 590, 330};
@@ -28,11 +26,6 @@ TEST_F(ProgramFlow, ThePhoneToolsBootLogNamesThePhoneAndMatchesASampleFaultCode)
     // The boot-up page's button is the seventh of the column: digital detection shows none.
     ASSERT_TRUE(Driver::click(Driver::Places::functionButton(6)));
     ASSERT_TRUE(Driver::waitUntilStill(30000, Driver::Places::FunctionArea));
-    ASSERT_TRUE(Driver::xdotool({QStringLiteral("mousemove"), QString::number(AreaHandle.x()),
-        QString::number(AreaHandle.y()), QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
-        QString::number(WiderHandle.x()), QString::number(WiderHandle.y()), QStringLiteral("mouseup"),
-        QStringLiteral("1")}));
-    ASSERT_TRUE(Driver::waitUntilStill(30000));
     for (const QPoint at : {PhoneTab, RefreshButton, ConnectButton}) {
         ASSERT_TRUE(Driver::click(at));
         Driver::parkPointer();

@@ -19,6 +19,7 @@
 #include "shell/MainWidget.h"
 #include "shell/TopForm.h"
 #include "shell/toolbar/HoveringToolBarNew.h"
+#include "support/Contrast.h"
 #include "support/ModalBoxAnswerer.h"
 #include "widgets/FunArea.h"
 #include "widgets/buttons/PushButton.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
@@ -99,6 +101,23 @@ TEST_F(ShellFixture, ADocumentTabLeavesNoBoardViewBehindAndTheTabSwitchRestoresI
     window->tab(0)->click();
     expectGlobalsDescribe(*window, 0);
     EXPECT_FALSE(window->joinStack()->isVisibleTo(window.get()));
+}
+
+// Opened by a double-click in the catalogue, a board shows its connections panel once the pointer leaves the
+// catalogue panel, which keeps its whole height while the pointer is over it.
+TEST_F(ShellFixture, ADrawingOpenedUnderThePointerShowsItsConnectionsWhenThePointerLeavesTheCatalogue)
+{
+    makeWindow();
+    auto *catalogue = window->findChild<QWidget *>(QStringLiteral("pcbContentsWidget"));
+    ASSERT_TRUE(catalogue);
+    catalogue->setAttribute(Qt::WA_UnderMouse);
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    ASSERT_EQ(window->currentTab(), 1);
+    EXPECT_FALSE(window->joinStack()->isVisibleTo(window.get()));
+    catalogue->setAttribute(Qt::WA_UnderMouse, false);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(catalogue, &leave);
+    EXPECT_TRUE(window->joinStack()->isVisibleTo(window.get()));
 }
 
 TEST_F(ShellFixture, ClosingTheFirstAMiddleAndTheLastTabKeepsTheCommandsOnTheBoardShown)
@@ -322,6 +341,29 @@ TEST_F(ShellFixture, TheBarsOfADarkDrawingTabShowTheThemesPanels)
     categories->widget()->ensurePolished();
     EXPECT_TRUE(
         categories->widget()->palette().window().color().alpha() == 0 || !categories->widget()->autoFillBackground());
+    g_darkTheme = false;
+}
+
+// A document tab's page count and result count read on the page's panel in either theme.
+TEST_F(ShellFixture, ADocumentTabsCountsReadInEitherTheme)
+{
+    // The start-up reads the theme from the settings of a program that has run before.
+    QSettings().setValue(QStringLiteral("klvdrawingVer"), g_appVer);
+    for (const bool dark : {false, true}) {
+        QSettings().setValue(QStringLiteral("darkColor"), dark);
+        makeWindow();
+        ASSERT_EQ(g_darkTheme, dark);
+        window->doTreeItemDoubleClicked(drawingNumber(FirstLayout), QString());
+        const QWidget *page = window->leftPage(window->currentTab());
+        const QColor panel = dark ? QColor(27, 27, 32) : QColor(186, 213, 254);
+        for (const char *name : {"totalPageNumLabel", "searchResultNumLabel"}) {
+            auto *label = page->findChild<QLabel *>(QLatin1String(name));
+            ASSERT_TRUE(label) << name;
+            label->ensurePolished();
+            EXPECT_GE(contrastRatio(label->palette().color(QPalette::WindowText), panel), 4.5)
+                << name << " dark " << dark;
+        }
+    }
     g_darkTheme = false;
 }
 

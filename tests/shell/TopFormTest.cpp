@@ -1,8 +1,10 @@
 #include "shell/TopForm.h"
 #include "core/AppIdentity.h"
 #include "core/Preferences.h"
+#include "support/Contrast.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,30 @@ TEST(TopFormTest, TheVersionLabelHoldsTheWholeVersion)
         EXPECT_GE(label->width(), needed.width()) << "dark " << dark;
         EXPECT_GE(label->height(), needed.height()) << "dark " << dark;
         EXPECT_GE(label->width(), 70);
+    }
+    g_darkTheme = false;
+}
+
+// The arrow of the search field's list button stands out from the bar in either theme, as its magnifier does.
+TEST(TopFormTest, TheSearchListArrowReadsInEitherTheme)
+{
+    for (const bool dark : {false, true}) {
+        g_darkTheme = dark;
+        TopForm bar;
+        auto *button = bar.findChild<QPushButton *>(QStringLiteral("showOrHideSearchListBtn"));
+        ASSERT_TRUE(button);
+        const QImage arrow = button->icon().pixmap(button->iconSize()).toImage();
+        QColor drawn(Qt::transparent);
+        for (int y = 0; y < arrow.height(); ++y) {
+            for (int x = 0; x < arrow.width(); ++x) {
+                const QColor pixel = arrow.pixelColor(x, y);
+                if (pixel.alpha() > drawn.alpha())
+                    drawn = pixel;
+            }
+        }
+        ASSERT_GT(drawn.alpha(), 128) << "dark " << dark;
+        const QColor background = dark ? QColor(34, 40, 49) : QColor(204, 228, 255);
+        EXPECT_GE(contrastRatio(drawn, background), 3.0) << "dark " << dark << " " << drawn.name().toStdString();
     }
     g_darkTheme = false;
 }

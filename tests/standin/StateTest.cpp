@@ -1,5 +1,7 @@
 #include "StandinClient.h"
 
+#include "sample/set/SampleContent.h"
+
 #include <QCryptographicHash>
 #include <QJsonArray>
 
@@ -268,4 +270,37 @@ TEST_F(StandinTest, CurvesAndPinValuesComeBack)
                     .isEmpty());
     // A new stamp makes the program fetch the file again.
     EXPECT_NE(pinTime(), before);
+}
+
+// The sample's part library holds the boards of both editions; an account sees those of the edition it logged
+// in from, each under a model of that edition's catalogue, every model of which has its part.
+TEST_F(StandinTest, ThePartSearchListsTheBoardsOfTheEditionLoggedInFrom)
+{
+    server->setFixture(SampleContent::standinFixture(120));
+    const SampleContent::Catalogue catalogues[] = {SampleContent::phoneCatalogue(), SampleContent::vehicleCatalogue()};
+    const char *const platforms[] = {"KLVDrawing(Windows)", "KLVCAR(Windows)"};
+    for (int edition = 0; edition < 2; ++edition) {
+        SCOPED_TRACE(platforms[edition]);
+        ASSERT_EQ(postForm(Role::Accounts, QStringLiteral("/api/v1/auth/login"),
+                      {{"password", "standin"}, {"platform", platforms[edition]}, {"username", Account.toUtf8()}})
+                      .json()
+                      .value("errorCode"),
+            QJsonValue("1000"));
+        const QJsonObject reply
+            = postJson(Role::Business, QStringLiteral("/api/v1/drawing_device_specs_controller/query_specs_list"),
+                QJsonObject {{"size", 200}, {"page", 1}, {"deviceType", 4}, {"specs", "AP"}}, token(Account))
+                  .json();
+        QStringList listed;
+        for (const QJsonValue &part : queried(reply, "user0Data")) {
+            listed.append(part["model"].toString());
+            EXPECT_FALSE(part.toObject().contains("platform"));
+        }
+        listed.removeDuplicates();
+        listed.sort();
+        QStringList own;
+        for (const SampleContent::Model &model : catalogues[edition].models)
+            own.append(model.nameKey);
+        own.sort();
+        EXPECT_EQ(listed.join(u' ').toStdString(), own.join(u' ').toStdString());
+    }
 }

@@ -189,7 +189,7 @@ QByteArray panicLoop(int panics, const QByteArray &board)
 {
     QByteArray log = "iBoot version: iBoot-8422.141.2\r\nBoard: " + board + ":0x0\r\n";
     for (int i = 0; i < panics; ++i) {
-        log += "======== iBoot Panic ========\r\npanic: pmu: PMU_VBAT undervoltage event, Board: " + board
+        log += QByteArray("======== iBoot Panic ========\r\npanic: ") + SimulatedPhone::Panic + ", Board: " + board
             + ":0x12\r\nRELEASE: iBoot-8422\r\nrebooting...\r\n";
     }
     return log;

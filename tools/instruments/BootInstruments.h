@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SimulatedIdentities.h"
 #include "TextInstrument.h"
 
 #include <QByteArray>
@@ -114,5 +115,5 @@ private:
 // A phone's iBoot log as a boot tool passes it on: boot lines, then the same panic over and over as the phone
 // restarts.
 namespace PhoneBootLog {
-QByteArray panicLoop(int panics, const QByteArray &board = "D321AP");
+QByteArray panicLoop(int panics, const QByteArray &board = SimulatedPhone::BoardCode);
 } // namespace PhoneBootLog

@@ -37,7 +37,7 @@ QByteArray TextInstrument::versionReply() const
     // An image may carry the whole reply as its version text, as the tester's do.
     if (version.startsWith("KOLV_"))
         return version;
-    return "KOLV_" + m_settings.model + "_Version_" + version;
+    return SimulatedFirmware::versionReply(m_settings.model, version);
 }
 
 void TextInstrument::receive(const QByteArray &bytes)

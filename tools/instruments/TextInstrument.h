@@ -2,6 +2,7 @@
 
 #include "Faults.h"
 #include "RadioModule.h"
+#include "SimulatedIdentities.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -22,7 +23,7 @@ public:
     struct Settings
     {
         QByteArray model = "PELLAN";
-        QByteArray version = "V1.0.3";
+        QByteArray version = SimulatedFirmware::Version;
         QByteArray loaderVersion = "V0.0.9";
         QByteArray bootWord = "KOL_Boot";
         // After the echo and after an upgrade the instrument restarts: its port goes away for restartMs.

@@ -126,6 +126,10 @@ Reply login(Call &call)
     User *user = state.userByContact(contact);
     if (!user || password.isEmpty() || user->password != password)
         return accountsFail(call, WrongLoginCode, Text::WrongLogin);
+    // The login names the program ("KLVCAR(Windows)" for the vehicle edition); the business host serves the
+    // drawings' data of that edition to the account.
+    user->platform
+        = call.text("platform").startsWith(QLatin1String("KLVCAR")) ? QStringLiteral("1") : QStringLiteral("0");
     QJsonObject reply = accountsReply(Success, call.say(Text::Done), state.openSession(user->id));
     reply.insert("attachment", attachment(call.ctx, *user, state.fixture, state.pinRevisions));
     return Reply::json(reply);

@@ -130,17 +130,22 @@ bool partMatches(const QJsonObject &part, const QJsonObject &query)
 }
 
 // One page of the fixture's part specifications; an entry's "userType" picks its list: 0 the
-// official "user0Data", 1 the contributors' "user1Data", any other the user's own "userData".
+// official "user0Data", 1 the contributors' "user1Data", any other the user's own "userData". An entry
+// with a "platform" belongs to the drawings of that edition and reaches only an account logged in from it.
 Reply queryParts(Call &call)
 {
     const QJsonObject query = call.json().object();
     const int size = qMax(1, query.value(QLatin1String("size")).toInt(DefaultPartPageSize));
     const int page = qMax(1, query.value(QLatin1String("page")).toInt(1));
     std::lock_guard lock(call.ctx.state.mutex);
+    const User *user = tokenUser(call);
+    const QString platform = user ? user->platform : QString();
     QList<QJsonObject> matching;
-    for (const QJsonValue &part : fixtureList(call.ctx.state, "partSpecs")) {
-        if (partMatches(part.toObject(), query))
-            matching.append(part.toObject());
+    for (const QJsonValue &value : fixtureList(call.ctx.state, "partSpecs")) {
+        QJsonObject part = value.toObject();
+        const QString edition = part.take(QLatin1String("platform")).toString();
+        if ((edition.isEmpty() || platform.isEmpty() || edition == platform) && partMatches(part, query))
+            matching.append(part);
     }
     QJsonArray lists[3];
     for (const QJsonObject &part : matching.mid(qsizetype(page - 1) * size, size)) {

@@ -22,6 +22,9 @@ struct User
     QString uid;
     int accountType = 2;
     int agreementStatus = 0;
+    // The edition of the newest login, as the calls that name it send it: "1" the vehicle edition, "0" the
+    // phone edition; empty before the first login.
+    QString platform;
 
     // What the program calls the account: the phone number followed by the e-mail address.
     QString account() const { return phoneNumber + email; }

@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>充电检测</source>
-        <translation>Charging test</translation>
+        <translation>Charg­ing test</translation>
     </message>
     <message>
         <source>器件镜像</source>

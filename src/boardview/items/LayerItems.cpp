@@ -259,6 +259,24 @@ void LayerItems::paint(QPainter *painter, const QRectF &area, qreal margin, cons
     QWidget *widget, const Filter &only) const
 {
     thread_local std::vector<int> found;
+    select(painter, area, margin, found);
+    paintIn(painter, found, option, widget, only);
+}
+
+void LayerItems::toPaint(
+    QPainter *painter, const QRectF &area, qreal margin, const Filter &only, std::vector<QGraphicsItem *> &out) const
+{
+    thread_local std::vector<int> found;
+    select(painter, area, margin, found);
+    out.clear();
+    for (const int i : found) {
+        if (!only || only(m_items[i]))
+            out.push_back(m_items[i]);
+    }
+}
+
+void LayerItems::select(QPainter *painter, const QRectF &area, qreal margin, std::vector<int> &found) const
+{
     const QRectF asked = area.normalized().adjusted(-margin, -margin, margin, margin);
     bool mapped = false;
     const QTransform toItem
@@ -279,5 +297,4 @@ void LayerItems::paint(QPainter *painter, const QRectF &area, qreal margin, cons
         found.erase(std::remove_if(found.begin(), found.end(),
                         [this, margin](int i) { return !drawnAreas->meets(m_items[i], m_bounds[i], margin); }),
             found.end());
-    paintIn(painter, found, option, widget, only);
 }

@@ -43,6 +43,9 @@ public:
     // pass the filter when one is given.
     void paint(QPainter *painter, const QRectF &area, qreal margin, const QStyleOptionGraphicsItem *option,
         QWidget *widget, const Filter &only = {}) const;
+    // The items that paint would draw, in order.
+    void toPaint(QPainter *painter, const QRectF &area, qreal margin, const Filter &only,
+        std::vector<QGraphicsItem *> &out) const;
 
     // Some areas of a view drawn again, the painter clipped to them: painting then draws only the items that meet
     // one of them (by their bounds, grown by the layer pen's reach), instead of all those in the area asked for.
@@ -60,6 +63,7 @@ public:
 private:
     void paintIn(QPainter *painter, const std::vector<int> &found, const QStyleOptionGraphicsItem *option,
         QWidget *widget, const Filter &only) const;
+    void select(QPainter *painter, const QRectF &area, qreal margin, std::vector<int> &found) const;
     void index() const;
     void candidates(const QRectF &area, std::vector<int> &out) const;
     // The items that meet one of the areas, in order.

@@ -1,7 +1,9 @@
 #include "boardview/items/PCBLayer.h"
 
+#include "boardview/items/BoardItems.h"
 #include "boardview/items/BoardLook.h"
 #include "boardview/items/PadItems.h"
+#include "boardview/items/TrackBands.h"
 #include "core/Preferences.h"
 #include "core/TextUtils.h"
 #include "datafiles/DrawingInfo.h"
@@ -114,8 +116,41 @@ void PCBLayer::paintItems(
     const QTransform toItem = painter->combinedTransform().inverted(&invertible);
     if (invertible && painter->device())
         area &= toItem.mapRect(QRectF(0, 0, painter->device()->width(), painter->device()->height()));
-    m_items.paint(painter, area, reach, option, widget, only);
+    if (m_itemType == LayerItemType::Tracks)
+        paintTracks(painter, area, reach, option, widget, only);
+    else
+        m_items.paint(painter, area, reach, option, widget, only);
     paintHandles(painter, option, widget);
+}
+
+// The layer's tracks of two points go to the painter together, a line each with the layer's one pen; the others
+// paint themselves in their place.
+void PCBLayer::paintTracks(QPainter *painter, const QRectF &area, qreal reach, const QStyleOptionGraphicsItem *option,
+    QWidget *widget, const LayerItems::Filter &only) const
+{
+    thread_local std::vector<QGraphicsItem *> items;
+    thread_local std::vector<QLineF> lines;
+    m_items.toPaint(painter, area, reach, only, items);
+    lines.clear();
+    const auto drawLines = [painter] {
+        drawTrackLines(painter, lines.data(), int(lines.size()));
+        lines.clear();
+    };
+    for (QGraphicsItem *item : items) {
+        const QPointF pos = item->pos();
+        if (item->type() == BoardItemType::Track) {
+            const QPolygon &points = static_cast<const CopperLineItem *>(item)->points();
+            if (points.size() == 2 && points[0] != points[1]) {
+                lines.emplace_back(QPointF(points[0]) + pos, QPointF(points[1]) + pos);
+                continue;
+            }
+        }
+        drawLines();
+        painter->translate(pos);
+        item->paint(painter, option, widget);
+        painter->translate(-pos);
+    }
+    drawLines();
 }
 
 // The handles of the selected items, which the grid does not hold: a handle that ignores the view's

@@ -62,6 +62,8 @@ public:
 
 private:
     LayerContext context() const;
+    void paintTracks(QPainter *painter, const QRectF &area, qreal reach, const QStyleOptionGraphicsItem *option,
+        QWidget *widget, const LayerItems::Filter &only) const;
     void paintItems(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget,
         const LayerItems::Filter &only = {}) const;
     void paintCurrentNetOnly(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) const;

@@ -24,6 +24,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QFile>
 #include <QGraphicsView>
 #include <QLabel>
@@ -62,6 +63,18 @@ protected:
     };
 
     static QRect barRect() { return QRect(g_hoveringToolBar->pos(), g_hoveringToolBar->size()); }
+
+    // The window shown maximised, as the program shows it; normal is the narrower size it had before.
+    void showMaximised(QSize &normal)
+    {
+        makeWindow();
+        g_splashScreen->close();
+        window->showMaximized();
+        ASSERT_TRUE(Display::showAndWait(window.get()));
+        ASSERT_EVENTUALLY(window->windowState() == Qt::WindowMaximized);
+        normal = window->normalGeometry().size();
+        ASSERT_LT(normal.width(), window->width());
+    }
 
     // The controls of the window that the tool bar's window lies over, as "class name: text".
     QStringList coveredControls() const
@@ -320,14 +333,11 @@ TEST_F(MainWindowDisplay, TheBoardComesBackAfterTheFunctionAreaFilledTheBody)
 }
 
 // A page that draws through OpenGL makes the window take a new native window: a maximised window stays maximised,
-// and its maximise button offers to restore it.
+// its maximise button offers to restore it, and restored it takes its normal size again.
 TEST_F(MainWindowDisplay, StaysMaximisedWhenItTakesANewNativeWindow)
 {
-    makeWindow();
-    g_splashScreen->close();
-    window->showMaximized();
-    ASSERT_TRUE(Display::showAndWait(window.get()));
-    ASSERT_EVENTUALLY(window->windowState() == Qt::WindowMaximized);
+    QSize normal;
+    ASSERT_NO_FATAL_FAILURE(showMaximised(normal));
     const WId before = window->winId();
     StateChanges changes;
     window->installEventFilter(&changes);
@@ -339,7 +349,25 @@ TEST_F(MainWindowDisplay, StaysMaximisedWhenItTakesANewNativeWindow)
     ASSERT_TRUE(Display::showAndWait(window.get()));
     // The desktop tells the new window's state after it shows, if it tells one.
     (void)QTest::qWaitFor([&] { return changes.count > 0; }, 3000);
-    EXPECT_EVENTUALLY(window->windowState() == Qt::WindowMaximized);
+    ASSERT_EVENTUALLY(window->windowState() == Qt::WindowMaximized);
+    window->findChild<QAbstractButton *>(QStringLiteral("windowMaxBtn"))->click();
+    EXPECT_EVENTUALLY(window->windowState() == Qt::WindowNoState);
+    EXPECT_EVENTUALLY(window->size() == normal) << window->width() << " x " << window->height();
+}
+
+// Dragged by its top bar out of the maximised state, the window takes its normal size under the pointer.
+TEST_F(MainWindowDisplay, DraggedOutOfTheMaximisedStateTheWindowTakesItsNormalSize)
+{
+    QSize normal;
+    ASSERT_NO_FATAL_FAILURE(showMaximised(normal));
+    // The top bar's free stretch between the logo and the menu.
+    const QPoint from = window->mapToGlobal(QPoint(450, 30));
+    ASSERT_TRUE(Display::xdotool({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1",
+        "mousemove", QString::number(from.x() + 40), QString::number(from.y() + 30), "mousemove",
+        QString::number(from.x() + 80), QString::number(from.y() + 60), "mouseup", "1"}));
+    EXPECT_EVENTUALLY(window->windowState() == Qt::WindowNoState);
+    EXPECT_EVENTUALLY(window->size() == normal) << window->width() << " x " << window->height();
+    EXPECT_TRUE(window->geometry().contains(QCursor::pos()));
 }
 
 // Dropped at the top of the board, where nothing lies beneath, the bar keeps clear of a document's tool row when

@@ -283,10 +283,10 @@ private:
         pad.value2 = SmallestValueFont;
         const int side = m_board.parts[part].side;
         ++m_padCount;
-        if (net == QLatin1String("GND")) {
-            pad.net = GroundNet;
-            (round ? m_board.file.groundRoundPads : m_board.file.groundRectPads).append(pad);
-        } else if (net == QLatin1String("NC")) {
+        // A part's ground pin is on the ground net by name, as the part's other pins are on theirs, so that the
+        // reference values of its pins reach it.
+        const bool ground = net == QLatin1String("GND");
+        if (net == QLatin1String("NC")) {
             pad.net = UnconnectedNet;
             (round ? m_board.file.unconnectedRoundPads : m_board.file.unconnectedRectPads).append(pad);
         } else {
@@ -295,11 +295,11 @@ private:
         }
         // Ground pads reach the planes and the pour; the other nets are routed. Where the vias are counted, which
         // ground balls fan out is decided once the other vias are known.
-        if (round && pad.net == GroundNet && m_size.vias > 0) {
+        if (round && ground && m_size.vias > 0) {
             m_groundBalls.append({rect.center(), side});
         } else if (pad.net != UnconnectedNet) {
             const Access access = round ? fanOut(rect.center(), side) : Access {rect.center(), side, false};
-            if (pad.net != GroundNet)
+            if (!ground)
                 m_access[pad.net].append(access);
         }
         m_board.parts[part].pins.append(pin);

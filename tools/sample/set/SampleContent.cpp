@@ -2,6 +2,7 @@
 
 #include "core/ReferenceTables.h"
 #include "core/TextUtils.h"
+#include "instruments/SimulatedIdentities.h"
 
 #include <QJsonArray>
 #include <QVector3D>
@@ -548,14 +549,14 @@ QList<BreakDownCode> faultCodes(const QList<Model> &models)
         {50002, 18, "smc", "", "", "SMC 异常", "检查 I2C 总线上拉", "U3300", "I2C0_SDA,I2C0_SCL"},
         {50003, 24, "nand", "", "timeout", "闪存异常", "重植闪存或更换", "U3000", "PP3V0_NAND"},
         {50004, 38, "mic", "missing", "", "麦克风缺失", "检查尾插排线", "J5600", "AUDIO_I2S0_BCLK"},
-        {50005, 28, "pmu vbat", "undervoltage", "", "电池供电欠压", "检查电池座与主供电", "U2000,J4300",
-            "PP_BATT_VCC,PP_VDD_MAIN"}};
+        {50005, 28, SimulatedPhone::PanicMatch, SimulatedPhone::PanicMatch2, "", "电池供电欠压", "检查电池座与主供电",
+            "U2000,J4300", "PP_BATT_VCC,PP_VDD_MAIN"}};
     QStringList phones;
     for (const Model &model : models) {
         if (!model.deviceName.isEmpty())
             phones.append(model.deviceName);
     }
-    phones.append(QString::fromLatin1(SimulatedPhone::DeviceName));
+    phones.append(QString::fromLatin1(SimulatedPhoneModel::DeviceName));
     QList<BreakDownCode> codes;
     for (const auto &row : rows) {
         BreakDownCode c;
@@ -615,14 +616,15 @@ QStringList chipLibraryFiles()
 QList<std::pair<QString, QString>> firmwareFiles()
 {
     // At the version the simulated instruments run, so that connecting one finds it up to date.
-    const QString version = QStringLiteral("V1.0.3");
+    const QString version = QString::fromLatin1(SimulatedFirmware::Version);
     QList<std::pair<QString, QString>> files;
     for (const char *name : {"KOL_M_WYNDAL.bin", "KOLV_QUENTARO.bin", "KOLV_PELLAN.bin", "KOLV_NUVELL.bin",
              "KOLV_Rustavel.bin", "KOLV_Ombrelix.bin", "halbern.bin", "KOLV_YORVENT.bin"})
         files.append({QString::fromLatin1(name), version});
     // The charge-port tester compares its whole version reply with the image's text, which therefore carries
     // the reply; one step newer than the tester runs, so that connecting it offers the upgrade.
-    files.append({QStringLiteral("KOLV_FENNIK.bin"), QStringLiteral("KOLV_FENNIK_Version_V1.0.4")});
+    files.append({QStringLiteral("KOLV_FENNIK.bin"),
+        QString::fromLatin1(SimulatedFirmware::versionReply("FENNIK", SimulatedFirmware::NextVersion))});
     return files;
 }
 
@@ -751,16 +753,21 @@ QList<PinValueRecord> pinValues(const QMap<QString, QList<SampleBoard::Part>> &p
 
 namespace {
 
-// The official part library: the specifications of every sample board's parts, each under its model and
-// the brand's catalogue code, as the part search asks for them.
+// The official part library: the specifications of every sample board's parts, each under its model, the
+// brand's catalogue code and the edition whose catalogue has the model ("0" phone, "1" vehicle), as the part
+// search asks for them.
 QJsonArray officialParts(int firstBoardParts)
 {
     QMap<QString, QList<SampleBoard::Part>> boards;
     QHash<QString, QString> series;
-    for (const Catalogue &catalogue : {phoneCatalogue(), vehicleCatalogue()}) {
+    QHash<QString, QString> platforms;
+    const Catalogue catalogues[] = {phoneCatalogue(), vehicleCatalogue()};
+    for (int edition = 0; edition < 2; ++edition) {
+        const Catalogue &catalogue = catalogues[edition];
         for (const Model &model : catalogue.models) {
             boards.insert(
                 model.nameKey, SampleBoard::generate(boardSize(model, firstBoardParts), model.boardKey).parts);
+            platforms.insert(model.nameKey, QString::number(edition));
             for (const DrawingInfo &brand : catalogue.nodes) {
                 if (brand.nameKey == model.brandKey)
                     series.insert(model.nameKey, brand.code);
@@ -773,10 +780,11 @@ QJsonArray officialParts(int firstBoardParts)
         for (const PartSpecInfo &spec : specs.records) {
             const QString model = specs.texts.value(spec.modelIndex);
             parts.append(QJsonObject {{QStringLiteral("deviceType"), type}, {QStringLiteral("userType"), 0},
-                {QStringLiteral("series"), series.value(model)}, {QStringLiteral("model"), model},
-                {QStringLiteral("deviceName"), spec.deviceName}, {QStringLiteral("specs"), spec.specs},
-                {QStringLiteral("errorValue"), spec.errorValue}, {QStringLiteral("resistance"), spec.resistance},
-                {QStringLiteral("power"), spec.power}, {QStringLiteral("capacityValue"), spec.capacityValue},
+                {QStringLiteral("platform"), platforms.value(model)}, {QStringLiteral("series"), series.value(model)},
+                {QStringLiteral("model"), model}, {QStringLiteral("deviceName"), spec.deviceName},
+                {QStringLiteral("specs"), spec.specs}, {QStringLiteral("errorValue"), spec.errorValue},
+                {QStringLiteral("resistance"), spec.resistance}, {QStringLiteral("power"), spec.power},
+                {QStringLiteral("capacityValue"), spec.capacityValue},
                 {QStringLiteral("withstandVoltage"), spec.withstandVoltage},
                 {QStringLiteral("senseValue"), spec.senseValue}, {QStringLiteral("current"), spec.current},
                 {QStringLiteral("rate"), spec.rate}, {QStringLiteral("precisions"), spec.precisions},

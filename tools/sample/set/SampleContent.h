@@ -55,11 +55,10 @@ struct Catalogue
     QList<FlashDocument> flashDocuments;
 };
 
-// The phone that the simulated phone tool plays: its boot log prints this board code, which the device table
-// knows under that name, so that the sample's fault codes cover its panics.
-struct SimulatedPhone
+// The phone that the simulated phone tool plays, by the name under which the device table knows its board code,
+// so that the sample's fault codes cover its panics.
+struct SimulatedPhoneModel
 {
-    static constexpr const char *BoardCode = "D321AP";
     static constexpr const char *DeviceName = "iPhone XS";
 };
 

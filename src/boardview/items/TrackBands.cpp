@@ -1,0 +1,65 @@
+#include "boardview/items/TrackBands.h"
+
+#include "boardview/items/EllipseSprites.h"
+
+#include <QLineF>
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Wider bands are few on the screen and drawn with their caps as they are. Band and discs overlap at the ends, so
+// only an opaque pen drawn at full opacity is banded.
+constexpr qreal MaxWidth = 48;
+
+} // namespace
+
+void drawTrackLines(QPainter *painter, const QLineF *lines, int count)
+{
+    if (count <= 0)
+        return;
+    const QPen pen = painter->pen();
+    const QTransform t = painter->combinedTransform();
+    const QPaintEngine *engine = painter->paintEngine();
+    const qreal width = pen.widthF() * std::abs(t.m11());
+    const bool even = t.type() <= QTransform::TxScale && std::abs(t.m11()) == std::abs(t.m22());
+    // A pen of a pixel or less is drawn as a thin line, which the painter does for many lines at once as for each
+    // alone; wider pens traced together would merge where lines cross.
+    const bool solid = pen.style() == Qt::SolidLine;
+    if (solid && (pen.isCosmetic() || (even && width <= 1))) {
+        painter->drawLines(lines, count);
+        return;
+    }
+    const bool banded = engine && engine->type() == QPaintEngine::Raster && even && solid && !pen.isCosmetic()
+        && pen.capStyle() == Qt::RoundCap && pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255
+        && painter->opacity() == 1 && width <= MaxWidth
+        && painter->compositionMode() == QPainter::CompositionMode_SourceOver && !painter->viewTransformEnabled();
+    if (!banded) {
+        for (int i = 0; i < count; ++i)
+            painter->drawLine(lines[i]);
+        return;
+    }
+    thread_local std::vector<QLineF> onDevice;
+    onDevice.resize(size_t(count));
+    for (int i = 0; i < count; ++i)
+        onDevice[size_t(i)] = t.map(lines[i]);
+    const QTransform world = painter->worldTransform();
+    const QBrush brush = painter->brush();
+    painter->setWorldTransform(QTransform());
+    painter->setPen(QPen(pen.brush(), width, Qt::SolidLine, Qt::FlatCap, pen.joinStyle()));
+    painter->drawLines(onDevice.data(), count);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(pen.brush());
+    const QPointF half(width / 2, width / 2);
+    const QSizeF disc(width, width);
+    for (const QLineF &line : onDevice) {
+        drawBoardEllipse(painter, QRectF(line.p1() - half, disc));
+        drawBoardEllipse(painter, QRectF(line.p2() - half, disc));
+    }
+    painter->setBrush(brush);
+    painter->setPen(pen);
+    painter->setWorldTransform(world);
+}

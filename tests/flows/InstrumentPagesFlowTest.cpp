@@ -27,10 +27,11 @@ constexpr double RowPitch = 30.08;
 const QString MeasuredPart = QStringLiteral("U5100");
 const QSet<QString> ProbedValues {QStringLiteral("350"), QStringLiteral("550"), QStringLiteral("750")};
 
-// The charge-detection page's buttons and the results column of its table.
+// The charge-detection page's buttons and the results column of its table, from the right of the pin column to
+// the page's edge: the column's left edge moves with the width the tester's name gives the page.
 constexpr QPoint TesterRefresh {1650, 128};
 constexpr QPoint TesterConnect {1726, 128};
-constexpr QRect TesterResults {1645, 207, 197, 235};
+constexpr QRect TesterResults {1585, 207, 257, 235};
 
 enum class Rating { None, Normal, Abnormal };
 

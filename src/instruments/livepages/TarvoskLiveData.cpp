@@ -34,10 +34,14 @@ double number(const QString &text)
     return text.toDouble();
 }
 
-// Pages 1 to 6 read a measured current by its first five characters: "123.4mA" reads 123.4.
+// Pages 1 to 6 read a measured current by its first five characters: "123.4mA" reads 123.4. A shorter
+// number brings the start of its unit into those five ("80.0mA"), which is no part of the reading.
 QString firstFive(const QString &text)
 {
-    return text.left(5);
+    QString reading = text.left(5);
+    while (!reading.isEmpty() && reading.back().isLetter())
+        reading.chop(1);
+    return reading;
 }
 
 bool milli(const QString &current)

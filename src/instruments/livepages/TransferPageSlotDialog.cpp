@@ -147,7 +147,7 @@ void TransferPageSlotDialog::paintEvent(QPaintEvent *event)
 {
     // Where nothing composites, see-through would show black: the window keeps an opaque background instead.
     if (m_transparent && !Platform::desktopComposites())
-        QPainter(this).fillRect(rect(), palette().color(QPalette::Window));
+        QPainter(this).fillRect(rect(), m_opaqueGround);
     QWidget::paintEvent(event);
 }
 
@@ -155,6 +155,7 @@ void TransferPageSlotDialog::setTransparent(bool on)
 {
     if (on) {
         m_transparent = true;
+        m_opaqueGround = opaque(palette().color(QPalette::Window));
         // Taken once, the first time: later toggles go back to these.
         if (m_savedStyleSheets.isEmpty())
             saveStyleSheets(this);

@@ -94,6 +94,9 @@ private:
     // The plots' axis-rect brushes, taken with the sheets: see-through only changes their alpha, and an
     // absent brush must come back absent, not as an opaque black.
     QHash<QWidget *, QBrush> m_savedPlotBrushes;
+    // The window's own ground, taken before see-through clears it: the see-through sheet makes the palette's
+    // window colour transparent as well.
+    QColor m_opaqueGround;
     int m_mouseRegion = Elsewhere;
     bool m_leftPressed = false;
     QPoint m_dragOffset;

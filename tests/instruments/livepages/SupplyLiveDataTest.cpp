@@ -24,6 +24,11 @@ TEST_F(SupplyLiveData, TheDcReadoutShowsWhatTheOutputGivesOrWhatIsSet)
     EXPECT_DOUBLE_EQ(window.curve()->graph(0)->data()->at(1)->value, 5.0);
     EXPECT_DOUBLE_EQ(window.curve()->graph(1)->data()->at(1)->value, 0.1234);
     EXPECT_DOUBLE_EQ(window.curve()->yAxis->range().upper, 6) << "the station's axis maxima";
+    ST_TARVOSK_TRANSFER_DATA small = record(1);
+    small.detail.dcOutCurrent = QStringLiteral("80.0mA");
+    send(small);
+    EXPECT_EQ(text("dcCurrentValue"), "80.0");
+    EXPECT_DOUBLE_EQ(window.curve()->graph(1)->data()->at(points() - 1)->value, 0.08);
 
     ST_TARVOSK_TRANSFER_DATA off = record(1);
     off.detail.dcOutputOn = 0;
@@ -53,6 +58,10 @@ TEST_F(SupplyLiveData, EveryCurrentLabelCarriesTheUnitOfWhatItShows)
         {6, 0, "123.4mA", "digitalCurrentUnit", "mA", "123.4"},
         {6, 0, "1.234A", "digitalCurrentUnit", "A", "1.234"},
         {6, 242, "123.4mA", "digitalCurrentUnit", "A", "2.000"},
+        // A current below 100 mA has fewer digits: its unit is no part of the reading.
+        {4, 0, "80.0mA", "bootUnitCurrent", "mA", "80.0"},
+        {6, 0, "80.0mA", "digitalCurrentUnit", "mA", "80.0"},
+        {6, 0, "5.2A", "digitalCurrentUnit", "A", "5.2"},
     };
     for (const Case &c : cases) {
         TARVOSKSpecPages fresh;

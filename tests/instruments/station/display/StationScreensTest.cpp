@@ -4,6 +4,7 @@
 #include "instruments/livepages/TARVOSKSpecPages.h"
 #include "instruments/station/DevUpgrade.h"
 #include "instruments/station/Dev_Upgrade.h"
+#include "platform/gui/Compositing.h"
 #include "support/DisplayTest.h"
 #include "support/Eventually.h"
 #include "widgets/animated/SwitchButton.h"
@@ -115,11 +116,15 @@ TEST_F(StationScreens, TheSupplyWalksThroughAllItsScreens)
     ASSERT_EVENTUALLY(live->pageIndex() == 3);
     live->findChildren<QPushButton *>().at(0)->click();
     ASSERT_TRUE(live->isTransparent());
-    // Without a compositor the cleared background shows black; either way the page is no longer white.
+    // The page is no longer white; without a compositor it lies on the window's own ground, not on black.
     const QPoint inside = live->mapToGlobal(QPoint(20, live->height() - 20));
-    EXPECT_EVENTUALLY(
-        QGuiApplication::primaryScreen()->grabWindow(0, inside.x(), inside.y(), 1, 1).toImage().pixelColor(0, 0)
-        != QColor(Qt::white));
+    const auto shown = [&] {
+        return QGuiApplication::primaryScreen()->grabWindow(0, inside.x(), inside.y(), 1, 1).toImage().pixelColor(0, 0);
+    };
+    EXPECT_EVENTUALLY(shown() != QColor(Qt::white));
+    if (!Platform::desktopComposites()) {
+        EXPECT_NE(shown(), QColor(Qt::black));
+    }
     screenshot("supply-see-through");
     live->findChildren<QPushButton *>().at(0)->click();
     live->resize(1100, 780);

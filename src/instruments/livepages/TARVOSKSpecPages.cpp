@@ -3,6 +3,7 @@
 #include "instruments/link/TransmitSignals.h"
 #include "instruments/livepages/PointerWidget.h"
 #include "instruments/livepages/WindowHelpers.h"
+#include "platform/gui/Compositing.h"
 #include "widgets/animated/ORVDpiAwareness.h"
 
 #include <QDebug>
@@ -93,6 +94,10 @@ void TARVOSKSpecPages::buildStatusBar()
     m_statusBar->setObjectName(QStringLiteral("statusBar"));
     m_statusBar->setStyleSheet(
         QStringLiteral("QWidget{background-color:rgb(92, 108, 116);} QWidget>QLabel{color:white;}"));
+    // Where nothing composites, see-through lies on the window's own ground, on which the strip's white title
+    // would fade: there the strip keeps its colour.
+    if (!Platform::desktopComposites())
+        m_statusBar->setProperty("backgroundTransparent", false);
     auto *row = new QHBoxLayout(m_statusBar);
     row->setSpacing(0);
     row->setContentsMargins(5, 0, 5, 0);

@@ -124,6 +124,14 @@ TEST_F(StationScreens, TheSupplyWalksThroughAllItsScreens)
     EXPECT_EVENTUALLY(shown() != QColor(Qt::white));
     if (!Platform::desktopComposites()) {
         EXPECT_NE(shown(), QColor(Qt::black));
+        // The status strip keeps its colour, so that its white title still reads on that ground.
+        auto *strip = live->findChild<QWidget *>(QStringLiteral("statusBar"));
+        const QPoint onStrip = strip->mapToGlobal(QPoint(3, strip->height() / 2));
+        EXPECT_EVENTUALLY(QGuiApplication::primaryScreen()
+                              ->grabWindow(0, onStrip.x(), onStrip.y(), 1, 1)
+                              .toImage()
+                              .pixelColor(0, 0)
+            == QColor(92, 108, 116));
     }
     screenshot("supply-see-through");
     live->findChildren<QPushButton *>().at(0)->click();

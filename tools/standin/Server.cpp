@@ -303,7 +303,7 @@ struct Server::Impl
 Server::Server(Config config) : d(std::make_unique<Impl>())
 {
     d->ctx.config = std::move(config);
-    d->ctx.state.fixture = d->ctx.config.fixture;
+    d->ctx.state.useFixture(d->ctx.config.fixture);
     d->ctx.state.addUser(d->ctx.config.sampleAccount);
     d->ctx.state.loadPinValues(d->ctx.config.contentFolder);
     for (const auto &list : {accountRoutes(), businessRoutes(), fileRoutes(), aiRoutes()})
@@ -521,7 +521,7 @@ bool Server::answerFeedback(const QString &id, const QString &reply)
 void Server::setFixture(const QJsonObject &fixture)
 {
     std::lock_guard lock(d->ctx.state.mutex);
-    d->ctx.state.fixture = fixture;
+    d->ctx.state.useFixture(fixture);
 }
 
 } // namespace Standin

@@ -412,8 +412,11 @@ QString Server::deploymentSettings(const QString &caFile) const
         text += QStringLiteral("%1=%2\n").arg(QLatin1String(host.key), baseUrl(host.role).toString());
     text += QStringLiteral("\n; Empty: the services are reached directly.\n[proxies]\nfirst=\nsecond=\naddress=\n");
     text += QStringLiteral("\n[tls]\nextraCaCertificate=%1\n").arg(iniValue(caFile));
+    // The sample account is the one whose crash analysis, with no phone, asks about the built-in sample report.
+    const QString account = iniValue(d->ctx.config.sampleAccount.user);
+    text += QStringLiteral("\n[accounts]\ncrashSample=%1\n").arg(account);
     if (d->ctx.config.sampleAccount.accountType == 0)
-        text += QStringLiteral("\n[accounts]\nadministrators=%1\n").arg(iniValue(d->ctx.config.sampleAccount.user));
+        text += QStringLiteral("administrators=%1\n").arg(account);
     return text;
 }
 

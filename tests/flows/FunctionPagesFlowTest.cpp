@@ -142,14 +142,14 @@ QString chipDetection(bool)
         pointButtons, QStringLiteral("the first bus of the bus box"));
 }
 
-// The flash-data section of the catalogue and the ISP test points of the chain; for a phone the query lists
-// the versions of its flash data.
+// The flash-data section of the catalogue and the ISP test points of the chain; the query lists the versions
+// of the model's flash data.
 QString flashData(bool vehicle)
 {
     QString lacking = expectLines({1700, 608, 140, 440}, 3, "the ISP test points");
     if (lacking.isEmpty())
         lacking = expectLines({1475, 608, 185, 440}, vehicle ? 2 : 3, "the flash-data section");
-    if (!lacking.isEmpty() || vehicle)
+    if (!lacking.isEmpty())
         return lacking;
     if (!Driver::click({1757, 127}))
         return QStringLiteral("cannot click the query");

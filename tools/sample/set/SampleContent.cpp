@@ -520,9 +520,20 @@ QList<FaultTicket> faultTickets()
     return tickets;
 }
 
+namespace {
+
+// A phone has the images of its storage chip, a car those of its body controller's flash.
+bool hasFlashData(const Model &model)
+{
+    return model.storageChip >= 0 || !model.wiringKey.isEmpty();
+}
+
+} // namespace
+
 QStringList wordLibrarySeries(const QList<Model> &models)
 {
-    // The series are the brands of the phones with flash data, by their name keys.
+    // The series are the brands of the phones with flash data, by their name keys: both editions read the one
+    // list, and a car brand is no name of the phone catalogue.
     QStringList series;
     for (const Model &model : models) {
         if (model.storageChip >= 0 && !series.contains(model.brandKey))
@@ -888,17 +899,22 @@ QJsonObject standinFixture(int firstBoardParts)
         folders.insert(
             QStringLiteral("特斯拉\\") + manual.fileName, QJsonArray {manual.fileName + QStringLiteral(".pdfx")});
 
-    // The flash data of each phone with a storage chip, by its catalogue name and its brand as the series.
+    // The flash data of each phone with a storage chip and of each car, by its catalogue name and its brand as
+    // the series: a phone's by the system versions it was read at, a car's by its controller's versions.
     QJsonArray wordBank;
     int exCode = 1;
-    for (const Model &model : phoneCatalogue().models) {
-        if (model.storageChip < 0)
-            continue;
-        wordBank.append(
-            QJsonObject {{QStringLiteral("exCode"), QStringLiteral("WB%1").arg(exCode++, 4, 10, QChar(u'0'))},
-                {QStringLiteral("model"), model.nameKey}, {QStringLiteral("series"), model.brandKey},
-                {QStringLiteral("wordVersion"), QStringLiteral("17.4.1@16.6")},
-                {QStringLiteral("url"), QStringLiteral("/files/word-bank/%1.zip").arg(model.nameKey)}});
+    for (const Catalogue &catalogue : {phoneCatalogue(), vehicleCatalogue()}) {
+        for (const Model &model : catalogue.models) {
+            if (!hasFlashData(model))
+                continue;
+            const QString versions
+                = model.wiringKey.isEmpty() ? QStringLiteral("17.4.1@16.6") : QStringLiteral("V2.1@V1.8");
+            wordBank.append(
+                QJsonObject {{QStringLiteral("exCode"), QStringLiteral("WB%1").arg(exCode++, 4, 10, QChar(u'0'))},
+                    {QStringLiteral("model"), model.nameKey}, {QStringLiteral("series"), model.brandKey},
+                    {QStringLiteral("wordVersion"), versions},
+                    {QStringLiteral("url"), QStringLiteral("/files/word-bank/%1.zip").arg(model.nameKey)}});
+        }
     }
 
     // Reports of other users that the service has answered, for each edition; the program sends "Test" as the

@@ -19,6 +19,7 @@ QString chipDetection(bool vehicle);
 QString flashData(bool vehicle);
 QString chargeDetection(bool vehicle);
 QString functionAnnotations(bool vehicle);
+QString aiQuestions(bool vehicle);
 
 // The function pages by their buttons' order in the column; digital detection (2) never shows its button.
 const struct
@@ -43,7 +44,7 @@ const struct
     {12, "charge detection", true, false, chargeDetection},
     {13, "part mirroring", true},
     {14, "repair community", true},
-    {15, "AI questions", true},
+    {15, "AI questions", true, false, aiQuestions},
     {16, "function annotations", true, false, functionAnnotations},
     // Only the vehicle samples have a harness model; without one the scene stays an empty grey.
     {17, "3D wiring harness", true, true},
@@ -85,11 +86,19 @@ QString clickLocates(QPoint at, const char *what)
 }
 
 // The chain roots of the drawing above the built-in categories (the charging circuit stands in place of the
-// built-in one), and the charging circuit's click locates its lines.
+// built-in one), and the charging circuit's click locates its lines; the query of the user's notes lists the
+// model's notes, the maker's and a shared one, a few lines each.
 QString faultLocation(bool)
 {
-    const QString rows = expectLines({1475, 148, 185, 490}, 20, "the signal-chain tree");
-    return rows.isEmpty() ? clickLocates({1540, 181}, "the charging circuit") : rows;
+    QString lacking = expectLines({1475, 148, 185, 490}, 20, "the signal-chain tree");
+    if (lacking.isEmpty())
+        lacking = clickLocates({1540, 181}, "the charging circuit");
+    if (!lacking.isEmpty())
+        return lacking;
+    if (!Driver::click({1822, 158}))
+        return QStringLiteral("cannot click the query");
+    Driver::parkPointer();
+    return expectLines({1660, 215, 175, 440}, 6, "the fault notes of the model");
 }
 
 // The storage chips whose model holds the letter typed, with the phones that use them (a vehicle data set
@@ -133,14 +142,14 @@ QString chipDetection(bool)
         pointButtons, QStringLiteral("the first bus of the bus box"));
 }
 
-// The flash-data section of the catalogue and the ISP test points of the chain; for a phone the query lists
-// the versions of its flash data.
+// The flash-data section of the catalogue and the ISP test points of the chain; the query lists the versions
+// of the model's flash data.
 QString flashData(bool vehicle)
 {
     QString lacking = expectLines({1700, 608, 140, 440}, 3, "the ISP test points");
     if (lacking.isEmpty())
         lacking = expectLines({1475, 608, 185, 440}, vehicle ? 2 : 3, "the flash-data section");
-    if (!lacking.isEmpty() || vehicle)
+    if (!lacking.isEmpty())
         return lacking;
     if (!Driver::click({1757, 127}))
         return QStringLiteral("cannot click the query");
@@ -157,6 +166,16 @@ QString chargeDetection(bool)
 QString functionAnnotations(bool)
 {
     return expectLines({1565, 167, 100, 600}, 20, "the parts to annotate");
+}
+
+// A question's answer ends with the drawing's circuits drawn as a tree below it.
+QString aiQuestions(bool)
+{
+    if (!Driver::click({1631, 992}) || !Driver::typeText(QStringLiteral("charging"))
+        || !Driver::pressKeys(QStringLiteral("Return")))
+        return QStringLiteral("cannot ask a question");
+    Driver::parkPointer();
+    return expectLines({1478, 125, 360, 800}, 14, "the answer and its circuit tree");
 }
 
 // Scrolls the column of function buttons by the wheel until it moves no further.

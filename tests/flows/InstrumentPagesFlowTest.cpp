@@ -27,11 +27,13 @@ constexpr double RowPitch = 30.08;
 const QString MeasuredPart = QStringLiteral("U5100");
 const QSet<QString> ProbedValues {QStringLiteral("350"), QStringLiteral("550"), QStringLiteral("750")};
 
-// The charge-detection page's buttons and the results column of its table, from the right of the pin column to
-// the page's edge: the column's left edge moves with the width the tester's name gives the page.
+// The charge-detection page's buttons and its table below the header: a row every 30 pixels, the port's pins
+// in the first five, and the right edge of its last column, the results, whose left edge moves as the page
+// widens to its device box.
 constexpr QPoint TesterRefresh {1650, 128};
 constexpr QPoint TesterConnect {1726, 128};
-constexpr QRect TesterResults {1585, 207, 257, 235};
+constexpr QRect TesterTable {1380, 207, 462, 235};
+constexpr int TesterRowPitch = 30;
 
 enum class Rating { None, Normal, Abnormal };
 
@@ -51,6 +53,22 @@ Rating ratingIn(const QImage &screen, const QRect &cell)
         }
     }
     return red > 5 ? Rating::Abnormal : ink > 10 ? Rating::Normal : Rating::None;
+}
+
+// The results column of the tester's table: right of the rightmost grid line that runs down unbroken through
+// the pins' rows (a column of the same text in every row breaks off between the rows); empty when there is none.
+QRect testerResults(const QImage &screen)
+{
+    const int middle = TesterTable.top() + TesterRowPitch / 2;
+    for (int x = TesterTable.right() - 20; x > TesterTable.left(); --x) {
+        const QRgb line = screen.pixel(x, middle);
+        bool unbroken = line != screen.pixel(x - 2, middle) && line != screen.pixel(x + 2, middle);
+        for (int y = TesterTable.top(); unbroken && y < TesterTable.top() + 5 * TesterRowPitch - 5; ++y)
+            unbroken = screen.pixel(x, y) == line;
+        if (unbroken)
+            return QRect(x + 4, TesterTable.top(), TesterTable.right() - x - 6, TesterTable.height());
+    }
+    return {};
 }
 
 // The left edge of the table's last column: the rightmost vertical grid line through the middles of the rows
@@ -191,7 +209,12 @@ TEST_F(ProgramFlow, TheChargePortTesterIsOfferedItsNewerFirmwareAndUpgraded)
     // Reconnected, the tester measures the port: a result for each pin of the charging circuit.
     int lines = 0;
     EXPECT_TRUE(Driver::waitUntil(
-        [&] { return (lines = ProgramFlow::textLines(Driver::grabScreen(), TesterResults)) >= 5; }, 30000))
+        [&] {
+            const QImage screen = Driver::grabScreen();
+            const QRect results = testerResults(screen);
+            return !results.isEmpty() && (lines = ProgramFlow::textLines(screen, results)) >= 5;
+        },
+        30000))
         << lines << " results";
     screenshot(QStringLiteral("upgraded"));
     EXPECT_FALSE(showsMessageBox(pid, MsgBox::Question, offer));

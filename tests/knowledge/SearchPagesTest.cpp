@@ -372,6 +372,28 @@ TEST_F(SearchPages, TheFlashDataOfTheModelListsItsVersionsAndDownloadsInTheBrows
     EXPECT_EQ(page.table()->rowCount(), 2) << "the button asks again";
 }
 
+// Half the page is narrow for an English folder name: both trees show every name whole.
+TEST(FlashDataPage, LongNamesInItsTreesAreNotCut)
+{
+    FunAreaFullWordBankPage page;
+    page.resize(360, 600);
+    page.show();
+    for (const char *name : {"treeWidget", "treeWidget_2"}) {
+        SCOPED_TRACE(name);
+        auto *tree = page.findChild<QTreeWidget *>(QLatin1String(name));
+        ASSERT_TRUE(tree);
+        auto *folder = new QTreeWidgetItem(tree, {QStringLiteral("Huawei full flash data")});
+        auto *document = new QTreeWidgetItem(folder, {QStringLiteral("Mate 40 Pro full flash data, second edition")});
+        tree->expandAll();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const int needed = tree->visualItemRect(document).left()
+            + tree->fontMetrics().horizontalAdvance(document->text(0)) + tree->iconSize().width();
+        EXPECT_LT(tree->viewport()->width(), needed) << "the names are longer than the tree";
+        EXPECT_GE(tree->visualItemRect(document).right() + 1, needed);
+    }
+}
+
 TEST_F(SearchPages, AnnotationsFollowTheBoardAndAreSavedWithOneWarningForThoseThatFailed)
 {
     addDrawing(true);

@@ -7,8 +7,9 @@
 
 using Standin::Role;
 
-// The files the command writes are what the program reads: its hosts, direct connections and the
-// authority of this run, also from a folder whose name the ini syntax would otherwise split.
+// The files the command writes are what the program reads: its hosts, direct connections, the authority of
+// this run and the sample account's part in the crash analysis, also from a folder whose name the ini syntax
+// would otherwise split.
 TEST_F(StandinTest, WrittenDeploymentSettingsLeadTheProgramHere)
 {
     const QString folder = content.filePath(QStringLiteral("out, with; #odd \"name\""));
@@ -38,6 +39,7 @@ TEST_F(StandinTest, WrittenDeploymentSettingsLeadTheProgramHere)
     };
     for (const auto &host : hosts)
         EXPECT_EQ(Deployment::url(host.setting), server->baseUrl(host.role)) << host.setting.key;
+    EXPECT_TRUE(Deployment::listed(Deployment::Lists::CrashSampleAccount, config.sampleAccount.user));
     for (const auto *proxy : {&Deployment::Proxies::First, &Deployment::Proxies::Second, &Deployment::Proxies::Address})
         EXPECT_TRUE(Deployment::proxy(*proxy).isDirect()) << proxy->key;
 

@@ -304,3 +304,34 @@ TEST_F(StandinTest, ThePartSearchListsTheBoardsOfTheEditionLoggedInFrom)
         EXPECT_EQ(listed.join(u' ').toStdString(), own.join(u' ').toStdString());
     }
 }
+
+// The sample's fault notes are there from the start: the maker's notes of a model for every account, and the note
+// another user shared; a note added later takes an id of its own.
+TEST_F(StandinTest, TheSampleFaultNotesOfAModelAreServed)
+{
+    server->setFixture(SampleContent::standinFixture(120));
+    const QString model = SampleContent::phoneCatalogue().models.first().nameKey;
+    const QJsonObject reply = postJson(
+        Role::Business, Remarks + "query_list", QJsonObject {{"model", model}, {"isMeRemark", true}}, token(Account))
+                                  .json();
+    const QJsonArray maker = queried(reply, "user0Data");
+    const QJsonArray users = queried(reply, "user2Data");
+    ASSERT_EQ(maker.size(), 2);
+    ASSERT_EQ(users.size(), 1);
+    QSet<int> ids;
+    for (const QJsonArray &list : {maker, users}) {
+        for (const QJsonValue &n : list) {
+            EXPECT_EQ(n["model"].toString(), model);
+            EXPECT_FALSE(n["ticketCode"].toString().isEmpty());
+            EXPECT_FALSE(n["remarkObj"].toArray().isEmpty());
+            ids.insert(n["remarkId"].toInt());
+        }
+    }
+    EXPECT_EQ(users.first()["publicFlag"].toInt(), 1);
+    const int added = postJson(Role::Business, Remarks + "add", note(false), token(Account))
+                          .json()
+                          .value("data")["remarkId"]
+                          .toInt();
+    EXPECT_FALSE(ids.contains(added));
+    EXPECT_EQ(ids.size(), 3);
+}

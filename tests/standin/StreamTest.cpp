@@ -115,3 +115,39 @@ TEST_F(StandinTest, EachAiServiceStreamsItsOwnFormat)
         completion += QJsonDocument::fromJson(data.toUtf8())["choices"][0]["delta"]["content"].toString();
     EXPECT_EQ(completion, ExpectedAnswer);
 }
+
+// A retrieval answer ends with the circuits it refers to, whole in one event: those the question names by a
+// circuit or a branch, else every circuit of the drawing.
+TEST_F(StandinTest, RetrievalAnswerEndsWithTheCircuitsOfTheQuestion)
+{
+    startServer();
+    const QJsonArray tree {QJsonObject {{"signalRoot", "充电电路"}, {"signalNode", QJsonArray {"VBUS 电压", "主供电"}}},
+        QJsonObject {{"signalRoot", "ISP测试点"}, {"signalNode", QJsonArray {"ISP 数据"}}}};
+    const QString marker = QStringLiteral("[1@2#z$x%c^v&b*]");
+    const struct
+    {
+        const char *question;
+        QStringList roots;
+    } cases[] = {
+        {"主供电没有电压", {QStringLiteral("充电电路")}},
+        {"不开机", {QStringLiteral("充电电路"), QStringLiteral("ISP测试点")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.question);
+        const QJsonObject body {{"message", QString::fromUtf8(c.question)}, {"model_type", "苹果 12"},
+            {"language", "中文简体"}, {"circuit_tree", tree}};
+        const QStringList events = eventData(finish(post(Role::LanAi, QStringLiteral("/api/ai/rag/chat/stream"),
+                                                        QJsonDocument(body).toJson(), "application/json"))
+                                                 .body);
+        ASSERT_FALSE(events.isEmpty());
+        const QString block = events.last().trimmed();
+        ASSERT_TRUE(block.startsWith(marker) && block.endsWith(marker)) << block.toStdString();
+        QStringList roots;
+        const QJsonArray matches
+            = QJsonDocument::fromJson(block.mid(marker.size(), block.size() - 2 * marker.size()).toUtf8())["matches"]
+                  .toArray();
+        for (const QJsonValue &circuit : matches)
+            roots.append(circuit["signalRoot"].toString());
+        EXPECT_EQ(roots, c.roots);
+    }
+}

@@ -50,12 +50,39 @@ QByteArray compact(const QJsonObject &object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-// The LAN retrieval server streams the answer's text itself.
+// Marks the start and the end of a circuit-tree block in a retrieval answer.
+const char *const CircuitTreeMarker = "[1@2#z$x%c^v&b*]";
+
+// The circuits of the question's drawing that the answer points to: those the question names, by a circuit or
+// one of its branches, else every circuit the program sent along.
+QJsonArray matchingCircuits(const QJsonArray &tree, const QString &question)
+{
+    QJsonArray named;
+    for (const QJsonValue &circuit : tree) {
+        QStringList names {circuit[QLatin1String("signalRoot")].toString()};
+        for (const QJsonValue &node : circuit[QLatin1String("signalNode")].toArray())
+            names.append(node.toString());
+        if (std::any_of(names.cbegin(), names.cend(),
+                [&](const QString &name) { return !name.isEmpty() && question.contains(name); }))
+            named.append(circuit);
+    }
+    return named.isEmpty() ? tree : named;
+}
+
+// The LAN retrieval server streams the answer's text itself and ends it with the circuits it refers to, as one
+// circuit-tree block in one event of its own.
 Reply ragAnswer(Call &call)
 {
+    const QJsonObject request = call.json().object();
+    const QString question = request.value(QLatin1String("message")).toString();
     QByteArray stream;
-    for (const QString &text : eventTexts(answerFor(call, call.json()[QLatin1String("message")].toString())))
+    for (const QString &text : eventTexts(answerFor(call, question)))
         stream += event(text);
+    const QJsonArray circuits = matchingCircuits(request.value(QLatin1String("circuit_tree")).toArray(), question);
+    if (!circuits.isEmpty()) {
+        const QString marker = QLatin1String(CircuitTreeMarker);
+        stream += event(u'\n' + marker + QString::fromUtf8(compact({{"matches", circuits}})) + marker);
+    }
     return Reply::events(stream);
 }
 

@@ -303,7 +303,7 @@ struct Server::Impl
 Server::Server(Config config) : d(std::make_unique<Impl>())
 {
     d->ctx.config = std::move(config);
-    d->ctx.state.fixture = d->ctx.config.fixture;
+    d->ctx.state.useFixture(d->ctx.config.fixture);
     d->ctx.state.addUser(d->ctx.config.sampleAccount);
     d->ctx.state.loadPinValues(d->ctx.config.contentFolder);
     for (const auto &list : {accountRoutes(), businessRoutes(), fileRoutes(), aiRoutes()})
@@ -412,8 +412,11 @@ QString Server::deploymentSettings(const QString &caFile) const
         text += QStringLiteral("%1=%2\n").arg(QLatin1String(host.key), baseUrl(host.role).toString());
     text += QStringLiteral("\n; Empty: the services are reached directly.\n[proxies]\nfirst=\nsecond=\naddress=\n");
     text += QStringLiteral("\n[tls]\nextraCaCertificate=%1\n").arg(iniValue(caFile));
+    // The sample account is the one whose crash analysis, with no phone, asks about the built-in sample report.
+    const QString account = iniValue(d->ctx.config.sampleAccount.user);
+    text += QStringLiteral("\n[accounts]\ncrashSample=%1\n").arg(account);
     if (d->ctx.config.sampleAccount.accountType == 0)
-        text += QStringLiteral("\n[accounts]\nadministrators=%1\n").arg(iniValue(d->ctx.config.sampleAccount.user));
+        text += QStringLiteral("administrators=%1\n").arg(account);
     return text;
 }
 
@@ -521,7 +524,7 @@ bool Server::answerFeedback(const QString &id, const QString &reply)
 void Server::setFixture(const QJsonObject &fixture)
 {
     std::lock_guard lock(d->ctx.state.mutex);
-    d->ctx.state.fixture = fixture;
+    d->ctx.state.useFixture(fixture);
 }
 
 } // namespace Standin

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 
@@ -19,6 +20,16 @@ QString randomHex(int bytes)
 }
 
 } // namespace
+
+void State::useFixture(const QJsonObject &data)
+{
+    fixture = data;
+    for (const QJsonValue &value : data.value(QLatin1String("faultNotes")).toArray()) {
+        QJsonObject note = value.toObject();
+        note.insert(QStringLiteral("remarkId"), nextNoteId++);
+        notes.append(note);
+    }
+}
 
 void State::loadPinValues(const QString &contentFolder)
 {

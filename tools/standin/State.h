@@ -72,6 +72,8 @@ struct State
     QJsonObject fixture;
     QList<RecordedRequest> requests;
 
+    // Takes the catalogue data; the fault notes it holds join those the users add, each with its own id.
+    void useFixture(const QJsonObject &data);
     User *userByContact(const QString &contact);
     User *userById(int id);
     // The user of an "X-Authorization" value; superseded tells a login replaced by a newer one.

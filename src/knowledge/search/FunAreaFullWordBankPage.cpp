@@ -35,6 +35,10 @@ TreeWidget *bankTree(const char *name)
     tree->setFrameShadow(QFrame::Sunken);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree->header()->setVisible(false);
+    // The splitter gives each tree half the page: a long catalogue or test-point name scrolls sideways instead of
+    // being cut.
+    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree->header()->setStretchLastSection(false);
     return tree;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ReferenceTables.h"
 #include "core/TextUtils.h"
+#include "datafiles/FaultRemark.h"
 #include "instruments/SimulatedIdentities.h"
 
 #include <QJsonArray>
@@ -519,9 +520,20 @@ QList<FaultTicket> faultTickets()
     return tickets;
 }
 
+namespace {
+
+// A phone has the images of its storage chip, a car those of its body controller's flash.
+bool hasFlashData(const Model &model)
+{
+    return model.storageChip >= 0 || !model.wiringKey.isEmpty();
+}
+
+} // namespace
+
 QStringList wordLibrarySeries(const QList<Model> &models)
 {
-    // The series are the brands of the phones with flash data, by their name keys.
+    // The series are the brands of the phones with flash data, by their name keys: both editions read the one
+    // list, and a car brand is no name of the phone catalogue.
     QStringList series;
     for (const Model &model : models) {
         if (model.storageChip >= 0 && !series.contains(model.brandKey))
@@ -825,6 +837,56 @@ QJsonArray forumPosts()
     return out;
 }
 
+// The fault notes that the service holds for each model: the maker's, on a part and a net of the board and
+// tagged with a fault of the model's kind, and one that another user shared. Every sample board has these
+// parts and nets.
+QJsonArray faultNotes()
+{
+    struct Note
+    {
+        int accountType;
+        const char *account;
+        int kind; // a part or a net note
+        const char *object;
+        const char *phoneTicket, *carTicket;
+        const char *zh, *en;
+    };
+    const Note notes[] = {
+        {0, "官方", FaultRemark::PartNote, "U2000", "T1001", "T4001",
+            "开机电流停在 0.32 A 后回落：先量 PP_VDD_MAIN 对地阻值，偏低时更换电源管理 U2000。",
+            "The boot current stops at 0.32 A and falls back: measure PP_VDD_MAIN to ground and replace the power "
+            "chip U2000 when it reads low."},
+        {0, "官方", FaultRemark::NetNote, "VBUS_USB", "T1002", "T4002",
+            "VBUS_USB 有 5 V 而充电电流为零：检查接口识别 U3300 的焊接。",
+            "VBUS_USB carries 5 V but no charging current flows: check the soldering of the port detector U3300."},
+        {2, "13900001111", FaultRemark::PartNote, "U3300", "T1002", "T4002", "补焊 U3300 后恢复充电。",
+            "Charging came back after U3300 was resoldered."},
+    };
+    QJsonArray out;
+    const Catalogue catalogues[] = {phoneCatalogue(), vehicleCatalogue()};
+    for (const Catalogue &catalogue : catalogues) {
+        const bool vehicle = catalogue.models.first().layoutKey.isEmpty();
+        for (const Model &model : catalogue.models) {
+            for (const Note &note : notes) {
+                out.append(QJsonObject {{QStringLiteral("createAccount"), QString::fromUtf8(note.account)},
+                    {QStringLiteral("modifyAccount"), QString::fromUtf8(note.account)},
+                    {QStringLiteral("accountType"), note.accountType},
+                    {QStringLiteral("publicFlag"), note.accountType == 0 ? 0 : 1}, {QStringLiteral("checkFlag"), 0},
+                    {QStringLiteral("remarkType"), note.kind}, {QStringLiteral("series"), model.brandKey},
+                    {QStringLiteral("model"), model.nameKey}, {QStringLiteral("remarkCode"), QString()},
+                    {QStringLiteral("ticketCode"), QLatin1String(vehicle ? note.carTicket : note.phoneTicket)},
+                    {QStringLiteral("descCn"), QString::fromUtf8(note.zh)},
+                    {QStringLiteral("descEn"), QString::fromUtf8(note.en)},
+                    {QStringLiteral("remarkObj"), QJsonArray {QLatin1String(note.object)}},
+                    {QStringLiteral("offsetX"), 0}, {QStringLiteral("offsetY"), 0},
+                    {QStringLiteral("picMD5"), QString()}, {QStringLiteral("descJpgUrl"), QString()},
+                    {QStringLiteral("createTime"), QStringLiteral("2024-05-06 10:21:07")}});
+            }
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 QJsonObject standinFixture(int firstBoardParts)
@@ -837,17 +899,22 @@ QJsonObject standinFixture(int firstBoardParts)
         folders.insert(
             QStringLiteral("特斯拉\\") + manual.fileName, QJsonArray {manual.fileName + QStringLiteral(".pdfx")});
 
-    // The flash data of each phone with a storage chip, by its catalogue name and its brand as the series.
+    // The flash data of each phone with a storage chip and of each car, by its catalogue name and its brand as
+    // the series: a phone's by the system versions it was read at, a car's by its controller's versions.
     QJsonArray wordBank;
     int exCode = 1;
-    for (const Model &model : phoneCatalogue().models) {
-        if (model.storageChip < 0)
-            continue;
-        wordBank.append(
-            QJsonObject {{QStringLiteral("exCode"), QStringLiteral("WB%1").arg(exCode++, 4, 10, QChar(u'0'))},
-                {QStringLiteral("model"), model.nameKey}, {QStringLiteral("series"), model.brandKey},
-                {QStringLiteral("wordVersion"), QStringLiteral("17.4.1@16.6")},
-                {QStringLiteral("url"), QStringLiteral("/files/word-bank/%1.zip").arg(model.nameKey)}});
+    for (const Catalogue &catalogue : {phoneCatalogue(), vehicleCatalogue()}) {
+        for (const Model &model : catalogue.models) {
+            if (!hasFlashData(model))
+                continue;
+            const QString versions
+                = model.wiringKey.isEmpty() ? QStringLiteral("17.4.1@16.6") : QStringLiteral("V2.1@V1.8");
+            wordBank.append(
+                QJsonObject {{QStringLiteral("exCode"), QStringLiteral("WB%1").arg(exCode++, 4, 10, QChar(u'0'))},
+                    {QStringLiteral("model"), model.nameKey}, {QStringLiteral("series"), model.brandKey},
+                    {QStringLiteral("wordVersion"), versions},
+                    {QStringLiteral("url"), QStringLiteral("/files/word-bank/%1.zip").arg(model.nameKey)}});
+        }
     }
 
     // Reports of other users that the service has answered, for each edition; the program sends "Test" as the
@@ -909,7 +976,7 @@ QJsonObject standinFixture(int firstBoardParts)
         {QStringLiteral("feedback"), feedback}, {QStringLiteral("curves"), curves},
         {QStringLiteral("partSpecs"), officialParts(firstBoardParts)}, {QStringLiteral("forum"), forumPosts()},
         {QStringLiteral("deviceOptions"), QJsonArray {supply}},
-        {QStringLiteral("configFiles"), QJsonArray {firmwareFile}}};
+        {QStringLiteral("configFiles"), QJsonArray {firmwareFile}}, {QStringLiteral("faultNotes"), faultNotes()}};
 }
 
 QString updateLog(QLatin1String language, const Catalogue &catalogue)

@@ -24,6 +24,7 @@
 #include "widgets/buttons/PushButton.h"
 #include "widgets/dialogs/MsgBox.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QFile>
 #include <QGraphicsScene>
@@ -38,6 +39,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStringListModel>
+#include <QStyledItemDelegate>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -56,6 +58,33 @@ QBoxLayout *boxLayout(QBoxLayout *layout, const char *name, int spacing, int mar
     layout->setContentsMargins(margin, margin, margin, margin);
     return layout;
 }
+
+// A note's row breaks its lines with CR LF and ends in one. Drawn as it stands, the view lays out the carriage
+// returns as text of their own that does not fit the row and marks the last line with a "…", as if the note were
+// cut: the row is laid out with bare line feeds and no break at its end. A wrapped row under a style-sheet rule
+// is also drawn in a frame shorter, by its focus margins, than the height it asked for, which cuts its last line the
+// same way: the row asks for them too.
+class NoteRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text.remove(QLatin1Char('\r'));
+        while (option->text.endsWith(QLatin1Char('\n')))
+            option->text.chop(1);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+        const int margins = 2 * style->pixelMetric(QStyle::PM_FocusFrameVMargin, &option, option.widget);
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, margins);
+    }
+};
 
 PushButton *themedButton(const char *name, const QString &text)
 {
@@ -211,6 +240,7 @@ QWidget *FunAreaFaultLocationPage::buildRight()
     m_results = named<QListWidget>("queryResultList");
     m_results->setFrameShape(QFrame::NoFrame);
     m_results->setWordWrap(true);
+    m_results->setItemDelegate(new NoteRowDelegate(m_results));
     m_results->installEventFilter(this);
     resultRow->addWidget(m_results);
     upperColumn->addWidget(resultArea);

@@ -38,7 +38,7 @@ constexpr double LitReach = 40;
 // How far a changed area of the scene reaches on the device, for antialiasing.
 constexpr int ChangedPixels = 2;
 // A whole picture is drawn in bands of rows, as many bands as this for each thread that draws them, so that a
-// thread done early takes another band. Threads beyond the last few gain little over a few large paint areas.
+// thread done early takes another band; more bands would draw more often what crosses from one into the next.
 constexpr int BandsPerThread = 2;
 constexpr int MostThreads = 8;
 // Rows of a band below which no more bands are made.

@@ -30,7 +30,8 @@ QColor color(int index)
 {
     if (index < 0 || index >= g_layerColors.size())
         return QColor(Qt::black);
-    return g_layerColors[index];
+    // Read without detaching: views paint on several threads at once.
+    return g_layerColors.at(index);
 }
 
 QColor boardFrame()

@@ -2,9 +2,11 @@
 
 #include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -16,7 +18,8 @@ constexpr qsizetype MaxBytes = 8 * 1024 * 1024; // what the copies may take toge
 
 struct SpriteKey
 {
-    int phaseX, phaseY, width, height; // in eighths of a device pixel
+    int phaseX, phaseY; // in eighths of a device pixel
+    double width, height; // in device pixels
     QRgb pen, brush;
     qint64 penWidth; // in 1/1024 of an item unit
     int penStyle; // cap, join and cosmetic
@@ -31,6 +34,37 @@ size_t qHash(const SpriteKey &k, size_t seed = 0)
         k.scaleX, k.scaleY);
 }
 
+// The copies, kept once for every thread that draws. Each thread looks them up in a table of its own, which shares
+// the images, and empties it when the copies are let go.
+struct SharedSprites
+{
+    QMutex mutex;
+    QHash<SpriteKey, QImage> images;
+    qsizetype bytes = 0;
+    std::atomic<unsigned> generation {0};
+};
+
+SharedSprites &sharedSprites()
+{
+    static SharedSprites sprites;
+    return sprites;
+}
+
+struct ThreadSprites
+{
+    QHash<SpriteKey, QImage> images;
+    unsigned generation = 0;
+
+    void follow(const SharedSprites &shared)
+    {
+        const unsigned now = shared.generation.load(std::memory_order_acquire);
+        if (generation != now) {
+            images.clear();
+            generation = now;
+        }
+    }
+};
+
 bool plainColour(const QBrush &brush)
 {
     return brush.style() == Qt::SolidPattern || brush.style() == Qt::NoBrush;
@@ -38,56 +72,123 @@ bool plainColour(const QBrush &brush)
 
 } // namespace
 
+namespace {
+
+// The copy of an ellipse with a device rectangle inside the pixel at (left, top), drawn by the painter's pen and brush
+// under its world transformation t; margin is the free border around it. It stays valid until the next call:
+// the threads read the copies without touching their shared counts, which would make them wait on each other.
+const QImage &sprite(QPainter *painter, const QTransform &t, const QPen &pen, const QBrush &brush, const QRectF &device,
+    double left, double top, int margin)
+{
+    const SpriteKey key {int(std::lround((device.left() - left) * Steps)),
+        int(std::lround((device.top() - top) * Steps)), device.width(), device.height(),
+        pen.style() == Qt::NoPen ? 0 : pen.color().rgba(), brush.style() == Qt::NoBrush ? 0 : brush.color().rgba(),
+        pen.style() == Qt::NoPen ? -1 : qint64(std::llround(pen.widthF() * 1024)),
+        int(pen.capStyle()) | int(pen.joinStyle()) << 8 | int(pen.isCosmetic()) << 16, int(painter->renderHints()),
+        t.m11(), t.m22()};
+    SharedSprites &shared = sharedSprites();
+    thread_local ThreadSprites sprites;
+    sprites.follow(shared);
+    auto it = sprites.images.constFind(key);
+    if (it != sprites.images.constEnd())
+        return *it;
+    QImage made;
+    {
+        QMutexLocker lock(&shared.mutex);
+        made = shared.images.value(key);
+    }
+    if (made.isNull()) {
+        // The ellipse of the key, at its place within the pixel to the eighth, the sprite's corner at a whole pixel
+        // before it: whichever ellipse comes first, on whichever thread, the copy comes out the same.
+        const QRectF placed(
+            margin + key.phaseX / double(Steps), margin + key.phaseY / double(Steps), key.width, key.height);
+        made = QImage(int(std::ceil(placed.width())) + 2 * margin + 1, int(std::ceil(placed.height())) + 2 * margin + 1,
+            QImage::Format_ARGB32_Premultiplied);
+        made.fill(Qt::transparent);
+        QPainter drawn(&made);
+        drawn.setRenderHints(painter->renderHints());
+        // Scaled as the painter scales, so that a pen keeps its width on the device.
+        drawn.setWorldTransform(QTransform::fromScale(t.m11(), t.m22()));
+        drawn.setPen(pen);
+        drawn.setBrush(brush);
+        drawn.drawEllipse(QTransform::fromScale(1 / t.m11(), 1 / t.m22()).mapRect(placed));
+        drawn.end();
+        QMutexLocker lock(&shared.mutex);
+        if (shared.bytes >= MaxBytes) {
+            shared.images.clear();
+            shared.bytes = 0;
+            shared.generation.fetch_add(1, std::memory_order_release);
+        }
+        if (const auto found = shared.images.constFind(key); found != shared.images.constEnd()) {
+            made = *found;
+        } else {
+            shared.bytes += made.sizeInBytes();
+            shared.images.insert(key, made);
+        }
+    }
+    sprites.follow(shared);
+    return *sprites.images.insert(key, made);
+}
+
+bool copyable(QPainter *painter, const QTransform &t, const QPen &pen, const QBrush &brush)
+{
+    const QPaintEngine *engine = painter->paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster && t.type() <= QTransform::TxScale
+        && painter->opacity() == 1 && painter->compositionMode() == QPainter::CompositionMode_SourceOver
+        && (pen.style() == Qt::SolidLine || pen.style() == Qt::NoPen) && plainColour(pen.brush()) && plainColour(brush);
+}
+
+} // namespace
+
 void drawBoardEllipse(QPainter *painter, const QRectF &rect)
 {
     const QTransform t = painter->worldTransform();
-    const QPen pen = painter->pen();
-    const QBrush brush = painter->brush();
-    const QPaintEngine *engine = painter->paintEngine();
-    const bool copyable = engine && engine->type() == QPaintEngine::Raster && t.type() <= QTransform::TxScale
-        && painter->opacity() == 1 && painter->compositionMode() == QPainter::CompositionMode_SourceOver
-        && (pen.style() == Qt::SolidLine || pen.style() == Qt::NoPen) && plainColour(pen.brush()) && plainColour(brush);
+    const QPen &pen = painter->pen();
+    const QBrush &brush = painter->brush();
     const QRectF device = t.mapRect(rect.normalized());
     const double reach = pen.style() == Qt::NoPen ? 0
         : pen.isCosmetic()                        ? std::max(pen.widthF(), 1.0) / 2
                                                   : pen.widthF() * std::max(std::abs(t.m11()), std::abs(t.m22())) / 2;
-    if (!copyable || device.width() > MaxSide || device.height() > MaxSide || reach > MaxSide || device.isEmpty()) {
+    if (!copyable(painter, t, pen, brush) || device.width() > MaxSide || device.height() > MaxSide || reach > MaxSide
+        || device.isEmpty()) {
         painter->drawEllipse(rect);
         return;
     }
-    static QHash<SpriteKey, QImage> sprites;
-    static qsizetype bytes = 0;
     const double left = std::floor(device.left());
     const double top = std::floor(device.top());
-    const SpriteKey key {int(std::lround((device.left() - left) * Steps)),
-        int(std::lround((device.top() - top) * Steps)), int(std::lround(device.width() * Steps)),
-        int(std::lround(device.height() * Steps)), pen.style() == Qt::NoPen ? 0 : pen.color().rgba(),
-        brush.style() == Qt::NoBrush ? 0 : brush.color().rgba(),
-        pen.style() == Qt::NoPen ? -1 : qint64(std::llround(pen.widthF() * 1024)),
-        int(pen.capStyle()) | int(pen.joinStyle()) << 8 | int(pen.isCosmetic()) << 16, int(painter->renderHints()),
-        t.m11(), t.m22()};
     const int margin = int(std::ceil(reach)) + 2;
-    auto it = sprites.find(key);
-    if (it == sprites.end()) {
-        if (bytes >= MaxBytes) {
-            sprites.clear();
-            bytes = 0;
-        }
-        QImage sprite(int(std::ceil(device.width())) + 2 * margin + 1, int(std::ceil(device.height())) + 2 * margin + 1,
-            QImage::Format_ARGB32_Premultiplied);
-        sprite.fill(Qt::transparent);
-        QPainter drawn(&sprite);
-        drawn.setRenderHints(painter->renderHints());
-        // The ellipse at its place within the pixel, the sprite's corner at a whole pixel before it.
-        drawn.setWorldTransform(t * QTransform::fromTranslate(margin - left, margin - top));
-        drawn.setPen(pen);
-        drawn.setBrush(brush);
-        drawn.drawEllipse(rect);
-        drawn.end();
-        bytes += sprite.sizeInBytes();
-        it = sprites.insert(key, sprite);
-    }
+    const QImage &copy = sprite(painter, t, pen, brush, device, left, top, margin);
     painter->setWorldTransform(QTransform());
-    painter->drawImage(QPointF(left - margin, top - margin), *it);
+    painter->drawImage(QPointF(left - margin, top - margin), copy);
     painter->setWorldTransform(t);
+}
+
+void drawBoardDiscs(QPainter *painter, const QPointF *centres, int count, qreal diameter)
+{
+    const QTransform t = painter->worldTransform();
+    const QPen pen = painter->pen();
+    const QBrush brush = painter->brush();
+    const QSizeF size(diameter, diameter);
+    const QPointF half(diameter / 2, diameter / 2);
+    if (t.type() != QTransform::TxNone || pen.style() != Qt::NoPen || diameter > MaxSide || diameter <= 0
+        || !copyable(painter, t, pen, brush)) {
+        for (int i = 0; i < count; ++i)
+            drawBoardEllipse(painter, QRectF(centres[i] - half, size));
+        return;
+    }
+    // One size: the copy depends on the place within the pixel alone, looked up once for each.
+    constexpr int Places = Steps + 1;
+    QImage copies[Places][Places];
+    const int margin = 2;
+    for (int i = 0; i < count; ++i) {
+        const QRectF rect(centres[i] - half, size);
+        const double left = std::floor(rect.left());
+        const double top = std::floor(rect.top());
+        const int px = int(std::lround((rect.left() - left) * Steps));
+        const int py = int(std::lround((rect.top() - top) * Steps));
+        QImage &copy = copies[px][py];
+        if (copy.isNull())
+            copy = sprite(painter, t, pen, brush, rect, left, top, margin);
+        painter->drawImage(QPointF(left - margin, top - margin), copy);
+    }
 }

@@ -150,7 +150,27 @@ void LayerItems::candidates(const QRectF &area, std::vector<int> &out) const
         }
         return;
     }
-    candidates(std::vector<QRectF> {area}, out);
+    // Without the marks of the many-area query, so that views painted on several threads may ask at once: an
+    // item listed in several cells is found once in each and kept once.
+    const int c0 = std::clamp(int((area.left() - m_united.left()) / m_cellWidth), 0, m_columns - 1);
+    const int c1 = std::clamp(int((area.right() - m_united.left()) / m_cellWidth), 0, m_columns - 1);
+    const int r0 = std::clamp(int((area.top() - m_united.top()) / m_cellHeight), 0, m_rows - 1);
+    const int r1 = std::clamp(int((area.bottom() - m_united.top()) / m_cellHeight), 0, m_rows - 1);
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            const size_t cell = size_t(r) * m_columns + c;
+            for (int k = m_cellStart[cell]; k < m_cellStart[cell + 1]; ++k) {
+                if (touches(area, m_bounds[m_cellItems[k]]))
+                    out.push_back(m_cellItems[k]);
+            }
+        }
+    }
+    for (const int i : m_large) {
+        if (touches(area, m_bounds[i]))
+            out.push_back(i);
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
 unsigned LayerItems::nextStamp() const

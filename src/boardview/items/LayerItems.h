@@ -27,7 +27,9 @@ public:
     bool remove(QGraphicsItem *item);
     const std::vector<QGraphicsItem *> &items() const { return m_items; }
     bool isEmpty() const { return m_items.empty(); }
-    // The united bounds of the items on the board (an empty rectangle without items).
+    // The united bounds of the items on the board (an empty rectangle without items). Taking them indexes the
+    // items: from then on, until the items change, views may paint the layer on several threads at once, as long
+    // as no drawn areas are set.
     QRectF bounds() const;
     // Items moved: bounds and grid are taken again.
     void invalidate();

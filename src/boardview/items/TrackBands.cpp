@@ -53,12 +53,13 @@ void drawTrackLines(QPainter *painter, const QLineF *lines, int count)
     painter->drawLines(onDevice.data(), count);
     painter->setPen(Qt::NoPen);
     painter->setBrush(pen.brush());
-    const QPointF half(width / 2, width / 2);
-    const QSizeF disc(width, width);
-    for (const QLineF &line : onDevice) {
-        drawBoardEllipse(painter, QRectF(line.p1() - half, disc));
-        drawBoardEllipse(painter, QRectF(line.p2() - half, disc));
+    thread_local std::vector<QPointF> ends;
+    ends.resize(2 * size_t(count));
+    for (int i = 0; i < count; ++i) {
+        ends[2 * size_t(i)] = onDevice[size_t(i)].p1();
+        ends[2 * size_t(i) + 1] = onDevice[size_t(i)].p2();
     }
+    drawBoardDiscs(painter, ends.data(), int(ends.size()), width);
     painter->setBrush(brush);
     painter->setPen(pen);
     painter->setWorldTransform(world);

@@ -17,11 +17,16 @@
 #include <QGraphicsScene>
 #include <QHash>
 #include <QPainter>
+#include <QSemaphore>
 #include <QStyleOptionGraphicsItem>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -32,6 +37,75 @@ constexpr double MostOfView = 0.5;
 constexpr double LitReach = 40;
 // How far a changed area of the scene reaches on the device, for antialiasing.
 constexpr int ChangedPixels = 2;
+// A whole picture is drawn in bands of rows, as many bands as this for each thread that draws them, so that a
+// thread done early takes another band; more bands would draw more often what crosses from one into the next.
+constexpr int BandsPerThread = 2;
+constexpr int MostThreads = 8;
+// Rows of a band below which no more bands are made.
+constexpr int LeastBandRows = 32;
+// Rows painted beyond each end of a band and left out of the picture.
+constexpr int EdgeRows = 4;
+
+int bandThreads()
+{
+    static const int count = std::clamp(QThread::idealThreadCount(), 1, MostThreads);
+    return count;
+}
+
+// The threads that draw bands beside the GUI thread, which draws one of them itself.
+QThreadPool &bandPool()
+{
+    static QThreadPool *pool = [] {
+        auto *made = new QThreadPool;
+        made->setMaxThreadCount(std::max(bandThreads() - 1, 1));
+        return made;
+    }();
+    return *pool;
+}
+
+// Copies whole rows of one picture, from the first to before the last, into another of the same width and format
+// from a row on.
+void copyRows(const QImage &from, int first, int last, QImage &to, int at)
+{
+    const size_t bytes = size_t(from.width()) * size_t(from.depth() / 8);
+    for (int y = first; y < last; ++y)
+        std::memcpy(to.scanLine(at + y - first), from.constScanLine(y), bytes);
+}
+
+// Runs the work on each band thread and on the calling one, and returns when all are done.
+void onBandThreads(const std::function<void()> &work)
+{
+    QSemaphore done;
+    const int helpers = bandThreads() - 1;
+    for (int t = 0; t < helpers; ++t) {
+        bandPool().start([&work, &done] {
+            work();
+            done.release();
+        });
+    }
+    work();
+    done.acquire(helpers);
+}
+
+// Items of a layer whose painting reads only the item, its layer and the colour tables, and so may run on several
+// threads at once; pads only while they draw no texts.
+bool paintsAlone(int type)
+{
+    switch (type) {
+    case BoardItemType::RectPad:
+    case BoardItemType::HolePad:
+    case BoardItemType::RoundPad: // and vias
+    case BoardItemType::RingSlot: // and polygons
+    case BoardItemType::OvalPad:
+    case BoardItemType::Line:
+    case BoardItemType::Part:
+    case BoardItemType::Track:
+    case BoardItemType::AngledOvalPad:
+        return true;
+    default:
+        return false;
+    }
+}
 
 struct Stamp
 {
@@ -229,10 +303,14 @@ const BoardFrame::Holds &BoardFrame::holdsOf(const PCBLayer &layer)
     Holds &holds = m_holds[&layer];
     if (holds.count == items.size() && holds.first == (items.empty() ? nullptr : items.front()))
         return holds;
-    holds = {items.size(), items.empty() ? nullptr : items.front(), false, false};
+    holds = {items.size(), items.empty() ? nullptr : items.front(), false, false, true, true};
     for (const QGraphicsItem *item : items) {
         holds.pads = holds.pads || BoardItemType::isPad(item->type());
         holds.parts = holds.parts || item->type() == BoardItemType::Part;
+        holds.plain = holds.plain && paintsAlone(item->type());
+        holds.lines = holds.lines
+            && (item->type() == BoardItemType::Track || item->type() == BoardItemType::Line
+                || item->type() == BoardItemType::Part);
     }
     return holds;
 }
@@ -328,11 +406,10 @@ void BoardFrame::drawWhole()
     }
     {
         QPainter painter(&m_under);
-        paintScene(painter, whole, Pass::Under);
+        paintScene(painter, whole, Pass::Under, true);
     }
-    std::memcpy(m_image.bits(), m_under.constBits(), size_t(m_image.sizeInBytes()));
     QPainter painter(&m_image);
-    paintScene(painter, whole, Pass::Over);
+    paintScene(painter, whole, Pass::Over, true, &m_under);
 }
 
 namespace {
@@ -382,7 +459,138 @@ void BoardFrame::redraw(const std::vector<QRect> &rects, const LayerItems::Drawn
     copyRects(m_scratch, m_image, rects);
 }
 
-void BoardFrame::paintScene(QPainter &painter, const QRect &rect, Pass pass)
+// An item of the scene as the view paints it, with what the painting takes from the scene read beforehand.
+struct BoardFrame::Placed
+{
+    QGraphicsItem *item;
+    QTransform toScene;
+    QTransform fromScene;
+    QRectF bounds;
+    qreal opacity;
+    QStyle::State state;
+    bool extended;
+
+    explicit Placed(QGraphicsItem *item)
+        : item(item)
+        , toScene(item->sceneTransform())
+        , fromScene(toScene.inverted())
+        , bounds(item->boundingRect())
+        , opacity(item->effectiveOpacity())
+        , state(QStyle::State_None)
+        , extended(item->flags() & QGraphicsItem::ItemUsesExtendedStyleOption)
+    {
+        if (item->isSelected())
+            state |= QStyle::State_Selected;
+        if (item->isEnabled())
+            state |= QStyle::State_Enabled;
+        if (item->hasFocus())
+            state |= QStyle::State_HasFocus;
+    }
+
+    void paint(QPainter &painter, const QTransform &toDevice, const QRectF &exposed, QWidget *viewport) const
+    {
+        QStyleOptionGraphicsItem option;
+        option.state = state;
+        option.rect = bounds.toAlignedRect();
+        option.exposedRect = extended ? fromScene.mapRect(exposed) & bounds : bounds;
+        painter.save();
+        painter.setWorldTransform(toScene * toDevice);
+        painter.setOpacity(opacity);
+        item->paint(&painter, &option, viewport);
+        painter.restore();
+    }
+};
+
+bool BoardFrame::paintsInBands(const QGraphicsItem *item)
+{
+    const PCBLayer *layer = layerOf(item);
+    if (!layer || layer->itemScene())
+        return false;
+    // A line of a pen a pixel wide is drawn from where it starts to where it ends, each pixel stepped from the last:
+    // cut at a band's edge, it would start anew there and may come out a pixel aside. Layers of such lines alone
+    // are drawn whole.
+    const Holds &holds = holdsOf(*layer);
+    return holds.plain && (!holds.pads || !m_padTextsShown) && !(holds.lines && layer->pen().isCosmetic());
+}
+
+void BoardFrame::paintBands(
+    QPainter &painter, const QRect &rect, const std::vector<Placed> &run, const QImage *underneath)
+{
+    QWidget *viewport = m_view.viewport();
+    const QTransform &toDevice = m_transform;
+    const QTransform toScene = m_transform.inverted();
+    const int threads = bandThreads();
+    const int bands = std::clamp(rect.height() / LeastBandRows, 1, threads * BandsPerThread);
+    auto *image = static_cast<QImage *>(painter.device());
+    // Bands meet at whole device pixels.
+    const qreal ratio = image->devicePixelRatio();
+    if (threads == 1 || bands == 1 || ratio != std::round(ratio)) {
+        if (underneath)
+            copyRows(*underneath, 0, underneath->height(), *image, 0);
+        const QRectF exposed = toScene.mapRect(QRectF(rect));
+        for (const Placed &placed : run)
+            placed.paint(painter, toDevice, exposed, viewport);
+        return;
+    }
+    // The layers' items are indexed before the threads look through them.
+    for (const Placed &placed : run)
+        layerOf(placed.item)->items().bounds();
+    // Each thread paints a band of rows of the picture on an image of its own, a few rows taller at either end, and
+    // copies the band's rows into the picture: the painter cuts a shape at its device's edges a little differently
+    // from the rest of it (as it would at a clip, and a clip changes the look everywhere), and those edges lie
+    // outside the band. Only the items whose bounds meet the band are painted, those within a few pixels too, as
+    // shapes reach a little beyond their bounds.
+    const int width = image->width();
+    const QImage::Format format = image->format();
+    const QPen pen = painter.pen();
+    const QBrush brush = painter.brush();
+    const QBrush background = painter.background();
+    const QPainter::RenderHints hints = painter.renderHints();
+    const int edge = int(std::ceil(EdgeRows * ratio));
+    // The threads reach the pictures' rows through their memory alone: an image is not to be touched by several
+    // threads at once.
+    uchar *const pictureBits = image->bits();
+    const uchar *const fromBits = underneath ? underneath->constBits() : pictureBits;
+    const qsizetype line = image->bytesPerLine();
+    const size_t rowBytes = size_t(width) * size_t(image->depth() / 8);
+    std::atomic<int> next {0};
+    const auto draw = [&] {
+        QImage scratch;
+        for (int b = next++; b < bands; b = next++) {
+            const int top = rect.top() + int(qint64(rect.height()) * b / bands);
+            const int bottom = rect.top() + int(qint64(rect.height()) * (b + 1) / bands);
+            const int first = int(top * ratio);
+            const int last = int(bottom * ratio);
+            if (scratch.height() < last - first + 2 * edge)
+                scratch = QImage(width, last - first + 2 * edge + 2, format);
+            uchar *const scratchBits = scratch.bits();
+            const qsizetype scratchLine = scratch.bytesPerLine();
+            for (int y = first; y < last; ++y)
+                std::memcpy(scratchBits + (edge + y - first) * scratchLine, fromBits + y * line, rowBytes);
+            QImage rows(scratchBits, width, last - first + 2 * edge, scratchLine, format);
+            rows.setDevicePixelRatio(ratio);
+            {
+                QPainter band(&rows);
+                band.setPen(pen);
+                band.setBrush(brush);
+                band.setBackground(background);
+                band.setRenderHints(hints);
+                const QRect near
+                    = QRect(rect.left(), top, rect.width(), bottom - top).adjusted(0, -ChangedPixels, 0, ChangedPixels)
+                    & rect;
+                const QRectF exposed = toScene.mapRect(QRectF(near));
+                const QTransform onBand = toDevice * QTransform::fromTranslate(0, edge / ratio - top);
+                for (const Placed &placed : run)
+                    placed.paint(band, onBand, exposed, viewport);
+            }
+            for (int y = first; y < last; ++y)
+                std::memcpy(pictureBits + y * line, scratchBits + (edge + y - first) * scratchLine, rowBytes);
+        }
+    };
+    onBandThreads(draw);
+}
+
+void BoardFrame::paintScene(QPainter &painter, const QRect &rect, Pass pass, bool inBands, const QImage *underneath)
 {
     const QTransform &toDevice = m_transform;
     const QRectF exposed = m_transform.inverted().mapRect(QRectF(rect));
@@ -403,28 +611,36 @@ void BoardFrame::paintScene(QPainter &painter, const QRect &rect, Pass pass)
         painter.setWorldTransform(toDevice);
         m_view.drawBackground(&painter, exposed);
     }
-    QStyleOptionGraphicsItem option;
+    // The picture underneath goes in first: copied by the threads of the first layers when they go to the
+    // threads, before anything else is painted when not.
+    const auto copyUnderneath = [&] {
+        if (underneath) {
+            copyRows(*underneath, 0, underneath->height(), *static_cast<QImage *>(painter.device()), 0);
+            underneath = nullptr;
+        }
+    };
+    // Layers that paint alone, one after another, go to the threads together.
+    std::vector<Placed> run;
+    const auto paintRun = [&] {
+        if (!run.empty()) {
+            paintBands(painter, rect, run, underneath);
+            underneath = nullptr;
+            run.clear();
+        }
+    };
     for (QGraphicsItem *item : items) {
         if (!item->isVisible() || under(item) != (pass == Pass::Under))
             continue;
-        const QRectF bounds = item->boundingRect();
-        option.state = QStyle::State_None;
-        if (item->isSelected())
-            option.state |= QStyle::State_Selected;
-        if (item->isEnabled())
-            option.state |= QStyle::State_Enabled;
-        if (item->hasFocus())
-            option.state |= QStyle::State_HasFocus;
-        option.rect = bounds.toAlignedRect();
-        option.exposedRect = (item->flags() & QGraphicsItem::ItemUsesExtendedStyleOption)
-            ? item->mapFromScene(exposed).boundingRect() & bounds
-            : bounds;
-        painter.save();
-        painter.setWorldTransform(item->sceneTransform() * toDevice);
-        painter.setOpacity(item->effectiveOpacity());
-        item->paint(&painter, &option, viewport);
-        painter.restore();
+        if (inBands && paintsInBands(item)) {
+            run.emplace_back(item);
+            continue;
+        }
+        paintRun();
+        copyUnderneath();
+        Placed(item).paint(painter, toDevice, exposed, viewport);
     }
+    paintRun();
+    copyUnderneath();
     if (pass == Pass::Over) {
         painter.setWorldTransform(toDevice);
         m_view.drawForeground(&painter, exposed);

@@ -83,8 +83,17 @@ private:
     // Paints the scene's part in a rectangle of the viewport as the view paints it, on a device of the viewport's
     // size: a shape that a smaller device cut would come out a little different at its edges. The picture under
     // the rest holds the background and the items under; the rest the items above and the foreground.
+    // A whole picture is drawn in bands on several threads at once, where the layers allow; a picture given as
+    // underneath is copied in before anything is painted.
     enum class Pass { Under, Over };
-    void paintScene(QPainter &painter, const QRect &rect, Pass pass);
+    void paintScene(
+        QPainter &painter, const QRect &rect, Pass pass, bool inBands = false, const QImage *underneath = nullptr);
+    struct Placed;
+    // Whether a layer paints nothing but items that may be painted on several threads at once.
+    bool paintsInBands(const QGraphicsItem *item);
+    // Paints the items in bands of the rectangle of the viewport, on several threads at once, as they would be
+    // painted one after another on the whole of it.
+    void paintBands(QPainter &painter, const QRect &rect, const std::vector<Placed> &run, const QImage *underneath);
     // Draws the rectangles of the viewport again, with only the items that pass when a filter is given.
     void redraw(const std::vector<QRect> &rects, const LayerItems::DrawnAreas *only, bool withUnder);
     // Which layers lie in the picture under the rest, and how far the pens of pads and parts reach.
@@ -96,6 +105,8 @@ private:
         const QGraphicsItem *first = nullptr;
         bool pads = false;
         bool parts = false;
+        bool plain = true; // only items that may be painted on several threads at once
+        bool lines = true; // only tracks, lines and part outlines
     };
     const Holds &holdsOf(const PCBLayer &layer);
 

@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsRectItem>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QOpenGLWidget>
@@ -138,8 +139,8 @@ QImage viewportOnScreen(InteractiveView &view)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// The pixels whose colour differs by more than a few levels.
-int differing(const QImage &a, const QImage &b)
+// The pixels whose colour differs by more than a few levels, or by more than the levels given.
+int differing(const QImage &a, const QImage &b, int levels = 8)
 {
     if (a.size() != b.size())
         return -1;
@@ -150,7 +151,7 @@ int differing(const QImage &a, const QImage &b)
         for (int x = 0; x < a.width(); ++x) {
             const int d = std::max({std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
                 std::abs(qBlue(p[x]) - qBlue(q[x]))});
-            count += d > 8 ? 1 : 0;
+            count += d > levels ? 1 : 0;
         }
     }
     return count;
@@ -473,6 +474,50 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
     }
     g_darkTheme = true;
     CKolFunction::SetAllLayersColor();
+    g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
+}
+
+// The picture a raster view keeps is drawn in bands on several threads at once; it shows what the view shows when
+// it paints the whole scene by itself (as it does while an item of the scene has children), at the whole board and
+// zoomed in to where the pads carry their names: no shape left out or moved, only a thin track's antialiasing a
+// little different here and there where it crosses from one band into the next.
+TEST_F(BoardViewDisplay, ARasterViewDrawnInBandsShowsWhatTheViewPaintsWhole)
+{
+    g_darkTheme = true;
+    g_closeGPU = true;
+    CKolFunction::SetAllLayersColor();
+    InteractiveView view;
+    view.setFrameShape(QFrame::NoFrame);
+    view.resize(1000, 700);
+    ASSERT_TRUE(view.loadData(sampleDrawing(), {}));
+    ASSERT_TRUE(showAndWait(&view));
+    ASSERT_EQ(qobject_cast<QOpenGLWidget *>(view.viewport()), nullptr);
+    view.loadDataTask();
+    QSignalSpy labelled(view.worker(), &DataTaskForPCB::DataTaskForPCBFinishSignal);
+    ASSERT_TRUE(labelled.wait(30000));
+    for (PCBLayer *layer : view.drawScene()->layers())
+        layer->shown = true;
+    DrawingInfo &d = *view.drawing();
+    d.copperLinesShown = true;
+    TextPadItem *pad = firstNetPad(d);
+    ASSERT_NE(pad, nullptr);
+    // An item with a child, which no kept picture draws: the view paints every item itself.
+    auto *parent = new QGraphicsRectItem;
+    new QGraphicsRectItem(parent);
+    parent->setVisible(false);
+    for (int steps = 0; steps <= 6; steps += 2) {
+        view.zoomBoard();
+        view.zoomAll(QRectF(pad->sceneBoundingRect().center() - QPointF(4000, 4000), QSizeF(8000, 8000)));
+        view.zoomInSteps(steps);
+        view.boardChanged();
+        const QImage inBands = viewportOnScreen(view);
+        view.scene()->addItem(parent);
+        const QImage whole = viewportOnScreen(view);
+        view.scene()->removeItem(parent);
+        EXPECT_EQ(differing(inBands, whole, 96), 0) << steps << " steps in";
+        EXPECT_LE(differing(inBands, whole), 8) << steps << " steps in";
+    }
+    delete parent;
     g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
 }
 

@@ -361,11 +361,18 @@ double pickAndHighlight(Viewport viewport)
 {
     OpenBoard open(board(5000), viewport);
     DrawingInfo &d = *open.view.drawing();
-    // A pad of a net with several pads.
+    // A pad of a signal net with several pads. Ground pins lie on the ground net, the board's largest by far (over
+    // a third of its pads): lighting it is much like drawing the frame anew, which has a line of its own.
+    QHash<int, int> padsOfNet;
+    for (QGraphicsItem *item : d.padItems) {
+        if (const TextPadItem *pad = TextPadItem::from(item))
+            ++padsOfNet[pad->record()->netIndex];
+    }
     TextPadItem *chosen = nullptr;
     for (QGraphicsItem *item : d.padItems) {
         TextPadItem *pad = TextPadItem::from(item);
-        if (pad && BoardItemType::isPlainPad(pad->type()) && pad->record()->netIndex > 0) {
+        if (pad && BoardItemType::isPlainPad(pad->type()) && pad->record()->netIndex > 0
+            && padsOfNet.value(pad->record()->netIndex) > 1 && padsOfNet.value(pad->record()->netIndex) < 100) {
             chosen = pad;
             break;
         }

@@ -99,17 +99,10 @@ void LayerItems::index() const
     m_cellWidth = width / m_columns;
     m_cellHeight = height / m_rows;
 
-    const auto span = [this](const QRectF &r, int &c0, int &c1, int &r0, int &r1) {
-        c0 = std::clamp(int((r.left() - m_united.left()) / m_cellWidth), 0, m_columns - 1);
-        c1 = std::clamp(int((r.right() - m_united.left()) / m_cellWidth), 0, m_columns - 1);
-        r0 = std::clamp(int((r.top() - m_united.top()) / m_cellHeight), 0, m_rows - 1);
-        r1 = std::clamp(int((r.bottom() - m_united.top()) / m_cellHeight), 0, m_rows - 1);
-    };
     m_cellStart.assign(size_t(m_columns) * m_rows + 1, 0);
     std::vector<char> large(n, 0);
     for (size_t i = 0; i < n; ++i) {
-        int c0, c1, r0, r1;
-        span(m_bounds[i], c0, c1, r0, r1);
+        const auto [c0, c1, r0, r1] = cellsOf(m_bounds[i]);
         if ((c1 - c0 + 1) * (r1 - r0 + 1) > LargeCells) {
             large[i] = 1;
             m_large.push_back(int(i));
@@ -127,8 +120,7 @@ void LayerItems::index() const
     for (size_t i = 0; i < n; ++i) {
         if (large[i])
             continue;
-        int c0, c1, r0, r1;
-        span(m_bounds[i], c0, c1, r0, r1);
+        const auto [c0, c1, r0, r1] = cellsOf(m_bounds[i]);
         for (int r = r0; r <= r1; ++r) {
             for (int c = c0; c <= c1; ++c)
                 m_cellItems[fill[size_t(r) * m_columns + c]++] = int(i);
@@ -152,10 +144,7 @@ void LayerItems::candidates(const QRectF &area, std::vector<int> &out) const
     }
     // Without the marks of the many-area query, so that views painted on several threads may ask at once: an
     // item listed in several cells is found once in each and kept once.
-    const int c0 = std::clamp(int((area.left() - m_united.left()) / m_cellWidth), 0, m_columns - 1);
-    const int c1 = std::clamp(int((area.right() - m_united.left()) / m_cellWidth), 0, m_columns - 1);
-    const int r0 = std::clamp(int((area.top() - m_united.top()) / m_cellHeight), 0, m_rows - 1);
-    const int r1 = std::clamp(int((area.bottom() - m_united.top()) / m_cellHeight), 0, m_rows - 1);
+    const auto [c0, c1, r0, r1] = cellsOf(area);
     for (int r = r0; r <= r1; ++r) {
         for (int c = c0; c <= c1; ++c) {
             const size_t cell = size_t(r) * m_columns + c;
@@ -171,6 +160,14 @@ void LayerItems::candidates(const QRectF &area, std::vector<int> &out) const
     }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+LayerItems::Cells LayerItems::cellsOf(const QRectF &area) const
+{
+    return {std::clamp(int((area.left() - m_united.left()) / m_cellWidth), 0, m_columns - 1),
+        std::clamp(int((area.right() - m_united.left()) / m_cellWidth), 0, m_columns - 1),
+        std::clamp(int((area.top() - m_united.top()) / m_cellHeight), 0, m_rows - 1),
+        std::clamp(int((area.bottom() - m_united.top()) / m_cellHeight), 0, m_rows - 1)};
 }
 
 unsigned LayerItems::nextStamp() const
@@ -204,10 +201,7 @@ void LayerItems::candidates(const std::vector<QRectF> &areas, std::vector<int> &
                 take(i, area);
             continue;
         }
-        const int c0 = std::clamp(int((area.left() - m_united.left()) / m_cellWidth), 0, m_columns - 1);
-        const int c1 = std::clamp(int((area.right() - m_united.left()) / m_cellWidth), 0, m_columns - 1);
-        const int r0 = std::clamp(int((area.top() - m_united.top()) / m_cellHeight), 0, m_rows - 1);
-        const int r1 = std::clamp(int((area.bottom() - m_united.top()) / m_cellHeight), 0, m_rows - 1);
+        const auto [c0, c1, r0, r1] = cellsOf(area);
         for (int r = r0; r <= r1; ++r) {
             for (int c = c0; c <= c1; ++c) {
                 const size_t cell = size_t(r) * m_columns + c;

@@ -72,6 +72,12 @@ private:
     void candidates(const std::vector<QRectF> &areas, std::vector<int> &out) const;
     // Takes a stamp for marking the items seen in one query.
     unsigned nextStamp() const;
+    // The first and last column and row of the index's cells that an area meets, clamped to the grid.
+    struct Cells
+    {
+        int c0, c1, r0, r1;
+    };
+    Cells cellsOf(const QRectF &area) const;
 
     std::vector<QGraphicsItem *> m_items;
     mutable std::vector<QRectF> m_bounds; // on the board, position included

@@ -127,10 +127,8 @@ TEST_F(StationScreens, TheSupplyWalksThroughAllItsScreens)
         // The status strip keeps its colour, so that its white title still reads on that ground.
         auto *strip = live->findChild<QWidget *>(QStringLiteral("statusBar"));
         const QPoint onStrip = strip->mapToGlobal(QPoint(3, strip->height() / 2));
-        EXPECT_EVENTUALLY(QGuiApplication::primaryScreen()
-                              ->grabWindow(0, onStrip.x(), onStrip.y(), 1, 1)
-                              .toImage()
-                              .pixelColor(0, 0)
+        EXPECT_EVENTUALLY(
+            QGuiApplication::primaryScreen()->grabWindow(0, onStrip.x(), onStrip.y(), 1, 1).toImage().pixelColor(0, 0)
             == QColor(92, 108, 116));
     }
     screenshot("supply-see-through");

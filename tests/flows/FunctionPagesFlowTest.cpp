@@ -63,6 +63,15 @@ QString expectLines(const QRect &area, int least, const char *what)
                   : QStringLiteral("%1: %2 lines of at least %3").arg(QLatin1String(what)).arg(found).arg(least);
 }
 
+// The page's query button, once clicked, fills the area with lines.
+QString queryShows(const QPoint &button, const QRect &area, int least, const char *what)
+{
+    if (!Driver::click(button))
+        return QStringLiteral("cannot click the query");
+    Driver::parkPointer();
+    return expectLines(area, least, what);
+}
+
 // What the user does changes the area: the board beside the page when it locates something there.
 QString expectChange(const std::function<bool()> &act, const QRect &area, const QString &what)
 {
@@ -95,10 +104,7 @@ QString faultLocation(bool)
         lacking = clickLocates({1540, 181}, "the charging circuit");
     if (!lacking.isEmpty())
         return lacking;
-    if (!Driver::click({1822, 158}))
-        return QStringLiteral("cannot click the query");
-    Driver::parkPointer();
-    return expectLines({1660, 215, 175, 440}, 6, "the fault notes of the model");
+    return queryShows({1822, 158}, {1660, 215, 175, 440}, 6, "the fault notes of the model");
 }
 
 // The storage chips whose model holds the letter typed, with the phones that use them (a vehicle data set
@@ -151,10 +157,7 @@ QString flashData(bool vehicle)
         lacking = expectLines({1475, 608, 185, 440}, vehicle ? 2 : 3, "the flash-data section");
     if (!lacking.isEmpty())
         return lacking;
-    if (!Driver::click({1757, 127}))
-        return QStringLiteral("cannot click the query");
-    Driver::parkPointer();
-    return expectLines({1475, 165, 360, 300}, 2, "the model's flash data");
+    return queryShows({1757, 127}, {1475, 165, 360, 300}, 2, "the model's flash data");
 }
 
 // The charging circuit's lines with the pins that the tester has standards for.

@@ -169,6 +169,21 @@ protected:
         g_viaDiameter = 20;
     }
 
+    // The first sample board on a raster view of 1000 x 700, labelled, with every layer shown.
+    static void showLabelledOnRaster(InteractiveView &view)
+    {
+        view.setFrameShape(QFrame::NoFrame);
+        view.resize(1000, 700);
+        ASSERT_TRUE(view.loadData(sampleDrawing(), {}));
+        ASSERT_TRUE(showAndWait(&view));
+        ASSERT_EQ(qobject_cast<QOpenGLWidget *>(view.viewport()), nullptr);
+        view.loadDataTask();
+        QSignalSpy labelled(view.worker(), &DataTaskForPCB::DataTaskForPCBFinishSignal);
+        ASSERT_TRUE(labelled.wait(30000));
+        for (PCBLayer *layer : view.drawScene()->layers())
+            layer->shown = true;
+    }
+
     // The display's pointer over a point of the board.
     static bool pointerTo(InteractiveView *view, const QPointF &scenePoint)
     {
@@ -363,16 +378,7 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
     g_closeGPU = true;
     CKolFunction::SetAllLayersColor();
     InteractiveView view;
-    view.setFrameShape(QFrame::NoFrame);
-    view.resize(1000, 700);
-    ASSERT_TRUE(view.loadData(sampleDrawing(), {}));
-    ASSERT_TRUE(showAndWait(&view));
-    ASSERT_EQ(qobject_cast<QOpenGLWidget *>(view.viewport()), nullptr);
-    view.loadDataTask();
-    QSignalSpy labelled(view.worker(), &DataTaskForPCB::DataTaskForPCBFinishSignal);
-    ASSERT_TRUE(labelled.wait(30000));
-    for (PCBLayer *layer : view.drawScene()->layers())
-        layer->shown = true;
+    ASSERT_NO_FATAL_FAILURE(showLabelledOnRaster(view));
     view.zoomBoard();
     DrawingInfo &d = *view.drawing();
     d.copperLinesShown = true;
@@ -487,16 +493,7 @@ TEST_F(BoardViewDisplay, ARasterViewDrawnInBandsShowsWhatTheViewPaintsWhole)
     g_closeGPU = true;
     CKolFunction::SetAllLayersColor();
     InteractiveView view;
-    view.setFrameShape(QFrame::NoFrame);
-    view.resize(1000, 700);
-    ASSERT_TRUE(view.loadData(sampleDrawing(), {}));
-    ASSERT_TRUE(showAndWait(&view));
-    ASSERT_EQ(qobject_cast<QOpenGLWidget *>(view.viewport()), nullptr);
-    view.loadDataTask();
-    QSignalSpy labelled(view.worker(), &DataTaskForPCB::DataTaskForPCBFinishSignal);
-    ASSERT_TRUE(labelled.wait(30000));
-    for (PCBLayer *layer : view.drawScene()->layers())
-        layer->shown = true;
+    ASSERT_NO_FATAL_FAILURE(showLabelledOnRaster(view));
     DrawingInfo &d = *view.drawing();
     d.copperLinesShown = true;
     TextPadItem *pad = firstNetPad(d);

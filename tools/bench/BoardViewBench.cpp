@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QOpenGLContext>
@@ -122,8 +123,8 @@ struct PaintCounter : QObject
 };
 
 // Asks the widget for a whole repaint and returns when it has painted and what it painted is on the display: as
-// the program's event loop repaints, through its window's backing store, and for an OpenGL widget until the
-// driver has drawn.
+// the program's event loop repaints, through its window's backing store until the display server has taken it,
+// and for an OpenGL widget until the driver has drawn. The next frame then finds the display idle.
 void repaintShown(QWidget *widget)
 {
     PaintCounter counter;
@@ -135,8 +136,10 @@ void repaintShown(QWidget *widget)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     widget->removeEventFilter(&counter);
     auto *gl = qobject_cast<QOpenGLWidget *>(widget);
-    if (!gl || !gl->context())
+    if (!gl || !gl->context()) {
+        QGuiApplication::sync();
         return;
+    }
     gl->makeCurrent();
     gl->context()->functions()->glFinish();
     gl->doneCurrent();

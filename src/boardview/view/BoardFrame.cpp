@@ -37,12 +37,13 @@ constexpr double MostOfView = 0.5;
 constexpr double LitReach = 40;
 // How far a changed area of the scene reaches on the device, for antialiasing.
 constexpr int ChangedPixels = 2;
-// A whole picture is drawn in bands of rows, as many bands as this for each thread that draws them, so that a
-// thread done early takes another band; more bands would draw more often what crosses from one into the next.
-constexpr int BandsPerThread = 2;
-constexpr int MostThreads = 8;
+// A whole picture is drawn in bands of rows, a band for each thread that draws them: more bands would draw more
+// often what crosses from one into the next.
+constexpr int MostThreads = 16;
 // Rows of a band below which no more bands are made.
 constexpr int LeastBandRows = 32;
+// Runs of layers that hold fewer items than this are painted on the GUI thread.
+constexpr size_t FewItems = 256;
 // Rows painted beyond each end of a band and left out of the picture.
 constexpr int EdgeRows = 4;
 
@@ -179,6 +180,7 @@ void BoardFrame::drop()
     m_image = QImage();
     m_under = QImage();
     m_scratch = QImage();
+    m_bandImages.clear();
     m_valid = false;
     m_lit.clear();
     m_changed.clear();
@@ -513,20 +515,32 @@ bool BoardFrame::paintsInBands(const QGraphicsItem *item)
     return holds.plain && (!holds.pads || !m_padTextsShown) && !(holds.lines && layer->pen().isCosmetic());
 }
 
-void BoardFrame::paintBands(
-    QPainter &painter, const QRect &rect, const std::vector<Placed> &run, const QImage *underneath)
+void BoardFrame::paintBackground(QPainter &painter, const QRect &rect, const QTransform &toDevice)
+{
+    // The viewport's own background first, as the window fills it before the view paints.
+    QWidget *viewport = m_view.viewport();
+    painter.setWorldTransform(QTransform());
+    if (viewport->autoFillBackground())
+        painter.fillRect(rect, viewport->palette().brush(viewport->backgroundRole()));
+    painter.setWorldTransform(toDevice);
+    m_view.drawBackground(&painter, toDevice.inverted().mapRect(QRectF(rect)));
+}
+
+void BoardFrame::paintBands(QPainter &painter, const QRect &rect, const std::vector<Placed> &run, const Start &start)
 {
     QWidget *viewport = m_view.viewport();
     const QTransform &toDevice = m_transform;
     const QTransform toScene = m_transform.inverted();
     const int threads = bandThreads();
-    const int bands = std::clamp(rect.height() / LeastBandRows, 1, threads * BandsPerThread);
+    const int bands = std::clamp(rect.height() / LeastBandRows, 1, threads);
     auto *image = static_cast<QImage *>(painter.device());
     // Bands meet at whole device pixels.
     const qreal ratio = image->devicePixelRatio();
     if (threads == 1 || bands == 1 || ratio != std::round(ratio)) {
-        if (underneath)
-            copyRows(*underneath, 0, underneath->height(), *image, 0);
+        if (start.background)
+            paintBackground(painter, rect, toDevice);
+        if (start.underneath)
+            copyRows(*start.underneath, 0, start.underneath->height(), *image, 0);
         const QRectF exposed = toScene.mapRect(QRectF(rect));
         for (const Placed &placed : run)
             placed.paint(painter, toDevice, exposed, viewport);
@@ -539,47 +553,60 @@ void BoardFrame::paintBands(
     // copies the band's rows into the picture: the painter cuts a shape at its device's edges a little differently
     // from the rest of it (as it would at a clip, and a clip changes the look everywhere), and those edges lie
     // outside the band. Only the items whose bounds meet the band are painted, those within a few pixels too, as
-    // shapes reach a little beyond their bounds.
+    // shapes reach a little beyond their bounds. A band starts from the rows of the picture, or of the picture
+    // underneath, or from the background painted anew.
     const int width = image->width();
     const QImage::Format format = image->format();
     const QPen pen = painter.pen();
     const QBrush brush = painter.brush();
-    const QBrush background = painter.background();
+    const QBrush backgroundBrush = painter.background();
     const QPainter::RenderHints hints = painter.renderHints();
     const int edge = int(std::ceil(EdgeRows * ratio));
+    // The images the threads paint on are kept from one picture to the next: blocks this large would come fresh
+    // from the system each time, their pages cleared as they are first touched.
+    const int rows = (image->height() + bands - 1) / bands + 2 * edge + 2;
+    m_bandImages.resize(size_t(threads));
+    for (QImage &band : m_bandImages) {
+        if (band.width() != width || band.height() < rows || band.format() != format
+            || band.devicePixelRatio() != ratio) {
+            band = QImage(width, rows, format);
+            band.setDevicePixelRatio(ratio);
+        }
+    }
     // The threads reach the pictures' rows through their memory alone: an image is not to be touched by several
     // threads at once.
     uchar *const pictureBits = image->bits();
-    const uchar *const fromBits = underneath ? underneath->constBits() : pictureBits;
+    const uchar *const fromBits = start.underneath ? start.underneath->constBits() : pictureBits;
     const qsizetype line = image->bytesPerLine();
     const size_t rowBytes = size_t(width) * size_t(image->depth() / 8);
     std::atomic<int> next {0};
+    std::atomic<int> taken {0};
     const auto draw = [&] {
-        QImage scratch;
+        QImage &scratch = m_bandImages[size_t(taken++)];
+        uchar *const scratchBits = scratch.bits();
+        const qsizetype scratchLine = scratch.bytesPerLine();
         for (int b = next++; b < bands; b = next++) {
             const int top = rect.top() + int(qint64(rect.height()) * b / bands);
             const int bottom = rect.top() + int(qint64(rect.height()) * (b + 1) / bands);
             const int first = int(top * ratio);
             const int last = int(bottom * ratio);
-            if (scratch.height() < last - first + 2 * edge)
-                scratch = QImage(width, last - first + 2 * edge + 2, format);
-            uchar *const scratchBits = scratch.bits();
-            const qsizetype scratchLine = scratch.bytesPerLine();
-            for (int y = first; y < last; ++y)
-                std::memcpy(scratchBits + (edge + y - first) * scratchLine, fromBits + y * line, rowBytes);
-            QImage rows(scratchBits, width, last - first + 2 * edge, scratchLine, format);
-            rows.setDevicePixelRatio(ratio);
+            if (!start.background) {
+                for (int y = first; y < last; ++y)
+                    std::memcpy(scratchBits + (edge + y - first) * scratchLine, fromBits + y * line, rowBytes);
+            }
             {
-                QPainter band(&rows);
+                QPainter band(&scratch);
                 band.setPen(pen);
                 band.setBrush(brush);
-                band.setBackground(background);
+                band.setBackground(backgroundBrush);
                 band.setRenderHints(hints);
+                const QTransform onBand = toDevice * QTransform::fromTranslate(0, edge / ratio - top);
+                if (start.background)
+                    paintBackground(band, QRect(QPoint(), scratch.deviceIndependentSize().toSize()), onBand);
                 const QRect near
                     = QRect(rect.left(), top, rect.width(), bottom - top).adjusted(0, -ChangedPixels, 0, ChangedPixels)
                     & rect;
                 const QRectF exposed = toScene.mapRect(QRectF(near));
-                const QTransform onBand = toDevice * QTransform::fromTranslate(0, edge / ratio - top);
                 for (const Placed &placed : run)
                     placed.paint(band, onBand, exposed, viewport);
             }
@@ -604,43 +631,48 @@ void BoardFrame::paintScene(QPainter &painter, const QRect &rect, Pass pass, boo
     painter.setFont(viewport->font());
     painter.setRenderHints(painter.renderHints(), false);
     painter.setRenderHints(m_view.renderHints(), true);
-    if (pass == Pass::Under) {
-        // The viewport's own background first, as the window fills it before the view paints.
-        if (viewport->autoFillBackground())
-            painter.fillRect(rect, viewport->palette().brush(viewport->backgroundRole()));
-        painter.setWorldTransform(toDevice);
-        m_view.drawBackground(&painter, exposed);
-    }
-    // The picture underneath goes in first: copied by the threads of the first layers when they go to the
-    // threads, before anything else is painted when not.
-    const auto copyUnderneath = [&] {
-        if (underneath) {
-            copyRows(*underneath, 0, underneath->height(), *static_cast<QImage *>(painter.device()), 0);
-            underneath = nullptr;
-        }
+    // What the picture starts from, the background or the picture underneath, goes in first: painted or copied by
+    // the threads of the first layers when they go to the threads, before anything else is painted when not.
+    Start start {pass == Pass::Under, underneath};
+    const auto begin = [&] {
+        if (start.background)
+            paintBackground(painter, rect, toDevice);
+        if (start.underneath)
+            copyRows(*start.underneath, 0, start.underneath->height(), *static_cast<QImage *>(painter.device()), 0);
+        start = {};
     };
-    // Layers that paint alone, one after another, go to the threads together.
+    // Layers that paint alone, one after another, go to the threads together, unless they hold so few items that
+    // sending them would take longer than painting them here.
     std::vector<Placed> run;
+    size_t held = 0;
     const auto paintRun = [&] {
-        if (!run.empty()) {
-            paintBands(painter, rect, run, underneath);
-            underneath = nullptr;
-            run.clear();
+        if (run.empty())
+            return;
+        if (held < FewItems) {
+            begin();
+            for (const Placed &placed : run)
+                placed.paint(painter, toDevice, exposed, viewport);
+        } else {
+            paintBands(painter, rect, run, start);
+            start = {};
         }
+        run.clear();
+        held = 0;
     };
     for (QGraphicsItem *item : items) {
         if (!item->isVisible() || under(item) != (pass == Pass::Under))
             continue;
         if (inBands && paintsInBands(item)) {
             run.emplace_back(item);
+            held += layerOf(item)->items().items().size();
             continue;
         }
         paintRun();
-        copyUnderneath();
+        begin();
         Placed(item).paint(painter, toDevice, exposed, viewport);
     }
     paintRun();
-    copyUnderneath();
+    begin();
     if (pass == Pass::Over) {
         painter.setWorldTransform(toDevice);
         m_view.drawForeground(&painter, exposed);
@@ -663,7 +695,7 @@ const QImage &BoardFrame::picture()
         if (!m_valid)
             m_textZoom = {};
         if (m_image.size() != size) {
-            m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            m_image = QImage(size, QImage::Format_RGB32);
             m_image.setDevicePixelRatio(ratio);
         }
         m_transform = transform;

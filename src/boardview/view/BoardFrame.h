@@ -84,16 +84,25 @@ private:
     // size: a shape that a smaller device cut would come out a little different at its edges. The picture under
     // the rest holds the background and the items under; the rest the items above and the foreground.
     // A whole picture is drawn in bands on several threads at once, where the layers allow; a picture given as
-    // underneath is copied in before anything is painted.
+    // underneath is copied in, or the background painted, before anything else is painted.
     enum class Pass { Under, Over };
     void paintScene(
         QPainter &painter, const QRect &rect, Pass pass, bool inBands = false, const QImage *underneath = nullptr);
     struct Placed;
     // Whether a layer paints nothing but items that may be painted on several threads at once.
     bool paintsInBands(const QGraphicsItem *item);
+    // What a picture starts from before its items are painted: the background, or a picture underneath, or what
+    // it holds.
+    struct Start
+    {
+        bool background = false;
+        const QImage *underneath = nullptr;
+    };
     // Paints the items in bands of the rectangle of the viewport, on several threads at once, as they would be
     // painted one after another on the whole of it.
-    void paintBands(QPainter &painter, const QRect &rect, const std::vector<Placed> &run, const QImage *underneath);
+    void paintBands(QPainter &painter, const QRect &rect, const std::vector<Placed> &run, const Start &start);
+    // The viewport's background and the view's, over a rectangle of the device.
+    void paintBackground(QPainter &painter, const QRect &rect, const QTransform &toDevice);
     // Draws the rectangles of the viewport again, with only the items that pass when a filter is given.
     void redraw(const std::vector<QRect> &rects, const LayerItems::DrawnAreas *only, bool withUnder);
     // Which layers lie in the picture under the rest, and how far the pens of pads and parts reach.
@@ -115,6 +124,8 @@ private:
     QImage m_under;
     // Where parts of the pictures are drawn before they are copied in.
     QImage m_scratch;
+    // Where each thread that draws bands paints them.
+    std::vector<QImage> m_bandImages;
     QTransform m_transform;
     // Items of a lower stacking value than this lie in the picture under the rest.
     qreal m_underTop = 0;

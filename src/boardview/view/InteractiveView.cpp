@@ -87,6 +87,8 @@ InteractiveView::InteractiveView(QWidget *parent)
     // there since the view changed, as after a modal dialog, and would anchor a stale point.
     setResizeAnchor(AnchorViewCenter);
     setOptimizationFlags(DontAdjustForAntialiasing);
+    // The board's background covers the viewport wherever the view paints: the window need not fill it first.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     // The scene's own rectangle stays that of its items, over which a picture board is stretched.
     setSceneRect(hugeRect());
     centerOn(0, 0);

@@ -503,16 +503,70 @@ struct BoardFrame::Placed
     }
 };
 
-bool BoardFrame::paintsInBands(const QGraphicsItem *item)
+BoardFrame::Banding BoardFrame::banding(const QGraphicsItem *item)
 {
     const PCBLayer *layer = layerOf(item);
     if (!layer || layer->itemScene())
-        return false;
-    // A line of a pen a pixel wide is drawn from where it starts to where it ends, each pixel stepped from the last:
-    // cut at a band's edge, it would start anew there and may come out a pixel aside. Layers of such lines alone
-    // are drawn whole.
+        return Banding::None;
     const Holds &holds = holdsOf(*layer);
-    return holds.plain && (!holds.pads || !m_padTextsShown) && !(holds.lines && layer->pen().isCosmetic());
+    if (!holds.plain || (holds.pads && m_padTextsShown))
+        return Banding::None;
+    return holds.lines && layer->pen().isCosmetic() ? Banding::Clipped : Banding::OnImages;
+}
+
+void BoardFrame::paintClipped(QPainter &painter, const QRect &rect, const std::vector<Placed> &run)
+{
+    QWidget *viewport = m_view.viewport();
+    const QTransform &toDevice = m_transform;
+    const QTransform toScene = m_transform.inverted();
+    const int threads = bandThreads();
+    const int bands = std::clamp(rect.height() / LeastBandRows, 1, threads);
+    auto *image = static_cast<QImage *>(painter.device());
+    // Bands meet at whole device pixels.
+    const qreal ratio = image->devicePixelRatio();
+    if (threads == 1 || bands == 1 || ratio != std::round(ratio)) {
+        const QRectF exposed = toScene.mapRect(QRectF(rect));
+        for (const Placed &placed : run)
+            placed.paint(painter, toDevice, exposed, viewport);
+        return;
+    }
+    // The layers' items are indexed before the threads look through them.
+    for (const Placed &placed : run)
+        layerOf(placed.item)->items().bounds();
+    // A line of a pen a pixel wide is stepped pixel by pixel from where it enters the device: on a band of its own
+    // it would start anew at the band's edge and may come out a pixel aside. Each thread paints on the picture
+    // itself instead, through an image of its own over the picture's memory, clipped to its band; a clip leaves
+    // such lines as on the whole picture.
+    const QPen pen = painter.pen();
+    const QBrush brush = painter.brush();
+    const QBrush backgroundBrush = painter.background();
+    const QPainter::RenderHints hints = painter.renderHints();
+    uchar *const bits = image->bits();
+    const int w = image->width();
+    const int h = image->height();
+    const qsizetype line = image->bytesPerLine();
+    const QImage::Format format = image->format();
+    std::atomic<int> next {0};
+    onBandThreads([&] {
+        for (int b = next++; b < bands; b = next++) {
+            const int top = rect.top() + int(qint64(rect.height()) * b / bands);
+            const int bottom = rect.top() + int(qint64(rect.height()) * (b + 1) / bands);
+            QImage whole(bits, w, h, line, format);
+            whole.setDevicePixelRatio(ratio);
+            QPainter band(&whole);
+            band.setPen(pen);
+            band.setBrush(brush);
+            band.setBackground(backgroundBrush);
+            band.setRenderHints(hints);
+            band.setClipRect(QRect(rect.left(), top, rect.width(), bottom - top));
+            const QRect near
+                = QRect(rect.left(), top, rect.width(), bottom - top).adjusted(0, -ChangedPixels, 0, ChangedPixels)
+                & rect;
+            const QRectF exposed = toScene.mapRect(QRectF(near));
+            for (const Placed &placed : run)
+                placed.paint(band, toDevice, exposed, viewport);
+        }
+    });
 }
 
 void BoardFrame::paintBackground(QPainter &painter, const QRect &rect, const QTransform &toDevice)
@@ -645,6 +699,7 @@ void BoardFrame::paintScene(QPainter &painter, const QRect &rect, Pass pass, boo
     // sending them would take longer than painting them here.
     std::vector<Placed> run;
     size_t held = 0;
+    Banding kind = Banding::None;
     const auto paintRun = [&] {
         if (run.empty())
             return;
@@ -652,6 +707,9 @@ void BoardFrame::paintScene(QPainter &painter, const QRect &rect, Pass pass, boo
             begin();
             for (const Placed &placed : run)
                 placed.paint(painter, toDevice, exposed, viewport);
+        } else if (kind == Banding::Clipped) {
+            begin();
+            paintClipped(painter, rect, run);
         } else {
             paintBands(painter, rect, run, start);
             start = {};
@@ -662,7 +720,11 @@ void BoardFrame::paintScene(QPainter &painter, const QRect &rect, Pass pass, boo
     for (QGraphicsItem *item : items) {
         if (!item->isVisible() || under(item) != (pass == Pass::Under))
             continue;
-        if (inBands && paintsInBands(item)) {
+        const Banding itemKind = inBands ? banding(item) : Banding::None;
+        if (itemKind != Banding::None) {
+            if (itemKind != kind)
+                paintRun();
+            kind = itemKind;
             run.emplace_back(item);
             held += layerOf(item)->items().items().size();
             continue;

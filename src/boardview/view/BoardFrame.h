@@ -89,8 +89,10 @@ private:
     void paintScene(
         QPainter &painter, const QRect &rect, Pass pass, bool inBands = false, const QImage *underneath = nullptr);
     struct Placed;
-    // Whether a layer paints nothing but items that may be painted on several threads at once.
-    bool paintsInBands(const QGraphicsItem *item);
+    // Whether a layer paints nothing but items that may be painted on several threads at once, and how: each thread
+    // on an image of its own, or on the picture clipped to its band.
+    enum class Banding { None, OnImages, Clipped };
+    Banding banding(const QGraphicsItem *item);
     // What a picture starts from before its items are painted: the background, or a picture underneath, or what
     // it holds.
     struct Start
@@ -101,6 +103,8 @@ private:
     // Paints the items in bands of the rectangle of the viewport, on several threads at once, as they would be
     // painted one after another on the whole of it.
     void paintBands(QPainter &painter, const QRect &rect, const std::vector<Placed> &run, const Start &start);
+    // Paints the items in bands on several threads at once, each on the picture clipped to its band.
+    void paintClipped(QPainter &painter, const QRect &rect, const std::vector<Placed> &run);
     // The viewport's background and the view's, over a rectangle of the device.
     void paintBackground(QPainter &painter, const QRect &rect, const QTransform &toDevice);
     // Draws the rectangles of the viewport again, with only the items that pass when a filter is given.

@@ -688,6 +688,9 @@ void BoardFrame::paintScene(QPainter &painter, const QRect &rect, Pass pass, boo
     // What the picture starts from, the background or the picture underneath, goes in first: painted or copied by
     // the threads of the first layers when they go to the threads, before anything else is painted when not.
     Start start {pass == Pass::Under, underneath};
+    // A photo of the board in the background is drawn here: only a plain fill goes to the threads.
+    const DrawingInfo *d = m_view.drawing();
+    const bool plainBackground = !d || !(d->photoOverlay || d->isPictureBoard);
     const auto begin = [&] {
         if (start.background)
             paintBackground(painter, rect, toDevice);
@@ -711,6 +714,8 @@ void BoardFrame::paintScene(QPainter &painter, const QRect &rect, Pass pass, boo
             begin();
             paintClipped(painter, rect, run);
         } else {
+            if (start.background && !plainBackground)
+                begin();
             paintBands(painter, rect, run, start);
             start = {};
         }

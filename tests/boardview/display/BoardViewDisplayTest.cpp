@@ -592,3 +592,41 @@ TEST_F(BoardViewDisplay, AViewInsideAWindowDrawsTheBoardUpToItsEdges)
     EXPECT_LT(shareOf(fill, QRect(shown.left(), shown.bottom() - 80, shown.width(), 80)), 0.9) << "bottom edge";
     g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
 }
+
+// A photo of the board shown over it is drawn in every band of the picture, each time the picture is drawn anew.
+TEST_F(BoardViewDisplay, APhotoOverTheBoardShowsInEveryBandOfARasterView)
+{
+    g_darkTheme = true;
+    g_closeGPU = true;
+    CKolFunction::SetAllLayersColor();
+    InteractiveView view;
+    ASSERT_NO_FATAL_FAILURE(showLabelledOnRaster(view));
+    DrawingInfo &d = *view.drawing();
+    QImage photo(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 255 / 400, y * 255 / 300, 160));
+    }
+    d.photoAlt = photo;
+    d.photoOverlay = true;
+    view.zoomBoard();
+    view.zoomInSteps(2);
+    auto *parent = new QGraphicsRectItem;
+    new QGraphicsRectItem(parent);
+    parent->setVisible(false);
+    view.scene()->addItem(parent);
+    const QImage whole = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    view.scene()->removeItem(parent);
+    delete parent;
+    // The frames are drawn on several threads at once: a fault between them shows in some frames only.
+    int framesOff = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        view.boardChanged();
+        const QImage inBands = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        framesOff += differing(inBands, whole) > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(framesOff, 0);
+    d.photoOverlay = false;
+    d.photoAlt = QImage();
+    g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
+}

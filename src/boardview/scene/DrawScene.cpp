@@ -122,7 +122,7 @@ void DrawScene::drawBackground(QPainter *painter, const QRectF &rect)
     const QImage &photo = g_darkTheme ? d->photoAlt : d->photo;
     if (!d->photoOverlay || photo.isNull() || boardOutlines.isEmpty())
         return;
-    photoRect = QRectF();
+    QRectF photoRect;
     for (const QPolygon &outline : std::as_const(boardOutlines))
         photoRect = photoRect.united(QRectF(outline.boundingRect()).normalized());
     painter->drawImage(photoRect, photo);

@@ -83,7 +83,6 @@ public:
     QList<QList<int>> netGroups; // nets highlighted together
     QList<QPolygon> boardOutlines;
     QRectF boardRect;
-    QRectF photoRect;
     // The view on which the drawing tools set cursor and drag mode; the board view sets none.
     QGraphicsView *view = nullptr;
 

@@ -88,6 +88,41 @@ void onBandThreads(const std::function<void()> &work)
     done.acquire(helpers);
 }
 
+// What a painter of a picture sets before its items paint, taken over by the painters of its bands.
+struct PainterSetup
+{
+    explicit PainterSetup(const QPainter &painter)
+        : pen(painter.pen()), brush(painter.brush()), background(painter.background()), hints(painter.renderHints())
+    { }
+    void applyTo(QPainter &painter) const
+    {
+        painter.setPen(pen);
+        painter.setBrush(brush);
+        painter.setBackground(background);
+        painter.setRenderHints(hints);
+    }
+    QPen pen;
+    QBrush brush;
+    QBrush background;
+    QPainter::RenderHints hints;
+};
+
+// Band b of a rectangle of the viewport cut into bands of rows, and the rectangle in which its items are looked
+// for: a few pixels more, as shapes reach a little beyond their bounds.
+struct Band
+{
+    Band(const QRect &rect, int b, int bands)
+        : top(rect.top() + int(qint64(rect.height()) * b / bands))
+        , bottom(rect.top() + int(qint64(rect.height()) * (b + 1) / bands))
+        , rows(rect.left(), top, rect.width(), bottom - top)
+        , near(rows.adjusted(0, -ChangedPixels, 0, ChangedPixels) & rect)
+    { }
+    int top;
+    int bottom;
+    QRect rows;
+    QRect near;
+};
+
 // Items of a layer whose painting reads only the item, its layer and the colour tables, and so may run on several
 // threads at once; pads only while they draw no texts.
 bool paintsAlone(int type)
@@ -514,33 +549,44 @@ BoardFrame::Banding BoardFrame::banding(const QGraphicsItem *item)
     return holds.lines && layer->pen().isCosmetic() ? Banding::Clipped : Banding::OnImages;
 }
 
+int BoardFrame::bandsFor(const QImage &image, const QRect &rect, const std::vector<Placed> &run) const
+{
+    const int threads = bandThreads();
+    const int bands = std::clamp(rect.height() / LeastBandRows, 1, threads);
+    // Bands meet at whole device pixels.
+    const qreal ratio = image.devicePixelRatio();
+    if (threads == 1 || bands == 1 || ratio != std::round(ratio))
+        return 0;
+    // The layers' items are indexed before the threads look through them.
+    for (const Placed &placed : run)
+        layerOf(placed.item)->items().bounds();
+    return bands;
+}
+
+void BoardFrame::paintHere(QPainter &painter, const QRect &rect, const std::vector<Placed> &run) const
+{
+    const QRectF exposed = m_transform.inverted().mapRect(QRectF(rect));
+    for (const Placed &placed : run)
+        placed.paint(painter, m_transform, exposed, m_view.viewport());
+}
+
 void BoardFrame::paintClipped(QPainter &painter, const QRect &rect, const std::vector<Placed> &run)
 {
     QWidget *viewport = m_view.viewport();
     const QTransform &toDevice = m_transform;
     const QTransform toScene = m_transform.inverted();
-    const int threads = bandThreads();
-    const int bands = std::clamp(rect.height() / LeastBandRows, 1, threads);
     auto *image = static_cast<QImage *>(painter.device());
-    // Bands meet at whole device pixels.
-    const qreal ratio = image->devicePixelRatio();
-    if (threads == 1 || bands == 1 || ratio != std::round(ratio)) {
-        const QRectF exposed = toScene.mapRect(QRectF(rect));
-        for (const Placed &placed : run)
-            placed.paint(painter, toDevice, exposed, viewport);
+    const int bands = bandsFor(*image, rect, run);
+    if (bands == 0) {
+        paintHere(painter, rect, run);
         return;
     }
-    // The layers' items are indexed before the threads look through them.
-    for (const Placed &placed : run)
-        layerOf(placed.item)->items().bounds();
+    const qreal ratio = image->devicePixelRatio();
     // A line of a pen a pixel wide is stepped pixel by pixel from where it enters the device: on a band of its own
     // it would start anew at the band's edge and may come out a pixel aside. Each thread paints on the picture
     // itself instead, through an image of its own over the picture's memory, clipped to its band; a clip leaves
     // such lines as on the whole picture.
-    const QPen pen = painter.pen();
-    const QBrush brush = painter.brush();
-    const QBrush backgroundBrush = painter.background();
-    const QPainter::RenderHints hints = painter.renderHints();
+    const PainterSetup setup(painter);
     uchar *const bits = image->bits();
     const int w = image->width();
     const int h = image->height();
@@ -549,20 +595,13 @@ void BoardFrame::paintClipped(QPainter &painter, const QRect &rect, const std::v
     std::atomic<int> next {0};
     onBandThreads([&] {
         for (int b = next++; b < bands; b = next++) {
-            const int top = rect.top() + int(qint64(rect.height()) * b / bands);
-            const int bottom = rect.top() + int(qint64(rect.height()) * (b + 1) / bands);
+            const Band at(rect, b, bands);
             QImage whole(bits, w, h, line, format);
             whole.setDevicePixelRatio(ratio);
             QPainter band(&whole);
-            band.setPen(pen);
-            band.setBrush(brush);
-            band.setBackground(backgroundBrush);
-            band.setRenderHints(hints);
-            band.setClipRect(QRect(rect.left(), top, rect.width(), bottom - top));
-            const QRect near
-                = QRect(rect.left(), top, rect.width(), bottom - top).adjusted(0, -ChangedPixels, 0, ChangedPixels)
-                & rect;
-            const QRectF exposed = toScene.mapRect(QRectF(near));
+            setup.applyTo(band);
+            band.setClipRect(at.rows);
+            const QRectF exposed = toScene.mapRect(QRectF(at.near));
             for (const Placed &placed : run)
                 placed.paint(band, toDevice, exposed, viewport);
         }
@@ -585,24 +624,18 @@ void BoardFrame::paintBands(QPainter &painter, const QRect &rect, const std::vec
     QWidget *viewport = m_view.viewport();
     const QTransform &toDevice = m_transform;
     const QTransform toScene = m_transform.inverted();
-    const int threads = bandThreads();
-    const int bands = std::clamp(rect.height() / LeastBandRows, 1, threads);
     auto *image = static_cast<QImage *>(painter.device());
-    // Bands meet at whole device pixels.
-    const qreal ratio = image->devicePixelRatio();
-    if (threads == 1 || bands == 1 || ratio != std::round(ratio)) {
+    const int bands = bandsFor(*image, rect, run);
+    if (bands == 0) {
         if (start.background)
             paintBackground(painter, rect, toDevice);
         if (start.underneath)
             copyRows(*start.underneath, 0, start.underneath->height(), *image, 0);
-        const QRectF exposed = toScene.mapRect(QRectF(rect));
-        for (const Placed &placed : run)
-            placed.paint(painter, toDevice, exposed, viewport);
+        paintHere(painter, rect, run);
         return;
     }
-    // The layers' items are indexed before the threads look through them.
-    for (const Placed &placed : run)
-        layerOf(placed.item)->items().bounds();
+    const int threads = bandThreads();
+    const qreal ratio = image->devicePixelRatio();
     // Each thread paints a band of rows of the picture on an image of its own, a few rows taller at either end, and
     // copies the band's rows into the picture: the painter cuts a shape at its device's edges a little differently
     // from the rest of it (as it would at a clip, and a clip changes the look everywhere), and those edges lie
@@ -611,10 +644,7 @@ void BoardFrame::paintBands(QPainter &painter, const QRect &rect, const std::vec
     // underneath, or from the background painted anew.
     const int width = image->width();
     const QImage::Format format = image->format();
-    const QPen pen = painter.pen();
-    const QBrush brush = painter.brush();
-    const QBrush backgroundBrush = painter.background();
-    const QPainter::RenderHints hints = painter.renderHints();
+    const PainterSetup setup(painter);
     const int edge = int(std::ceil(EdgeRows * ratio));
     // The images the threads paint on are kept from one picture to the next: blocks this large would come fresh
     // from the system each time, their pages cleared as they are first touched.
@@ -640,27 +670,20 @@ void BoardFrame::paintBands(QPainter &painter, const QRect &rect, const std::vec
         uchar *const scratchBits = scratch.bits();
         const qsizetype scratchLine = scratch.bytesPerLine();
         for (int b = next++; b < bands; b = next++) {
-            const int top = rect.top() + int(qint64(rect.height()) * b / bands);
-            const int bottom = rect.top() + int(qint64(rect.height()) * (b + 1) / bands);
-            const int first = int(top * ratio);
-            const int last = int(bottom * ratio);
+            const Band at(rect, b, bands);
+            const int first = int(at.top * ratio);
+            const int last = int(at.bottom * ratio);
             if (!start.background) {
                 for (int y = first; y < last; ++y)
                     std::memcpy(scratchBits + (edge + y - first) * scratchLine, fromBits + y * line, rowBytes);
             }
             {
                 QPainter band(&scratch);
-                band.setPen(pen);
-                band.setBrush(brush);
-                band.setBackground(backgroundBrush);
-                band.setRenderHints(hints);
-                const QTransform onBand = toDevice * QTransform::fromTranslate(0, edge / ratio - top);
+                setup.applyTo(band);
+                const QTransform onBand = toDevice * QTransform::fromTranslate(0, edge / ratio - at.top);
                 if (start.background)
                     paintBackground(band, QRect(QPoint(), scratch.deviceIndependentSize().toSize()), onBand);
-                const QRect near
-                    = QRect(rect.left(), top, rect.width(), bottom - top).adjusted(0, -ChangedPixels, 0, ChangedPixels)
-                    & rect;
-                const QRectF exposed = toScene.mapRect(QRectF(near));
+                const QRectF exposed = toScene.mapRect(QRectF(at.near));
                 for (const Placed &placed : run)
                     placed.paint(band, onBand, exposed, viewport);
             }

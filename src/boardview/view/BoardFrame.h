@@ -103,6 +103,11 @@ private:
     // Paints the items in bands of the rectangle of the viewport, on several threads at once, as they would be
     // painted one after another on the whole of it.
     void paintBands(QPainter &painter, const QRect &rect, const std::vector<Placed> &run, const Start &start);
+    // How many bands a run of items is painted in on a picture, its layers' items indexed for the threads; none
+    // when it is painted here alone.
+    int bandsFor(const QImage &image, const QRect &rect, const std::vector<Placed> &run) const;
+    // Paints the items one after another on this thread.
+    void paintHere(QPainter &painter, const QRect &rect, const std::vector<Placed> &run) const;
     // Paints the items in bands on several threads at once, each on the picture clipped to its band.
     void paintClipped(QPainter &painter, const QRect &rect, const std::vector<Placed> &run);
     // The viewport's background and the view's, over a rectangle of the device.

@@ -184,6 +184,29 @@ protected:
             layer->shown = true;
     }
 
+    // The same on the dark theme, with the GPU closed.
+    static void showDarkLabelledOnRaster(InteractiveView &view)
+    {
+        g_darkTheme = true;
+        g_closeGPU = true;
+        CKolFunction::SetAllLayersColor();
+        showLabelledOnRaster(view);
+    }
+
+    // What the view shows when it paints every item itself, as it does while an item of the scene has children,
+    // which no kept picture draws.
+    static QImage paintedByTheView(InteractiveView &view, const std::function<QImage()> &shown)
+    {
+        auto *parent = new QGraphicsRectItem;
+        new QGraphicsRectItem(parent);
+        parent->setVisible(false);
+        view.scene()->addItem(parent);
+        const QImage whole = shown();
+        view.scene()->removeItem(parent);
+        delete parent;
+        return whole;
+    }
+
     // The display's pointer over a point of the board.
     static bool pointerTo(InteractiveView *view, const QPointF &scenePoint)
     {
@@ -374,11 +397,8 @@ TEST_F(BoardViewDisplay, TheSampleBoardsKeepTheirFillAtEveryZoomStepIntoTheirMai
 // change, what it shows is what a picture drawn anew shows.
 TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnAnew)
 {
-    g_darkTheme = true;
-    g_closeGPU = true;
-    CKolFunction::SetAllLayersColor();
     InteractiveView view;
-    ASSERT_NO_FATAL_FAILURE(showLabelledOnRaster(view));
+    ASSERT_NO_FATAL_FAILURE(showDarkLabelledOnRaster(view));
     view.zoomBoard();
     DrawingInfo &d = *view.drawing();
     d.copperLinesShown = true;
@@ -489,32 +509,22 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
 // little different here and there where it crosses from one band into the next.
 TEST_F(BoardViewDisplay, ARasterViewDrawnInBandsShowsWhatTheViewPaintsWhole)
 {
-    g_darkTheme = true;
-    g_closeGPU = true;
-    CKolFunction::SetAllLayersColor();
     InteractiveView view;
-    ASSERT_NO_FATAL_FAILURE(showLabelledOnRaster(view));
+    ASSERT_NO_FATAL_FAILURE(showDarkLabelledOnRaster(view));
     DrawingInfo &d = *view.drawing();
     d.copperLinesShown = true;
     TextPadItem *pad = firstNetPad(d);
     ASSERT_NE(pad, nullptr);
-    // An item with a child, which no kept picture draws: the view paints every item itself.
-    auto *parent = new QGraphicsRectItem;
-    new QGraphicsRectItem(parent);
-    parent->setVisible(false);
     for (int steps = 0; steps <= 6; steps += 2) {
         view.zoomBoard();
         view.zoomAll(QRectF(pad->sceneBoundingRect().center() - QPointF(4000, 4000), QSizeF(8000, 8000)));
         view.zoomInSteps(steps);
         view.boardChanged();
         const QImage inBands = viewportOnScreen(view);
-        view.scene()->addItem(parent);
-        const QImage whole = viewportOnScreen(view);
-        view.scene()->removeItem(parent);
+        const QImage whole = paintedByTheView(view, [&view] { return viewportOnScreen(view); });
         EXPECT_EQ(differing(inBands, whole, 96), 0) << steps << " steps in";
         EXPECT_LE(differing(inBands, whole), 8) << steps << " steps in";
     }
-    delete parent;
     g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
 }
 
@@ -596,11 +606,8 @@ TEST_F(BoardViewDisplay, AViewInsideAWindowDrawsTheBoardUpToItsEdges)
 // A photo of the board shown over it is drawn in every band of the picture, each time the picture is drawn anew.
 TEST_F(BoardViewDisplay, APhotoOverTheBoardShowsInEveryBandOfARasterView)
 {
-    g_darkTheme = true;
-    g_closeGPU = true;
-    CKolFunction::SetAllLayersColor();
     InteractiveView view;
-    ASSERT_NO_FATAL_FAILURE(showLabelledOnRaster(view));
+    ASSERT_NO_FATAL_FAILURE(showDarkLabelledOnRaster(view));
     DrawingInfo &d = *view.drawing();
     QImage photo(400, 300, QImage::Format_RGB32);
     for (int y = 0; y < photo.height(); ++y) {
@@ -611,18 +618,13 @@ TEST_F(BoardViewDisplay, APhotoOverTheBoardShowsInEveryBandOfARasterView)
     d.photoOverlay = true;
     view.zoomBoard();
     view.zoomInSteps(2);
-    auto *parent = new QGraphicsRectItem;
-    new QGraphicsRectItem(parent);
-    parent->setVisible(false);
-    view.scene()->addItem(parent);
-    const QImage whole = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    view.scene()->removeItem(parent);
-    delete parent;
+    const auto grabbed = [&view] { return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage whole = paintedByTheView(view, grabbed);
     // The frames are drawn on several threads at once: a fault between them shows in some frames only.
     int framesOff = 0;
     for (int frame = 0; frame < 60; ++frame) {
         view.boardChanged();
-        const QImage inBands = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage inBands = grabbed();
         framesOff += differing(inBands, whole) > 0 ? 1 : 0;
     }
     EXPECT_EQ(framesOff, 0);

@@ -2,6 +2,7 @@
 
 #include "boardview/items/BoardLook.h"
 #include "boardview/items/EllipseSprites.h"
+#include "boardview/items/PadTexts.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -86,7 +87,7 @@ void TextPadItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
 
 void TextPadItem::drawTexts(QPainter *painter, int zoom) const
 {
-    // Texts too small to read on the device are left out.
+    // Texts too small to read on the device are left out; the others are laid out once for all pads.
     const auto shown
         = [painter](const QFont &font) { return BoardLook::readable(painter, BoardLook::lineHeight(font)); };
     const QString &value = measuredText.isEmpty() ? valueText : measuredText;
@@ -100,17 +101,17 @@ void TextPadItem::drawTexts(QPainter *painter, int zoom) const
         const bool green = measuredInGreen() && !measuredText.isEmpty();
         painter->setPen(green ? QColor(0, 100, 0) : BoardLook::color(BoardLook::ValueColor));
         painter->setFont(BoardLook::valueFont(m_record.valueSize));
-        painter->drawText(m_valueRect, Qt::AlignCenter, value);
+        PadTexts::draw(painter, m_valueRect, Qt::AlignCenter, value);
     }
     if (nameShown) {
         painter->setPen(BoardLook::color(BoardLook::PadNameColor));
         painter->setFont(BoardLook::nameFont(m_record.nameSize));
-        painter->drawText(m_nameRect, Qt::AlignHCenter | Qt::AlignTop, padName);
+        PadTexts::draw(painter, m_nameRect, Qt::AlignHCenter | Qt::AlignTop, padName);
     }
     if (netShown) {
         painter->setPen(BoardLook::color(BoardLook::NetNameColor));
         painter->setFont(BoardLook::nameFont(m_record.netSize));
-        painter->drawText(m_netRect, Qt::AlignHCenter | Qt::AlignBottom, netName);
+        PadTexts::draw(painter, m_netRect, Qt::AlignHCenter | Qt::AlignBottom, netName);
     }
     painter->restore();
 }

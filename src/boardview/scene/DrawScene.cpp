@@ -4,6 +4,7 @@
 #include "boardview/items/FaultRemarkItem.h"
 #include "boardview/items/PCBLayer.h"
 #include "boardview/items/PadItems.h"
+#include "boardview/items/PadTexts.h"
 #include "boardview/scene/SceneLookups.h"
 #include "boardview/shapes/DrawTools.h"
 #include "core/Edition.h"
@@ -35,6 +36,8 @@ DrawScene::~DrawScene()
     delete m_lookups;
     while (!m_layers.isEmpty())
         delete m_layers.takeFirst();
+    // A closed board's pad texts go with it; boards still open lay theirs out again as they draw them.
+    PadTexts::drop();
 }
 
 DrawingInfo *DrawScene::drawing() const

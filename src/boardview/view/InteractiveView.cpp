@@ -32,6 +32,8 @@
 #include <QOpenGLWidget>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRubberBand>
+#include <QStyleOptionRubberBand>
 #include <QSurfaceFormat>
 #include <QThread>
 #include <QTimer>
@@ -165,11 +167,14 @@ void InteractiveView::hideEvent(QHideEvent *event)
 
 void InteractiveView::paintEvent(QPaintEvent *event)
 {
-    if (qobject_cast<QOpenGLWidget *>(viewport()) || !m_frame->usable()) {
+    if (!m_frame->usable()) {
         m_frame->drop();
         QGraphicsView::paintEvent(event);
         return;
     }
+    // Either viewport copies the picture. The OpenGL paint engine keeps the texture of an image by its cache key,
+    // which every change of the picture's pixels renews: the picture goes to the driver again only when it
+    // changed.
     const QImage &picture = m_frame->picture();
     QPainter painter(viewport());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -177,6 +182,18 @@ void InteractiveView::paintEvent(QPaintEvent *event)
     for (const QRect &rect : event->region()) {
         const QRectF source(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio);
         painter.drawImage(QRectF(rect), picture, source);
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // The view's rubber band, over the board, as the view paints it.
+    if (const QRect band = rubberBandRect(); !band.isEmpty()) {
+        QStyleOptionRubberBand option;
+        option.initFrom(viewport());
+        option.rect = band;
+        option.shape = QRubberBand::Rectangle;
+        QStyleHintReturnMask mask;
+        if (viewport()->style()->styleHint(QStyle::SH_RubberBand_Mask, &option, viewport(), &mask))
+            painter.setClipRegion(mask.region, Qt::IntersectClip);
+        viewport()->style()->drawControl(QStyle::CE_RubberBand, &option, &painter, viewport());
     }
 }
 
@@ -198,7 +215,9 @@ void InteractiveView::useGpuViewport()
     format.setStencilBufferSize(8);
     viewport->setFormat(format);
     setViewport(viewport);
+    // An OpenGL widget keeps nothing of its last frame: each paint covers it whole.
     setViewportUpdateMode(FullViewportUpdate);
+    m_frame->drop();
 }
 
 qint64 InteractiveView::stepwiseBytes = qint64(1) << 20;

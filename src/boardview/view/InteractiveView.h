@@ -180,7 +180,7 @@ protected:
     void fitBoard();
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    // A raster viewport copies from the picture of the board, which it brings up to date first.
+    // The viewport copies from the picture of the board, which it brings up to date first.
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -247,7 +247,7 @@ private:
     // The board was fitted to the view and the user has not zoomed, panned or turned it since: it is
     // fitted again when the view takes another size, as it does while the window settles.
     bool m_keepFitted = false;
-    // The picture of the board on a raster viewport.
+    // The picture of the board that the viewport shows.
     std::unique_ptr<BoardFrame> m_frame;
 };
 

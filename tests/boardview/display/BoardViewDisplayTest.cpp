@@ -503,6 +503,92 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
     g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
 }
 
+// An OpenGL view shows the picture of the board that a raster view shows, after changes that draw it again in
+// part, whole or not at all: the picture goes to the driver again whenever it changed. What the picture leaves for
+// the view to paint, an item with children, still shows, and once it is gone the picture shows again.
+TEST_F(BoardViewDisplay, AnOpenGlViewShowsWhatARasterViewShowsThroughEveryChange)
+{
+    if (BoardViewport::openGlRenderer().isEmpty())
+        GTEST_SKIP() << "no OpenGL context on this display";
+    g_darkTheme = true;
+    CKolFunction::SetAllLayersColor();
+    g_closeGPU = true;
+    InteractiveView raster;
+    InteractiveView openGl;
+    openGl.useGpuViewport();
+    ASSERT_NE(qobject_cast<QOpenGLWidget *>(openGl.viewport()), nullptr);
+    const QList<InteractiveView *> views {&raster, &openGl};
+    for (InteractiveView *view : views) {
+        view->setFrameShape(QFrame::NoFrame);
+        view->move(0, view == &raster ? 0 : 540);
+        view->resize(900, 460);
+        ASSERT_TRUE(view->loadData(sampleDrawing(), {}));
+        ASSERT_TRUE(showAndWait(view));
+        view->drawing()->copperLinesShown = true;
+        for (PCBLayer *layer : view->drawScene()->layers())
+            layer->shown = true;
+    }
+    struct Change
+    {
+        const char *what;
+        std::function<void(InteractiveView &, TextPadItem &)> make;
+    };
+    const QList<Change> changes {
+        {"a pad's net lit",
+            [](InteractiveView &view, TextPadItem &pad) { view.selectItem(pad.record()->netIndex, &pad, false); }},
+        {"zoomed in on the pad",
+            [](InteractiveView &view, TextPadItem &pad) {
+                view.zoomAll(QRectF(pad.sceneBoundingRect().center() - QPointF(1500, 1500), QSizeF(3000, 3000)));
+            }},
+        {"panned by whole pixels",
+            [](InteractiveView &view, TextPadItem &) { view.translate(QPointF(-41 / view.transform().m11(), 0)); }},
+        {"the light cleared", [](InteractiveView &view, TextPadItem &) { view.clearSelection(); }},
+        {"tracks hidden", [](InteractiveView &view, TextPadItem &) { view.drawing()->copperLinesShown = false; }},
+        {"the light theme",
+            [](InteractiveView &view, TextPadItem &) {
+                g_darkTheme = false;
+                view.colorSchemeChanged();
+            }},
+        {"the whole board", [](InteractiveView &view, TextPadItem &) { view.zoomBoard(); }},
+    };
+    QImage before = viewportOnScreen(openGl);
+    for (const Change &change : changes) {
+        for (InteractiveView *view : views) {
+            TextPadItem *pad = firstNetPad(*view->drawing());
+            ASSERT_NE(pad, nullptr);
+            change.make(*view, *pad);
+        }
+        const QImage shown = viewportOnScreen(openGl);
+        EXPECT_GT(differing(before, shown), 0) << change.what << " shows on the OpenGL view";
+        EXPECT_EQ(differing(shown, viewportOnScreen(raster)), 0) << change.what;
+        before = shown;
+    }
+    EXPECT_EQ(differing(viewportOnScreen(openGl), viewportOnScreen(raster)), 0) << "repainted unchanged";
+
+    const QRect square(430, 210, 40, 40);
+    QList<QGraphicsRectItem *> parents;
+    for (InteractiveView *view : views) {
+        auto *parent = new QGraphicsRectItem;
+        parent->setZValue(1e9);
+        auto *child = new QGraphicsRectItem(view->mapToScene(square).boundingRect(), parent);
+        child->setBrush(QColor(Qt::magenta));
+        child->setPen(Qt::NoPen);
+        view->scene()->addItem(parent);
+        parents.append(parent);
+        viewportOnScreen(*view);
+        const QRect inside(view->viewport()->mapToGlobal(square.topLeft() + QPoint(5, 5)), QSize(30, 30));
+        EXPECT_GT(shareOf(QColor(Qt::magenta), inside), 0.95) << (view == &raster ? "raster" : "OpenGL");
+    }
+    for (QGraphicsRectItem *parent : std::as_const(parents)) {
+        parent->scene()->removeItem(parent);
+        delete parent;
+    }
+    EXPECT_EQ(differing(viewportOnScreen(openGl), viewportOnScreen(raster)), 0) << "the picture again";
+    g_darkTheme = true;
+    CKolFunction::SetAllLayersColor();
+    g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
+}
+
 // The picture a raster view keeps is drawn in bands on several threads at once; it shows what the view shows when
 // it paints the whole scene by itself (as it does while an item of the scene has children), at the whole board and
 // zoomed in to where the pads carry their names: no shape left out or moved, only a thin track's antialiasing a

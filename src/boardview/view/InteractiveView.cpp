@@ -66,6 +66,30 @@ OutLayerData noteLayerKey()
     return key;
 }
 
+// Calls a function once, when the last mouse button held is released, on the event loop's next turn.
+class AtButtonsReleased : public QObject
+{
+public:
+    AtButtonsReleased(QObject *context, std::function<void()> call) : QObject(context), m_call(std::move(call))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && QGuiApplication::mouseButtons() == Qt::NoButton) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), m_call);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_call;
+};
+
 } // namespace
 
 InteractiveView::InteractiveView(QWidget *parent)
@@ -206,8 +230,16 @@ void InteractiveView::boardChanged()
 void InteractiveView::useGpuViewport()
 {
     // Without an OpenGL context the raster viewport stays.
-    if (BoardViewport::openGlRenderer().isEmpty())
+    if (qobject_cast<QOpenGLWidget *>(viewport()) || BoardViewport::openGlRenderer().isEmpty())
         return;
+    // The window builds its native window anew for an OpenGL viewport. Qt's X11 plugin keeps the native window that
+    // a held button was pressed in without learning that it went, and the next window hidden, such as the floating
+    // tool bar, would read it after it was freed: the viewport waits until the buttons are released, as after the
+    // double click that opens a board.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        new AtButtonsReleased(this, [this] { useGpuViewport(); });
+        return;
+    }
     auto *viewport = new QOpenGLWidget;
     // Without a stencil buffer the OpenGL paint engine triangulates concave fills itself and gives up on
     // those that reach more than 32767 pixels from the origin: zoomed in, the board frame would vanish.

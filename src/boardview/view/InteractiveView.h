@@ -85,8 +85,9 @@ public:
     bool boardUnreadable() const { return m_unreadable; }
     QPointF viewCentre() const { return m_centre; }
 
-    // Paints through an OpenGL viewport from now on, where a context can be had. A view shown for the first
-    // time does so where the machine has a hardware renderer and the user has not closed the GPU.
+    // Paints through an OpenGL viewport from now on, where a context can be had; while a mouse button is held,
+    // from its release on. A view shown for the first time does so where the machine has a hardware renderer and
+    // the user has not closed the GPU.
     void useGpuViewport();
 
     // Layers and display switches.

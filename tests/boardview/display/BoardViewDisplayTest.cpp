@@ -23,6 +23,7 @@
 #include "sample/set/SampleContent.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsRectItem>
@@ -586,6 +587,41 @@ TEST_F(BoardViewDisplay, AnOpenGlViewShowsWhatARasterViewShowsThroughEveryChange
     EXPECT_EQ(differing(viewportOnScreen(openGl), viewportOnScreen(raster)), 0) << "the picture again";
     g_darkTheme = true;
     CKolFunction::SetAllLayersColor();
+    g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
+}
+
+// Taking an OpenGL viewport makes the window build its native window anew. Qt's X11 plugin keeps the native window
+// that a held button was pressed in without learning that it went, and hiding another window of the program, as
+// the floating tool bar is hidden and shown again then, read it after it was freed: a view asked for the viewport
+// while the button is held takes it once the button is released.
+TEST_F(BoardViewDisplay, AViewTakesAnOpenGlViewportOnlyOnceTheMouseButtonIsReleased)
+{
+    if (BoardViewport::openGlRenderer().isEmpty())
+        GTEST_SKIP() << "no OpenGL context on this display";
+    g_closeGPU = true;
+    InteractiveView view;
+    view.move(0, 0);
+    view.resize(800, 500);
+    ASSERT_TRUE(view.loadData(sampleDrawing(), {}));
+    ASSERT_TRUE(showAndWait(&view));
+    QWidget bar(&view, Qt::Tool | Qt::FramelessWindowHint);
+    bar.resize(120, 30);
+    bar.move(view.frameGeometry().right() + 40, 0);
+    ASSERT_TRUE(showAndWait(&bar));
+    const QPoint at = view.viewport()->mapToGlobal(QPoint(400, 250));
+    // A move to where the pointer is already would wait for ever.
+    if (QCursor::pos() != at) {
+        ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())}));
+    }
+    ASSERT_TRUE(xdotool({"mousedown", "1"}));
+    ASSERT_EVENTUALLY(QGuiApplication::mouseButtons() == Qt::LeftButton);
+    view.useGpuViewport();
+    EXPECT_EQ(qobject_cast<QOpenGLWidget *>(view.viewport()), nullptr) << "while the button is held";
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    ASSERT_EVENTUALLY(qobject_cast<QOpenGLWidget *>(view.viewport()) != nullptr);
+    bar.hide();
+    EXPECT_TRUE(showAndWait(&bar));
+    EXPECT_TRUE(repainted({view.viewport()}));
     g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
 }
 

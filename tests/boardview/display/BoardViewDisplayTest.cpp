@@ -84,7 +84,10 @@ int editionSampleDrawing(bool vehicle)
 // The share of the rectangle's pixels on the screen that have the colour.
 double shareOf(const QColor &colour, const QRect &onScreen)
 {
-    const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(onScreen);
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const qreal ratio = screen.devicePixelRatio();
+    const QImage image
+        = screen.copy(QRectF(QPointF(onScreen.topLeft()) * ratio, QSizeF(onScreen.size()) * ratio).toRect());
     qint64 count = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
@@ -559,12 +562,15 @@ TEST_F(BoardViewDisplay, AnOpenGlViewShowsWhatARasterViewShowsThroughEveryChange
             ASSERT_NE(pad, nullptr);
             change.make(*view, *pad);
         }
+        // The OpenGL view's frame reaches the screen once the driver has drawn it, a little after the paint.
+        const QImage onRaster = viewportOnScreen(raster);
+        EXPECT_EVENTUALLY(differing(viewportOnScreen(openGl), onRaster) == 0) << change.what;
         const QImage shown = viewportOnScreen(openGl);
         EXPECT_GT(differing(before, shown), 0) << change.what << " shows on the OpenGL view";
-        EXPECT_EQ(differing(shown, viewportOnScreen(raster)), 0) << change.what;
         before = shown;
     }
-    EXPECT_EQ(differing(viewportOnScreen(openGl), viewportOnScreen(raster)), 0) << "repainted unchanged";
+    const QImage onRaster = viewportOnScreen(raster);
+    EXPECT_EVENTUALLY(differing(viewportOnScreen(openGl), onRaster) == 0) << "repainted unchanged";
 
     const QRect square(430, 210, 40, 40);
     QList<QGraphicsRectItem *> parents;
@@ -584,7 +590,8 @@ TEST_F(BoardViewDisplay, AnOpenGlViewShowsWhatARasterViewShowsThroughEveryChange
         parent->scene()->removeItem(parent);
         delete parent;
     }
-    EXPECT_EQ(differing(viewportOnScreen(openGl), viewportOnScreen(raster)), 0) << "the picture again";
+    const QImage again = viewportOnScreen(raster);
+    EXPECT_EVENTUALLY(differing(viewportOnScreen(openGl), again) == 0) << "the picture again";
     g_darkTheme = true;
     CKolFunction::SetAllLayersColor();
     g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");

@@ -126,13 +126,15 @@ TEST(BoardItems, TextsTooSmallToReadAreLeftOut)
 
 TEST(BoardItems, RoundShapesLookAsIfDrawnOneByOne)
 {
-    // Views that scale, mirror and turn; pens thin, wide and none; filled and open; places between pixels.
+    // Views that scale, mirror and turn; pens thin, wide and none; filled and open; places between pixels; devices
+    // of more pixels than their size, as on a screen scaled up.
     const struct
     {
         QTransform view;
         QPen pen;
         QBrush brush;
         QRectF ellipse;
+        qreal ratio = 1;
     } cases[] = {
         {QTransform::fromScale(0.5, 0.5), QPen(Qt::red), Qt::yellow, {101.3, 47.9, 20, 20}},
         {QTransform::fromScale(2, -2).translate(0, -200), QPen(QBrush(Qt::red), 3), Qt::yellow, {30.2, 40.7, 9, 14}},
@@ -140,10 +142,13 @@ TEST(BoardItems, RoundShapesLookAsIfDrawnOneByOne)
         {QTransform::fromScale(4, 4), QPen(QBrush(Qt::green), 0), Qt::NoBrush, {3.1, 4.6, 12, 12}},
         {QTransform().rotate(30).scale(2, 2), QPen(QBrush(Qt::red), 2), Qt::yellow, {60, 10, 20, 20}},
         {QTransform::fromScale(1, 1), QPen(QBrush(Qt::red), 2), Qt::yellow, {10, 10, 150, 150}},
+        {QTransform::fromScale(2, -2).translate(0, -200), QPen(QBrush(Qt::red), 3), Qt::yellow, {30.2, 40.7, 9, 14}, 2},
+        {QTransform::fromScale(0.5, 0.5), QPen(Qt::NoPen), Qt::blue, {101.3, 47.9, 20, 20}, 1.5},
     };
     for (const auto &c : cases) {
         const auto draw = [&c](bool copied) {
-            QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+            QImage image(QSize(200, 200) * c.ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(c.ratio);
             image.fill(Qt::darkGray);
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
@@ -170,8 +175,8 @@ TEST(BoardItems, RoundShapesLookAsIfDrawnOneByOne)
             }
         }
         // An eighth of a pixel moves an edge's shade by little.
-        EXPECT_LE(largest, 40) << c.ellipse.x();
-        EXPECT_NE(direct, QImage(200, 200, QImage::Format_ARGB32_Premultiplied)) << "something was drawn";
+        EXPECT_LE(largest, 40) << c.ellipse.x() << " at a ratio of " << c.ratio;
+        EXPECT_NE(direct, QImage(direct.size(), QImage::Format_ARGB32_Premultiplied)) << "something was drawn";
     }
 }
 
@@ -187,6 +192,7 @@ TEST(BoardItems, TracksLookAsIfTracedOneByOne)
         bool exact; // drawn as the painter draws them
         QColor colour = QColor(200, 120, 30);
         qreal opacity = 1;
+        qreal ratio = 1; // device pixels to a pixel of the image's size
     } cases[] = {
         {QTransform::fromScale(1, 1), 3, false},
         {QTransform::fromScale(0.5, 0.5).translate(30, 40), 5.3, false},
@@ -197,11 +203,14 @@ TEST(BoardItems, TracksLookAsIfTracedOneByOne)
         {QTransform::fromScale(0.8, 0.4), 6, true},
         {QTransform::fromScale(1, 1), 3, true, QColor(200, 120, 30, 128)},
         {QTransform::fromScale(1, 1), 3, true, QColor(200, 120, 30), 0.5},
+        {QTransform::fromScale(0.5, 0.5).translate(30, 40), 5.3, false, QColor(200, 120, 30), 1, 2},
+        {QTransform::fromScale(-1.1, 1.1).translate(-180, 0), 17, false, QColor(200, 120, 30), 1, 1.5},
     };
     for (const auto &c : cases) {
         const QPen pen(QBrush(c.colour), c.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         const auto draw = [&](bool together) {
-            QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+            QImage image(QSize(200, 200) * c.ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(c.ratio);
             image.fill(Qt::darkGray);
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
@@ -234,14 +243,14 @@ TEST(BoardItems, TracksLookAsIfTracedOneByOne)
                 shaded += d > 8 ? 1 : 0;
             }
         }
-        EXPECT_NE(traced, QImage(200, 200, QImage::Format_ARGB32_Premultiplied)) << "something was drawn";
+        EXPECT_NE(traced, QImage(traced.size(), QImage::Format_ARGB32_Premultiplied)) << "something was drawn";
         if (c.exact) {
             EXPECT_EQ(largest, 0) << c.width;
             continue;
         }
         // Where a cap meets the band, an edge pixel may take a shade more or less; the rest is the same.
-        EXPECT_LE(largest, 40) << c.width;
-        EXPECT_LE(shaded, 30) << c.width;
+        EXPECT_LE(largest, 40) << c.width << " at a ratio of " << c.ratio;
+        EXPECT_LE(shaded, 30 * c.ratio) << c.width << " at a ratio of " << c.ratio;
     }
 }
 

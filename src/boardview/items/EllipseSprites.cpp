@@ -140,9 +140,17 @@ bool copyable(QPainter *painter, const QTransform &t, const QPen &pen, const QBr
 
 } // namespace
 
+QTransform deviceWorld(const QPainter *painter, const QTransform &combined)
+{
+    const QTransform &world = painter->worldTransform();
+    return combined == world ? QTransform() : combined.inverted() * world;
+}
+
 void drawBoardEllipse(QPainter *painter, const QRectF &rect)
 {
-    const QTransform t = painter->worldTransform();
+    // The copies are made and placed in device pixels, which a device of a pixel ratio above one has more of.
+    const QTransform world = painter->worldTransform();
+    const QTransform t = painter->combinedTransform();
     const QPen &pen = painter->pen();
     const QBrush &brush = painter->brush();
     const QRectF device = t.mapRect(rect.normalized());
@@ -158,14 +166,14 @@ void drawBoardEllipse(QPainter *painter, const QRectF &rect)
     const double top = std::floor(device.top());
     const int margin = int(std::ceil(reach)) + 2;
     const QImage &copy = sprite(painter, t, pen, brush, device, left, top, margin);
-    painter->setWorldTransform(QTransform());
+    painter->setWorldTransform(deviceWorld(painter, t));
     painter->drawImage(QPointF(left - margin, top - margin), copy);
-    painter->setWorldTransform(t);
+    painter->setWorldTransform(world);
 }
 
 void drawBoardDiscs(QPainter *painter, const QPointF *centres, int count, qreal diameter)
 {
-    const QTransform t = painter->worldTransform();
+    const QTransform t = painter->combinedTransform();
     const QPen pen = painter->pen();
     const QBrush brush = painter->brush();
     const QSizeF size(diameter, diameter);

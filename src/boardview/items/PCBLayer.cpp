@@ -112,10 +112,14 @@ void PCBLayer::paintItems(
     // What the device shows of the layer: a render of the whole view exposes the whole layer. The device
     // transformation would also carry the offset of a widget painted through its window's backing store, which
     // the device's own rectangle does not.
+    // The transformation reaches the device's pixels; a widget measures itself in units, of which a screen scaled up
+    // has fewer than pixels.
     bool invertible = false;
     const QTransform toItem = painter->combinedTransform().inverted(&invertible);
-    if (invertible && painter->device())
-        area &= toItem.mapRect(QRectF(0, 0, painter->device()->width(), painter->device()->height()));
+    if (const QPaintDevice *device = painter->device(); invertible && device) {
+        const qreal ratio = device->devType() == QInternal::Widget ? device->devicePixelRatio() : 1;
+        area &= toItem.mapRect(QRectF(0, 0, device->width() * ratio, device->height() * ratio));
+    }
     if (m_itemType == LayerItemType::Tracks)
         paintTracks(painter, area, reach, option, widget, only);
     else

@@ -48,7 +48,8 @@ void drawTrackLines(QPainter *painter, const QLineF *lines, int count)
         onDevice[size_t(i)] = t.map(lines[i]);
     const QTransform world = painter->worldTransform();
     const QBrush brush = painter->brush();
-    painter->setWorldTransform(QTransform());
+    // In device pixels: below the world transformation the painter scales by the device's pixel ratio.
+    painter->setWorldTransform(deviceWorld(painter, t));
     painter->setPen(QPen(pen.brush(), width, Qt::SolidLine, Qt::FlatCap, pen.joinStyle()));
     painter->drawLines(onDevice.data(), count);
     painter->setPen(Qt::NoPen);

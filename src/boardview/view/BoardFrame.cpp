@@ -926,8 +926,13 @@ void BoardFrame::drawAreas(const Areas &areas, bool withUnder)
         });
         return met;
     };
-    // Pads whose texts reach beyond them are looked for everywhere.
-    if (!m_padTextsShown)
-        drawn.onDevice = areas.rects();
+    // Pads whose texts reach beyond them are looked for everywhere. The layers look in device pixels, which a
+    // picture of a ratio above one has more of than the viewport.
+    if (!m_padTextsShown) {
+        const qreal ratio = m_image.devicePixelRatio();
+        for (const QRect &rect : areas.rects())
+            drawn.onDevice.push_back(
+                QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toAlignedRect());
+    }
     redraw(areas.rects(), &drawn, withUnder);
 }

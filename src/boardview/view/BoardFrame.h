@@ -16,11 +16,11 @@ class PCBLayer;
 class QGraphicsItem;
 class QPainter;
 
-// The picture of what a raster board view shows, one image of its viewport's size. A repaint of a board that has
-// not changed copies it; a pan by whole pixels moves it and draws only the strips it uncovers; a changed highlight
-// draws again only the pixels that the items that came or went cover. Everything else that changes the look (the
-// transform beyond a pan, the viewport's size, the display switches, the shown layers, the colours, labels or notes
-// arriving) draws the whole picture again, as does a changed highlight while fly lines join the lit pads.
+// The picture of what a board view shows, one image of its viewport's size, on either viewport. A repaint of a board
+// that has not changed copies it; a pan by whole pixels moves it and draws only the strips it uncovers; a changed
+// highlight draws again only the pixels that the items that came or went cover. Everything else that changes the look
+// (the transform beyond a pan, the viewport's size, the display switches, the shown layers, the colours, labels or
+// notes arriving) draws the whole picture again, as does a changed highlight while fly lines join the lit pads.
 //
 // The layers below the lowest one that holds pads are kept in a picture of their own, under the rest: a highlight
 // of pads then draws only the layers from there up where it changed.

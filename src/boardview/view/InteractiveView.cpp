@@ -32,6 +32,8 @@
 #include <QOpenGLWidget>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRubberBand>
+#include <QStyleOptionRubberBand>
 #include <QSurfaceFormat>
 #include <QThread>
 #include <QTimer>
@@ -63,6 +65,30 @@ OutLayerData noteLayerKey()
     key.minZoom = -10;
     return key;
 }
+
+// Calls a function once, when the last mouse button held is released, on the event loop's next turn.
+class AtButtonsReleased : public QObject
+{
+public:
+    AtButtonsReleased(QObject *context, std::function<void()> call) : QObject(context), m_call(std::move(call))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && QGuiApplication::mouseButtons() == Qt::NoButton) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), m_call);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_call;
+};
 
 } // namespace
 
@@ -165,11 +191,14 @@ void InteractiveView::hideEvent(QHideEvent *event)
 
 void InteractiveView::paintEvent(QPaintEvent *event)
 {
-    if (qobject_cast<QOpenGLWidget *>(viewport()) || !m_frame->usable()) {
+    if (!m_frame->usable()) {
         m_frame->drop();
         QGraphicsView::paintEvent(event);
         return;
     }
+    // Either viewport copies the picture. The OpenGL paint engine keeps the texture of an image by its cache key,
+    // which every change of the picture's pixels renews: the picture goes to the driver again only when it
+    // changed.
     const QImage &picture = m_frame->picture();
     QPainter painter(viewport());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -177,6 +206,18 @@ void InteractiveView::paintEvent(QPaintEvent *event)
     for (const QRect &rect : event->region()) {
         const QRectF source(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio);
         painter.drawImage(QRectF(rect), picture, source);
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // The view's rubber band, over the board, as the view paints it.
+    if (const QRect band = rubberBandRect(); !band.isEmpty()) {
+        QStyleOptionRubberBand option;
+        option.initFrom(viewport());
+        option.rect = band;
+        option.shape = QRubberBand::Rectangle;
+        QStyleHintReturnMask mask;
+        if (viewport()->style()->styleHint(QStyle::SH_RubberBand_Mask, &option, viewport(), &mask))
+            painter.setClipRegion(mask.region, Qt::IntersectClip);
+        viewport()->style()->drawControl(QStyle::CE_RubberBand, &option, &painter, viewport());
     }
 }
 
@@ -189,8 +230,16 @@ void InteractiveView::boardChanged()
 void InteractiveView::useGpuViewport()
 {
     // Without an OpenGL context the raster viewport stays.
-    if (BoardViewport::openGlRenderer().isEmpty())
+    if (qobject_cast<QOpenGLWidget *>(viewport()) || BoardViewport::openGlRenderer().isEmpty())
         return;
+    // The window builds its native window anew for an OpenGL viewport. Qt's X11 plugin keeps the native window that
+    // a held button was pressed in without learning that it went, and the next window hidden, such as the floating
+    // tool bar, would read it after it was freed: the viewport waits until the buttons are released, as after the
+    // double click that opens a board.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        new AtButtonsReleased(this, [this] { useGpuViewport(); });
+        return;
+    }
     auto *viewport = new QOpenGLWidget;
     // Without a stencil buffer the OpenGL paint engine triangulates concave fills itself and gives up on
     // those that reach more than 32767 pixels from the origin: zoomed in, the board frame would vanish.
@@ -198,7 +247,9 @@ void InteractiveView::useGpuViewport()
     format.setStencilBufferSize(8);
     viewport->setFormat(format);
     setViewport(viewport);
+    // An OpenGL widget keeps nothing of its last frame: each paint covers it whole.
     setViewportUpdateMode(FullViewportUpdate);
+    m_frame->drop();
 }
 
 qint64 InteractiveView::stepwiseBytes = qint64(1) << 20;

@@ -85,8 +85,9 @@ public:
     bool boardUnreadable() const { return m_unreadable; }
     QPointF viewCentre() const { return m_centre; }
 
-    // Paints through an OpenGL viewport from now on, where a context can be had. A view shown for the first
-    // time does so where the machine has a hardware renderer and the user has not closed the GPU.
+    // Paints through an OpenGL viewport from now on, where a context can be had; while a mouse button is held,
+    // from its release on. A view shown for the first time does so where the machine has a hardware renderer and
+    // the user has not closed the GPU.
     void useGpuViewport();
 
     // Layers and display switches.
@@ -180,7 +181,7 @@ protected:
     void fitBoard();
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    // A raster viewport copies from the picture of the board, which it brings up to date first.
+    // The viewport copies from the picture of the board, which it brings up to date first.
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -247,7 +248,7 @@ private:
     // The board was fitted to the view and the user has not zoomed, panned or turned it since: it is
     // fitted again when the view takes another size, as it does while the window settles.
     bool m_keepFitted = false;
-    // The picture of the board on a raster viewport.
+    // The picture of the board that the viewport shows.
     std::unique_ptr<BoardFrame> m_frame;
 };
 

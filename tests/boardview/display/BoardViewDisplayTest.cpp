@@ -23,6 +23,7 @@
 #include "sample/set/SampleContent.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsRectItem>
@@ -83,7 +84,10 @@ int editionSampleDrawing(bool vehicle)
 // The share of the rectangle's pixels on the screen that have the colour.
 double shareOf(const QColor &colour, const QRect &onScreen)
 {
-    const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(onScreen);
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const qreal ratio = screen.devicePixelRatio();
+    const QImage image
+        = screen.copy(QRectF(QPointF(onScreen.topLeft()) * ratio, QSizeF(onScreen.size()) * ratio).toRect());
     qint64 count = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
@@ -500,6 +504,131 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
     }
     g_darkTheme = true;
     CKolFunction::SetAllLayersColor();
+    g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
+}
+
+// An OpenGL view shows the picture of the board that a raster view shows, after changes that draw it again in
+// part, whole or not at all: the picture goes to the driver again whenever it changed. What the picture leaves for
+// the view to paint, an item with children, still shows, and once it is gone the picture shows again.
+TEST_F(BoardViewDisplay, AnOpenGlViewShowsWhatARasterViewShowsThroughEveryChange)
+{
+    if (BoardViewport::openGlRenderer().isEmpty())
+        GTEST_SKIP() << "no OpenGL context on this display";
+    g_darkTheme = true;
+    CKolFunction::SetAllLayersColor();
+    g_closeGPU = true;
+    InteractiveView raster;
+    InteractiveView openGl;
+    openGl.useGpuViewport();
+    ASSERT_NE(qobject_cast<QOpenGLWidget *>(openGl.viewport()), nullptr);
+    const QList<InteractiveView *> views {&raster, &openGl};
+    for (InteractiveView *view : views) {
+        view->setFrameShape(QFrame::NoFrame);
+        view->move(0, view == &raster ? 0 : 540);
+        view->resize(900, 460);
+        ASSERT_TRUE(view->loadData(sampleDrawing(), {}));
+        ASSERT_TRUE(showAndWait(view));
+        view->drawing()->copperLinesShown = true;
+        for (PCBLayer *layer : view->drawScene()->layers())
+            layer->shown = true;
+    }
+    struct Change
+    {
+        const char *what;
+        std::function<void(InteractiveView &, TextPadItem &)> make;
+    };
+    const QList<Change> changes {
+        {"a pad's net lit",
+            [](InteractiveView &view, TextPadItem &pad) { view.selectItem(pad.record()->netIndex, &pad, false); }},
+        {"zoomed in on the pad",
+            [](InteractiveView &view, TextPadItem &pad) {
+                view.zoomAll(QRectF(pad.sceneBoundingRect().center() - QPointF(1500, 1500), QSizeF(3000, 3000)));
+            }},
+        {"panned by whole pixels",
+            [](InteractiveView &view, TextPadItem &) { view.translate(QPointF(-41 / view.transform().m11(), 0)); }},
+        {"the light cleared", [](InteractiveView &view, TextPadItem &) { view.clearSelection(); }},
+        {"tracks hidden", [](InteractiveView &view, TextPadItem &) { view.drawing()->copperLinesShown = false; }},
+        {"the light theme",
+            [](InteractiveView &view, TextPadItem &) {
+                g_darkTheme = false;
+                view.colorSchemeChanged();
+            }},
+        {"the whole board", [](InteractiveView &view, TextPadItem &) { view.zoomBoard(); }},
+    };
+    QImage before = viewportOnScreen(openGl);
+    for (const Change &change : changes) {
+        for (InteractiveView *view : views) {
+            TextPadItem *pad = firstNetPad(*view->drawing());
+            ASSERT_NE(pad, nullptr);
+            change.make(*view, *pad);
+        }
+        // The OpenGL view's frame reaches the screen once the driver has drawn it, a little after the paint.
+        const QImage onRaster = viewportOnScreen(raster);
+        EXPECT_EVENTUALLY(differing(viewportOnScreen(openGl), onRaster) == 0) << change.what;
+        const QImage shown = viewportOnScreen(openGl);
+        EXPECT_GT(differing(before, shown), 0) << change.what << " shows on the OpenGL view";
+        before = shown;
+    }
+    const QImage onRaster = viewportOnScreen(raster);
+    EXPECT_EVENTUALLY(differing(viewportOnScreen(openGl), onRaster) == 0) << "repainted unchanged";
+
+    const QRect square(430, 210, 40, 40);
+    QList<QGraphicsRectItem *> parents;
+    for (InteractiveView *view : views) {
+        auto *parent = new QGraphicsRectItem;
+        parent->setZValue(1e9);
+        auto *child = new QGraphicsRectItem(view->mapToScene(square).boundingRect(), parent);
+        child->setBrush(QColor(Qt::magenta));
+        child->setPen(Qt::NoPen);
+        view->scene()->addItem(parent);
+        parents.append(parent);
+        viewportOnScreen(*view);
+        const QRect inside(view->viewport()->mapToGlobal(square.topLeft() + QPoint(5, 5)), QSize(30, 30));
+        EXPECT_GT(shareOf(QColor(Qt::magenta), inside), 0.95) << (view == &raster ? "raster" : "OpenGL");
+    }
+    for (QGraphicsRectItem *parent : std::as_const(parents)) {
+        parent->scene()->removeItem(parent);
+        delete parent;
+    }
+    const QImage again = viewportOnScreen(raster);
+    EXPECT_EVENTUALLY(differing(viewportOnScreen(openGl), again) == 0) << "the picture again";
+    g_darkTheme = true;
+    CKolFunction::SetAllLayersColor();
+    g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
+}
+
+// Taking an OpenGL viewport makes the window build its native window anew. Qt's X11 plugin keeps the native window
+// that a held button was pressed in without learning that it went, and hiding another window of the program, as
+// the floating tool bar is hidden and shown again then, read it after it was freed: a view asked for the viewport
+// while the button is held takes it once the button is released.
+TEST_F(BoardViewDisplay, AViewTakesAnOpenGlViewportOnlyOnceTheMouseButtonIsReleased)
+{
+    if (BoardViewport::openGlRenderer().isEmpty())
+        GTEST_SKIP() << "no OpenGL context on this display";
+    g_closeGPU = true;
+    InteractiveView view;
+    view.move(0, 0);
+    view.resize(800, 500);
+    ASSERT_TRUE(view.loadData(sampleDrawing(), {}));
+    ASSERT_TRUE(showAndWait(&view));
+    QWidget bar(&view, Qt::Tool | Qt::FramelessWindowHint);
+    bar.resize(120, 30);
+    bar.move(view.frameGeometry().right() + 40, 0);
+    ASSERT_TRUE(showAndWait(&bar));
+    const QPoint at = view.viewport()->mapToGlobal(QPoint(400, 250));
+    // A move to where the pointer is already would wait for ever.
+    if (QCursor::pos() != at) {
+        ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())}));
+    }
+    ASSERT_TRUE(xdotool({"mousedown", "1"}));
+    ASSERT_EVENTUALLY(QGuiApplication::mouseButtons() == Qt::LeftButton);
+    view.useGpuViewport();
+    EXPECT_EQ(qobject_cast<QOpenGLWidget *>(view.viewport()), nullptr) << "while the button is held";
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    ASSERT_EVENTUALLY(qobject_cast<QOpenGLWidget *>(view.viewport()) != nullptr);
+    bar.hide();
+    EXPECT_TRUE(showAndWait(&bar));
+    EXPECT_TRUE(repainted({view.viewport()}));
     g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
 }
 

@@ -570,17 +570,12 @@ void BoardFrame::paintHere(QPainter &painter, const QRect &rect, const std::vect
         placed.paint(painter, m_transform, exposed, m_view.viewport());
 }
 
-void BoardFrame::paintClipped(QPainter &painter, const QRect &rect, const std::vector<Placed> &run)
+void BoardFrame::paintClipped(QPainter &painter, const QRect &rect, const std::vector<Placed> &run, int bands)
 {
     QWidget *viewport = m_view.viewport();
     const QTransform &toDevice = m_transform;
     const QTransform toScene = m_transform.inverted();
     auto *image = static_cast<QImage *>(painter.device());
-    const int bands = bandsFor(*image, rect, run);
-    if (bands == 0) {
-        paintHere(painter, rect, run);
-        return;
-    }
     const qreal ratio = image->devicePixelRatio();
     // A line of a pen a pixel wide is stepped pixel by pixel from where it enters the device: on a band of its own
     // it would start anew at the band's edge and may come out a pixel aside. Each thread paints on the picture
@@ -619,21 +614,13 @@ void BoardFrame::paintBackground(QPainter &painter, const QRect &rect, const QTr
     m_view.drawBackground(&painter, toDevice.inverted().mapRect(QRectF(rect)));
 }
 
-void BoardFrame::paintBands(QPainter &painter, const QRect &rect, const std::vector<Placed> &run, const Start &start)
+void BoardFrame::paintBands(
+    QPainter &painter, const QRect &rect, const std::vector<Placed> &run, int bands, const Start &start)
 {
     QWidget *viewport = m_view.viewport();
     const QTransform &toDevice = m_transform;
     const QTransform toScene = m_transform.inverted();
     auto *image = static_cast<QImage *>(painter.device());
-    const int bands = bandsFor(*image, rect, run);
-    if (bands == 0) {
-        if (start.background)
-            paintBackground(painter, rect, toDevice);
-        if (start.underneath)
-            copyRows(*start.underneath, 0, start.underneath->height(), *image, 0);
-        paintHere(painter, rect, run);
-        return;
-    }
     const int threads = bandThreads();
     const qreal ratio = image->devicePixelRatio();
     // Each thread paints a band of rows of the picture on an image of its own, a few rows taller at either end, and
@@ -729,17 +716,17 @@ void BoardFrame::paintScene(QPainter &painter, const QRect &rect, Pass pass, boo
     const auto paintRun = [&] {
         if (run.empty())
             return;
-        if (held < FewItems) {
+        const int bands = held < FewItems ? 0 : bandsFor(*static_cast<QImage *>(painter.device()), rect, run);
+        if (bands == 0) {
             begin();
-            for (const Placed &placed : run)
-                placed.paint(painter, toDevice, exposed, viewport);
+            paintHere(painter, rect, run);
         } else if (kind == Banding::Clipped) {
             begin();
-            paintClipped(painter, rect, run);
+            paintClipped(painter, rect, run, bands);
         } else {
             if (start.background && !plainBackground)
                 begin();
-            paintBands(painter, rect, run, start);
+            paintBands(painter, rect, run, bands, start);
             start = {};
         }
         run.clear();

@@ -100,16 +100,17 @@ private:
         bool background = false;
         const QImage *underneath = nullptr;
     };
-    // Paints the items in bands of the rectangle of the viewport, on several threads at once, as they would be
-    // painted one after another on the whole of it.
-    void paintBands(QPainter &painter, const QRect &rect, const std::vector<Placed> &run, const Start &start);
+    // Paints the items in so many bands of the rectangle of the viewport, on several threads at once, as they would
+    // be painted one after another on the whole of it.
+    void paintBands(
+        QPainter &painter, const QRect &rect, const std::vector<Placed> &run, int bands, const Start &start);
     // How many bands a run of items is painted in on a picture, its layers' items indexed for the threads; none
     // when it is painted here alone.
     int bandsFor(const QImage &image, const QRect &rect, const std::vector<Placed> &run) const;
     // Paints the items one after another on this thread.
     void paintHere(QPainter &painter, const QRect &rect, const std::vector<Placed> &run) const;
-    // Paints the items in bands on several threads at once, each on the picture clipped to its band.
-    void paintClipped(QPainter &painter, const QRect &rect, const std::vector<Placed> &run);
+    // Paints the items in so many bands on several threads at once, each on the picture clipped to its band.
+    void paintClipped(QPainter &painter, const QRect &rect, const std::vector<Placed> &run, int bands);
     // The viewport's background and the view's, over a rectangle of the device.
     void paintBackground(QPainter &painter, const QRect &rect, const QTransform &toDevice);
     // Draws the rectangles of the viewport again, with only the items that pass when a filter is given.

@@ -171,6 +171,17 @@ protected:
         if (g_boardFonts.isEmpty())
             CKolFunction::buildBoardFonts();
         g_viaDiameter = 20;
+        m_darkTheme = g_darkTheme;
+        m_closeGPU = g_closeGPU;
+    }
+
+    // The theme and the GPU switch that a test sets go back to what they were, its colours with them.
+    void TearDown() override
+    {
+        g_darkTheme = m_darkTheme;
+        g_closeGPU = m_closeGPU;
+        CKolFunction::SetAllLayersColor();
+        DisplayTest::TearDown();
     }
 
     // The first sample board on a raster view of 1000 x 700, labelled, with every layer shown.
@@ -217,6 +228,10 @@ protected:
         const QPoint at = view->viewport()->mapToGlobal(view->mapFromScene(scenePoint));
         return xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
     }
+
+private:
+    bool m_darkTheme = false;
+    bool m_closeGPU = false;
 };
 
 } // namespace
@@ -394,7 +409,6 @@ TEST_F(BoardViewDisplay, TheSampleBoardsKeepTheirFillAtEveryZoomStepIntoTheirMai
             }
         }
     }
-    g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
 }
 
 // A raster view copies its board from a picture that it draws again only in part or not at all: after each
@@ -502,9 +516,6 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
         EXPECT_LE(differing(followed, anew), 16) << change.what;
         before = anew;
     }
-    g_darkTheme = true;
-    CKolFunction::SetAllLayersColor();
-    g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
 }
 
 // An OpenGL view shows the picture of the board that a raster view shows, after changes that draw it again in
@@ -592,9 +603,6 @@ TEST_F(BoardViewDisplay, AnOpenGlViewShowsWhatARasterViewShowsThroughEveryChange
     }
     const QImage again = viewportOnScreen(raster);
     EXPECT_EVENTUALLY(differing(viewportOnScreen(openGl), again) == 0) << "the picture again";
-    g_darkTheme = true;
-    CKolFunction::SetAllLayersColor();
-    g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
 }
 
 // Taking an OpenGL viewport makes the window build its native window anew. Qt's X11 plugin keeps the native window
@@ -629,7 +637,6 @@ TEST_F(BoardViewDisplay, AViewTakesAnOpenGlViewportOnlyOnceTheMouseButtonIsRelea
     bar.hide();
     EXPECT_TRUE(showAndWait(&bar));
     EXPECT_TRUE(repainted({view.viewport()}));
-    g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
 }
 
 // The picture a raster view keeps is drawn in bands on several threads at once; it shows what the view shows when
@@ -654,7 +661,6 @@ TEST_F(BoardViewDisplay, ARasterViewDrawnInBandsShowsWhatTheViewPaintsWhole)
         EXPECT_EQ(differing(inBands, whole, 96), 0) << steps << " steps in";
         EXPECT_LE(differing(inBands, whole), 8) << steps << " steps in";
     }
-    g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
 }
 
 // Nothing draws the part under the mouse: moving over parts and off them follows the part without a repaint.
@@ -697,7 +703,6 @@ TEST_F(BoardViewDisplay, TheMouseMovingOverPartsRepaintsNothing)
     }
     view.viewport()->removeEventFilter(&counter);
     EXPECT_EQ(paints, 0);
-    g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
 }
 
 // In the main window the board's view does not stand at the window's corner. Without graphics acceleration the
@@ -729,7 +734,6 @@ TEST_F(BoardViewDisplay, AViewInsideAWindowDrawsTheBoardUpToItsEdges)
     const QColor fill(11, 89, 128);
     EXPECT_LT(shareOf(fill, QRect(shown.right() - 150, shown.top(), 150, shown.height())), 0.9) << "right edge";
     EXPECT_LT(shareOf(fill, QRect(shown.left(), shown.bottom() - 80, shown.width(), 80)), 0.9) << "bottom edge";
-    g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
 }
 
 // A photo of the board shown over it is drawn in every band of the picture, each time the picture is drawn anew.
@@ -759,5 +763,4 @@ TEST_F(BoardViewDisplay, APhotoOverTheBoardShowsInEveryBandOfARasterView)
     EXPECT_EQ(framesOff, 0);
     d.photoOverlay = false;
     d.photoAlt = QImage();
-    g_closeGPU = qEnvironmentVariableIsSet("KLV_NO_GPU");
 }

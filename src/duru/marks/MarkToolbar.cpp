@@ -25,6 +25,14 @@ MarkToolbar::~MarkToolbar()
     delete m_ui;
 }
 
+void makeToolWindow(QWidget *window)
+{
+    window->setWindowFlags(
+        Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    window->setAttribute(Qt::WA_TranslucentBackground);
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
 QSize MarkToolbar::panelSize(int tool)
 {
     return {tool >= 0 && tool < MarkTool::Count ? PanelWidths[tool] : PanelWidths[0], PanelHeight};

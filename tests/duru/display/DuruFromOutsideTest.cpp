@@ -314,6 +314,34 @@ TEST_F(DuruFromOutside, EveryToolDrawsRestylesMovesUndoesAndRedoes)
     EXPECT_TRUE(showsColor({197, 330, 6, 10}, Blue)) << "the side that the eraser did not cover";
 }
 
+TEST_F(DuruFromOutside, TheBoardsKeysWorkAfterAClickOnItsToolbarOrPanel)
+{
+    startPainting();
+    capture({100, 100}, {899, 699});
+    chooseTool("rectangleBtn", MarkTool::Rectangle); // the toolbar, then the panel's red
+    const QRect probe(240, 197, 20, 6);
+    ASSERT_TRUE(drag({{200, 200}, {250, 240}, {300, 280}}));
+    ASSERT_TRUE(showsColor(probe, Red));
+    ASSERT_TRUE(click(panel->geometry.topLeft() + panelButton(MarkTool::Rectangle, "pushButtonBlue")));
+    ASSERT_TRUE(showsColor(probe, Blue));
+
+    // The panel was clicked last: Delete removes the selected mark, Ctrl+Z brings it back.
+    ASSERT_TRUE(keys("Delete"));
+    EXPECT_TRUE(showsNoColor(probe, Blue)) << "Delete";
+    ASSERT_TRUE(keys("ctrl+z"));
+    EXPECT_TRUE(showsColor(probe, Blue)) << "Ctrl+Z";
+
+    // The toolbar was clicked last: Escape puts the tool down, Return finishes the capture.
+    ASSERT_TRUE(click(toolbar->geometry.topLeft() + toolbarButton("drawRoundBtn")));
+    ASSERT_TRUE(waitForWindow(MarkToolbar::panelSize(MarkTool::Ellipse)));
+    ASSERT_TRUE(keys("Escape"));
+    EXPECT_TRUE(waitUntilGone(MarkToolbar::panelSize(MarkTool::Ellipse))) << "Escape";
+    ASSERT_TRUE(click(toolbar->geometry.topLeft() + toolbarButton("drawRoundBtn")));
+    ASSERT_TRUE(waitForWindow(MarkToolbar::panelSize(MarkTool::Ellipse)));
+    ASSERT_TRUE(keys("Return"));
+    EXPECT_TRUE(waitUntilGone(ScreenSize)) << "Return";
+}
+
 TEST_F(DuruFromOutside, F1WorksWhileAnotherProgramHasTheFocus)
 {
     startPainting();

@@ -8,7 +8,7 @@
 namespace {
 
 // Each tool's panel holds only its own controls.
-constexpr int PanelWidths[MarkTool::Count] = {221, 221, 221, 251, 199, 34, 346};
+constexpr int PanelWidths[MarkTool::Count] = {221, 221, 221, 251, 199, 34, 416};
 constexpr int PanelHeight = 38;
 
 } // namespace

@@ -195,7 +195,7 @@ void Label::showNewGroupDialog()
             x() + (width() - newGroupDialog->width()) / 2, y() + (height() - newGroupDialog->height()) / 2);
     }
     newGroupDialog->resetInput();
-    newGroupDialog->show();
+    showInFront(newGroupDialog);
 }
 
 void Label::setImage(const QImage &image)

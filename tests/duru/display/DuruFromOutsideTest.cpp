@@ -561,6 +561,38 @@ TEST_F(DuruFromOutside, AGroupIsMadeRenamedAndDeletedAndDuruKeepsWorking)
     quitFromTheBar();
 }
 
+TEST_F(DuruFromOutside, TheCreateGroupDialogComesInFrontWithTheKeyboard)
+{
+    startPainting();
+    const QString history = folder() + "/history";
+    // From the bar's group button, which takes the focus itself, and from the hotkey while another program has
+    // it (the other program's window covers the bar then).
+    const auto fromBar = [] {
+        const auto bar = waitForWindow(BarSize);
+        return bar && click(bar->geometry.topLeft() + QPoint(221, 19));
+    };
+    const struct
+    {
+        const char *name;
+        std::function<bool()> open;
+        bool otherProgramFirst;
+    } rows[] = {{"Bar", fromBar, false}, {"Hotkey", [] { return keys("ctrl+F3"); }, true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.otherProgramFirst) {
+            ASSERT_TRUE(activate(backdrop.get()));
+        }
+        ASSERT_TRUE(openMenu(row.open));
+        ASSERT_TRUE(keys("Down Return"));
+        ASSERT_TRUE(waitForTitle("创建新组", 20000, false));
+        EXPECT_TRUE(waitFor([] { return activeTitle() == "创建新组"; }));
+        screenshot(QStringLiteral("create group from %1").arg(row.name));
+        ASSERT_TRUE(type(row.name));
+        ASSERT_TRUE(keys("Return"));
+        EXPECT_TRUE(waitFor([&] { return groupNames(history).contains(row.name); }));
+    }
+}
+
 TEST_F(DuruFromOutside, HotkeysWithAModifierActAtEveryPressWhicheverKeyIsLetGoFirst)
 {
     pinClipboard({120, 80}, Qt::darkCyan);

@@ -5,12 +5,14 @@
 #include "core/base/DataPath.h"
 #include "core/base/Log.h"
 #include "core/network/FileDownload.h"
+#include "datafiles/DownloadCheck.h"
 #include "datafiles/Inflation.h"
 #include "datafiles/Scrambling.h"
 #include "datafiles/VersionIndexes.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QtEndian>
 
@@ -91,6 +93,24 @@ QString packageFileName(Package package, int type)
     }
 }
 
+std::optional<Package> packageNamed(const QString &fileName)
+{
+    for (const PackageSpec &spec : Specs) {
+        if (spec.fileName && fileName == QLatin1String(spec.fileName))
+            return spec.package;
+    }
+    if (fileName == u"lang2MM4.jar" || fileName == u"car2MM4.jar")
+        return Package::Catalogue;
+    static const QRegularExpression partSpecs(QStringLiteral("^PSpecs[0-9]+\\.jmps$"));
+    if (partSpecs.match(fileName).hasMatch())
+        return Package::PartSpecs;
+    if (fileName.endsWith(QLatin1String(".jmsg")))
+        return Package::SignalChain;
+    if (fileName.endsWith(QLatin1String(".jmst")))
+        return Package::LocatingFile;
+    return std::nullopt;
+}
+
 std::optional<QString> packagePath(const QString &fileName)
 {
     return dataFilePath(fileName);
@@ -117,7 +137,8 @@ void refreshPackage(const QString &fileName, const QString &versionKey)
     if (!path)
         return;
     if (serverVersion != stored || !QFile::exists(*path)) {
-        if (CKolFunction::downloadDataFile(QString(), g_dataFolder, fileName, serverVersion))
+        if (CKolFunction::downloadDataFile(
+                QString(), g_dataFolder, fileName, serverVersion, DownloadCheck::forFile(fileName)))
             settings.setValue(versionKey, serverVersion);
     }
 }
@@ -125,14 +146,23 @@ void refreshPackage(const QString &fileName, const QString &versionKey)
 LoadedPackage loadPackage(Package package, const QString &path)
 {
     const PackageSpec &spec = packageSpec(package);
-    LoadedPackage result;
-    result.path = path;
     if (spec.versionKey)
         refreshPackage(QFileInfo(path).fileName(), QString::fromLatin1(spec.versionKey));
     QByteArray bytes;
-    result.failure = readDataFile(path, bytes);
-    if (result.failure != LoadFailure::None)
+    if (const LoadFailure failure = readDataFile(path, bytes); failure != LoadFailure::None) {
+        LoadedPackage result;
+        result.failure = failure;
+        result.path = path;
         return result;
+    }
+    return decodePackage(package, path, std::move(bytes));
+}
+
+LoadedPackage decodePackage(Package package, const QString &path, QByteArray bytes)
+{
+    const PackageSpec &spec = packageSpec(package);
+    LoadedPackage result;
+    result.path = path;
     if (bytes.isEmpty()) {
         // Nothing to inflate: the plain readers report it as a failed inflation, the robust way stays silent.
         if (spec.inflation == Inflation::Plain)

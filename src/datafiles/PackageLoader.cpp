@@ -7,6 +7,7 @@
 #include "core/network/FileDownload.h"
 #include "datafiles/DownloadCheck.h"
 #include "datafiles/Inflation.h"
+#include "datafiles/PackageRefresh.h"
 #include "datafiles/Scrambling.h"
 #include "datafiles/VersionIndexes.h"
 
@@ -125,22 +126,6 @@ LoadFailure readDataFile(const QString &path, QByteArray &bytes)
         return LoadFailure::OpenFailed;
     bytes = file.readAll();
     return LoadFailure::None;
-}
-
-void refreshPackage(const QString &fileName, const QString &versionKey)
-{
-    const qsizetype at = g_serverFileNames.indexOf(fileName);
-    const QString serverVersion = at >= 0 && at < g_serverFileVersions.size() ? g_serverFileVersions.at(at) : QString();
-    QSettings settings;
-    const QString stored = settings.value(versionKey).toString();
-    const auto path = packagePath(fileName);
-    if (!path)
-        return;
-    if (serverVersion != stored || !QFile::exists(*path)) {
-        if (CKolFunction::downloadDataFile(
-                QString(), g_dataFolder, fileName, serverVersion, DownloadCheck::forFile(fileName)))
-            settings.setValue(versionKey, serverVersion);
-    }
 }
 
 LoadedPackage loadPackage(Package package, const QString &path)

@@ -36,6 +36,8 @@ FunAreaPage::FunAreaPage(int drawingIndex, QWidget *parent) : QWidget(parent), m
 {
     buildForm();
     m_buttonArea->setType(ScrollArea::Vertical);
+    // The column is taller than the body at the default window size: its bar shows that more lies below.
+    m_buttonArea->setOverlayAlwaysShown(true);
     bindPages();
     updateBtnGroupVisibility();
     refreshFunAreaShowState();

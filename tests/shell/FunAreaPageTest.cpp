@@ -1,7 +1,9 @@
 #include "shell/FunAreaPage.h"
+#include "boardview/view/InteractiveView.h"
 #include "core/Preferences.h"
 #include "core/ShowModes.h"
 #include "core/WindowState.h"
+#include "knowledge/search/PartSearchPage.h"
 #include "pages/chiptest/FunAreaCDPage.h"
 #include "pages/chiptest/FunAreaChipDetectPage.h"
 #include "pages/chiptest/FunAreaElectronMicroscopyPage.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
@@ -142,6 +145,38 @@ TEST_F(FunArea, TheChipAndPortTestPagesAreBoundToTheDrawing)
     EXPECT_TRUE(chip->drawingIndex() == -1 && tester->drawingIndex() == -1);
     EXPECT_TRUE(qobject_cast<FunAreaElectronMicroscopyPage *>(page.page(FunMicroscope)));
     EXPECT_EQ(page.page(FunMicroscope)->objectName(), "electronMicroscopyPage");
+}
+
+// A tab opens with no page but the one it shows; what the board tells a page before it is made reaches it as it
+// is made, and a page is reachable only once whole.
+TEST_F(FunArea, APageMadeLateTakesWhatTheBoardSentBefore)
+{
+    g_funAreaShowMode = 1;
+    FunAreaPage page(-1);
+    page.resize(800, 600);
+    page.show();
+    for (int index = 0; index < FunCustomisation; ++index)
+        EXPECT_EQ(page.page(index) != nullptr,
+            index == FunSchematic || index == FunFaultLocation || index == FunDigitalDetection)
+            << index;
+    InteractiveView view;
+    page.deliver(FunPartSearch, &view, &InteractiveView::partSpecsSearchSignals, &PartSearchPage::partSpecsSearchSlots);
+    emit view.partSpecsSearchSignals(QStringLiteral("J8"), QString());
+    emit view.partSpecsSearchSignals(QStringLiteral("J24"), QString());
+    EXPECT_FALSE(page.page(FunPartSearch));
+    page.button(FunPartSearch)->click();
+    auto *parts = qobject_cast<PartSearchPage *>(page.page(FunPartSearch));
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(parts->objectName(), "partSearchPage");
+    const auto shown = [parts] {
+        QStringList texts;
+        for (const QLineEdit *edit : parts->findChildren<QLineEdit *>())
+            texts << edit->text();
+        return texts;
+    };
+    EXPECT_TRUE(shown().contains("24")) << shown().join('|').toStdString();
+    emit view.partSpecsSearchSignals(QStringLiteral("J40"), QString());
+    EXPECT_TRUE(shown().contains("40")) << "connected once made";
 }
 
 // A short column scrolls by wheel both ways, from over any button, and shows where it stands.

@@ -81,12 +81,15 @@ struct RecordedRequest
 // What a route does instead of its normal answer. One per path; set with Server::setFault.
 struct Fault
 {
-    enum class Kind { Status, Envelope, Stall, Cut, Redirect };
+    enum class Kind { Status, Envelope, Stall, Cut, Redirect, Flood };
     Kind kind = Kind::Status;
     int status = 0; // Status: the HTTP status, with an empty body; Redirect: 301 or 302
     QString code; // Envelope: "errorCode" on the accounts host, "code" (a number) on the business host
     QString message;
     qint64 afterBytes = -1; // Stall: -1 holds the whole reply, N holds after N body bytes. Cut: bytes sent
+    // Flood: the body repeats the route's own without end, in chunks and with no size (-1), or until the size it
+    // announces
+    qint64 announced = -1;
     QString location; // Redirect: the address the reply sends the client to
     int times = -1; // how many requests it strikes; -1 every one
 
@@ -95,6 +98,7 @@ struct Fault
     static Fault stall(qint64 afterBytes = -1);
     static Fault cut(qint64 afterBytes);
     static Fault redirect(const QString &location, int status = 302);
+    static Fault flood(qint64 announced = -1);
     Fault once() const;
 };
 

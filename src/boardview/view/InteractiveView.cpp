@@ -19,6 +19,7 @@
 #include "datafiles/Documents.h"
 #include "datafiles/DrawingInfo.h"
 #include "datafiles/PlainFiles.h"
+#include "datafiles/SignalChain.h"
 #include "platform/AppFolder.h"
 #include "widgets/CustomContextMenu.h"
 #include "widgets/dialogs/MsgBox.h"
@@ -474,7 +475,9 @@ void InteractiveView::loadDataTask()
     setWorkerFinished(*d, false);
     // A view that went before this one ended its labelling through this flag.
     setPageClosed(*d, false);
-    d->usbDataPositive2 = false;
+    // The flag starts afresh with the worker, but a chain that a page read before this keeps telling the
+    // port type: it is not read again.
+    d->usbDataPositive2 = CKolFileRW::hasLightningLine(*d);
     m_worker = new DataTaskForPCB(m_drawingIndex);
     m_workerThread = new QThread;
     m_workerThread->setObjectName(QStringLiteral("DataTaskForPCB"));

@@ -191,9 +191,13 @@ Catalogue phoneCatalogue()
 
 Catalogue vehicleCatalogue()
 {
-    return catalogue({{"08004564", "IDS_TESLA", "Tesla", "特斯拉"}, {"08005092", "IDS_BYD", "BYD", "比亚迪"}},
+    // The fuel cars' brand: the catalogue's fuel-car tab shows the brands whose name key has "Gas_Car", the
+    // new-energy tab the others.
+    return catalogue({{"08004564", "IDS_TESLA", "Tesla", "特斯拉"}, {"08005092", "IDS_BYD", "BYD", "比亚迪"},
+                         {"08005310", "IDS_Gas_Car_TOYOTA", "Toyota", "丰田"}},
         {{"08004564", "IDS_TSL_MODEL3", "Model 3", "Model 3", "1525339-00"},
-            {"08005092", "IDS_BYD_HAN_EV", "Han EV", "汉 EV", "HAN-EV-BCM"}},
+            {"08005092", "IDS_BYD_HAN_EV", "Han EV", "汉 EV", "HAN-EV-BCM"},
+            {"08005310", "IDS_TOYOTA_CAMRY", "Camry", "凯美瑞", "CAMRY-BCM"}},
         true);
 }
 
@@ -727,9 +731,8 @@ PartSpecs partSpecs(const QMap<QString, QList<SampleBoard::Part>> &parts, int de
     for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
         const qint32 modelIndex = qint32(out.texts.size());
         out.texts.append(it.key());
-        int n = 0;
         for (const SampleBoard::Part &part : it.value()) {
-            if (!isOfType(part, deviceType) || n++ >= 60)
+            if (!isOfType(part, deviceType))
                 continue;
             PartSpecInfo spec = partSpec(part, deviceType, storageChips.value(it.key()));
             spec.seriesIndex = 0;
@@ -926,12 +929,16 @@ QJsonObject standinFixture(int firstBoardParts)
     } reports[] = {{"0", "13900001111", "苹果 12 打开主板图后放大卡顿", "已在 3.0.1 中优化大图的绘制，请更新后再试。"},
         {"0", "维修小王", "位置图搜索不到 U3300", "位置图已更新，请在个人中心检查数据更新。"},
         {"1", "13900002222", "Model 3 线束图缺少 X050 针脚说明", "已补充 X050 针脚定义，请更新线束图。"}};
-    int id = 9001;
+    static_assert(std::size(reports) == FeedbackReports);
+    int id = FirstFeedbackId;
     for (const auto &report : reports) {
+        QJsonArray files;
+        for (const QString &picture : feedbackPictures(id))
+            files.append(picture);
         feedback.append(QJsonObject {{QStringLiteral("id"), QString::number(id++)},
             {QStringLiteral("nickname"), QString::fromUtf8(report.nickname)},
             {QStringLiteral("userName"), QString::fromUtf8(report.nickname)},
-            {QStringLiteral("title"), QString::fromUtf8(report.title)}, {QStringLiteral("files"), QJsonArray()},
+            {QStringLiteral("title"), QString::fromUtf8(report.title)}, {QStringLiteral("files"), files},
             {QStringLiteral("processStatus"), 1}, {QStringLiteral("statusDescription"), QStringLiteral("已处理")},
             {QStringLiteral("replyFeedback"), QString::fromUtf8(report.reply)},
             {QStringLiteral("createTime"), QStringLiteral("2024-05-06 10:21:07")},
@@ -976,7 +983,40 @@ QJsonObject standinFixture(int firstBoardParts)
         {QStringLiteral("feedback"), feedback}, {QStringLiteral("curves"), curves},
         {QStringLiteral("partSpecs"), officialParts(firstBoardParts)}, {QStringLiteral("forum"), forumPosts()},
         {QStringLiteral("deviceOptions"), QJsonArray {supply}},
-        {QStringLiteral("configFiles"), QJsonArray {firmwareFile}}, {QStringLiteral("faultNotes"), faultNotes()}};
+        {QStringLiteral("configFiles"), QJsonArray {firmwareFile}}, {QStringLiteral("faultNotes"), faultNotes()},
+        {QStringLiteral("authenticityCodes"), QJsonArray::fromStringList(authenticityCodes())},
+        {QStringLiteral("aiAnswer"), aiAnswer()}};
+}
+
+QStringList feedbackPictures(int reportId)
+{
+    return {QStringLiteral("/uploads/feedback/%1-1.jpg").arg(reportId),
+        QStringLiteral("/uploads/feedback/%1-2.jpg").arg(reportId)};
+}
+
+QStringList authenticityCodes()
+{
+    return {QStringLiteral("KLV100000000000001"), QStringLiteral("KLV100000000000002"),
+        QStringLiteral("KLV100000000000003")};
+}
+
+QString aiAnswer()
+{
+    // Parts and nets of every sample board, so that the answer to a boot log points at the board.
+    return QStringLiteral(
+        "## 可能的故障 Likely faults\n\n"
+        "开机电流停在 0.32 A 后回落，多为电源管理芯片 U2000 或充电芯片 U3300 的供电异常。\n"
+        "The boot current stops at 0.32 A and falls back: most often the supply of the power chip U2000 or of the "
+        "charger U3300.\n\n"
+        "| 测点 Point | 正常值 Normal | 说明 Note |\n"
+        "|---|---|---|\n"
+        "| PP_VDD_MAIN | 3.8 V | 主供电 Main supply |\n"
+        "| U2000 | 0.35 kΩ | 对地阻值 Resistance to ground |\n"
+        "| U3300 | 0.55 kΩ | 对地阻值 Resistance to ground |\n\n"
+        "```\n"
+        "panic(cpu 0 caller 0xfffffff01a2b3c4d): wdt timeout\n"
+        "→ 检查 U2000 Check U2000\n"
+        "```\n");
 }
 
 QString updateLog(QLatin1String language, const Catalogue &catalogue)
@@ -1009,9 +1049,13 @@ QStringList softwareNotes()
 
 QList<QStringList> schedule()
 {
-    return {{QStringLiteral("型号"), QStringLiteral("图纸"), QStringLiteral("状态"), QStringLiteral("日期")},
-        {QStringLiteral("iPhone 15 Pro"), QStringLiteral("主板"), QStringLiteral("制作中"), QStringLiteral("2024-06")},
-        {QStringLiteral("Mate 60 Pro"), QStringLiteral("主板"), QStringLiteral("计划"), QStringLiteral("2024-07")}};
+    // One file serves every interface language: each text carries its Chinese and its English.
+    return {{QStringLiteral("型号 Model"), QStringLiteral("图纸 Drawing"), QStringLiteral("状态 State"),
+                QStringLiteral("日期 Date")},
+        {QStringLiteral("iPhone 15 Pro"), QStringLiteral("主板 Motherboard"), QStringLiteral("制作中 In progress"),
+            QStringLiteral("2024-06")},
+        {QStringLiteral("Mate 60 Pro"), QStringLiteral("主板 Motherboard"), QStringLiteral("计划 Planned"),
+            QStringLiteral("2024-07")}};
 }
 
 QByteArray panicReport()

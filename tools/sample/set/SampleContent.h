@@ -131,6 +131,16 @@ QList<PinValueRecord> pinValues(const QMap<QString, QList<SampleBoard::Part>> &p
 // (the first one of the given size), an official boot-current curve of each model, the forum's cases and
 // questions of each model and answered problem reports of other users.
 QJsonObject standinFixture(int firstBoardParts = DefaultFirstBoardParts);
+// The pictures of an answered problem report of the fixture, as the accounts host serves them; the sample set
+// writes them below its data folder for the stand-in's content.
+constexpr int FirstFeedbackId = 9001;
+constexpr int FeedbackReports = 3;
+QStringList feedbackPictures(int reportId);
+// The genuine codes of the authenticity query.
+QStringList authenticityCodes();
+// The answer that every AI service streams: a heading, a table, a block of code, and parts and nets of the
+// sample boards.
+QString aiAnswer();
 
 // The drawing-update notes of the catalogue's edition, in the language ("CN", "EN" or "TR").
 QString updateLog(QLatin1String language, const Catalogue &catalogue);

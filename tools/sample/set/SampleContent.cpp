@@ -629,18 +629,19 @@ QStringList chipLibraryFiles()
     return CKolFunction::chargeChipFilesOfIPads() + CKolFunction::chargeChipFilesOfMacBooks();
 }
 
-QList<std::pair<QString, QString>> firmwareFiles()
+QList<std::pair<QString, QString>> firmwareFiles(bool newer)
 {
-    // At the version the simulated instruments run, so that connecting one finds it up to date.
-    const QString version = QString::fromLatin1(SimulatedFirmware::Version);
+    // At the version the simulated instruments run, so that connecting one finds it up to date; or a step newer,
+    // so that it offers the upgrade.
+    const QByteArray version = newer ? SimulatedFirmware::NextVersion : SimulatedFirmware::Version;
     QList<std::pair<QString, QString>> files;
     for (const char *name : {"KOL_M_WYNDAL.bin", "KOLV_QUENTARO.bin", "KOLV_PELLAN.bin", "KOLV_NUVELL.bin",
              "KOLV_Rustavel.bin", "KOLV_Ombrelix.bin", "halbern.bin", "KOLV_YORVENT.bin"})
-        files.append({QString::fromLatin1(name), version});
+        files.append({QString::fromLatin1(name), QString::fromLatin1(version)});
     // The charge-port tester compares its whole version reply with the image's text, which therefore carries
-    // the reply; one step newer than the tester runs, so that connecting it offers the upgrade.
-    files.append({QStringLiteral("KOLV_FENNIK.bin"),
-        QString::fromLatin1(SimulatedFirmware::versionReply("FENNIK", SimulatedFirmware::NextVersion))});
+    // the reply.
+    files.append(
+        {QStringLiteral("KOLV_FENNIK.bin"), QString::fromLatin1(SimulatedFirmware::versionReply("FENNIK", version))});
     return files;
 }
 

@@ -109,8 +109,9 @@ QByteArray storageChipTable(const QList<Model> &models);
 QByteArray modelPartTable(const QList<Model> &models);
 // The file names of the charge-chip image library, as its page lists them.
 QStringList chipLibraryFiles();
-// The instrument firmware files that the programs keep current, with the version each sample file carries.
-QList<std::pair<QString, QString>> firmwareFiles();
+// The instrument firmware files that the programs keep current, with the version each sample file carries: the
+// one the simulated instruments run, or a step newer.
+QList<std::pair<QString, QString>> firmwareFiles(bool newer = false);
 
 struct PartSpecs
 {

@@ -964,29 +964,37 @@ QJsonObject standinFixture(int firstBoardParts)
                 {QStringLiteral("fileName"), bootCurveName() + QStringLiteral(".kolav")}});
         }
     }
-    // The supply station's options and its firmware, the one that the sample data folder holds: the station
-    // window's device page lists it and downloads it.
-    const QJsonObject supply {{QStringLiteral("Ver_Name"), QStringLiteral("ORVELL_TARVOSK")},
-        {QStringLiteral("USB_Name"), QStringLiteral("TARVOSK")},
-        {QStringLiteral("Bin_Name"), QStringLiteral("KLV_PowerSupply.bin")}};
-    const QJsonObject firmware {{QStringLiteral("fileName"), QStringLiteral("KLV_PowerSupply.bin")},
-        {QStringLiteral("version"), QStringLiteral("V1.2.3")},
-        {QStringLiteral("url"), QStringLiteral("KLV_PowerSupply_V1.2.3.bin")},
-        {QStringLiteral("updateTime"), QStringLiteral("2024-04-20")},
-        {QStringLiteral("descCn"), QStringLiteral("输出更稳定")},
-        {QStringLiteral("descEn"), QStringLiteral("Steadier output")}};
-    const QJsonObject firmwareFile {{QStringLiteral("fileName"), QStringLiteral("TARVOSK")},
-        {QStringLiteral("url"), firmware.value(QLatin1String("url"))},
-        {QStringLiteral("version"), firmware.value(QLatin1String("version"))},
-        {QStringLiteral("updateTime"), firmware.value(QLatin1String("updateTime"))},
-        {QStringLiteral("list"), QJsonArray {firmware}}};
+    // The stations' options and their firmware, the files that the sample data folder holds: the station window's
+    // device page lists them and downloads them.
+    QJsonArray deviceOptions;
+    QJsonArray configFiles;
+    for (const StationFirmware &station : stationFirmware()) {
+        deviceOptions.append(QJsonObject {{QStringLiteral("Ver_Name"), QStringLiteral("ORVELL_") + station.model},
+            {QStringLiteral("USB_Name"), station.model}, {QStringLiteral("Bin_Name"), station.binName}});
+        const QJsonObject firmware {{QStringLiteral("fileName"), station.binName},
+            {QStringLiteral("version"), station.version}, {QStringLiteral("url"), station.fileName()},
+            {QStringLiteral("updateTime"), QStringLiteral("2024-04-20")},
+            {QStringLiteral("descCn"), station.descriptionCn}, {QStringLiteral("descEn"), station.descriptionEn}};
+        configFiles.append(QJsonObject {{QStringLiteral("fileName"), station.model},
+            {QStringLiteral("url"), station.fileName()}, {QStringLiteral("version"), station.version},
+            {QStringLiteral("updateTime"), firmware.value(QLatin1String("updateTime"))},
+            {QStringLiteral("list"), QJsonArray {firmware}}});
+    }
     return {{QStringLiteral("helpMenu"), folders}, {QStringLiteral("wordBank"), wordBank},
         {QStringLiteral("feedback"), feedback}, {QStringLiteral("curves"), curves},
         {QStringLiteral("partSpecs"), officialParts(firstBoardParts)}, {QStringLiteral("forum"), forumPosts()},
-        {QStringLiteral("deviceOptions"), QJsonArray {supply}},
-        {QStringLiteral("configFiles"), QJsonArray {firmwareFile}}, {QStringLiteral("faultNotes"), faultNotes()},
+        {QStringLiteral("deviceOptions"), deviceOptions}, {QStringLiteral("configFiles"), configFiles},
+        {QStringLiteral("faultNotes"), faultNotes()},
         {QStringLiteral("authenticityCodes"), QJsonArray::fromStringList(authenticityCodes())},
         {QStringLiteral("aiAnswer"), aiAnswer()}};
+}
+
+QList<StationFirmware> stationFirmware()
+{
+    return {{QStringLiteral("TARVOSK"), QStringLiteral("KLV_PowerSupply.bin"), QStringLiteral("V1.2.3"),
+                QStringLiteral("输出更稳定"), QStringLiteral("Steadier output")},
+        {QStringLiteral("BRISKEL"), QStringLiteral("KLV_HotAir.bin"), QStringLiteral("V1.2.3"),
+            QStringLiteral("升温更快"), QStringLiteral("Faster heating")}};
 }
 
 QStringList feedbackPictures(int reportId)

@@ -134,6 +134,17 @@ QList<PinValueRecord> pinValues(const QMap<QString, QList<SampleBoard::Part>> &p
 QJsonObject standinFixture(int firstBoardParts = DefaultFirstBoardParts);
 // The pictures of an answered problem report of the fixture, as the accounts host serves them; the sample set
 // writes them below its data folder for the stand-in's content.
+// A station's firmware as the instrument services offer it and the data folder holds it.
+struct StationFirmware
+{
+    QString model; // the serial number's part that names the station
+    QString binName;
+    QString version;
+    QString descriptionCn;
+    QString descriptionEn;
+    QString fileName() const { return binName.chopped(4) + u'_' + version + QStringLiteral(".bin"); }
+};
+QList<StationFirmware> stationFirmware();
 constexpr int FirstFeedbackId = 9001;
 constexpr int FeedbackReports = 3;
 QStringList feedbackPictures(int reportId);

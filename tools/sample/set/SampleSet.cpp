@@ -205,8 +205,8 @@ private:
             QStringLiteral("KOLVPCBschedule.csv"));
         check(writePinFile(path(QStringLiteral("pinRFile.json")), SampleContent::pinValues(m_parts)),
             QStringLiteral("pinRFile.json"));
-        check(writeFirmwareImage(path(QStringLiteral("KLV_PowerSupply_V1.2.3.bin")), QStringLiteral("V1.2.3")),
-            QStringLiteral("KLV_PowerSupply_V1.2.3.bin"));
+        for (const SampleContent::StationFirmware &station : SampleContent::stationFirmware())
+            check(writeFirmwareImage(path(station.fileName()), station.version), station.fileName());
         for (const auto &[name, version] : SampleContent::firmwareFiles())
             check(writeFirmwareImage(path(name), version), name);
         // The charge-chip images: a chip's contents, its name at the start.

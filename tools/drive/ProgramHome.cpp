@@ -147,6 +147,19 @@ bool offerNewerDrawing(const QString &dataFolder, bool vehicle, QString *error)
     return true;
 }
 
+bool offerNewerProgram(const QString &programsFolder, const QString &contentFolder, QString *error)
+{
+    // Only the phone edition has an updater.
+    for (const char *name : {"KLV Drawing Update", "KLV Drawing"}) {
+        const QString from = QDir(programsFolder).filePath(QLatin1String(name));
+        const QString to = QDir(contentFolder).filePath(QLatin1String(name) + QStringLiteral(".exe"));
+        QFile::remove(to);
+        if (!QFile::copy(from, to))
+            return fail(error, QStringLiteral("cannot copy %1 to %2").arg(from, to));
+    }
+    return true;
+}
+
 QJsonObject standinFixture()
 {
     return SampleContent::standinFixture();

@@ -39,6 +39,11 @@ bool writeFirmware(const QStringList &dataFolders, bool newer, QString *error);
 // that no download has brought yet: opening it asks whether to bring the newer drawing.
 bool offerNewerDrawing(const QString &dataFolder, bool vehicle, QString *error);
 
+// The files of a newer program as the server holds them, in the stand-in's content folder: the edition's updater
+// ("KLV Drawing Update.exe") and its program ("KLV Drawing.exe"), copies of those in the programs folder. The
+// stand-in announces the newer version with Config::installedVersion set (klv_standin --newer-program).
+bool offerNewerProgram(const QString &programsFolder, const QString &contentFolder, QString *error);
+
 // The stand-in's data about the sample manuals: the documents that each manual folder lists.
 QJsonObject standinFixture();
 

@@ -29,6 +29,9 @@ Commands:
   firmware [--newer] --folder DIR...
                   writes the sample's firmware images into each data folder: at the version the simulated
                   instruments run, or with --newer a step newer, so that connecting one offers its upgrade
+  newer-program --bin DIR --folder DIR
+                  copies the updater and the program of the programs folder DIR (--bin) into the content folder,
+                  as the files of a newer program (phone edition)
   newer-drawing [--car] --folder DIR
                   announces the first sample board in the server version index of that data folder with a
                   version no run has downloaded
@@ -51,8 +54,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addPositionalArgument(
-        QStringLiteral("command"), QStringLiteral("prepare, fixture, open-board, close, firmware or newer-drawing"));
+    parser.addPositionalArgument(QStringLiteral("command"),
+        QStringLiteral("prepare, fixture, open-board, close, firmware, newer-program or newer-drawing"));
     const QCommandLineOption home(QStringLiteral("home"), QStringLiteral("The private home."), QStringLiteral("DIR"));
     const QCommandLineOption bin(
         QStringLiteral("bin"), QStringLiteral("Where the programs are built."), QStringLiteral("DIR"));
@@ -83,6 +86,15 @@ int main(int argc, char **argv)
     if (command == QLatin1String("fixture")) {
         std::printf("%s\n", QJsonDocument(ProgramHome::standinFixture()).toJson(QJsonDocument::Compact).constData());
         return 0;
+    }
+    if (command == QLatin1String("newer-program")) {
+        QString error;
+        const bool ok = parser.isSet(bin) && parser.isSet(folder)
+            && ProgramHome::offerNewerProgram(parser.value(bin), parser.value(folder), &error);
+        if (!ok)
+            std::fprintf(stderr, "klv_drive: %s\n",
+                qPrintable(error.isEmpty() ? QStringLiteral("--bin DIR and --folder DIR are needed") : error));
+        return ok ? 0 : 1;
     }
     if (command == QLatin1String("firmware") || command == QLatin1String("newer-drawing")) {
         QString error;

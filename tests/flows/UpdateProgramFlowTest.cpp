@@ -37,20 +37,11 @@ TEST_F(ProgramFlow, ANewerProgramComesThroughTheUpdaterWhichStartsItAgain)
     QString error;
     ASSERT_TRUE(ProgramHome::offerNewerProgram(programs, programs + QStringLiteral("/kolf"), &error))
         << error.toStdString();
-    // The stand-in again, announcing the newer program, on ports the program's settings then name.
-    server->stop();
-    Standin::Config config;
-    config.contentFolder = programs + QStringLiteral("/kolf");
-    config.sampleAccount = {QStringLiteral("13800138000"), QByteArrayLiteral("standin"), 2};
-    config.fixture = ProgramHome::standinFixture();
-    config.installedVersion = config.programVersion;
-    config.programVersion = QStringLiteral("V9.991231");
-    server = std::make_unique<Standin::Server>(config);
-    ASSERT_TRUE(server->start(&error)) << error.toStdString();
-    const QString settings = server->writeClientFiles(home, &error);
-    ASSERT_FALSE(settings.isEmpty()) << error.toStdString();
-    QFile::remove(programs + QStringLiteral("/deployment.ini"));
-    ASSERT_TRUE(QFile::copy(settings, programs + QStringLiteral("/deployment.ini")));
+    // The stand-in again, announcing the newer program.
+    ASSERT_NO_FATAL_FAILURE(startStandin([](Standin::Config &config) {
+        config.installedVersion = config.programVersion;
+        config.programVersion = QStringLiteral("V9.991231");
+    }));
 
     start();
     const QString login = QStringLiteral("/api/v1/auth/login");

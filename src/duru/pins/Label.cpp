@@ -217,6 +217,11 @@ void Label::updateScaledImage()
     displayImage = scaledImage(baseImage, zoomValue);
 }
 
+void Label::fitToImage()
+{
+    setGeometry(withinScreens(x(), y(), displayImage.width(), displayImage.height()));
+}
+
 QImage Label::scaledImage(const QImage &image, double factor) const
 {
     if (factor == 1.0)

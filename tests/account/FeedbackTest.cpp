@@ -99,6 +99,18 @@ TEST_F(FeedbackTest, AReportWithAPictureIsFoundUnderOnlyMine)
     EXPECT_EQ(downloads, 1);
 }
 
+TEST_F(FeedbackTest, TheServiceAnswersAReportInTheInterfaceLanguage)
+{
+    CKolFunction::loginInfo.language = 0;
+    const QString shot = picture("board.png", Qt::red);
+    boxes.act([&](QWidget *dialog) { sendReport(dialog, QStringLiteral("No power"), {shot}); });
+    boxes.accept();
+    RewardFeedbackPage page;
+    click(&page, "toSubmitBtn");
+    CKolFunction::loginInfo.language = 1;
+    EXPECT_EQ(shownTexts(), QStringList {"Done"});
+}
+
 TEST_F(FeedbackTest, AReportNeedsADescriptionAndAGeneralOneAPicture)
 {
     SubmitFeedbackDialog dialog(-1, QString());

@@ -556,3 +556,23 @@ TEST(Groups, APinWhoseImageCannotBeReadKeepsItsRecordAndItsFileUntilTheUserClear
     EXPECT_EQ(file.value("labelSize"), 0);
     EXPECT_FALSE(QFile::exists(damaged)) << "cleared by the user";
 }
+
+TEST(Groups, TheDefaultGroupIsNamedInTheLanguageOfEachSession)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/i18n_en.qm")));
+    const QString englishName = english.translate("Screen", "默认");
+    ASSERT_FALSE(englishName.isEmpty());
+    {
+        Screen chinese(Screen::PaintingMode, 1, {});
+        EXPECT_EQ(chinese.labelGroupMenu()->actions().at(2)->text(), "默认");
+    }
+    QCoreApplication::installTranslator(&english);
+    Screen screen(Screen::PaintingMode, 2, {});
+    EXPECT_EQ(screen.labelGroupMenu()->actions().at(2)->text(), englishName) << "made in a Chinese session";
+    Duru::Label *pin = pinFromClipboard(screen, Qt::red);
+    emit pin->groupsMenu()->aboutToShow();
+    EXPECT_EQ(pin->groupsMenu()->actions().at(2)->text(), englishName) << "in a pin's list of groups";
+    EXPECT_EQ(groupFile(screen.labelGroups().front()).value("groupName"), "默认") << "kept as made";
+    QCoreApplication::removeTranslator(&english);
+}

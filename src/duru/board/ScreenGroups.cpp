@@ -43,6 +43,11 @@ QString questionName(const QString &name)
 
 } // namespace
 
+QString LabelGroup::shownName() const
+{
+    return groupName == defaultName() ? Screen::tr("默认") : groupName;
+}
+
 LabelGroup *Screen::activeGroup() const
 {
     return activatedGroupIdx >= 0 && activatedGroupIdx < groups.size() ? groups.at(activatedGroupIdx) : nullptr;
@@ -187,7 +192,7 @@ void Screen::loadLabelGroup(const QString &folderName, const QVariant &value)
 
 void Screen::addGroupEntry(LabelGroup *group)
 {
-    auto *entry = new CustomAction(group->groupName, this);
+    auto *entry = new CustomAction(group->shownName(), this);
     entry->setCheckable(true);
     connect(entry, &CustomAction::switchIdx, this, &Screen::switchLabelGroup);
     connect(entry, &CustomAction::rename, this, &Screen::showRenameLabelGroupDialog);
@@ -295,9 +300,9 @@ void Screen::deleteLabelGroup(QAction *entry)
         return;
     if (groups.size() == 1) {
         LabelGroup *only = groups.front();
-        only->groupName = tr("默认");
+        only->groupName = LabelGroup::defaultName();
         closePins(only);
-        entry->setText(only->groupName);
+        entry->setText(only->shownName());
         isShowActivatedLabels = true;
         uncheckShowHideButton();
         saveGroups({only});
@@ -369,7 +374,7 @@ bool Screen::moveLabelFile(Duru::Label *pin, LabelGroup *target)
         pin->setBgImgPath(to);
         return true;
     }
-    QMessageBox::warning(this, tr("贴图分组"), tr("无法把贴图移动到分组“%1”。").arg(target->groupName));
+    QMessageBox::warning(this, tr("贴图分组"), tr("无法把贴图移动到分组“%1”。").arg(target->shownName()));
     return false;
 }
 

@@ -166,7 +166,7 @@ void Label::rebuildGroupEntries()
         return;
     const QList<LabelGroup *> groups = screen->labelGroups();
     for (qsizetype i = 0; i < groups.size(); ++i) {
-        QAction *entry = moveGroupMenu->addAction(groups.at(i)->groupName);
+        QAction *entry = moveGroupMenu->addAction(groups.at(i)->shownName());
         moveGroupActions->addAction(entry);
         if (i == screen->activatedGroupIndex()) {
             entry->setCheckable(true);

@@ -296,6 +296,12 @@ TEST_F(FeedbackTest, AccountNamesAreMasked)
         const char *masked;
     } cases[] = {
         {"13800138000", "138****8000"},
+        {"12345678", "123****5678"},
+        {"维修小王", "维****王"},
+        {"1234567", "12****67"},
+        {"abc", "a****c"},
+        {"ab", "****"},
+        {"", "****"},
         {"repair@example.com", "rep***@example.com"},
         {"abcd@x.cn", "a***@x.cn"},
         {"ab@x.cn", "**@x.cn"},

@@ -76,8 +76,17 @@ void ProgramFlow::prepare(bool vehicleEdition, bool remember)
     }
     Standin::Config config;
     config.contentFolder = programs + QStringLiteral("/kolf");
+    if (separateContent) {
+        const QString copy = home + QStringLiteral("/content");
+        QDir(copy).removeRecursively();
+        QDir().mkpath(copy);
+        for (const QString &name : QDir(config.contentFolder).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(config.contentFolder + u'/' + name, copy + u'/' + name)) << name.toStdString();
+        config.contentFolder = copy;
+    }
     config.sampleAccount = {SampleAccount, SamplePassword, 2};
     config.fixture = ProgramHome::standinFixture();
+    config.stallBound = stallBound;
     server = std::make_unique<Standin::Server>(config);
     ASSERT_TRUE(server->start(&error)) << error.toStdString();
     const QString settings = server->writeClientFiles(home, &error);

@@ -359,8 +359,12 @@ void RewardFeedbackPage::downloadAndShowFiles(int index)
 QString RewardFeedbackPage::maskAccountName(const QString &name)
 {
     const qsizetype at = name.indexOf(u'@');
-    if (at < 0)
-        return name.left(3) + QStringLiteral("****") + name.right(4);
+    if (at < 0) {
+        // A phone number keeps its first 3 and last 4 digits; a shorter name keeps a third of its characters at
+        // each end, so that the stars always stand for something.
+        const qsizetype kept = name.size() >= 8 ? 3 : name.size() / 3;
+        return name.left(kept) + QStringLiteral("****") + name.right(name.size() >= 8 ? 4 : kept);
+    }
     if (at > 3)
         return name.left(at - 3) + QStringLiteral("***") + name.mid(at);
     return QString(at, u'*') + name.mid(at);

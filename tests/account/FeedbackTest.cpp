@@ -99,6 +99,18 @@ TEST_F(FeedbackTest, AReportWithAPictureIsFoundUnderOnlyMine)
     EXPECT_EQ(downloads, 1);
 }
 
+TEST_F(FeedbackTest, TheServiceAnswersAReportInTheInterfaceLanguage)
+{
+    CKolFunction::loginInfo.language = 0;
+    const QString shot = picture("board.png", Qt::red);
+    boxes.act([&](QWidget *dialog) { sendReport(dialog, QStringLiteral("No power"), {shot}); });
+    boxes.accept();
+    RewardFeedbackPage page;
+    click(&page, "toSubmitBtn");
+    CKolFunction::loginInfo.language = 1;
+    EXPECT_EQ(shownTexts(), QStringList {"Done"});
+}
+
 TEST_F(FeedbackTest, AReportNeedsADescriptionAndAGeneralOneAPicture)
 {
     SubmitFeedbackDialog dialog(-1, QString());
@@ -284,6 +296,12 @@ TEST_F(FeedbackTest, AccountNamesAreMasked)
         const char *masked;
     } cases[] = {
         {"13800138000", "138****8000"},
+        {"12345678", "123****5678"},
+        {"维修小王", "维****王"},
+        {"1234567", "12****67"},
+        {"abc", "a****c"},
+        {"ab", "****"},
+        {"", "****"},
         {"repair@example.com", "rep***@example.com"},
         {"abcd@x.cn", "a***@x.cn"},
         {"ab@x.cn", "**@x.cn"},

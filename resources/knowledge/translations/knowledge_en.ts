@@ -737,5 +737,9 @@
         <source>信号链引用副本</source>
         <translation>linked copy</translation>
     </message>
+    <message>
+        <source>ISP测试点</source>
+        <translation>ISP test points</translation>
+    </message>
 </context>
 </TS>

@@ -737,5 +737,9 @@
         <source>信号链引用副本</source>
         <translation>訊號鏈引用副本</translation>
     </message>
+    <message>
+        <source>ISP测试点</source>
+        <translation>ISP測試點</translation>
+    </message>
 </context>
 </TS>

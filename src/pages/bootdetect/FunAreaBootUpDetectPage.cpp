@@ -266,15 +266,13 @@ void FunAreaBootUpDetectPage::mirrorSharedState()
     const BootLinks &links = BootLinks::instance();
     if (links.toolConnected)
         ui->topOpeConnectBtn->setText(tr("断开"));
-    if (!links.toolDeviceLabel.isEmpty())
-        ui->topOpeDeviceComboBox->addItem(links.toolDeviceLabel);
+    listChoices(ui->topOpeDeviceComboBox, links.toolChoice, links.toolDeviceLabel);
     if (links.uartConnected) {
         ui->bottomOpeConnectBtn->setText(tr("断开"));
         ui->bottomOpeConnectBtn->setProperty("isConnected", true);
         ui->bottomOpeConnectBtn->setStyleSheet(ui->bottomOpeConnectBtn->styleSheet());
     }
-    if (!links.uartDeviceLabel.isEmpty())
-        ui->bottomOpeDeviceComboBox->addItem(links.uartDeviceLabel);
+    listChoices(ui->bottomOpeDeviceComboBox, links.uartChoice, links.uartDeviceLabel);
 }
 
 void FunAreaBootUpDetectPage::setIndex(int index)

@@ -111,7 +111,8 @@ void BootUpForm::setupUi(QWidget *page)
     // The box holds one label, port name included, which it shows whole.
     bottomOpeDeviceComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     bottomOpeRefreshBtn = make<PushButton>(bottomOpeWidget, QStringLiteral("bottomOpeRefreshBtn"));
-    bottomOpeConnectBtn = make<QPushButton>(bottomOpeWidget, QStringLiteral("bottomOpeConnectBtn"));
+    // A button of the kit like its neighbours, which it matches in size and look.
+    bottomOpeConnectBtn = make<PushButton>(bottomOpeWidget, QStringLiteral("bottomOpeConnectBtn"));
     installDriverBtn = make<PushButton>(bottomOpeWidget, QStringLiteral("installDriverBtn"));
     serialportBtn = make<PushButton>(bottomOpeWidget, QStringLiteral("serialportBtn"));
     logBtn = make<PushButton>(bottomOpeWidget, QStringLiteral("logBtn"));

@@ -21,6 +21,9 @@ PortBox::PortBox(QComboBox *box, QPushButton *button, QList<DeviceChoice::Rule> 
     : QObject(parent), m_box(box), m_button(button), m_rules(std::move(rules)), m_texts(std::move(texts))
 {
     boxes().append(this);
+    // Wide enough from the start for an instrument and its port: the page keeps its width as the box fills.
+    if (m_box)
+        m_box->setMinimumContentsLength(LabelLength);
 }
 
 PortBox::~PortBox()

@@ -25,6 +25,8 @@ class PortBox : public QObject
 public:
     enum State : int { Disconnected = 0, Connected = 1, Closing = 2, Opening = 3 };
     static constexpr int Baud = 115200;
+    // The characters an entry takes, as "WESTRA(ttyUSB10)" does, that the box has room for when empty.
+    static constexpr int LabelLength = 18;
 
     struct Texts
     {

@@ -404,6 +404,27 @@ TEST_F(BootPage, TheUartBoxOffersOnlyPortsItCanOpenAndConnectsTheOnePicked)
     EXPECT_EQ(listed(ui.topOpeDeviceComboBox), QStringList {"KOLV_PELLAN"});
 }
 
+TEST_F(BootPage, TheUartConnectButtonLooksLikeItsNeighboursAndTurnsOrangeWhenConnected)
+{
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    BootUpForm &ui = *page->form();
+    page->resize(900, 700);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    auto *connect = qobject_cast<PushButton *>(ui.bottomOpeConnectBtn);
+    ASSERT_TRUE(connect);
+    EXPECT_TRUE(connect->styleSheet().startsWith(ui.bottomOpeRefreshBtn->styleSheet())) << "the themed look";
+    EXPECT_EQ(connect->height(), ui.bottomOpeRefreshBtn->height());
+    EXPECT_EQ(QFontInfo(connect->font()).pixelSize(), QFontInfo(ui.bottomOpeRefreshBtn->font()).pixelSize());
+    const QColor normal = connect->grab().toImage().pixelColor(connect->width() / 2, 3);
+    connect->setProperty("isConnected", true);
+    connect->setStyleSheet(connect->styleSheet());
+    const QColor orange = connect->grab().toImage().pixelColor(connect->width() / 2, 3);
+    EXPECT_NE(normal, orange);
+    EXPECT_EQ(orange, QColor(0xFF, 0x8C, 0x00));
+}
+
 TEST_F(BootPage, ASecondPageShowsTheSharedConnectionAndTheLinksOutliveTheFirst)
 {
     SerialInstrument &adapter = addInstrument(QStringLiteral("KOLV_RFFE_0006"), model("HALBERN"));
@@ -490,8 +511,10 @@ TEST_F(BootPage, AfterItsWifiSetUpAndWithItsCableOutASupplyCapturesOverTcp)
     ASSERT_EVENTUALLY(page->form()->topOpeDeviceComboBox->currentText() == QStringLiteral("PELLAN(WiFi)"));
     page->on_topOpeConnectBtn_clicked();
     ASSERT_EVENTUALLY(BootLinks::instance().parseType == 27);
-    page->form()->startDetectBtn->click();
-    ASSERT_TRUE(page->capturing());
+    // The supply's version check may have started the capture by itself already.
+    if (!page->capturing())
+        page->form()->startDetectBtn->click();
+    ASSERT_EVENTUALLY(page->capturing());
     ASSERT_EVENTUALLY(page->capture().sampleCount() > 20);
 }
 

@@ -395,6 +395,28 @@ TEST(PortBox, ABoxListsNoPortAnotherBoxHoldsAndNamesThePageThatTookItSince)
     EXPECT_EQ(listed(page.findChild<QWidget *>("baseBandPage"), "deviceComboBox"), (QStringList {"WESTRA", "YORVENT"}));
 }
 
+TEST(ChipPages, APageKeepsItsWidthAsItsDeviceBoxFills)
+{
+    // A port named as a system names one.
+    const QString path = QDir(TestEnvironment::applicationFolder())
+                             .filePath(QStringLiteral("ttyACM%1").arg(QCoreApplication::applicationPid() % 100000));
+    OnPty<ChipProgrammer> westra(path, {});
+    PortList::write({{westra.port.linkPath(), "KOLV_WESTRA_W"}});
+    FunAreaChipDetectPage page;
+    page.setIndex(-1);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    FunAreaChargeDetectPage &charge = *page.chargePage();
+    const int empty = page.sizeHint().width();
+    const int chargeEmpty = charge.sizeHint().width();
+    click(&page, "refreshBtn");
+    click(&charge, "_refreshBtn");
+    ASSERT_EQ(page.findChild<QWidget *>("baseBandPage")->findChild<QComboBox *>("deviceComboBox")->count(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.sizeHint().width(), empty);
+    EXPECT_EQ(charge.sizeHint().width(), chargeEmpty);
+}
+
 TEST(ChargeChipTab, ALibraryPickWithoutAServiceGivesUp)
 {
     // No service answers with versions: the pick asks a few times, then gives up and leaves nothing chosen.

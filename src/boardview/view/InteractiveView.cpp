@@ -18,7 +18,6 @@
 #include "core/base/Log.h"
 #include "datafiles/Documents.h"
 #include "datafiles/DrawingInfo.h"
-#include "datafiles/Inflation.h"
 #include "datafiles/PlainFiles.h"
 #include "datafiles/SignalChain.h"
 #include "platform/AppFolder.h"
@@ -410,14 +409,11 @@ BoardRead readBoardFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return read;
     read.opened = true;
-    const QByteArray compressed = file.readAll();
-    file.close();
-    if (compressed.isEmpty()) {
+    if (file.size() == 0) {
         read.empty = true;
         return read;
     }
-    const QByteArray bytes = CKolFileRW::uncompressRobust(compressed, path, Inflated::Board);
-    read.error = bytes.isEmpty() ? BoardFileError::Empty : BoardFormat::parse(bytes, read.data);
+    read.error = BoardFormat::readFile(file, path, read.data);
     return read;
 }
 

@@ -409,6 +409,10 @@
         <source>读取的数据不是码片的大小，未采用</source>
         <translation>The data read is not the size of the EEPROM and was not used.</translation>
     </message>
+    <message>
+        <source>设备无应答，码片写入失败</source>
+        <translation>Device not answering; chip write failed.</translation>
+    </message>
 </context>
 <context>
     <name>FunAreaElectronMicroscopyPage</name>

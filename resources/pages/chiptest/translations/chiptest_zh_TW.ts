@@ -409,6 +409,10 @@
         <source>读取的数据不是码片的大小，未采用</source>
         <translation>讀取的資料不是碼片的大小，未採用</translation>
     </message>
+    <message>
+        <source>设备无应答，码片写入失败</source>
+        <translation type="unfinished">裝置無應答，碼片寫入失敗</translation>
+    </message>
 </context>
 <context>
     <name>FunAreaElectronMicroscopyPage</name>

@@ -22,8 +22,10 @@ PortBox::PortBox(QComboBox *box, QPushButton *button, QList<DeviceChoice::Rule> 
 {
     boxes().append(this);
     // Wide enough from the start for an instrument and its port: the page keeps its width as the box fills.
-    if (m_box)
+    if (m_box) {
         m_box->setMinimumContentsLength(LabelLength);
+        m_box->setMinimumWidth(std::max(m_box->minimumWidth(), m_box->minimumSizeHint().width()));
+    }
 }
 
 PortBox::~PortBox()

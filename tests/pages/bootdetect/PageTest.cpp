@@ -379,6 +379,7 @@ TEST_F(BootPage, TheUartBoxOffersOnlyPortsItCanOpenAndConnectsTheOnePicked)
     showDrawing(drawing);
     FunAreaBootUpDetectPage *page = openPage(drawing);
     BootUpForm &ui = *page->form();
+    const int leastWidth = page->minimumSizeHint().width();
     page->on_topOpeRefreshBtn_clicked();
     ASSERT_TRUE(ui.topOpeDeviceComboBox->currentText().startsWith(QStringLiteral("KOLV_PELLAN(")));
     page->on_topOpeConnectBtn_clicked();
@@ -393,6 +394,7 @@ TEST_F(BootPage, TheUartBoxOffersOnlyPortsItCanOpenAndConnectsTheOnePicked)
     page->on_bottomOpeRefreshBtn_clicked();
     EXPECT_EQ(listed(ui.bottomOpeDeviceComboBox), (QStringList {"KOLV_NUVELL", "HALBERN"}))
         << "the meter's adapter is the upper box's";
+    EXPECT_EQ(page->minimumSizeHint().width(), leastWidth) << "the filled boxes move no button";
     ui.bottomOpeDeviceComboBox->setCurrentIndex(1);
     page->on_bottomOpeConnectBtn_clicked();
     ASSERT_EVENTUALLY(BootLinks::instance().uartConnected);

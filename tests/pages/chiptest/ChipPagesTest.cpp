@@ -407,14 +407,17 @@ TEST(ChipPages, APageKeepsItsWidthAsItsDeviceBoxFills)
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     FunAreaChargeDetectPage &charge = *page.chargePage();
-    const int empty = page.sizeHint().width();
-    const int chargeEmpty = charge.sizeHint().width();
+    // Squeezed to the least width it takes, as beside the board it is.
+    page.resize(page.minimumSizeHint().width(), 700);
+    QCoreApplication::processEvents();
+    const int empty = page.minimumSizeHint().width();
+    const int chargeEmpty = charge.minimumSizeHint().width();
     click(&page, "refreshBtn");
     click(&charge, "_refreshBtn");
     ASSERT_EQ(page.findChild<QWidget *>("baseBandPage")->findChild<QComboBox *>("deviceComboBox")->count(), 1);
     QCoreApplication::processEvents();
-    EXPECT_EQ(page.sizeHint().width(), empty);
-    EXPECT_EQ(charge.sizeHint().width(), chargeEmpty);
+    EXPECT_EQ(page.minimumSizeHint().width(), empty);
+    EXPECT_EQ(charge.minimumSizeHint().width(), chargeEmpty);
 }
 
 TEST(ChargeChipTab, ALibraryPickWithoutAServiceGivesUp)

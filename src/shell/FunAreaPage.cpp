@@ -283,7 +283,8 @@ void FunAreaPage::updateBtnGroupVisibility()
         if (QAbstractButton *button = m_indexToButton.value(index))
             button->setVisible(g_funAreaBtnShown.at(index));
     }
-    m_indexToButton.value(FunDigitalDetection)->hide();
+    if (QAbstractButton *button = m_indexToButton.value(FunDigitalDetection))
+        button->hide();
 }
 
 void FunAreaPage::hideBtnGroupBtnSlot()

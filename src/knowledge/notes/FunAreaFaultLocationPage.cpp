@@ -11,6 +11,8 @@
 #include "datafiles/CatalogueNavigation.h"
 #include "datafiles/DrawingInfo.h"
 #include "datafiles/FaultFiles.h"
+#include "datafiles/PackageLoader.h"
+#include "datafiles/PackageRefresh.h"
 #include "datafiles/SignalChain.h"
 #include "knowledge/PageSupport.h"
 #include "knowledge/chains/SignalChainTree.h"
@@ -106,6 +108,13 @@ FunAreaFaultLocationPage::FunAreaFaultLocationPage(QWidget *parent) : QWidget(pa
 {
     buildForm();
     QMetaObject::connectSlotsByName(this);
+    // The fault tickets may still be on their way when the page is built.
+    connect(&PackageArrivals::instance(), &PackageArrivals::arrived, this, [this](const QString &fileName) {
+        if (fileName != packageFileName(Package::FaultTickets))
+            return;
+        CKolFileRW::uncompressFaultTickets();
+        fillTicketBox();
+    });
 }
 
 FunAreaFaultLocationPage::~FunAreaFaultLocationPage() = default;

@@ -451,6 +451,8 @@ void MainWidget::activateTab(int number, TabRoad road)
         (road == TabRoad::Switched || shownConnectionsPanel() != nullptr) && !m_pcbContentsWidget->underMouse());
     auto *board = qobject_cast<PcbPage *>(leftPage(number));
     g_currentBoardView = board ? board->graphicsView() : nullptr;
+    if (g_hoveringToolBar)
+        g_hoveringToolBar->setBoardShown(g_currentBoardView != nullptr);
     FunAreaPage *functions = funAreaPage(number);
     g_currentFunAreaPage = functions;
     CKolFunction::applyFunAreaShowMode();

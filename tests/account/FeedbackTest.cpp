@@ -1,16 +1,19 @@
 #include "AccountFixture.h"
+#include "support/Contrast.h"
 #include "support/Eventually.h"
 
 #include "account/PersonalCenterPage.h"
 #include "account/RewardFeedbackPage.h"
 #include "account/SubmitFeedbackDialog.h"
 #include "core/LoginInfo.h"
+#include "core/Preferences.h"
 #include "datafiles/FaultRemark.h"
 #include "platform/AppFolder.h"
 #include "server/rest/CKolServer.h"
 
 #include <QCheckBox>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -286,6 +289,32 @@ TEST_F(FeedbackTest, OtherPeoplesTextShowsAsItIs)
     tip.setHtml(label->toolTip());
     EXPECT_EQ(tip.toPlainText(), title);
     EXPECT_EQ(child<QLabel>(row(all, 0), "replyText")->textFormat(), Qt::PlainText);
+}
+
+// A report's name, title, time and reply read on its bar and on the personal centre's page, in both themes.
+TEST_F(FeedbackTest, AReportsTextsReadInBothThemes)
+{
+    for (const bool dark : {true, false}) {
+        g_darkTheme = dark;
+        QWidget page;
+        page.setStyleSheet(QStringLiteral("QWidget#page { background: %1; }").arg(dark ? "black" : "#eef8ff"));
+        page.setObjectName(QStringLiteral("page"));
+        page.setAttribute(Qt::WA_StyledBackground);
+        auto *item = new FBListWidgetItem(&page);
+        item->setContent(QStringLiteral("138****8000"), QStringLiteral("图纸有误 Wrong drawing"), 0,
+            QStringLiteral("2024-05-06 10:00"), QStringLiteral("已修正 Fixed"), false);
+        item->resize(900, 60);
+        page.resize(900, 60);
+        for (const char *name : {"nicknameLabel", "titleLabel", "createTimeLabel", "replyLabel", "replyText"}) {
+            auto *label = item->findChild<QLabel *>(QLatin1String(name));
+            ASSERT_TRUE(label) << name;
+            if (label->text().isEmpty())
+                continue;
+            label->resize(label->sizeHint());
+            EXPECT_GE(shownContrast(&page, label), 4.5) << name << (dark ? " dark" : " light");
+        }
+    }
+    g_darkTheme = true;
 }
 
 TEST_F(FeedbackTest, AccountNamesAreMasked)

@@ -21,6 +21,7 @@
 #include "widgets/ComboBoxes.h"
 
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -424,6 +425,25 @@ TEST_F(SearchPages, AnnotationsFollowTheBoardAndAreSavedWithOneWarningForThoseTh
     EXPECT_FALSE(page.netTable()->selectionModel()->hasSelection()) << "the part tab is showing";
     page.pdfSearchTextSlots(QStringLiteral("R7"));
     EXPECT_EQ(page.partTable()->selectionModel()->selectedRows().value(0).row(), 1);
+}
+
+// The name column is as wide as the longest name, however narrow the page: the notes column takes the rest.
+TEST_F(SearchPages, TheAnnotationTablesShowWholeNames)
+{
+    addDrawing(true);
+    drawing().netNames << QStringLiteral("PP5V0_BOOST_LDO_OUT_MAIN_RAIL");
+    FunAreaFunctionAnnotationPage page;
+    page.resize(420, 600);
+    page.setIndex(index);
+    page.show();
+    for (QTableView *table : {page.partTable(), page.netTable()}) {
+        const QAbstractItemModel *model = table->model();
+        const QFontMetrics metrics(table->font());
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString name = model->index(row, 1).data().toString();
+            EXPECT_GT(table->columnWidth(1), metrics.horizontalAdvance(name)) << name.toStdString();
+        }
+    }
 }
 
 TEST_F(SearchPages, StorageChipsAreFoundByAnyPartOfTheirModelAndOpenTheirBoard)

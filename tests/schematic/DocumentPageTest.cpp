@@ -11,6 +11,7 @@
 #include "schematic/pdf/PdfView.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfPageNavigator>
@@ -126,6 +127,33 @@ TEST(SchematicPage, TheResultListTakesTheWidthOfAResultLine)
     EXPECT_GE(page.resultTree()->viewport()->width(),
         static_cast<const QAbstractItemView *>(page.resultTree())->sizeHintForColumn(0));
     EXPECT_GE(page.pdfView()->width(), 440 / 3 - 10);
+}
+
+// In a narrow function area a long hit line is not cut: the list scrolls sideways to it. The page field names
+// the page at the top while several pages are in sight, and a picked name shows from its start.
+TEST(SchematicPage, NarrowTheLinesThePageAndTheNameReadWhole)
+{
+    g_darkTheme = false;
+    TestSchematic sheets;
+    sheets.pages = 3;
+    sheets.lines = {{"PP_VDD_BOOST_LDO_OUTPUT_MAIN_RAIL_A F9"}, {"F9 PP_VDD_BOOST_LDO_OUTPUT_MAIN_RAIL_B"}, {"F9"}};
+    FunAreaSchematicPage page;
+    page.resize(300, 900);
+    page.setIndex(addDrawing(makePdf(sheets), {}, {}, {}));
+    page.loadData(page.drawingIndex());
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.pageLine()->text(), "1") << "the first page is at the top";
+
+    page.pdfSearchTextSlots("F9", true);
+    ASSERT_EQ(page.resultTree()->topLevelItemCount(), 3);
+    QCoreApplication::processEvents();
+    const int widest = static_cast<const QAbstractItemView *>(page.resultTree())->sizeHintForColumn(0);
+    EXPECT_GE(page.resultTree()->header()->sectionSize(0), widest);
+
+    page.locatePartPinNetPdfViewToPcbViewSlots("PP_VDD_BOOST_LDO_OUTPUT_MAIN_RAIL_A", "3", PdfView::LocatePin);
+    EXPECT_EQ(page.searchLine()->cursorPosition(), 0);
 }
 
 TEST(SchematicPage, OneHitOrNoneLeavesNoRowsAndSearchesAgain)

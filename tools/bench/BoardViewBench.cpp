@@ -477,21 +477,44 @@ const BenchBoard &bigBoard()
     return board(20000, true);
 }
 
-// Opened, labelled and zoomed in to where its pad texts show, as a user looks at it.
+// Opened by a page as the main window opens it, labelled and zoomed in to where its pad texts show, as a user looks
+// at it: the heap added, and in the note the private memory added.
 double bigBoardMemory()
 {
-    const BenchBoard &b = bigBoard();
+    const int index = addDrawing(bigBoard());
     const double before = heapInUseMB();
-    OpenBoard open(b, Viewport::Chosen);
-    open.frame();
-    open.label();
-    open.frame();
-    for (int step = 0; step < 6; ++step) {
-        open.zoomIn(1);
-        open.frame();
+    const double residentBefore = CKolFunction::processPrivateMemoryMB();
+    double added = 0;
+    {
+        PcbPage page(index, QString());
+        page.resize(FrameSize);
+        page.show();
+        InteractiveView *view = page.graphicsView();
+        view->loadDataTask();
+        const bool labelled = QTest::qWaitFor(
+            [view] {
+                if (view->isBuilding() || !view->worker() || !isWorkerFinished(*view->drawing()))
+                    return false;
+                const TextPadItem *pad = TextPadItem::from(view->drawing()->padItems.value(0));
+                return pad && !pad->padName.isEmpty();
+            },
+            300000);
+        if (!labelled)
+            return 10000;
+        repaintShown(view->viewport());
+        const QPointF focus = view->mapToScene(view->viewport()->rect().center());
+        for (int step = 0; step < 6; ++step) {
+            view->setTransformationAnchor(QGraphicsView::AnchorViewCenter);
+            view->centerOn(focus);
+            view->zoomInSteps(1);
+            repaintShown(view->viewport());
+        }
+        added = heapInUseMB() - before;
+        noteBenchmark(QStringLiteral("%1; private memory %2 MB more")
+                          .arg(viewportName(Viewport::Chosen))
+                          .arg(CKolFunction::processPrivateMemoryMB() - residentBefore, 0, 'f', 1));
     }
-    noteBenchmark(viewportName(Viewport::Chosen));
-    return heapInUseMB() - before;
+    return added;
 }
 
 double bigBoardFirstFrame()

@@ -1,6 +1,7 @@
 #include "BoardFixture.h"
 
 #include "duru/Serializer.h"
+#include "duru/pins/GroupDialogs.h"
 #include "duru/pins/Label.h"
 #include "duru/pins/LabelGroup.h"
 
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 
 #include <limits>
 
@@ -499,4 +501,27 @@ TEST(Groups, QuittingKeepsGroupsPinsAndMarks)
     EXPECT_TRUE(pin->isVisible());
     ASSERT_EQ(pin->marks().drawRecords.size(), 1);
     EXPECT_EQ(pin->marks().drawRecords.front()->shapeEndPoint, QPoint(30, 20));
+}
+
+TEST(Groups, TheGroupDialogsShowTheirTitlesWholeInEveryLanguage)
+{
+    for (const char *translation : {":/i18n_en.qm", ":/i18n_zh_TW.qm", ""}) {
+        QTranslator translator;
+        if (*translation) {
+            ASSERT_TRUE(translator.load(QString::fromLatin1(translation)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        CreateNewLabelGroupDialog create(nullptr);
+        RenameLabelGroupDialog rename(nullptr);
+        QAction entry(QStringLiteral("Bench measurements"));
+        rename.setAction(&entry);
+        for (QDialog *dialog : {static_cast<QDialog *>(&create), static_cast<QDialog *>(&rename)}) {
+            QFont bold = dialog->font();
+            bold.setBold(true);
+            // The window manager's title band keeps about a hundred pixels for its icon and buttons.
+            EXPECT_GE(dialog->width(), QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()) + 100)
+                << translation << ' ' << qPrintable(dialog->windowTitle());
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }

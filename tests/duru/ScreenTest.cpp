@@ -1,5 +1,6 @@
 #include "BoardFixture.h"
 
+#include "core/base/DuruCommand.h"
 #include "duru/Serializer.h"
 #include "duru/bar/FlowBar.h"
 #include "duru/board/Controls.h"
@@ -107,7 +108,7 @@ TEST(Screen, AScreenshotThatCannotBeWrittenEndsWithAFailure)
         bool selects;
         int exitCode;
     } cases[] = {
-        {TestEnvironment::applicationFolder() + "/missing/folder/shot.png", true, -1},
+        {TestEnvironment::applicationFolder() + "/missing/folder/shot.png", true, DuruImageNotSaved},
         {QString(), true, 0}, // the clipboard alone
         {TestEnvironment::applicationFolder() + "/shot.png", false, 0}, // nothing selected, nothing written
     };

@@ -224,7 +224,7 @@ TEST_F(ShellFixture, AManualTabServesNoDrawingAndTheFlyLineSwitchStoresNothingTh
     EXPECT_EQ(window->funAreaPage(1)->drawingIndex(), -1);
     expectGlobalsDescribe(*window, 1);
     // Its signal page passes the Space key on, as a drawing's does.
-    auto *signal = qobject_cast<FunAreaSignalDetectPage *>(window->funAreaPage(1)->page(FunSignalDetection));
+    auto *signal = qobject_cast<FunAreaSignalDetectPage *>(window->funAreaPage(1)->madePage(FunSignalDetection));
     ASSERT_TRUE(signal);
     g_funAreaShowMode = 0;
     emit signal->toggleFunAreaShowRequested();

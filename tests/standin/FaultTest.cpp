@@ -114,3 +114,116 @@ TEST_F(StandinTest, RecordsWhatItReceived)
     server->clearRequests();
     EXPECT_TRUE(server->requests().isEmpty());
 }
+
+TEST_F(StandinTest, DelayHoldsEveryReplyOfItsRoleOnly)
+{
+    server->setFault(Role::Accounts, {}, Fault::delay(std::chrono::minutes(5)));
+    QNetworkReply *held
+        = post(Role::Accounts, Login, "username=13800138000&password=standin", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->heldReplies() == 1; }, 10000));
+    // The probe on the storage host is not held.
+    EXPECT_EQ(fetch(Role::Storage, QStringLiteral("/")).error, QNetworkReply::NoError);
+    EXPECT_FALSE(held->isFinished());
+    server->release();
+    EXPECT_EQ(finish(held).json().value("errorCode"), QJsonValue("1000"));
+
+    // A short delay ends by itself with the normal answer, long before the configured stall bound.
+    server->setFault(Role::Accounts, {}, Fault::delay(std::chrono::milliseconds(20)));
+    EXPECT_EQ(fetch(Role::Accounts, QStringLiteral("/api/v1/auth/nope")).status, 404);
+}
+
+TEST_F(StandinTest, NarrowerFaultGoesFirst)
+{
+    writeContent(QStringLiteral("board.jmff"), sample(300));
+    const QString other = QStringLiteral("/api/v1/universal/file/common/other.jmff");
+    writeContent(QStringLiteral("other.jmff"), sample(10));
+    server->setFault(Role::Accounts, {}, Fault::httpStatus(503));
+    server->setFault(Download, Fault::httpStatus(404));
+    server->setFault(Role::Accounts, Download, Fault::emptyBody());
+    const Answer narrowest = fetch(Role::Accounts, Download);
+    EXPECT_EQ(narrowest.status, 200);
+    EXPECT_EQ(narrowest.error, QNetworkReply::NoError);
+    EXPECT_TRUE(narrowest.body.isEmpty());
+    EXPECT_EQ(fetch(Role::Cdn, Download).status, 404);
+    EXPECT_EQ(fetch(Role::Accounts, other).status, 503);
+    // A fault of no times removes the narrowest one; the next goes on.
+    Fault none;
+    none.times = 0;
+    server->setFault(Role::Accounts, Download, none);
+    EXPECT_EQ(fetch(Role::Accounts, Download).status, 404);
+}
+
+TEST_F(StandinTest, RefusedRoleClosesItsPortUntilCleared)
+{
+    const QUrl before = server->baseUrl(Role::Business);
+    server->setFault(Role::Business, {}, Fault::refuse());
+    EXPECT_EQ(fetch(Role::Business, QStringLiteral("/")).error, QNetworkReply::ConnectionRefusedError);
+    EXPECT_EQ(fetch(Role::Storage, QStringLiteral("/")).error, QNetworkReply::NoError);
+    server->clearFaults();
+    EXPECT_EQ(server->baseUrl(Role::Business), before);
+    EXPECT_EQ(fetch(Role::Business, QStringLiteral("/")).status, 404);
+
+    // Refused from the start, as the command's switch does it.
+    manager.clearConnectionCache();
+    server->stop();
+    server->setFault(Role::Storage, {}, Fault::refuse());
+    ASSERT_TRUE(server->start());
+    EXPECT_EQ(fetch(Role::Storage, QStringLiteral("/")).error, QNetworkReply::ConnectionRefusedError);
+}
+
+TEST_F(StandinTest, RefusedPathClosesBeforeAnyBodyByte)
+{
+    writeContent(QStringLiteral("board.jmff"), sample(300));
+    writeContent(QStringLiteral("other.jmff"), sample(10));
+    server->setFault(Role::Accounts, Download, Fault::refuse());
+    const Answer refused = fetch(Role::Accounts, Download);
+    EXPECT_NE(refused.error, QNetworkReply::NoError);
+    EXPECT_TRUE(refused.body.isEmpty());
+    EXPECT_EQ(fetch(Role::Accounts, QStringLiteral("/api/v1/universal/file/common/other.jmff")).body, sample(10));
+}
+
+TEST(FaultSwitch, ReadsTheCommandLine)
+{
+    using std::chrono::milliseconds;
+    const struct
+    {
+        const char *kind;
+        const char *argument;
+        Role role;
+        const char *path;
+        Fault::Kind faultKind;
+        qint64 value; // the delay in ms, or the cut's bytes
+    } good[] = {
+        {"delay", "storage=45s", Role::Storage, "", Fault::Kind::Stall, 45000},
+        {"delay", "cdn/api/v1/x=250", Role::Cdn, "/api/v1/x", Fault::Kind::Stall, 250},
+        {"delay", "ai=1500ms", Role::Ai, "", Fault::Kind::Stall, 1500},
+        {"cut", "business/a/b=c=150", Role::Business, "/a/b=c", Fault::Kind::Cut, 150},
+        {"empty", "accounts/api/v1/auth/login", Role::Accounts, "/api/v1/auth/login", Fault::Kind::Status, 200},
+        {"refuse", "lanAi", Role::LanAi, "", Fault::Kind::Refuse, 0},
+    };
+    for (const auto &c : good) {
+        QString error;
+        const auto parsed = Standin::parseFaultSwitch(QLatin1String(c.kind), QLatin1String(c.argument), &error);
+        ASSERT_TRUE(parsed) << c.argument << ": " << error.toStdString();
+        EXPECT_EQ(parsed->role, c.role) << c.argument;
+        EXPECT_EQ(parsed->path, QLatin1String(c.path)) << c.argument;
+        EXPECT_EQ(parsed->fault.kind, c.faultKind) << c.argument;
+        if (c.faultKind == Fault::Kind::Stall) {
+            EXPECT_EQ(parsed->fault.bound, milliseconds(c.value)) << c.argument;
+            EXPECT_EQ(parsed->fault.afterBytes, -1);
+        }
+        if (c.faultKind == Fault::Kind::Cut) {
+            EXPECT_EQ(parsed->fault.afterBytes, c.value);
+        }
+        if (c.faultKind == Fault::Kind::Status) {
+            EXPECT_EQ(parsed->fault.status, c.value);
+        }
+    }
+    for (const auto &[kind, argument] : std::initializer_list<std::pair<const char *, const char *>> {
+             {"delay", "storage"}, {"delay", "storage=soon"}, {"delay", "storage=-5"}, {"cut", "cdn=-1"},
+             {"empty", "cdn=3"}, {"refuse", "nowhere"}, {"refuse", "/api"}, {"slow", "cdn=3"}}) {
+        QString error;
+        EXPECT_FALSE(Standin::parseFaultSwitch(QLatin1String(kind), QLatin1String(argument), &error)) << argument;
+        EXPECT_FALSE(error.isEmpty()) << argument;
+    }
+}

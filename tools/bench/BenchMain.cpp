@@ -7,8 +7,11 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <limits>
+#include <thread>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -54,6 +57,24 @@ double heapInUseMB()
 #else
     return CKolFunction::processPrivateMemoryMB();
 #endif
+}
+
+double peakHeapAddedMB(const std::function<void()> &work)
+{
+    const double before = heapInUseMB();
+    std::atomic<bool> done = false;
+    std::atomic<double> peak = before;
+    std::thread sampler([&] {
+        while (!done) {
+            peak = std::max(peak.load(), heapInUseMB());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    work();
+    peak = std::max(peak.load(), heapInUseMB());
+    done = true;
+    sampler.join();
+    return peak - before;
 }
 
 qint64 bestOf(int runs, const std::function<void()> &function)

@@ -1,10 +1,5 @@
-// klv_drive: makes the private home of the main program and works its windows as a user would.
-//   klv_drive prepare --home DIR --bin DIR [--car] [--lang N|--locale NAME] [--board FILE] [--schematic FILE.pdf]
-//   klv_drive close [--car]                clicks the main window's close button and waits until it is gone
-//   klv_drive fixture                      the stand-in's data for the sample, as JSON
-//   klv_drive open-board [--car] --standin-log FILE --screenshot FILE
-//                                          with the program shown: opens the first sample board beside its
-//                                          schematic and saves a picture; fails when the board did not open
+// klv_drive: makes the private home of the main program and works its windows as a user would; its commands are
+// in Usage below.
 #include "Driver.h"
 #include "ProgramHome.h"
 
@@ -14,16 +9,43 @@
 #include <QJsonDocument>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char Usage[] = R"(Usage: klv_drive COMMAND [options]
+Makes the private home of the main program and works its windows as a user would.
+
+Commands:
+  prepare --home DIR --bin DIR [--car] [--lang N | --locale NAME] [--account CONTACT --password PASSWORD]
+          [--board FILE] [--schematic FILE.pdf]
+                  makes the home: the programs and the sample data in its program folder, and settings that
+                  remember the account; prints the program folder
+  fixture         prints the stand-in's data for the sample, as JSON
+  open-board [--car] --standin-log FILE --screenshot FILE
+                  with the program shown: opens the first sample board beside its schematic as a user would
+                  and saves a picture; fails when the board did not open
+  close [--car]   clicks the main window's close button and waits until the window is gone
+)";
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    bool helpAsked = false;
+    for (int i = 1; i < argc; ++i)
+        helpAsked = helpAsked || std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0;
+    if (argc < 2 || helpAsked) {
+        std::fputs(Usage, helpAsked ? stdout : stderr);
+        return helpAsked ? 0 : 2;
+    }
     // Only the driver works on the display.
     const bool driving = argc > 1 && (qstrcmp(argv[1], "open-board") == 0 || qstrcmp(argv[1], "close") == 0);
     if (!driving && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("prepare, fixture or open-board"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("prepare, fixture, open-board or close"));
     const QCommandLineOption home(QStringLiteral("home"), QStringLiteral("The private home."), QStringLiteral("DIR"));
     const QCommandLineOption bin(
         QStringLiteral("bin"), QStringLiteral("Where the programs are built."), QStringLiteral("DIR"));
@@ -93,7 +115,7 @@ int main(int argc, char **argv)
         return 0;
     }
     if (command != QLatin1String("prepare")) {
-        std::fprintf(stderr, "klv_drive: unknown command %s\n", qPrintable(command));
+        std::fprintf(stderr, "klv_drive: unknown command %s\n\n%s", qPrintable(command), Usage);
         return 2;
     }
     ProgramHome::Options options;

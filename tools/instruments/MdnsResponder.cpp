@@ -43,7 +43,8 @@ void putName(QByteArray &out, const QByteArray &name, QHash<QByteArray, int> &wr
 MdnsResponder::MdnsResponder(const QByteArray &serviceType, quint16 port, QObject *parent)
     : QObject(parent), m_serviceType(serviceType)
 {
-    m_socket.bind(QHostAddress::LocalHost, port);
+    // Not shared: a second responder on the port would take the queries meant for this one.
+    m_socket.bind(QHostAddress::LocalHost, port, QAbstractSocket::DontShareAddress);
     connect(&m_socket, &QUdpSocket::readyRead, this, &MdnsResponder::take);
 }
 

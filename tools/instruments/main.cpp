@@ -72,6 +72,19 @@ void writeSettings(
     PortList::pointWifiAtIn(file, wifiPort);
 }
 
+// Listens on the port asked for; when another program holds it, which would leave the Wi-Fi instruments
+// missing, on a free one, and says so. Port 0 in the result: none was free.
+template<typename Make> auto onFreePort(QTextStream &out, const char *what, const QString &wanted, Make make)
+{
+    const quint16 port = quint16(wanted.toUInt());
+    auto listening = make(port);
+    if (listening->port() == 0 && port != 0) {
+        listening = make(0);
+        out << "Port " << port << " for " << what << " is taken; a free one is used: " << listening->port() << "\n";
+    }
+    return listening;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -79,7 +92,31 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("klv_instruments"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Simulated instruments on pseudo-terminals and loopback."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Simulated instruments on pseudo-terminals and loopback.\n\n"
+        "Each serial link is a pseudo-terminal in --folder, named tty<MODEL>; with --program-folder the program "
+        "lists them by their serial numbers (the log names both). Where each one is reached:\n"
+        "  Meters PELLAN and NUVELL: the meter box of the resistance page, and the boot-up page's box, which takes "
+        "them as supplies too; they read resistance and voltage once asked for a mode.\n"
+        "  UART adapters NUVELL (the boot log in five groups with its current records mixed in) and HALBERN (a "
+        "plain boot log): the UART box of the boot-up page.\n"
+        "  Phone tool TALVIRO: the phone tab of the boot-up page; it sends a panic loop unasked.\n"
+        "  Supplies TARVOSK (ttyTARVOSK_SUPPLY, a power-supply station as well) and DOVRAN: the boot-up page's "
+        "box.\n"
+        "  Stations BRISKEL (hot air) and TARVOSK (power supply): the station window.\n"
+        "  Boxes HALBERN, WESTRA and YORVENT: the signal page; WESTRA and YORVENT are also the chip programmers of "
+        "the charge-chip and baseband-chip pages. Charge-port tester FENNIK: the charge-port page.\n"
+        "  Bluetooth adapter KOLV_BLUE (ttyBLUE, only with --bluetooth): the resistance page, which then offers only "
+        "its meter.\n"
+        "  Wi-Fi instruments YORVENT-SIM01 (signal page), PELLAN-SIM01 (resistance page) and TARVOSK-SIM01 (boot-up "
+        "page): one TCP port on 127.0.0.1 (--tcp-port), announced by the multicast DNS responder on 127.0.0.1 "
+        "(--mdns-port); both are written into the program's settings.\n"
+        "Every one on a serial link but the stations and the Bluetooth adapter has a Wi-Fi radio module, which a "
+        "page's Wi-Fi set-up talks to: it sees "
+        "the networks bench-lab, bench-guest and bench-far and joins only bench-lab, with the password "
+        "\"solder-flux\"; any other network or password fails to join.\n"
+        "A port that is taken is not used: the instruments listen on a free one, write that into the settings "
+        "and say so."));
     parser.addHelpOption();
     const QCommandLineOption folder({QStringLiteral("folder")}, QStringLiteral("Where the serial links appear."),
         QStringLiteral("dir"), QDir::temp().filePath(QStringLiteral("klv-instruments")));
@@ -87,9 +124,11 @@ int main(int argc, char **argv)
         QStringLiteral("Write the ports and the responder into this folder's deployment.ini."), QStringLiteral("dir"));
     const QCommandLineOption faults({QStringLiteral("faults")},
         QStringLiteral("split, garble=RATE, silent (comma-separated)."), QStringLiteral("list"));
-    const QCommandLineOption mdnsPort({QStringLiteral("mdns-port")}, QStringLiteral("The responder's port."),
-        QStringLiteral("port"), QStringLiteral("15353"));
-    const QCommandLineOption tcpPort({QStringLiteral("tcp-port")}, QStringLiteral("The Wi-Fi instrument's port."),
+    const QCommandLineOption mdnsPort({QStringLiteral("mdns-port")},
+        QStringLiteral("The responder's UDP port (a free one when it is taken; 0: any)."), QStringLiteral("port"),
+        QStringLiteral("15353"));
+    const QCommandLineOption tcpPort({QStringLiteral("tcp-port")},
+        QStringLiteral("The Wi-Fi instruments' TCP port (a free one when it is taken; 0: any)."),
         QStringLiteral("port"), QStringLiteral("6666"));
     // While the adapter is plugged in, the resistance page lists the meters it sees and no other.
     const QCommandLineOption bluetooth({QStringLiteral("bluetooth")},
@@ -248,17 +287,24 @@ int main(int argc, char **argv)
     ports.prepend({phonePath, QStringLiteral("KOLV_TALVIRO_SIM01")});
     out << "TALVIRO phone tool on " << phonePath << " (KOLV_TALVIRO_SIM01)\n";
 
-    TcpInstrument wifi({.model = "YORVENT"}, quint16(parser.value(tcpPort).toUInt()));
-    wifi.instrument().setFaults(chosen);
-    CurrentSupply wifiSupply(wifi, {});
-    MdnsResponder responder("_http._tcp.local", quint16(parser.value(mdnsPort).toUInt()));
+    const auto wifi = onFreePort(out, "the Wi-Fi instruments", parser.value(tcpPort), [](quint16 port) {
+        return std::make_unique<TcpInstrument>(TextInstrument::Settings {.model = "YORVENT"}, port);
+    });
+    wifi->instrument().setFaults(chosen);
+    CurrentSupply wifiSupply(*wifi, {});
+    const auto responder = onFreePort(out, "the responder", parser.value(mdnsPort),
+        [](quint16 port) { return std::make_unique<MdnsResponder>("_http._tcp.local", port); });
+    if (wifi->port() == 0 || responder->port() == 0) {
+        QTextStream(stderr) << "klv_instruments: no loopback port is free for the Wi-Fi instruments\n";
+        return 1;
+    }
     for (const char *name : {"YORVENT-SIM01", "PELLAN-SIM01", "TARVOSK-SIM01"})
-        responder.addService({name, QByteArray(name).toLower() + ".local", QHostAddress::LocalHost, wifi.port()});
-    out << "Wi-Fi instruments on 127.0.0.1:" << wifi.port()
-        << ", announced by the responder on 127.0.0.1:" << responder.port() << "\n";
+        responder->addService({name, QByteArray(name).toLower() + ".local", QHostAddress::LocalHost, wifi->port()});
+    out << "Wi-Fi instruments on 127.0.0.1:" << wifi->port()
+        << ", announced by the responder on 127.0.0.1:" << responder->port() << "\n";
 
     if (parser.isSet(program)) {
-        writeSettings(parser.value(program), ports, responder.port(), wifi.port());
+        writeSettings(parser.value(program), ports, responder->port(), wifi->port());
         out << "Written into " << QDir(parser.value(program)).filePath(QStringLiteral("deployment.ini")) << "\n";
     }
     out.flush();

@@ -10,13 +10,17 @@
 
 namespace Standin {
 
-// The faults that tests set per path, and the gate at which stalled replies wait.
+// The faults that tests set per path, per path of one role or per role, and the gate at which stalled
+// replies wait.
 class Faults
 {
 public:
-    void set(const QString &path, const Fault &fault);
+    // role empty: the path on every role; path empty: every path of the role.
+    void set(std::optional<Role> role, const QString &path, const Fault &fault);
     // The fault that strikes this request, counting it against the fault's times.
-    std::optional<Fault> take(const QString &path);
+    std::optional<Fault> take(Role role, const QString &path);
+    // Whether the role's port is to be closed: a refusal of all its paths stands.
+    bool refuses(Role role) const;
     void clear();
 
     // Returns when release() or shutDown() is called, or when the bound has passed.
@@ -30,7 +34,9 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::condition_variable m_released;
-    QHash<QString, Fault> m_faults;
+    using Key = std::pair<int, QString>; // the role, or -1 for every role; the path, or empty for every one
+    static Key keyOf(std::optional<Role> role, const QString &path);
+    QHash<Key, Fault> m_faults;
     quint64 m_generation = 0;
     int m_held = 0;
     bool m_shutDown = false;

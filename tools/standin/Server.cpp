@@ -81,6 +81,7 @@ struct Transfer
     std::shared_ptr<QFile> file;
     qint64 size = 0;
     qint64 stallAt = -1;
+    std::chrono::milliseconds stallBound {0};
     qint64 cutAt = -1;
     bool stalled = false;
     qint64 piece = FilePiece;
@@ -93,7 +94,7 @@ struct Transfer
         if (cutAt >= 0 && offset >= cutAt)
             return false;
         if (stallAt >= 0 && !stalled && offset >= stallAt) {
-            ctx->faults.hold(ctx->config.stallBound);
+            ctx->faults.hold(stallBound);
             stalled = true;
         }
         qint64 count = qMin(qMin(room, piece), size - offset);
@@ -119,6 +120,11 @@ struct Transfer
     }
 };
 
+std::chrono::milliseconds boundOf(const Context &ctx, const Fault &fault)
+{
+    return fault.bound.count() >= 0 ? fault.bound : ctx.config.stallBound;
+}
+
 void send(Context &ctx, httplib::Response &res, const Reply &reply, const std::optional<Fault> &fault)
 {
     res.status = reply.status;
@@ -135,8 +141,10 @@ void send(Context &ctx, httplib::Response &res, const Reply &reply, const std::o
         transfer->bytes = reply.body;
         transfer->size = reply.body.size();
     }
-    if (fault && fault->kind == Fault::Kind::Stall)
+    if (fault && fault->kind == Fault::Kind::Stall) {
         transfer->stallAt = fault->afterBytes;
+        transfer->stallBound = boundOf(ctx, *fault);
+    }
     if (fault && fault->kind == Fault::Kind::Cut)
         transfer->cutAt = fault->afterBytes;
     const std::string type = reply.contentType.toStdString();
@@ -165,9 +173,11 @@ void send(Context &ctx, httplib::Response &res, const Reply &reply, const std::o
 struct Listener
 {
     Role role;
+    bool tls = false;
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
     int port = 0;
+    bool open = false; // listening; closed while a refusal of the whole role stands
 };
 
 } // namespace
@@ -222,7 +232,13 @@ struct Server::Impl
         if (ctx.requestListener)
             ctx.requestListener(recorded);
         const Route *route = find(role, recorded.method, recorded.path);
-        std::optional<Fault> fault = ctx.faults.take(recorded.path);
+        std::optional<Fault> fault = ctx.faults.take(role, recorded.path);
+        if (fault && fault->kind == Fault::Kind::Refuse) {
+            // The library writes the status line and headers before it asks for the body; the body's first
+            // piece drops the connection.
+            res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink &) { return false; });
+            return;
+        }
         if (fault && fault->kind == Fault::Kind::Status) {
             res.status = fault->status;
             return;
@@ -238,7 +254,7 @@ struct Server::Impl
             return;
         }
         if (fault && fault->kind == Fault::Kind::Stall && fault->afterBytes < 0) {
-            ctx.faults.hold(ctx.config.stallBound);
+            ctx.faults.hold(boundOf(ctx, *fault));
             fault.reset();
         }
         Call call {req, role, ctx};
@@ -257,32 +273,71 @@ struct Server::Impl
         });
     }
 
-    bool bind(const RoleInfo &info, QString *error)
+    // A server for the listener's role, bound to its port or, the first time, to any free one.
+    bool bind(Listener &listener, QString *error)
     {
-        Listener listener {info.role, makeServer(info.tls), {}, 0};
+        listener.server = makeServer(listener.tls);
         httplib::Server &server = *listener.server;
         if (!server.is_valid()) {
-            *error = QStringLiteral("cannot set up TLS for %1").arg(QLatin1String(info.name));
+            *error = QStringLiteral("cannot set up TLS for %1").arg(roleName(listener.role));
             return false;
         }
         server.new_task_queue = [] { return new httplib::ThreadPool(ThreadsPerRole); };
         server.set_payload_max_length(MaxBody);
-        const Role role = info.role;
+        const Role role = listener.role;
         const auto handler
             = [this, role](const httplib::Request &req, httplib::Response &res) { handle(role, req, res); };
         server.Get(".*", handler);
         server.Post(".*", handler);
-        listener.port = server.bind_to_any_port("127.0.0.1");
-        if (listener.port <= 0) {
-            *error = QStringLiteral("cannot listen for %1 on 127.0.0.1").arg(QLatin1String(info.name));
+        if (listener.port > 0 ? !server.bind_to_port("127.0.0.1", listener.port)
+                              : (listener.port = server.bind_to_any_port("127.0.0.1")) <= 0) {
+            *error = QStringLiteral("cannot listen for %1 on 127.0.0.1").arg(roleName(role));
             return false;
         }
-        ctx.urls.insert(role,
+        return true;
+    }
+
+    bool bind(const RoleInfo &info, QString *error)
+    {
+        Listener listener {info.role, info.tls, {}, {}, 0, false};
+        if (!bind(listener, error))
+            return false;
+        ctx.urls.insert(info.role,
             QUrl(QStringLiteral("%1://127.0.0.1:%2")
                      .arg(QLatin1String(info.tls ? "https" : "http"))
                      .arg(listener.port)));
         listeners.push_back(std::move(listener));
         return true;
+    }
+
+    void close(Listener &listener)
+    {
+        if (listener.server)
+            listener.server->stop();
+        if (listener.thread.joinable())
+            listener.thread.join();
+        listener.server.reset();
+        listener.open = false;
+    }
+
+    // Closes the port of each role that a refusal of all its paths stands for, and opens again the others.
+    bool applyRefusals(QString *error)
+    {
+        for (Listener &listener : listeners) {
+            const bool refused = ctx.faults.refuses(listener.role);
+            if (refused && listener.open)
+                close(listener);
+            else if (!refused && !listener.open && !(bind(listener, error) && run(listener, error)))
+                return false;
+        }
+        return true;
+    }
+
+    void reopen()
+    {
+        QString error;
+        if (!applyRefusals(&error))
+            qWarning("klv_standin: %s", qPrintable(error));
     }
 
     // Once every role is bound, so that the handlers only ever read the addresses.
@@ -294,9 +349,10 @@ struct Server::Impl
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!server.is_running() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::yield();
-        if (!server.is_running())
+        listener.open = server.is_running();
+        if (!listener.open)
             *error = QStringLiteral("the %1 server did not start").arg(roleName(listener.role));
-        return server.is_running();
+        return listener.open;
     }
 };
 
@@ -333,6 +389,8 @@ bool Server::start(QString *error)
         if (failure.isEmpty() && !d->run(listener, &failure))
             break;
     }
+    if (failure.isEmpty())
+        d->applyRefusals(&failure);
     d->running = true;
     if (!failure.isEmpty()) {
         stop();
@@ -348,12 +406,12 @@ void Server::stop()
     if (!d->running)
         return;
     d->ctx.faults.shutDown();
-    for (Listener &listener : d->listeners)
-        listener.server->stop();
     for (Listener &listener : d->listeners) {
-        if (listener.thread.joinable())
-            listener.thread.join();
+        if (listener.server)
+            listener.server->stop();
     }
+    for (Listener &listener : d->listeners)
+        d->close(listener);
     d->listeners.clear();
     d->running = false;
 }
@@ -472,12 +530,21 @@ void Server::setRequestListener(std::function<void(const RecordedRequest &)> lis
 
 void Server::setFault(const QString &path, const Fault &fault)
 {
-    d->ctx.faults.set(path, fault);
+    d->ctx.faults.set(std::nullopt, path, fault);
+}
+
+void Server::setFault(Role role, const QString &path, const Fault &fault)
+{
+    d->ctx.faults.set(role, path, fault);
+    if (d->running && path.isEmpty())
+        d->reopen();
 }
 
 void Server::clearFaults()
 {
     d->ctx.faults.clear();
+    if (d->running)
+        d->reopen();
 }
 
 void Server::release()

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 // A stand-in for the maker's services, on loopback only: the accounts host, the business host, the
@@ -78,25 +79,46 @@ struct RecordedRequest
     QJsonDocument json() const;
 };
 
-// What a route does instead of its normal answer. One per path; set with Server::setFault.
+// What a route does instead of its normal answer. One per path, per path of one role, or per role; set
+// with Server::setFault.
 struct Fault
 {
-    enum class Kind { Status, Envelope, Stall, Cut, Redirect };
+    enum class Kind { Status, Envelope, Stall, Cut, Redirect, Refuse };
     Kind kind = Kind::Status;
-    int status = 0; // Status: the HTTP status, with an empty body; Redirect: 301 or 302
+    int status = 0; // Status: the HTTP status, with an empty body (200: an empty answer); Redirect: 301 or 302
     QString code; // Envelope: "errorCode" on the accounts host, "code" (a number) on the business host
     QString message;
     qint64 afterBytes = -1; // Stall: -1 holds the whole reply, N holds after N body bytes. Cut: bytes sent
+    // Stall: how long it holds at most (release() lets it go sooner); negative: Config::stallBound.
+    std::chrono::milliseconds bound {-1};
     QString location; // Redirect: the address the reply sends the client to
     int times = -1; // how many requests it strikes; -1 every one
 
     static Fault httpStatus(int status);
     static Fault envelope(const QString &code, const QString &message = {});
     static Fault stall(qint64 afterBytes = -1);
+    // Holds the whole reply for this long, then answers as usual.
+    static Fault delay(std::chrono::milliseconds time);
+    static Fault emptyBody(); // status 200 with no body
     static Fault cut(qint64 afterBytes);
     static Fault redirect(const QString &location, int status = 302);
+    // For a whole role its port is closed, so that connections are refused, until the fault is cleared
+    // (closing it waits until the connections kept open there have ended, at most five idle seconds). For a
+    // path the connection closes once the status line and headers are out, before any body byte.
+    static Fault refuse();
     Fault once() const;
 };
+
+// A fault given on the command line: "--delay storage=45s", "--cut cdn/api/v1/x=100", "--refuse accounts".
+// The target is a role's name, with a path right after it for one path only.
+struct FaultSwitch
+{
+    Role role = Role::Accounts;
+    QString path; // empty: every path of the role
+    Fault fault;
+};
+// kind is "delay" (value: a time in ms, or with "s"), "empty", "cut" (value: body bytes sent) or "refuse".
+std::optional<FaultSwitch> parseFaultSwitch(const QString &kind, const QString &argument, QString *error);
 
 class Server
 {
@@ -123,8 +145,11 @@ public:
     // Called on a server thread after each request has been recorded; set it before start().
     void setRequestListener(std::function<void(const RecordedRequest &)> listener);
 
-    // path as in RecordedRequest::path: percent-decoded, without the query.
+    // path as in RecordedRequest::path: percent-decoded, without the query. A fault of a path on one role goes
+    // before one of that path on every role, which goes before one of the whole role (path empty). A fault
+    // whose times are 0 removes the one standing there.
     void setFault(const QString &path, const Fault &fault);
+    void setFault(Role role, const QString &path, const Fault &fault);
     void clearFaults(); // releases held replies too
     void release(); // lets every held reply go on; the faults stay
     int heldReplies() const;

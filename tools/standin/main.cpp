@@ -54,12 +54,20 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("klv_standin"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Stand-in for the maker's services, on 127.0.0.1 only."));
+    QStringList roles;
+    for (const Standin::Role role : Standin::allRoles())
+        roles.append(Standin::roleName(role));
+    parser.setApplicationDescription(
+        QStringLiteral("Stand-in for the maker's services, on 127.0.0.1 only.\n\n"
+                       "The TARGET of --delay, --empty, --cut and --refuse is a role (%1), alone for every path of "
+                       "it, or followed at once by one path (storage/help/manual.pdf). Each may be given more than "
+                       "once; a fault of one path goes before one of the whole role.")
+            .arg(roles.join(QLatin1String(", "))));
     parser.addHelpOption();
     const QCommandLineOption content({"c", "content"}, "Files offered for download.", "folder");
     const QCommandLineOption fixture({"f", "fixture"}, "The maker's catalogue data (JSON).", "file");
     const QCommandLineOption out(
-        {"o", "out"}, "Where to write standin-ca.pem and standin-hosts.ini.", "folder", QStringLiteral("."));
+        {"o", "out"}, "Where to write standin-ca.pem and standin-deployment.ini.", "folder", QStringLiteral("."));
     const QCommandLineOption user("user", "Sample account.", "contact", Standin::Config().sampleAccount.user);
     const QCommandLineOption password("password", "Password of the sample account.", "password",
         QString::fromLatin1(Standin::Config().sampleAccount.password));
@@ -70,7 +78,18 @@ int main(int argc, char **argv)
         Standin::Config().programVersionCar);
     const QCommandLineOption cdn(
         "cdn", "Whether downloads use the CDN (true or false).", "flag", Standin::Config().useCdn);
-    parser.addOptions({content, fixture, out, user, password, administrator, version, versionCar, cdn});
+    const QCommandLineOption delay("delay",
+        "Holds every reply of TARGET for TIME (milliseconds, or seconds with \"s\": storage=45s), then answers.",
+        "TARGET=TIME");
+    const QCommandLineOption empty("empty", "Answers TARGET with status 200 and an empty body.", "TARGET");
+    const QCommandLineOption cut(
+        "cut", "Drops the connection after BYTES of each reply body of TARGET (cdn=150).", "TARGET=BYTES");
+    const QCommandLineOption refuse("refuse",
+        "Refuses TARGET: a role's port is closed, so connections are refused; for one path the connection "
+        "closes after the status line and headers, before any body.",
+        "TARGET");
+    parser.addOptions(
+        {content, fixture, out, user, password, administrator, version, versionCar, cdn, delay, empty, cut, refuse});
     parser.process(app);
 
     Standin::Config config;
@@ -85,7 +104,21 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    QList<Standin::FaultSwitch> faults;
+    for (const auto *option : {&delay, &empty, &cut, &refuse}) {
+        for (const QString &value : parser.values(*option)) {
+            const auto parsed = Standin::parseFaultSwitch(option->names().constFirst(), value, &error);
+            if (!parsed) {
+                std::fprintf(stderr, "klv_standin: %s\n", error.toLocal8Bit().constData());
+                return 2;
+            }
+            faults.append(*parsed);
+        }
+    }
+
     Standin::Server server(config);
+    for (const Standin::FaultSwitch &fault : faults)
+        server.setFault(fault.role, fault.path, fault.fault);
     server.setRequestListener([](const Standin::RecordedRequest &request) {
         say(QStringLiteral("%1 %2 %3")
                 .arg(Standin::roleName(request.role), QString::fromLatin1(request.method), request.path));

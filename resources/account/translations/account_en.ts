@@ -629,6 +629,14 @@ Check the network, or choose another server in the personal centre, then click �
         <source>反馈成功</source>
         <translation>Feedback sent.</translation>
     </message>
+    <message>
+        <source>另一个截图正在进行，请先完成它</source>
+        <translation>Another screenshot is in progress. Finish it first.</translation>
+    </message>
+    <message>
+        <source>截图无法保存为文件，图片已复制到剪贴板</source>
+        <translation>The screenshot could not be saved as a file. The picture is on the clipboard.</translation>
+    </message>
 </context>
 <context>
     <name>TechSupportDlg</name>

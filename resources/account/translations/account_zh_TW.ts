@@ -629,6 +629,14 @@
         <source>反馈成功</source>
         <translation>回饋成功</translation>
     </message>
+    <message>
+        <source>另一个截图正在进行，请先完成它</source>
+        <translation>另一個截圖正在進行，請先完成它</translation>
+    </message>
+    <message>
+        <source>截图无法保存为文件，图片已复制到剪贴板</source>
+        <translation>截圖無法儲存為檔案，圖片已複製到剪貼簿</translation>
+    </message>
 </context>
 <context>
     <name>TechSupportDlg</name>

@@ -18,8 +18,8 @@
 #include "core/base/Log.h"
 #include "datafiles/Documents.h"
 #include "datafiles/DrawingInfo.h"
-#include "datafiles/Inflation.h"
 #include "datafiles/PlainFiles.h"
+#include "datafiles/SignalChain.h"
 #include "platform/AppFolder.h"
 #include "widgets/CustomContextMenu.h"
 #include "widgets/dialogs/MsgBox.h"
@@ -409,14 +409,11 @@ BoardRead readBoardFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return read;
     read.opened = true;
-    const QByteArray compressed = file.readAll();
-    file.close();
-    if (compressed.isEmpty()) {
+    if (file.size() == 0) {
         read.empty = true;
         return read;
     }
-    const QByteArray bytes = CKolFileRW::uncompressRobust(compressed, path, Inflated::Board);
-    read.error = bytes.isEmpty() ? BoardFileError::Empty : BoardFormat::parse(bytes, read.data);
+    read.error = BoardFormat::readFile(file, path, read.data);
     return read;
 }
 
@@ -478,7 +475,9 @@ void InteractiveView::loadDataTask()
     setWorkerFinished(*d, false);
     // A view that went before this one ended its labelling through this flag.
     setPageClosed(*d, false);
-    d->usbDataPositive2 = false;
+    // The flag starts afresh with the worker, but a chain that a page read before this keeps telling the
+    // port type: it is not read again.
+    d->usbDataPositive2 = CKolFileRW::hasLightningLine(*d);
     m_worker = new DataTaskForPCB(m_drawingIndex);
     m_workerThread = new QThread;
     m_workerThread->setObjectName(QStringLiteral("DataTaskForPCB"));

@@ -6,6 +6,8 @@
 #include "duru/board/Controls.h"
 #include "duru/pins/GroupDialogs.h"
 
+#include "core/base/DuruCommand.h"
+
 #include "ui_ControlWidget.h"
 #include "ui_SelectWidget.h"
 
@@ -131,7 +133,7 @@ void Screen::finishCapture()
     if (!image.isNull())
         QGuiApplication::clipboard()->setImage(image);
     if (mode == ScreenshotMode && !image.isNull() && !picFilePath.isEmpty() && !image.save(picFilePath))
-        m_exitCode = -1;
+        m_exitCode = DuruImageNotSaved;
     if (ensureHistoryFolders())
         storeHistoryEntry();
     onClearAndMiniScreen();

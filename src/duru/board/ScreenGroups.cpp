@@ -203,7 +203,7 @@ void Screen::showCreateLabelGroupDialog()
         connect(createGroupDialog, &CreateNewLabelGroupDialog::toCreateLabelGroup, this, &Screen::createLabelGroup);
     }
     createGroupDialog->resetInput();
-    createGroupDialog->show();
+    showInFront(createGroupDialog);
 }
 
 void Screen::createLabelGroup(const QString &name, bool activate)
@@ -243,7 +243,7 @@ void Screen::showRenameLabelGroupDialog(QAction *entry)
         connect(renameGroupDialog, &RenameLabelGroupDialog::toUpdateLabelGroupName, this, &Screen::renameLabelGroup);
     }
     renameGroupDialog->setAction(entry);
-    renameGroupDialog->show();
+    showInFront(renameGroupDialog);
 }
 
 void Screen::renameLabelGroup(QAction *entry, const QString &name)

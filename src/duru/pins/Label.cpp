@@ -75,10 +75,8 @@ Label::Label(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFocusPolicy(Qt::StrongFocus);
     buildContextMenu();
-    for (QWidget *window : {static_cast<QWidget *>(toolbar), static_cast<QWidget *>(panel)}) {
-        window->setAttribute(Qt::WA_TranslucentBackground);
-        window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    }
+    makeToolWindow(toolbar);
+    makeToolWindow(panel);
     editor.setControls(toolbar, panel);
     toolbar->setOwner(this);
     panel->setOwner(this);
@@ -197,7 +195,7 @@ void Label::showNewGroupDialog()
             x() + (width() - newGroupDialog->width()) / 2, y() + (height() - newGroupDialog->height()) / 2);
     }
     newGroupDialog->resetInput();
-    newGroupDialog->show();
+    showInFront(newGroupDialog);
 }
 
 void Label::setImage(const QImage &image)

@@ -580,6 +580,9 @@ void FunAreaFaultLocationPage::on_delBtn_clicked()
             break;
         }
     }
+    // The list would make the next row current, perhaps another user's note, ready for a second delete.
+    m_results->setCurrentRow(-1);
+    m_results->clearSelection();
     if (InteractiveView *view = Knowledge::boardView(m_drawingIndex))
         view->removeFaultRemark(remarkId);
     showPicture({});

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +180,43 @@ TEST(ChargeChip, AWriteGoesInTheChunksAskedForAndEndsWithTheLink)
     EXPECT_EQ(record.warnings.last(), "设备异常断开，码片读取失败");
     exchange.handle("KOL_User");
     EXPECT_EQ(record.sent.last(), "KOL_version") << "after a broken dump the identity answer is a word again";
+}
+
+TEST(ChargeChip, AnOperationTheInstrumentStopsAnsweringEndsWithATimeOut)
+{
+    const struct
+    {
+        bool write;
+        QList<QByteArray> replies; // what arrives before the instrument falls silent
+        const char *warning;
+        bool keepsAlive = true; // in a dump a keep-alive would be chip data
+    } cases[] = {
+        {false, {}, "设备无应答，码片读取失败"},
+        {false, {"KOL_find_charge_chip", QByteArray(4096, 'x')}, "设备无应答，码片读取失败", false},
+        {true, {"KOL_find_charge_chip", "KOL_charge_chip_data"}, "设备无应答，码片写入失败"},
+        // Asked for more than the image has, while the instrument only keeps itself alive.
+        {true, {"KOL_find_charge_chip", "KOL_charge_chip_data", "KOL_charge_chip_data_ok"}, "设备无应答，码片写入失败"},
+    };
+    for (const auto &c : cases) {
+        ChargeChipExchange exchange({});
+        Record record(exchange);
+        exchange.setReplyTimeout(100);
+        if (c.write)
+            exchange.startWrite(QByteArray(1024, 'i'));
+        else
+            exchange.startRead();
+        for (const QByteArray &reply : c.replies)
+            exchange.handle(reply);
+        QTimer beat;
+        QObject::connect(&beat, &QTimer::timeout, [&] { exchange.handle("KOL_charge_chip_heartbeat"); });
+        if (c.keepsAlive)
+            beat.start(30);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return exchange.state() == State::Idle; }, 5000)) << c.warning;
+        EXPECT_EQ(record.warnings, QStringList {c.warning});
+        EXPECT_EQ(record.hidden, 1);
+        exchange.startRead();
+        EXPECT_EQ(exchange.state(), State::ReadRequested) << "the next operation starts";
+    }
 }
 
 TEST(Baseband, PiecesOfAReadBecomeTheImageOnlyWhenWhole)

@@ -139,6 +139,50 @@ TEST(ChargeChipTab, AWrongCrcOrAnUnplugLeavesTheShownImage)
     EXPECT_TRUE(answerer.boxes().last().texts.contains("设备异常断开，码片写入失败"));
 }
 
+TEST(ChargeChipTab, EveryWriteEndsWithItsResultOrATimeOutAfterWhichThePageWorks)
+{
+    ChargeBench bench;
+    ASSERT_TRUE(bench.connected());
+    ASSERT_EVENTUALLY(bench.chip().words().contains("KOL_charge_chip_detect"));
+    ModalBoxAnswerer answerer;
+    // A whole number of chunks (the library's images are), a short last one, a single short one.
+    for (const qsizetype size : {qsizetype(16384), qsizetype(2500), qsizetype(300)}) {
+        SCOPED_TRACE(size);
+        const QByteArray image = ChipProgrammer::pattern(size, quint32(size));
+        chooseFile(answerer, inApp("image.bin"));
+        QFile file(inApp("image.bin"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(image);
+        file.close();
+        click(&bench.tab, "_openFileBtn");
+        const qsizetype boxes = answerer.boxes().size();
+        answerer.accept();
+        click(&bench.tab, "_writeChipBtn");
+        ASSERT_TRUE(waitLong([&] { return answerer.boxes().size() == boxes + 1; }));
+        EXPECT_TRUE(answerer.boxes().last().texts.contains("码片写入完成，校验通过！"))
+            << answerer.boxes().last().texts.join(',').toStdString();
+        EXPECT_TRUE(bench.chip().chargeChip().left(size) == image) << "the chip holds the image";
+        EXPECT_TRUE(bench.idle());
+        EXPECT_FALSE(bench.tab.findChild<GeneralProgressDlg *>()->isVisible());
+    }
+
+    // An instrument that stops answering: the write ends with a message, and the next read goes through.
+    bench.tab.exchange()->setReplyTimeout(300);
+    auto &programmer = *bench.programmer;
+    QObject::disconnect(&programmer.instrument, &ChipProgrammer::send, &programmer.port, &PtyPort::write);
+    answerer.accept();
+    click(&bench.tab, "_writeChipBtn");
+    ASSERT_EVENTUALLY(bench.idle());
+    EXPECT_TRUE(answerer.boxes().last().texts.contains("设备无应答，码片写入失败"));
+    EXPECT_FALSE(bench.tab.findChild<GeneralProgressDlg *>()->isVisible());
+    QObject::connect(&programmer.instrument, &ChipProgrammer::send, &programmer.port, &PtyPort::write);
+    bench.tab.exchange()->setReplyTimeout(ChargeChipExchange::ReplyTimeoutMs);
+    answerer.accept();
+    click(&bench.tab, "_readChipBtn");
+    ASSERT_TRUE(waitLong([&] { return answerer.boxes().last().texts.contains("码片读取成功，校验通过！"); }));
+    EXPECT_EQ(bench.tab.model()->bytes(), bench.chip().chargeChip());
+}
+
 class ChargeLibrary : public StandinFixture
 { };
 

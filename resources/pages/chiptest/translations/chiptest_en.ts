@@ -266,6 +266,14 @@
         <source>码片写入失败：CRC校验不一致！</source>
         <translation>Chip write failed: CRC mismatch!</translation>
     </message>
+    <message>
+        <source>设备无应答，码片写入失败</source>
+        <translation>Device not answering; chip write failed.</translation>
+    </message>
+    <message>
+        <source>设备无应答，码片读取失败</source>
+        <translation>Device not answering; chip read failed.</translation>
+    </message>
 </context>
 <context>
     <name>FunAreaChipDetectPage</name>

@@ -266,6 +266,14 @@
         <source>码片写入失败：CRC校验不一致！</source>
         <translation>碼片寫入失敗：CRC校驗不一致！</translation>
     </message>
+    <message>
+        <source>设备无应答，码片写入失败</source>
+        <translation>裝置無應答，碼片寫入失敗</translation>
+    </message>
+    <message>
+        <source>设备无应答，码片读取失败</source>
+        <translation>裝置無應答，碼片讀取失敗</translation>
+    </message>
 </context>
 <context>
     <name>FunAreaChipDetectPage</name>

@@ -351,15 +351,20 @@ TEST_F(SearchPages, TheFlashDataOfTheModelListsItsVersionsAndDownloadsInTheBrows
     server->setFixture(share);
     page.findChild<QPushButton *>("queryBtn")->click();
     ASSERT_EQ(page.table()->rowCount(), 1);
+    boxes.accept();
     emit page.table()->cellDoubleClicked(0, 3);
     EXPECT_EQ(browser.opened.size(), 1);
+    // The double-click says why nothing opens.
+    EXPECT_EQ(shownTexts().last(),
+        QStringLiteral("这条全字库数据的下载地址不是网页地址，无法打开：smb://host/share/"
+                       "run.exe\n请联系技术支持获取正确的地址。"));
     server->setFixture(fixture);
 
     // A lost login empties the table; its rows go with the records.
     server->setFault("/api/v1/word/bank/query", Standin::Fault::envelope("1007").once());
     boxes.accept();
     page.findChild<QPushButton *>("queryBtn")->click();
-    EXPECT_EQ(shownTexts(), QStringList({"当前账号已在其他电脑上登录，请重新登录"}));
+    EXPECT_EQ(shownTexts().last(), QStringLiteral("当前账号已在其他电脑上登录，请重新登录"));
     EXPECT_EQ(page.table()->rowCount(), 0);
     emit page.table()->cellDoubleClicked(1, 3);
     EXPECT_EQ(browser.opened.size(), 1);

@@ -432,3 +432,39 @@ TEST(LayoutPage, EncipheredManualsOpenByTheirPositionInTheManualList)
         EXPECT_EQ(page.resultLabel()->text(), "未找到:R12");
     }
 }
+
+TEST(LayoutPage, AManualThatDoesNotOpenSaysWhyAndIsFetchedAgainNextTime)
+{
+    TestSchematic sheets;
+    const QByteArray pdf = makePdf(sheets);
+    const int wrongKey = addManual("other key", pdf, "another passphrase");
+    const int damaged = addManual("damaged", pdf);
+    QFile::resize(dataFolder() + "/damaged.pdfx", 100);
+    const int missing = addManual("missing", pdf);
+    QFile::remove(dataFolder() + "/missing.pdfx");
+    const struct
+    {
+        int position;
+        const char *name;
+        bool setAside;
+    } cases[] = {{wrongKey, "other key", true}, {damaged, "damaged", true}, {missing, "missing", false}};
+    for (const auto &c : cases) {
+        QString failure;
+        EXPECT_EQ(LayoutPage::openManual(c.position, failure), nullptr) << c.name;
+        const QString expected = c.setAside
+            ? QStringLiteral("手册“%1”无法打开：文件无法解密，可能已损坏或没有下载完整。\n"
+                             "已将它移到一旁，请重新打开以再次下载。")
+            : QStringLiteral("手册“%1”无法打开：文件不存在或无法读取。请重新打开以再次下载。");
+        EXPECT_EQ(failure, expected.arg(QString::fromUtf8(c.name))) << c.name;
+        // Gone from its place, so that the next open downloads it; kept beside for a look.
+        EXPECT_FALSE(QFile::exists(dataFolder() + "/" + QString::fromUtf8(c.name) + ".pdfx")) << c.name;
+        EXPECT_EQ(QDir(dataFolder()).entryList({"*" + QString::fromUtf8(c.name) + ".pdfx"}).size(), c.setAside ? 1 : 0)
+            << c.name;
+    }
+    const int good = addManual("good", pdf);
+    QString failure;
+    const std::unique_ptr<LayoutPage> page(LayoutPage::openManual(good, failure));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->layOutView()->isLoaded());
+    EXPECT_TRUE(failure.isEmpty());
+}

@@ -196,11 +196,13 @@ void LoginDlg::on_loginBtn_clicked()
     const QString password = m_password->text();
     if (!passesChecks({{account.isEmpty(), tr("请输入手机号或邮箱")}, {password.isEmpty(), tr("请输入密码")}}))
         return;
-    LoginSettings::write(account, password, m_remember->isChecked(), m_autoLogin->isChecked());
+    // Remembered only once the server took them: a mistyped password must not replace the one that works.
     if (request([&](CKolServer &server, QString &message) {
             return server.onlyLoginAccount(account, password, g_platformName, message);
-        }))
+        })) {
+        LoginSettings::write(account, password, m_remember->isChecked(), m_autoLogin->isChecked());
         accept();
+    }
 }
 
 void LoginDlg::on_autoLoginCheckBox_toggled(bool checked)

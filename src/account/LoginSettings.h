@@ -13,7 +13,7 @@ struct LoginSettings
     bool autoLogin = false;
 
     static LoginSettings read();
-    // Written at every log-in attempt, before the server answers.
+    // Written once the server has accepted a log-in.
     static void write(const QString &account, const QString &password, bool rememberPassword, bool autoLogin);
 
     static QString accountKey();

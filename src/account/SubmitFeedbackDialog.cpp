@@ -237,8 +237,16 @@ void SubmitFeedbackDialog::endCapture()
 void SubmitFeedbackDialog::onScreenshotFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
     endCapture();
-    if (exitStatus != QProcess::NormalExit || exitCode != DuruFinished) {
-        MsgBox::warning(tr("截图失败或已取消"));
+    const int result = duruExitCode(exitCode);
+    if (exitStatus != QProcess::NormalExit || result != DuruFinished) {
+        // A start that Duru refused means another capture is under way; one that it could not write has left the
+        // picture on the clipboard.
+        if (exitStatus == QProcess::NormalExit && result == DuruRefused)
+            MsgBox::warning(tr("另一个截图正在进行，请先完成它"));
+        else if (exitStatus == QProcess::NormalExit && result == DuruImageNotSaved)
+            MsgBox::warning(tr("截图无法保存为文件，图片已复制到剪贴板"));
+        else
+            MsgBox::warning(tr("截图失败或已取消"));
         return;
     }
     if (!QFile::exists(capturePath()))

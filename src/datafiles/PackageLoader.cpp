@@ -5,12 +5,15 @@
 #include "core/base/DataPath.h"
 #include "core/base/Log.h"
 #include "core/network/FileDownload.h"
+#include "datafiles/DownloadCheck.h"
 #include "datafiles/Inflation.h"
+#include "datafiles/PackageRefresh.h"
 #include "datafiles/Scrambling.h"
 #include "datafiles/VersionIndexes.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QtEndian>
 
@@ -91,6 +94,24 @@ QString packageFileName(Package package, int type)
     }
 }
 
+std::optional<Package> packageNamed(const QString &fileName)
+{
+    for (const PackageSpec &spec : Specs) {
+        if (spec.fileName && fileName == QLatin1String(spec.fileName))
+            return spec.package;
+    }
+    if (fileName == u"lang2MM4.jar" || fileName == u"car2MM4.jar")
+        return Package::Catalogue;
+    static const QRegularExpression partSpecs(QStringLiteral("^PSpecs[0-9]+\\.jmps$"));
+    if (partSpecs.match(fileName).hasMatch())
+        return Package::PartSpecs;
+    if (fileName.endsWith(QLatin1String(".jmsg")))
+        return Package::SignalChain;
+    if (fileName.endsWith(QLatin1String(".jmst")))
+        return Package::LocatingFile;
+    return std::nullopt;
+}
+
 std::optional<QString> packagePath(const QString &fileName)
 {
     return dataFilePath(fileName);
@@ -107,32 +128,26 @@ LoadFailure readDataFile(const QString &path, QByteArray &bytes)
     return LoadFailure::None;
 }
 
-void refreshPackage(const QString &fileName, const QString &versionKey)
+LoadedPackage loadPackage(Package package, const QString &path)
 {
-    const qsizetype at = g_serverFileNames.indexOf(fileName);
-    const QString serverVersion = at >= 0 && at < g_serverFileVersions.size() ? g_serverFileVersions.at(at) : QString();
-    QSettings settings;
-    const QString stored = settings.value(versionKey).toString();
-    const auto path = packagePath(fileName);
-    if (!path)
-        return;
-    if (serverVersion != stored || !QFile::exists(*path)) {
-        if (CKolFunction::downloadDataFile(QString(), g_dataFolder, fileName, serverVersion))
-            settings.setValue(versionKey, serverVersion);
+    const PackageSpec &spec = packageSpec(package);
+    if (spec.versionKey)
+        refreshPackage(QFileInfo(path).fileName(), QString::fromLatin1(spec.versionKey));
+    QByteArray bytes;
+    if (const LoadFailure failure = readDataFile(path, bytes); failure != LoadFailure::None) {
+        LoadedPackage result;
+        result.failure = failure;
+        result.path = path;
+        return result;
     }
+    return decodePackage(package, path, std::move(bytes));
 }
 
-LoadedPackage loadPackage(Package package, const QString &path)
+LoadedPackage decodePackage(Package package, const QString &path, QByteArray bytes)
 {
     const PackageSpec &spec = packageSpec(package);
     LoadedPackage result;
     result.path = path;
-    if (spec.versionKey)
-        refreshPackage(QFileInfo(path).fileName(), QString::fromLatin1(spec.versionKey));
-    QByteArray bytes;
-    result.failure = readDataFile(path, bytes);
-    if (result.failure != LoadFailure::None)
-        return result;
     if (bytes.isEmpty()) {
         // Nothing to inflate: the plain readers report it as a failed inflation, the robust way stays silent.
         if (spec.inflation == Inflation::Plain)

@@ -58,16 +58,20 @@ struct LoadedPackage
     explicit operator bool() const { return failure == LoadFailure::None; }
 };
 
-// Reads a package: refreshes it first when its table row says so, descrambles, inflates, checks the frame and the
-// required header key. A plain inflation failure is logged here with "解压失败"; the robust one logs itself.
+// Reads a package: refreshes it first when its table row says so (PackageRefresh.h), descrambles, inflates,
+// checks the frame and the required header key. A plain inflation failure is logged here with "解压失败"; the robust
+// one logs itself.
 LoadedPackage loadPackage(Package package, const QString &path);
+
+// The same steps on bytes already read: descrambling, inflation within the package's bound, the frame and the
+// required header key. The path names the file (its base name gives derived offsets) and labels the log lines.
+LoadedPackage decodePackage(Package package, const QString &path, QByteArray bytes);
 
 // Reads a file of the data folder whole; Missing or OpenFailed when it cannot.
 LoadFailure readDataFile(const QString &path, QByteArray &bytes);
 
-// Brings a package that refreshes on load up to date: downloads it when the server's version differs from the
-// one last stored or the file is missing, and stores the new version after a good download.
-void refreshPackage(const QString &fileName, const QString &versionKey);
+// The package that a file of the data folder is, by its name; none for files of other kinds.
+std::optional<Package> packageNamed(const QString &fileName);
 
 // The path of a package in the data folder, or null for a name that would leave it.
 std::optional<QString> packagePath(const QString &fileName);

@@ -9,6 +9,7 @@
 #include "datafiles/DrawingInfo.h"
 #include "datafiles/PackageLoader.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -141,6 +142,12 @@ void readLine(PackageReader &in, SignalLine &line)
 
 namespace CKolFileRW {
 
+bool hasLightningLine(const DrawingInfo &drawing)
+{
+    return std::any_of(drawing.signalLines.cbegin(), drawing.signalLines.cend(),
+        [](const SignalLine *line) { return line->englishName == QLatin1String("USB data positive 2"); });
+}
+
 QString uncompressJmsg(DrawingInfo &drawing)
 {
     FunctionTrace trace(QStringLiteral("CKolFileRW::uncompressJmsg"));
@@ -208,11 +215,9 @@ QString uncompressJmsg(DrawingInfo &drawing)
     }
     if (!in.ok())
         return QStringLiteral("信号链文件数据校验失败");
-    for (auto &line : lines) {
-        if (line->englishName == QLatin1String("USB data positive 2"))
-            drawing.usbDataPositive2 = true;
+    for (auto &line : lines)
         drawing.signalLines.append(line.release());
-    }
+    drawing.usbDataPositive2 = hasLightningLine(drawing);
     for (size_t c = 0; c < classes.size(); ++c) {
         for (const QString &id : memberIds[c]) {
             for (SignalLine *line : std::as_const(drawing.signalLines)) {

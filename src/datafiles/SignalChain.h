@@ -105,5 +105,7 @@ namespace CKolFileRW {
 
 // Reads the drawing's chain into its three lists: the empty text on success, else the reason.
 QString uncompressJmsg(DrawingInfo &drawing);
+// Whether the chain read so far has the line that marks a Lightning port.
+bool hasLightningLine(const DrawingInfo &drawing);
 
 } // namespace CKolFileRW

@@ -6,6 +6,7 @@
 #include "core/base/DataPath.h"
 #include "core/base/Log.h"
 #include "core/network/FileDownload.h"
+#include "datafiles/DownloadCheck.h"
 #include "datafiles/PackageLoader.h"
 #include "datafiles/Scrambling.h"
 
@@ -113,7 +114,8 @@ bool uncompressServerFileVersion(QList<FileVersionEntry> &list)
     const QString path = *dataFilePath(fileName);
     const QString md5 = CKolFunction::md5OfFile(path);
     if (!QFile::exists(path) || md5 != CKolFunction::loginInfo.md5_serverFilekolvf2MM4)
-        CKolFunction::downloadDataFile(CKolFunction::loginInfo.serverFile2MM4, g_dataFolder, fileName, QString());
+        CKolFunction::downloadDataFile(CKolFunction::loginInfo.serverFile2MM4, g_dataFolder, fileName, QString(),
+            DownloadCheck::forFile(fileName));
     if (QFileInfo(path).isFile()) {
         // Owner read and write only: the file must not become writable for everyone.
         if (!QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {

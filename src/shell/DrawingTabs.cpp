@@ -311,10 +311,16 @@ void MainWidget::doTreeItemDoubleClickedHelp(int index, const QString &partName)
             selectOpenTab(open, partName);
         return;
     }
+    QString failure;
+    LayoutPage *manual = LayoutPage::openManual(index, failure);
+    if (!manual) {
+        MsgBox::warning(failure);
+        return;
+    }
     m_openTabs.append(key);
     addDrawingTab(key.manualTitle, true);
     // A manual's tab serves no drawing of the catalogue.
-    addPages(new LayoutPage(-index), new FunAreaPage(-1), new QWidget);
+    addPages(manual, new FunAreaPage(-1), new QWidget);
     activateTab(m_currentTabIndex, TabRoad::Opened);
 }
 
@@ -336,9 +342,10 @@ void MainWidget::addPages(QWidget *left, FunAreaPage *functions, QWidget *connec
     m_joinStack->addWidget(connections);
     wireKnowledgePages(functions);
     // The signal page of every tab passes on the Space key, a manual's too.
-    if (auto *signal = qobject_cast<FunAreaSignalDetectPage *>(functions->page(FunSignalDetection)))
+    functions->whenMade<FunAreaSignalDetectPage>(FunSignalDetection, this, [this](FunAreaSignalDetectPage *signal) {
         connect(
             signal, &FunAreaSignalDetectPage::toggleFunAreaShowRequested, this, &MainWidget::toggleFunAreaShowState);
+    });
     // The bus boxes' replies go to the signal page of the function area shown.
     SignalBoxLinks::setCurrentDrawingSource([] {
         const auto *shown = qobject_cast<FunAreaPage *>(g_currentFunAreaPage.data());
@@ -362,30 +369,25 @@ void MainWidget::wireBoard(InteractiveView *view, FunAreaPage *functions)
     connect(view, &InteractiveView::hideBtnGroupBtnSignals, functions, &FunAreaPage::hideBtnGroupBtnSlot);
     connect(pdfView, &PdfView::locatePartPinNetPdfViewToPcbViewSignals, schematic,
         &FunAreaSchematicPage::locatePartPinNetPdfViewToPcbViewSlots);
-    // The boot-up page is made at its first show and wired then.
-    const auto wireBootUp = [view](QWidget *page) {
-        auto *bootUp = qobject_cast<FunAreaBootUpDetectPage *>(page);
-        if (!bootUp)
-            return;
-        connect(view, &InteractiveView::selectObjSignals, bootUp, &FunAreaBootUpDetectPage::selectObjSlots);
+    // The pages made later are wired as they are made; what the board tells them before is handed over then.
+    functions->whenMade<FunAreaBootUpDetectPage>(FunBootUpDetection, view, [view](FunAreaBootUpDetectPage *bootUp) {
         connect(bootUp, &FunAreaBootUpDetectPage::locatePartPinNetPdfViewToPcbViewSignals, view,
             &InteractiveView::locatePartPinNetPdfViewToPcbViewSlots);
-    };
-    wireBootUp(functions->page(FunBootUpDetection));
-    connect(functions, &FunAreaPage::pageMade, view, [wireBootUp](int index, QWidget *page) {
-        if (index == FunBootUpDetection)
-            wireBootUp(page);
     });
+    functions->deliver(
+        FunBootUpDetection, view, &InteractiveView::selectObjSignals, &FunAreaBootUpDetectPage::selectObjSlots);
     wireViewDialogs(view);
     wireKnowledgeBoard(view, functions);
-    if (auto *resistance = qobject_cast<FunAreaResisPreviewPage *>(functions->resisPreviewPage())) {
-        connect(view, &InteractiveView::ResistanceAnalysisDataSignals, resistance,
-            &FunAreaResisPreviewPage::loadResistanceAnalysisData);
-        connect(view, &InteractiveView::pdfSearchTextSignals, resistance, &FunAreaResisPreviewPage::pdfSearchTextSlots);
-        connect(view, &InteractiveView::selectObjSignals, resistance, &FunAreaResisPreviewPage::selectObjSlots);
-        connect(resistance, &FunAreaResisPreviewPage::locatePartPinNetPdfViewToPcbViewSignals, view,
+    using Resistance = FunAreaResisPreviewPage;
+    functions->whenMade<Resistance>(FunResistanceAnalysis, view, [view](Resistance *resistance) {
+        connect(resistance, &Resistance::locatePartPinNetPdfViewToPcbViewSignals, view,
             &InteractiveView::locatePartPinNetPdfViewToPcbViewSlots);
-    }
+    });
+    functions->deliver(FunResistanceAnalysis, view, &InteractiveView::ResistanceAnalysisDataSignals,
+        &Resistance::loadResistanceAnalysisData);
+    functions->deliver(
+        FunResistanceAnalysis, view, &InteractiveView::pdfSearchTextSignals, &Resistance::pdfSearchTextSlots);
+    functions->deliver(FunResistanceAnalysis, view, &InteractiveView::selectObjSignals, &Resistance::selectObjSlots);
 }
 
 // The dialogs that a board view's menu and double click ask for: problem feedback and a new fault note.
@@ -455,6 +457,8 @@ void MainWidget::activateTab(int number, TabRoad road)
         (road == TabRoad::Switched || shownConnectionsPanel() != nullptr) && !m_pcbContentsWidget->underMouse());
     auto *board = qobject_cast<PcbPage *>(leftPage(number));
     g_currentBoardView = board ? board->graphicsView() : nullptr;
+    if (g_hoveringToolBar)
+        g_hoveringToolBar->setBoardShown(g_currentBoardView != nullptr);
     FunAreaPage *functions = funAreaPage(number);
     g_currentFunAreaPage = functions;
     CKolFunction::applyFunAreaShowMode();

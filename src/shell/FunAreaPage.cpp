@@ -36,6 +36,8 @@ FunAreaPage::FunAreaPage(int drawingIndex, QWidget *parent) : QWidget(parent), m
 {
     buildForm();
     m_buttonArea->setType(ScrollArea::Vertical);
+    // The column is taller than the body at the default window size: its bar shows that more lies below.
+    m_buttonArea->setOverlayAlwaysShown(true);
     bindPages();
     updateBtnGroupVisibility();
     refreshFunAreaShowState();
@@ -70,7 +72,9 @@ void FunAreaPage::buildForm()
         } else {
             page = row->make();
         }
-        page->setObjectName(QString::fromLatin1(funAreaEntry(index)->pageObjectName));
+        // A page not yet made leaves its name to the page, which the style sheet and the top bar look for.
+        if (!row->deferred)
+            page->setObjectName(QString::fromLatin1(funAreaEntry(index)->pageObjectName));
         m_stack->addWidget(page);
     }
     // Only the page shown may widen the function area: a hidden page's minimum width would squeeze the board.
@@ -161,6 +165,13 @@ void FunAreaPage::bindPages()
         if (index == FunSchematic)
             schematicPage()->loadData(m_drawingIndex);
     }
+}
+
+QWidget *FunAreaPage::madePage(int index)
+{
+    if (auto *deferred = qobject_cast<DeferredFunctionPage *>(m_stack->widget(index)))
+        return deferred->make();
+    return m_stack->widget(index);
 }
 
 QWidget *FunAreaPage::page(int index) const
@@ -261,8 +272,9 @@ void FunAreaPage::refreshFunAreaShowState()
     m_currentButton->setChecked(true);
     refreshLook(m_currentButton);
     setHideIcon(true);
-    m_stack->show();
+    // The page first, so that showing the stack makes no page that is not shown.
     m_stack->setCurrentIndex(m_buttonToIndex.value(m_currentButton, 0));
+    m_stack->show();
 }
 
 void FunAreaPage::updateBtnGroupVisibility()
@@ -271,7 +283,8 @@ void FunAreaPage::updateBtnGroupVisibility()
         if (QAbstractButton *button = m_indexToButton.value(index))
             button->setVisible(g_funAreaBtnShown.at(index));
     }
-    m_indexToButton.value(FunDigitalDetection)->hide();
+    if (QAbstractButton *button = m_indexToButton.value(FunDigitalDetection))
+        button->hide();
 }
 
 void FunAreaPage::hideBtnGroupBtnSlot()

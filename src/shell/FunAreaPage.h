@@ -4,6 +4,12 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
 class FunAreaSchematicPage;
 class PushButton;
 class QAbstractButton;
@@ -29,8 +35,53 @@ public:
     // Makes the community page current, as a click on its button does.
     void showCommunityPage();
 
-    // The page of a function-area index, null for a deferred page not yet shown.
+    // The page of a function-area index, null for a page not yet made (or still being made).
     QWidget *page(int index) const;
+    // The page of the index, made now when it was not yet; null while it is being made.
+    QWidget *madePage(int index);
+
+    // Calls made with the page of the index as soon as it exists, within the context's life.
+    template<typename Page, typename Made> void whenMade(int index, QObject *context, Made made)
+    {
+        if (auto *shown = qobject_cast<Page *>(page(index))) {
+            made(shown);
+            return;
+        }
+        connect(this, &FunAreaPage::pageMade, context, [index, made](int madeIndex, QWidget *widget) {
+            if (auto *shown = qobject_cast<Page *>(widget); shown && madeIndex == index)
+                made(shown);
+        });
+    }
+
+    // Connects the signal to the slot of the page of the index once the page exists. Before, the last sending
+    // is kept apart from the page and handed to the slot as the page is made, so that a page made late shows
+    // what it would have shown. The slot may take the first few of the signal's arguments.
+    template<typename Page, typename Sender, typename... Args, typename... SlotArgs>
+    void deliver(int index, Sender *sender, void (Sender::*signal)(Args...), void (Page::*slot)(SlotArgs...))
+    {
+        if (auto *shown = qobject_cast<Page *>(page(index))) {
+            connect(sender, signal, shown, slot);
+            return;
+        }
+        auto kept = std::make_shared<std::optional<std::tuple<std::decay_t<Args>...>>>();
+        connect(sender, signal, this, [this, index, kept](Args... args) {
+            if (!page(index))
+                *kept = std::make_tuple(args...);
+        });
+        connect(
+            this, &FunAreaPage::pageMade, sender, [sender, signal, slot, index, kept](int madeIndex, QWidget *widget) {
+                auto *shown = qobject_cast<Page *>(widget);
+                if (!shown || madeIndex != index)
+                    return;
+                connect(sender, signal, shown, slot);
+                if (*kept) {
+                    const auto arguments = std::move(**kept);
+                    kept->reset();
+                    handOver(shown, slot, arguments, std::make_index_sequence<sizeof...(SlotArgs)>());
+                }
+            });
+    }
+
     FunAreaSchematicPage *schematicPage() const;
     QWidget *resisPreviewPage() const { return page(1); }
 
@@ -40,7 +91,7 @@ public:
     QPushButton *hideButton() const { return m_hideButton; }
 
 signals:
-    // A deferred page was made at its first show; the tab wires it then.
+    // A page was made at its first show, or when asked for; the tab wires it then.
     void pageMade(int index, QWidget *page);
 
 public slots:
@@ -52,6 +103,12 @@ public slots:
     void on_AIQuestionAnswerBtn_clicked(bool checked);
 
 private:
+    template<typename Page, typename Slot, typename Arguments, std::size_t... I>
+    static void handOver(Page *page, Slot slot, const Arguments &arguments, std::index_sequence<I...>)
+    {
+        (page->*slot)(std::get<I>(arguments)...);
+    }
+
     void buildForm();
     void bindPages();
     void functionClicked(int index, bool checked);

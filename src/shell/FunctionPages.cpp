@@ -19,6 +19,7 @@
 #include "schematic/pages/FunAreaSchematicPage.h"
 #include "widgets/FunArea.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -36,24 +37,26 @@ QWidget *notYetWritten()
 }
 
 // Index order; the comments name the pages that take the empty rows.
+// Every page but the schematic, which the board and the schematic view drive from the start, is made when it is
+// first shown: a tab opens with only the page it shows.
 const FunctionPageRow rows[] = {
     {make<FunAreaSchematicPage>, true, false, false},
-    {make<FunAreaResisPreviewPage>, true, true, false},
+    {make<FunAreaResisPreviewPage>, true, true, true},
     {notYetWritten, false, false, false}, // digital detection: an empty page by design
-    {make<FunAreaCrashAnalyPage>, true, false, false},
-    {make<FunAreaFaultLocationPage>, true, true, false},
-    {make<PartSearchPage>, true, false, false},
-    {make<HardwareSearchPage>, true, true, false}, // bound: its buy links name the drawing's model
-    {make<FunAreaBootUpDetectPage>, true, true, true}, // its plot and tool links wait for the first show
-    {make<FunAreaSignalDetectPage>, true, true, false},
+    {make<FunAreaCrashAnalyPage>, true, false, true},
+    {make<FunAreaFaultLocationPage>, true, true, true},
+    {make<PartSearchPage>, true, false, true},
+    {make<HardwareSearchPage>, true, true, true}, // bound: its buy links name the drawing's model
+    {make<FunAreaBootUpDetectPage>, true, true, true},
+    {make<FunAreaSignalDetectPage>, true, true, true},
     {make<FunAreaChipDetectPage>, true, true, true},
     {make<FunAreaElectronMicroscopyPage>, false, false, true},
-    {make<FunAreaFullWordBankPage>, true, true, false},
+    {make<FunAreaFullWordBankPage>, true, true, true},
     {make<FunAreaCDPage>, true, true, true},
-    {make<FunArealDeviceMirroringPage>, false, false, false},
-    {make<FunAreaCommunityPage>, true, false, false},
-    {make<FunAreaAIQuestionAnswerPage>, true, false, false},
-    {make<FunAreaFunctionAnnotationPage>, true, false, false},
+    {make<FunArealDeviceMirroringPage>, false, false, true},
+    {make<FunAreaCommunityPage>, true, false, true},
+    {make<FunAreaAIQuestionAnswerPage>, true, false, true},
+    {make<FunAreaFunctionAnnotationPage>, true, false, true},
     {make<FunArea3DWiringHarness>, true, false, true},
 };
 
@@ -89,11 +92,29 @@ void DeferredFunctionPage::setIndex(int drawingIndex)
 void DeferredFunctionPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_page)
-        return;
-    m_page = functionPageRow(m_index)->make();
-    layout()->addWidget(m_page);
-    if (auto *page = dynamic_cast<FunctionPage *>(m_page); page && m_bound)
+    make();
+}
+
+QWidget *DeferredFunctionPage::make()
+{
+    // A page's making may wait for a server and handle events meanwhile: a second show makes no second page,
+    // and the page is reachable only once whole.
+    if (m_page || m_making)
+        return m_page;
+    m_making = true;
+    const QPointer<DeferredFunctionPage> self(this);
+    QWidget *made = functionPageRow(m_index)->make();
+    if (!self) {
+        delete made;
+        return nullptr;
+    }
+    if (const FunAreaEntry *entry = funAreaEntry(m_index); entry && entry->pageObjectName)
+        made->setObjectName(QString::fromLatin1(entry->pageObjectName));
+    layout()->addWidget(made);
+    if (auto *page = dynamic_cast<FunctionPage *>(made); page && m_bound)
         page->setIndex(m_drawingIndex);
-    emit made(m_page);
+    m_making = false;
+    m_page = made;
+    emit this->made(m_page);
+    return m_page;
 }

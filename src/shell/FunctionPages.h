@@ -9,7 +9,7 @@ struct FunctionPageRow
     QWidget *(*make)();
     bool bound; // the host calls FunctionPage::setIndex once, in the binding order
     bool handlesShow; // the host calls FunctionPage::showHandle after every click on its button
-    bool deferred; // heavy: made only when the page is first shown
+    bool deferred; // made only when the page is first shown, or asked for
 };
 
 // The row of index 0..17, or null.
@@ -28,8 +28,10 @@ public:
 
     // The page's drawing, kept until the page is made.
     void setIndex(int drawingIndex);
-    // Null until the first show.
+    // Null until the page is whole: while it is being made too.
     QWidget *page() const { return m_page; }
+    // Makes and binds the page now, unless it is made or being made; the page, or null.
+    QWidget *make();
 
 signals:
     // The real page, made and bound at the first show.
@@ -42,5 +44,6 @@ private:
     int m_index;
     int m_drawingIndex = -1;
     bool m_bound = false;
+    bool m_making = false;
     QWidget *m_page = nullptr;
 };

@@ -12,30 +12,29 @@
 
 void MainWidget::wireKnowledgePages(FunAreaPage *functions)
 {
-    const auto page = [functions](int index) { return functions->page(index); };
-    if (auto *fault = qobject_cast<FunAreaFaultLocationPage *>(page(FunFaultLocation))) {
+    functions->whenMade<FunAreaFaultLocationPage>(FunFaultLocation, this, [this](FunAreaFaultLocationPage *fault) {
         connect(fault, &FunAreaFaultLocationPage::partNetLocateRequested, this, &MainWidget::locatePartNet);
         connect(fault, &FunAreaFaultLocationPage::showModeToggleRequested, this, &MainWidget::toggleFunAreaShowState);
-    }
-    if (auto *parts = qobject_cast<PartSearchPage *>(page(FunPartSearch))) {
+    });
+    functions->whenMade<PartSearchPage>(FunPartSearch, this, [this](PartSearchPage *parts) {
         connect(parts, &PartSearchPage::partLocateSignal, this, &MainWidget::partLocateSlot);
         connect(parts, &PartSearchPage::showModeToggleRequested, this, &MainWidget::toggleFunAreaShowState);
-    }
-    if (auto *chips = qobject_cast<HardwareSearchPage *>(page(FunHardDiskSearch))) {
+    });
+    functions->whenMade<HardwareSearchPage>(FunHardDiskSearch, this, [this](HardwareSearchPage *chips) {
         connect(chips, &HardwareSearchPage::partLocateSignal, this, &MainWidget::partLocateSlot);
         connect(chips, &HardwareSearchPage::showModeToggleRequested, this, &MainWidget::toggleFunAreaShowState);
-    }
-    if (auto *bank = qobject_cast<FunAreaFullWordBankPage *>(page(FunFullWordBank)))
+    });
+    functions->whenMade<FunAreaFullWordBankPage>(FunFullWordBank, this, [this](FunAreaFullWordBankPage *bank) {
         connect(bank, &FunAreaFullWordBankPage::showModeToggleRequested, this, &MainWidget::toggleFunAreaShowState);
+    });
 }
 
 void MainWidget::wireKnowledgeBoard(InteractiveView *view, FunAreaPage *functions)
 {
-    if (auto *notes = qobject_cast<FunAreaFunctionAnnotationPage *>(functions->page(FunFunctionAnnotations))) {
-        connect(
-            view, &InteractiveView::pdfSearchTextSignals, notes, &FunAreaFunctionAnnotationPage::pdfSearchTextSlots);
-        connect(view, &InteractiveView::selectObjSignals, notes, &FunAreaFunctionAnnotationPage::selectObjSlots);
-    }
-    if (auto *parts = qobject_cast<PartSearchPage *>(functions->page(FunPartSearch)))
-        connect(view, &InteractiveView::partSpecsSearchSignals, parts, &PartSearchPage::partSpecsSearchSlots);
+    using Notes = FunAreaFunctionAnnotationPage;
+    functions->deliver(
+        FunFunctionAnnotations, view, &InteractiveView::pdfSearchTextSignals, &Notes::pdfSearchTextSlots);
+    functions->deliver(FunFunctionAnnotations, view, &InteractiveView::selectObjSignals, &Notes::selectObjSlots);
+    functions->deliver(
+        FunPartSearch, view, &InteractiveView::partSpecsSearchSignals, &PartSearchPage::partSpecsSearchSlots);
 }

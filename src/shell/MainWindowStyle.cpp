@@ -7,14 +7,15 @@
 
 namespace {
 
-// Placeholders %1 to %17, in order. %9, the icon suffix, is taken by the pictures below.
+// Placeholders %1 to %19, in order. %9, the icon suffix, is taken by the pictures below.
 const char *const darkValues[] = {"white", "#00dffd", "#1b1b20",
     "qlineargradient(spread:pad, x1:0, y1:1, x2:0, y2:0.3, stop:0 rgba(50, 105, 157, 255), stop:1 rgba(50, 105, "
     "157, 0))",
     "black", "#0CDEFF", "#0CDEFF", "white", "", "#5c5b5e", "#CCCCCC", "#BBBBBB", "#3e3d45", "#514f59", "white",
-    "#3df3f7", "#222831"};
-const char *const lightValues[] = {"#333333", "#217bfd", "#bad5fe", "transparent", "#eef8ff", "#2C3C58", "#0096FB",
-    "#AAAAAA", "_light", "#898989", "#CCCCCC", "#BBBBBB", "#eeeeee", "#aaaaaa", "#217bfd", "#217bfd", "#c9e0fb"};
+    "#3df3f7", "#222831", "rgb(132,132,132)", "white"};
+const char *const lightValues[]
+    = {"#333333", "#217bfd", "#bad5fe", "transparent", "#eef8ff", "#2C3C58", "#0096FB", "#AAAAAA", "_light", "#898989",
+        "#CCCCCC", "#BBBBBB", "#eeeeee", "#aaaaaa", "#217bfd", "#217bfd", "#c9e0fb", "#505050", "black"};
 
 // A scroll area fills its contents with the palette's window colour, which is the light theme's grey in both
 // themes: the contents of the bars inside the pages are transparent, so that the theme's panels show through.
@@ -62,8 +63,9 @@ ScrollArea,#topFormScrollAreaContents,#tabBarScrollAreaContents,#funAreaBtnGroup
 #personalCenterPage #feedbackTitleLabel{color:%6;}
 #personalCenterPage QCheckBox::indicator{border:1px solid %7;}
 PcbPage QGraphicsView{background:transparent;border:none;}
-PcbPage #pcbBtnGroup QPushButton{color:rgb(132,132,132);font-size:13px;border-right:1px solid rgb(0,150,251);}
-PcbPage #pcbBtnGroup QPushButton:hover,PcbPage #pcbBtnGroup QPushButton:checked{color:white;}
+PcbPage #pcbBtnGroup QPushButton{color:%18;font-size:13px;border-right:1px solid rgb(0,150,251);}
+PcbPage #pcbBtnGroup QPushButton:hover,PcbPage #pcbBtnGroup QPushButton:checked{color:%19;}
+PcbPage #failureLabel{color:%1;font-size:16px;}
 FunAreaPage #rightToolWidget{border-left:1px solid rgb(0,149,251);}
 FunAreaPage #funAreaBtnGroup PushButton:checked,FunAreaPage #hideBtnGroupBtn{background:%4;}
 #schematicPage QLabel,#crashAnalysisPage QLabel,#bootUpDetectPage QLabel,#faultLocationPage QLabel,#partSearchPage QLabel,#hardwareSearchPage QLabel,#signalDetectPage QLabel,#chipDetectPage QLabel,#chargeDetectPage QLabel{color:%1;font-size:14px;}
@@ -85,8 +87,8 @@ QString mainWindowStyleSheet()
 {
     const char *const *values = g_darkTheme ? darkValues : lightValues;
     QString sheet = QString::fromLatin1(templateText);
-    // Filled from the highest number down, so that %1 does not take the start of %10 to %17.
-    for (int i = 17; i >= 1; --i)
+    // Filled from the highest number down, so that %1 does not take the start of %10 to %19.
+    for (int i = 19; i >= 1; --i)
         sheet.replace(QStringLiteral("%%1").arg(i), QString::fromLatin1(values[i - 1]));
     const std::pair<const char *, QString> pictures[] = {
         {"@treeClose@", themedPicture(QStringLiteral(":/imgs/contents_widget/tree_close_icon%1.png"))},

@@ -11,8 +11,10 @@
 #include "datafiles/DrawingInfo.h"
 #include "pages/measure/MultimeterScreen.h"
 #include "platform/AppFolder.h"
+#include "shell/FunAreaPage.h"
 #include "shell/dialogs/SettingsDialog.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/FunArea.h"
 #include "widgets/Lists.h"
 #include "widgets/Theme.h"
 #include "widgets/buttons/MenuItem.h"
@@ -305,7 +307,8 @@ void TopForm::startNotes()
     // The projection screen of the meters starts from the resistance page of the current function area, or,
     // with none, from the multimeter readout, which ends when its screen closes or its meter does not fit.
     if (g_currentFunAreaPage) {
-        if (QWidget *page = g_currentFunAreaPage->findChild<QWidget *>(QStringLiteral("resisPreviewPage")))
+        auto *functions = qobject_cast<FunAreaPage *>(g_currentFunAreaPage.data());
+        if (QWidget *page = functions ? functions->madePage(FunResistanceAnalysis) : nullptr)
             QMetaObject::invokeMethod(page, "on_startDetectBtn_clicked");
         return;
     }

@@ -1,7 +1,11 @@
 #include "widgets/CustomContextMenu.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
 
 CustomContextMenu::CustomContextMenu(const QStringList &items, QWidget *parent)
     : QMenu(parent), m_list(new QListWidget(this))
@@ -33,6 +37,26 @@ void CustomContextMenu::fitHeightToEntries()
     const QMargins margins = layout()->contentsMargins();
     const int height = rows + 2 * m_list->frameWidth() + margins.top() + margins.bottom();
     setFixedHeight(height);
+}
+
+QPoint CustomContextMenu::placeOnScreen(const QPoint &at, const QSize &size, const QRect &screen)
+{
+    const auto along = [](int point, int extent, int first, int last) {
+        int start = point + extent - 1 <= last ? point : point - extent + 1;
+        return std::max(first, std::min(start, last - extent + 1));
+    };
+    return {along(at.x(), size.width(), screen.left(), screen.right()),
+        along(at.y(), size.height(), screen.top(), screen.bottom())};
+}
+
+void CustomContextMenu::openAt(const QPoint &globalPos)
+{
+    fitHeightToEntries();
+    QPoint place = globalPos;
+    // Qt keeps a menu on the screen by the size its actions ask for, and this one has none.
+    if (const QScreen *screen = QGuiApplication::screenAt(globalPos))
+        place = placeOnScreen(globalPos, size(), screen->availableGeometry());
+    exec(place);
 }
 
 void CustomContextMenu::doItemClicked(const QModelIndex &index)

@@ -1,5 +1,7 @@
 #include "widgets/ScrollArea.h"
 
+#include "widgets/Theme.h"
+
 #include <QCoreApplication>
 #include <QWheelEvent>
 
@@ -36,16 +38,7 @@ void ScrollArea::setType(int type)
     // next changes its range.
     bar->setRange(own->minimum(), own->maximum());
     bar->setValue(own->value());
-    const QString direction = horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical");
-    // Behind the handle nothing is drawn: a bar whose sheet styles only its handle would draw the platform's
-    // track and arrows around it.
-    bar->setStyleSheet(QStringLiteral("ScrollBar::handle:%1 { background-color: rgba(103, 103, 108, 80); "
-                                      "border-radius: 2px; }ScrollBar::handle:%1:hover { background-color: "
-                                      "rgba(103, 103, 108, 160); }ScrollBar { background: transparent; border: "
-                                      "none; margin: 0px; }ScrollBar::add-page, ScrollBar::sub-page { background: "
-                                      "transparent; }ScrollBar::add-line, ScrollBar::sub-line { width: 0px; height: "
-                                      "0px; border: none; background: transparent; }")
-                           .arg(direction));
+    styleOverlay();
     placeOverlay();
     bar->hide();
 
@@ -54,8 +47,48 @@ void ScrollArea::setType(int type)
         if (horizontal)
             emit hValueChanged(value);
     });
-    connect(own, &QScrollBar::rangeChanged, bar, &QScrollBar::setRange);
+    connect(own, &QScrollBar::rangeChanged, bar, [this, bar](int minimum, int maximum) {
+        bar->setRange(minimum, maximum);
+        if (m_alwaysShown)
+            showOverlay(false);
+    });
     connect(bar, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
+}
+
+void ScrollArea::styleOverlay()
+{
+    ScrollBar *bar = overlay();
+    if (!bar)
+        return;
+    const QString direction = m_type == Horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical");
+    // Shown for good, the handle reads 4.5 : 1 against either theme's background; under the pointer only, it
+    // keeps out of the way.
+    const QString handle = m_alwaysShown ? themed("#8c8c92", "#6e6e73") : QStringLiteral("rgba(103, 103, 108, 80)");
+    const QString hovered = m_alwaysShown ? themed("#b4b4ba", "#4a4a4f") : QStringLiteral("rgba(103, 103, 108, 160)");
+    // Behind the handle nothing is drawn: a bar whose sheet styles only its handle would draw the platform's
+    // track and arrows around it.
+    bar->setStyleSheet(QStringLiteral("ScrollBar::handle:%1 { background-color: %2; border-radius: 2px; }"
+                                      "ScrollBar::handle:%1:hover { background-color: %3; }ScrollBar { background: "
+                                      "transparent; border: none; margin: 0px; }ScrollBar::add-page, "
+                                      "ScrollBar::sub-page { background: transparent; }ScrollBar::add-line, "
+                                      "ScrollBar::sub-line { width: 0px; height: 0px; border: none; background: "
+                                      "transparent; }")
+                           .arg(direction, handle, hovered));
+}
+
+void ScrollArea::setOverlayAlwaysShown(bool always)
+{
+    m_alwaysShown = always;
+    styleOverlay();
+    showOverlay(underMouse());
+}
+
+void ScrollArea::showOverlay(bool underPointer)
+{
+    if (ScrollBar *bar = overlay()) {
+        bar->setVisible((underPointer || m_alwaysShown) && bar->minimum() < bar->maximum());
+        bar->raise();
+    }
 }
 
 void ScrollArea::placeOverlay()
@@ -71,17 +104,13 @@ void ScrollArea::placeOverlay()
 
 void ScrollArea::enterEvent(QEnterEvent *event)
 {
-    if (ScrollBar *bar = overlay()) {
-        bar->setVisible(bar->minimum() < bar->maximum());
-        bar->raise();
-    }
+    showOverlay(true);
     QScrollArea::enterEvent(event);
 }
 
 void ScrollArea::leaveEvent(QEvent *event)
 {
-    if (ScrollBar *bar = overlay())
-        bar->hide();
+    showOverlay(false);
     QScrollArea::leaveEvent(event);
 }
 

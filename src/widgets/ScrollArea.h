@@ -28,6 +28,9 @@ public:
     void setType(int type);
     int type() const { return m_type; }
     ScrollBar *overlay() const;
+    // The overlay shows whenever there is something to scroll, not only under the pointer, in a colour that
+    // stands out from the theme's background: for an area whose end is not otherwise seen to be cut off.
+    void setOverlayAlwaysShown(bool always);
     // Keeps the contents clear of so many pixels at the right end, for what lies over the area there.
     void setRightReserve(int pixels) { setViewportMargins(0, 0, pixels, 0); }
 
@@ -43,8 +46,11 @@ protected:
 private:
     QScrollBar *ownBar() const;
     void placeOverlay();
+    void showOverlay(bool underPointer);
+    void styleOverlay();
 
     int m_type = NoOverlay;
+    bool m_alwaysShown = false;
     ScrollBar *m_horizontalBar = nullptr;
     ScrollBar *m_verticalBar = nullptr;
 };

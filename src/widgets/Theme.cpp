@@ -2,8 +2,11 @@
 
 #include "core/Preferences.h"
 
+#include <QColor>
 #include <QTextDocument>
+
 #include <QTextEdit>
+#include <cmath>
 
 QString themeSuffix()
 {
@@ -23,4 +26,38 @@ QString themed(const char *dark, const char *light)
 void themeLinks(QTextEdit *view)
 {
     view->document()->setDefaultStyleSheet(QStringLiteral("a { color: %1; }").arg(themed("#3df3f7", "#0096FB")));
+}
+
+namespace {
+
+double luminance(const QColor &c)
+{
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableInk(const QColor &ink, const QColor &ground, double ratio)
+{
+    if (contrastRatio(ink, ground) >= ratio)
+        return ink;
+    // Towards white on a dark ground, towards black on a light one, whichever can reach the ratio.
+    const bool lighter = contrastRatio(Qt::white, ground) >= contrastRatio(Qt::black, ground);
+    const QColor end = lighter ? QColor(Qt::white) : QColor(Qt::black);
+    QColor mixed = ink;
+    for (int step = 1; step <= 20 && contrastRatio(mixed, ground) < ratio; ++step) {
+        const double t = step / 20.0;
+        mixed = QColor::fromRgbF(float(ink.redF() + (end.redF() - ink.redF()) * t),
+            float(ink.greenF() + (end.greenF() - ink.greenF()) * t),
+            float(ink.blueF() + (end.blueF() - ink.blueF()) * t));
+    }
+    return mixed;
 }

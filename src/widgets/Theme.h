@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QColor;
 class QTextEdit;
 
 // The theme is read when a widget is built or painted; a change takes effect after the restart that the
@@ -19,3 +20,10 @@ QString themed(const char *dark, const char *light);
 // Links of a rich-text box in the accent of the theme, readable on the page's background. Set before the
 // links are inserted.
 void themeLinks(QTextEdit *view);
+
+// The contrast ratio of two colours by their relative luminance, 1 to 21; text reads from 4.5.
+double contrastRatio(const QColor &a, const QColor &b);
+
+// The ink, made lighter or darker in its own hue until it reaches the ratio against the ground; as it is when it
+// already does.
+QColor readableInk(const QColor &ink, const QColor &ground, double ratio = 4.5);

@@ -63,7 +63,7 @@ TEST_F(LoginDlgTest, ALoginRemembersTheAccountThePasswordAndTheAutomaticLogin)
     });
 }
 
-TEST_F(LoginDlgTest, EachAttemptWritesTheChoicesWhateverTheAnswer)
+TEST_F(LoginDlgTest, OnlyAnAcceptedLoginWritesTheChoices)
 {
     struct Case
     {
@@ -71,51 +71,61 @@ TEST_F(LoginDlgTest, EachAttemptWritesTheChoicesWhateverTheAnswer)
         QString account;
         QString password;
         bool rememberPassword;
-        QString warning; // empty: the server refuses
-        bool written;
+        QString warning; // empty: the server answers
+        bool accepted;
     };
     const Case cases[] = {
         {"empty account", {}, SamplePassword, true, QStringLiteral("请输入手机号或邮箱"), false},
         {"empty password", Account, {}, true, QStringLiteral("请输入密码"), false},
-        {"refused, remembered", Account, QStringLiteral("wrong"), true, {}, true},
-        {"refused, forgotten", Account, QStringLiteral("wrong"), false, {}, true},
+        // A mistyped password must not replace the one that the automatic log-in uses.
+        {"refused, remembered", Account, QStringLiteral("wrong"), true, {}, false},
+        {"refused, forgotten", Account, QStringLiteral("wrong"), false, {}, false},
         // Spaces are an account: sent as typed.
-        {"blank account", QStringLiteral("   "), SamplePassword, true, {}, true},
+        {"blank account", QStringLiteral("   "), SamplePassword, true, {}, false},
+        {"accepted, remembered", Account, SamplePassword, true, {}, true},
+        {"accepted, forgotten", Account, SamplePassword, false, {}, true},
     };
     for (const Case &c : cases) {
         QSettings().clear();
+        QSettings().setValue("loginAccount", QStringLiteral("older account"));
         QSettings().setValue("loginPwd", CKolFunction::encryptLocalString(QStringLiteral("older")));
+        CKolFunction::loginInfo.isLogin = false;
         server->clearRequests();
         boxes.act([&](QWidget *dialog) {
             type(dialog, "accountLineEdit", c.account);
             type(dialog, "pwdLineEdit", c.password);
             remember(dialog)->setChecked(c.rememberPassword);
             click(dialog, "loginBtn");
+            if (c.accepted)
+                return;
             // The window stays, idle, with what was typed.
             EXPECT_TRUE(dialog->isVisible()) << c.name;
             EXPECT_TRUE(child<QWidget>(dialog, "loginBtn")->isEnabled()) << c.name;
             EXPECT_EQ(child<QLineEdit>(dialog, "pwdLineEdit")->text(), c.password) << c.name;
             static_cast<QDialog *>(dialog)->reject();
         });
-        boxes.accept();
+        if (!c.accepted)
+            boxes.accept();
         QPointer<LoginDlg> dialog = new LoginDlg;
-        EXPECT_EQ(dialog->exec(), QDialog::Rejected) << c.name;
+        EXPECT_EQ(dialog->exec(), c.accepted ? QDialog::Accepted : QDialog::Rejected) << c.name;
 
-        const QString shown = shownTexts().last();
         if (c.warning.isEmpty()) {
-            EXPECT_EQ(shown, QStringLiteral("账号或密码错误")) << c.name << ": the server's text";
             ASSERT_FALSE(server->requests(LoginPath).isEmpty()) << c.name;
             EXPECT_EQ(server->requests(LoginPath).first().form().value("username"), c.account.toLatin1()) << c.name;
         } else {
-            EXPECT_EQ(shown, c.warning) << c.name;
+            EXPECT_EQ(shownTexts().last(), c.warning) << c.name;
             EXPECT_TRUE(server->requests(LoginPath).isEmpty()) << c.name;
         }
+        if (!c.accepted && c.warning.isEmpty()) {
+            EXPECT_EQ(shownTexts().last(), QStringLiteral("账号或密码错误")) << c.name << ": the server's text";
+        }
         const QSettings store;
-        EXPECT_EQ(store.contains("loginAccount"), c.written) << c.name;
+        EXPECT_EQ(store.value("loginAccount").toString(), c.accepted ? c.account : QStringLiteral("older account"))
+            << c.name;
         const QString expectedPassword
-            = !c.written ? QStringLiteral("older") : (c.rememberPassword ? c.password : QString());
+            = !c.accepted ? QStringLiteral("older") : (c.rememberPassword ? c.password : QString());
         EXPECT_EQ(CKolFunction::decryptLocalString(store.value("loginPwd").toString()), expectedPassword) << c.name;
-        EXPECT_FALSE(CKolFunction::loginInfo.isLogin) << c.name;
+        EXPECT_EQ(CKolFunction::loginInfo.isLogin, c.accepted) << c.name;
     }
 }
 

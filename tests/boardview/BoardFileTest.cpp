@@ -3,9 +3,13 @@
 
 #include "boardview/format/BoardFile.h"
 #include "boardview/items/BoardLook.h"
+#include "boardview/view/InteractiveView.h"
+#include "datafiles/Inflation.h"
 #include "sample/set/BoardGenerator.h"
 
+#include <QFile>
 #include <QFontMetricsF>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -259,6 +263,36 @@ TEST(BoardFile, RefusesWhatItCannotRead)
     };
     for (const Case &c : cases)
         EXPECT_EQ(parse(c.bytes), c.error) << c.what;
+}
+
+// The file on disk is read as far as its compressed stream goes, and not at all when it is larger than any board.
+TEST(BoardFile, FilesAreReadNoFurtherThanTheirStream)
+{
+    const QByteArray board = qCompress(emptyBoard(3));
+    const QTemporaryDir folder;
+    const struct
+    {
+        const char *what;
+        qint64 size; // the file's, with zero bytes behind the board
+        BoardFileError error;
+    } rows[] = {
+        {"the board alone", board.size(), BoardFileError::None},
+        {"a megabyte behind it", board.size() + (1 << 20), BoardFileError::None},
+        {"as large as a board may inflate to", inflationBound(Inflated::Board), BoardFileError::None},
+        {"larger", inflationBound(Inflated::Board) + 1, BoardFileError::TooLarge},
+    };
+    for (const auto &row : rows) {
+        const QString path = folder.filePath(QStringLiteral("board.jmff"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(board);
+        ASSERT_TRUE(file.resize(row.size)); // the rest is a hole: nothing on the disk
+        file.close();
+        const BoardRead read = readBoardFile(path);
+        EXPECT_TRUE(read.opened) << row.what;
+        EXPECT_EQ(read.error, row.error) << row.what;
+        EXPECT_EQ(read.data.boardRect, row.error == BoardFileError::None ? QRect(0, 0, 100, 50) : QRect()) << row.what;
+    }
 }
 
 TEST(BoardFile, AngledRecordsGiveTheirPadRecords)

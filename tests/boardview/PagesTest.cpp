@@ -10,6 +10,7 @@
 #include "boardview/pages/PcbPage.h"
 #include "boardview/scene/DrawScene.h"
 #include "widgets/Panels.h"
+#include "widgets/Theme.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -117,7 +118,9 @@ TEST(PcbPage, ShowsTheButtonsOfTheLayersTheBoardHas)
     for (const auto &[name, kind] : {std::pair {"mid14Btn", 53}, std::pair {"bottomBtn", 13}}) {
         QPushButton *b = button(page, name);
         b->setChecked(!b->isChecked());
-        const QColor c = g_layerColors[kind];
+        // Unchecked, in the layer's hue made to read on the row.
+        const QColor c = b->isChecked() ? g_layerColors[kind]
+                                        : readableInk(g_layerColors[kind], QColor(themed("#1b1b20", "#bad5fe")));
         EXPECT_TRUE(b->styleSheet().contains(QString("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue())))
             << name;
     }

@@ -3,10 +3,13 @@
 #include "datafiles/BusData.h"
 #include "datafiles/FaultFiles.h"
 #include "datafiles/PackageLoader.h"
+#include "datafiles/PackageRefresh.h"
 #include "datafiles/Scrambling.h"
 #include "sample/writers/PackageWriters.h"
 
+#include <QCoreApplication>
 #include <QSettings>
+#include <QThreadPool>
 
 using namespace SampleWriters;
 
@@ -86,6 +89,9 @@ TEST_F(PackageTest, RefreshDownloadsOnlyWhenTheServerVersionChanged)
     // A new server version: the download fails (nothing listens), the stored version and the file stay.
     g_serverFileVersions[1] = QStringLiteral("8");
     refreshPackage(QStringLiteral("BUS2MM4.jar"), QStringLiteral("BUS2MM4.jar"));
+    // On the GUI thread the download runs on the pool.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(settings.value(QStringLiteral("BUS2MM4.jar")).toString(), QStringLiteral("7"));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("BUS2MM4.jar"))));
 }

@@ -2,7 +2,9 @@
 #include "datafiles/Inflation.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -124,15 +126,27 @@ TEST(Inflation, EachKindIsBoundedAndAFileOverItsBoundIsRefused)
     }
 }
 
+namespace {
+
+const QByteArray &boardText()
+{
+    static const QByteArray text = QByteArray("board").repeated(1000);
+    return text;
+}
+
+// The board text's zlib stream behind a little-endian size.
+QByteArray sized(qint32 n)
+{
+    QByteArray prefix(4, '\0');
+    qToLittleEndian<qint32>(n, prefix.data());
+    return prefix + qCompress(boardText()).mid(4);
+}
+
+} // namespace
+
 TEST(Inflation, RobustTriesThreeWaysAndRefusesImpossibleSizes)
 {
-    const QByteArray text = QByteArray("board").repeated(1000);
-    const QByteArray stream = qCompress(text).mid(4);
-    const auto sized = [&](qint32 n) {
-        QByteArray prefix(4, '\0');
-        qToLittleEndian<qint32>(n, prefix.data());
-        return prefix + stream;
-    };
+    const QByteArray &text = boardText();
     EXPECT_EQ(CKolFileRW::uncompressRobust(qCompress(text), QStringLiteral("a"), Inflated::Board), text);
     // A little-endian size in front: the second way skips the prefix.
     EXPECT_EQ(CKolFileRW::uncompressRobust(sized(0), QStringLiteral("b"), Inflated::Board), text);
@@ -151,4 +165,26 @@ TEST(Inflation, RobustTriesThreeWaysAndRefusesImpossibleSizes)
     qToLittleEndian<qint32>(0x7FFFFFFF, huge.data());
     EXPECT_TRUE(
         CKolFileRW::uncompressRobust(huge + QByteArray(8, 'x'), QStringLiteral("e"), Inflated::Board).isEmpty());
+}
+
+// Read from a file piece by piece, a stream inflates as its bytes would, and what lies behind it is not read.
+TEST(Inflation, AFileInflatesAsItsBytesAndIsReadNoFurtherThanItsStream)
+{
+    const QByteArray &text = boardText();
+    const QTemporaryDir folder;
+    const QByteArray behind(1 << 20, 'j');
+    for (const QByteArray &bytes : {qCompress(text), qCompress(text).mid(4), sized(0), sized(0x1478), sized(0x0178),
+             QByteArray("\x01\x02\x03\x04garbage!", 12), QByteArray("ab")}) {
+        const QByteArray expected = CKolFileRW::uncompressRobust(bytes, QStringLiteral("m"), Inflated::Board);
+        for (const QByteArray &tail : {QByteArray(), behind}) {
+            QFile file(folder.filePath(QStringLiteral("f")));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+            file.write(bytes + tail);
+            EXPECT_EQ(CKolFileRW::uncompressFile(file, QStringLiteral("f"), Inflated::Board), expected)
+                << bytes.left(8).toHex().constData();
+            if (!expected.isEmpty() && !tail.isEmpty()) {
+                EXPECT_LT(file.pos(), bytes.size() + tail.size() / 2);
+            }
+        }
+    }
 }

@@ -2,6 +2,9 @@
 
 #include "ui_ControlWidget.h"
 
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -199,4 +202,22 @@ TEST(MarkEditor, ZoomedSurfacesStoreImagePositions)
     s.choose(MarkTool::Eraser);
     s.drag({{10, 10}, {30, 30}});
     EXPECT_EQ(s.editor.selectedIndex, -1) << "a pin selects no eraser stroke";
+}
+
+TEST(MarkEditor, TheTextPanelShowsAFontFamilysWholeName)
+{
+    MarkSurface s;
+    s.choose(MarkTool::Text);
+    s.panel->setWindowFlags(Qt::Window);
+    s.panel->setFixedSize(MarkToolbar::panelSize(MarkTool::Text));
+    s.panel->grab(); // lays the panel out for the tool
+    auto *box = s.panel->findChild<QComboBox *>(QStringLiteral("comboBoxFontFamily"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisibleTo(s.panel));
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    for (const char *family : {"DejaVu Sans", "Liberation Serif", "Noto Sans Mono"})
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(QString::fromLatin1(family)), field.width()) << family;
 }

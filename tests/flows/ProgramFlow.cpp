@@ -2,7 +2,6 @@
 
 #include "Driver.h"
 #include "ProgramHome.h"
-#include "platform/SingleInstance.h"
 #include "support/Eventually.h"
 #include "support/TestEnvironment.h"
 #include "widgets/dialogs/MsgBox.h"
@@ -55,17 +54,6 @@ void ProgramFlow::TearDown()
             process->waitForFinished(10000);
         }
     }
-    // A killed copy leaves its one-copy key behind, and the home goes with the run: taking the key and letting
-    // it go again removes it, so that no block outlives the test.
-    if (!processes.empty()) {
-        const QByteArray temporary = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(home + QStringLiteral("/tmp")));
-        Platform::SingleInstance(ProgramHome::programName(vehicle)).tryAcquire();
-        if (temporary.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", temporary);
-    }
     if (server)
         server->stop();
 }
@@ -95,8 +83,17 @@ void ProgramFlow::startStandin(const std::function<void(Standin::Config &)> &adj
         server->stop();
     Standin::Config config;
     config.contentFolder = programs + QStringLiteral("/kolf");
+    if (separateContent) {
+        const QString copy = home + QStringLiteral("/content");
+        QDir(copy).removeRecursively();
+        QDir().mkpath(copy);
+        for (const QString &name : QDir(config.contentFolder).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(config.contentFolder + u'/' + name, copy + u'/' + name)) << name.toStdString();
+        config.contentFolder = copy;
+    }
     config.sampleAccount = {SampleAccount, SamplePassword, 2};
     config.fixture = ProgramHome::standinFixture();
+    config.stallBound = stallBound;
     if (adjust)
         adjust(config);
     server = std::make_unique<Standin::Server>(config);
@@ -113,8 +110,10 @@ QProcess *ProgramFlow::start(const QStringList &arguments)
     auto process = std::make_unique<QProcess>();
     process->setWorkingDirectory(programs);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // The single-instance key lives in the temporary folder: this home's own, apart from any other copy.
+    // The program's temporary files and its single-instance key (in the runtime folder) are this home's own,
+    // apart from any other copy on the machine.
     QDir().mkpath(home + QStringLiteral("/tmp"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
     environment.insert(QStringLiteral("TMPDIR"), home + QStringLiteral("/tmp"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     process->setProcessEnvironment(environment);

@@ -116,6 +116,7 @@ TEST_F(FaultLocationPage, MyNotesAreListedLocatedChangedSharedAndDeleted)
     click(*page, "delBtn");
     EXPECT_EQ(shownTexts().last(), QStringLiteral("删除成功"));
     EXPECT_EQ(rows(*page), QStringList({Account + " 备注\r\nVBAT 电容漏电\r\n"}));
+    EXPECT_EQ(page->findChild<QListWidget *>("queryResultList")->currentRow(), -1) << "nothing is ready for a delete";
     ASSERT_EQ(page->resultNotes().size(), 1);
     EXPECT_EQ(page->resultNotes().first().remarkObj, QStringList({"VBAT"}));
 }

@@ -1,17 +1,22 @@
 #include "platform/SingleInstance.h"
 
 #include "support/ChildProcess.h"
+#include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QUuid>
 
 #include <gtest/gtest.h>
 
 using Platform::SingleInstance;
 
-// Takes the key named by its argument, says whether it got it, and holds it until the test lets go.
+// Takes the key named by its first argument as the user of the runtime folder and the display of the other two,
+// says whether it got it, and holds it until the test lets go.
 KLV_CHILD_ROLE(singleInstance)
 {
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(arguments.value(1)));
+    qputenv("DISPLAY", arguments.value(2).toLocal8Bit());
     SingleInstance instance(arguments.value(0));
     const bool held = instance.tryAcquire();
     ChildProcess::tell(held ? "held" : "refused");
@@ -27,9 +32,19 @@ QString uniqueKey()
     return QStringLiteral("KLV Test %1").arg(QUuid::createUuid().toString(QUuid::Id128));
 }
 
-std::unique_ptr<QProcess> startInstance(const QString &key)
+// A user's runtime folder, private as the system makes it.
+QString runtimeFolder(const QString &user)
 {
-    return ChildProcess::start("singleInstance", {key});
+    const QString folder = TestEnvironment::homeFolder() + QStringLiteral("/users/") + user;
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
+std::unique_ptr<QProcess> startInstance(
+    const QString &key, const QString &user = QStringLiteral("first"), const QString &display = QStringLiteral(":7"))
+{
+    return ChildProcess::start("singleInstance", {key, runtimeFolder(user), display});
 }
 
 void endNormally(QProcess &process)
@@ -61,6 +76,21 @@ TEST(SingleInstance, RefusesASecondLiveProcessAndFreesTheKeyWhenTheFirstEnds)
     endNormally(*third);
 }
 
+TEST(SingleInstance, EachUserAndEachDisplayHoldsItsOwnKey)
+{
+    const QString key = uniqueKey();
+    auto first = startInstance(key, "first", ":7");
+    ASSERT_EQ(ChildProcess::readLine(*first), "held");
+    auto otherUser = startInstance(key, "second", ":7");
+    EXPECT_EQ(ChildProcess::readLine(*otherUser), "held") << "another user of the same computer";
+    auto otherDisplay = startInstance(key, "first", ":8");
+    EXPECT_EQ(ChildProcess::readLine(*otherDisplay), "held") << "the same user in another desktop session";
+    auto same = startInstance(key, "first", ":7");
+    EXPECT_EQ(ChildProcess::readLine(*same), "refused");
+    for (QProcess *process : {first.get(), otherUser.get(), otherDisplay.get()})
+        endNormally(*process);
+}
+
 TEST(SingleInstance, TheNextStartSucceedsAfterTheHolderWasKilled)
 {
     const QString key = uniqueKey();
@@ -68,11 +98,6 @@ TEST(SingleInstance, TheNextStartSucceedsAfterTheHolderWasKilled)
     ASSERT_EQ(ChildProcess::readLine(*killed), "held");
     killed->kill(); // SIGKILL: nothing of the holder runs any more
     ASSERT_TRUE(killed->waitForFinished(30000));
-
-    // The killed holder's block is still there; a plain create would be refused.
-    QSharedMemory leftOver(key);
-    EXPECT_FALSE(leftOver.create(1));
-    EXPECT_EQ(leftOver.error(), QSharedMemory::AlreadyExists);
 
     auto next = startInstance(key);
     ASSERT_EQ(ChildProcess::readLine(*next), "held");
@@ -90,4 +115,6 @@ TEST(SingleInstance, HoldsTheKeyAgainstOtherObjectsOfTheSameProcess)
     EXPECT_TRUE(instance.tryAcquire());
     EXPECT_TRUE(instance.isHeld());
     EXPECT_FALSE(SingleInstance(key).tryAcquire());
+    EXPECT_TRUE(instance.lockPath().startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") + '/'))
+        << instance.lockPath().toStdString();
 }

@@ -171,6 +171,50 @@ TEST(ModelReader, DataThatRunsOutOrOutOfRangeIsDamage)
     EXPECT_EQ(readModelData(good, objects), ModelDataResult::Read);
 }
 
+// A model holds a bounded number of objects, points and faces in all, however many its bytes could hold.
+TEST(ModelReader, ModelsBeyondTheirLimitsAreDamage)
+{
+    const auto empties = [](int count) {
+        ModelBytes b;
+        b.start(header(count, R"("3")", 0, 0), count % 10);
+        for (int i = 0; i < count; ++i)
+            b.i32(0).i32(0).i32(0);
+        return b.finish();
+    };
+    const QList<QVector3D> three(3);
+    const auto meshes = [&](int objects, int facesEach) {
+        ModelBytes b;
+        b.start(header(objects, R"("3")", 0, 0), objects % 10);
+        for (int i = 0; i < objects; ++i)
+            b.object("m", three, QList<QList<qint32>>(facesEach, {0, 1, 2}));
+        return b.finish();
+    };
+    const ModelLimits small {4, 6, 5};
+    struct Row
+    {
+        const char *what;
+        QByteArray data;
+        ModelLimits limits;
+        ModelDataResult result;
+    };
+    const Row rows[] = {
+        {"objects over the limit, each twelve bytes", empties(100001), {}, ModelDataResult::Damaged},
+        {"objects at the limit", empties(100000), {}, ModelDataResult::Read},
+        {"objects over a small limit", meshes(5, 1), small, ModelDataResult::Damaged},
+        {"points over, counted across objects", meshes(3, 1), small, ModelDataResult::Damaged},
+        {"faces over, counted across objects", meshes(2, 3), small, ModelDataResult::Damaged},
+        {"at every limit", meshes(2, 2), {2, 6, 4}, ModelDataResult::Read},
+    };
+    for (const Row &row : rows) {
+        QList<ModelObject> objects;
+        EXPECT_EQ(readModelData(row.data, objects, row.limits), row.result) << row.what;
+        EXPECT_EQ(objects.isEmpty(), row.result == ModelDataResult::Damaged) << row.what;
+    }
+    EXPECT_TRUE(declaresTooMany(empties(100001).first(300)));
+    EXPECT_FALSE(declaresTooMany(empties(100000).first(300)));
+    EXPECT_FALSE(declaresTooMany(QByteArray("short")));
+}
+
 TEST(ModelReader, NegativeCountsReadAsNone)
 {
     ModelBytes b;
@@ -218,6 +262,9 @@ TEST(ModelFile, RefusedFilesOfTheDataFolderAreDeleted)
         {"declared length too large", lying, false, 0},
         {"check words differ", qCompress(good.first(good.size() - 1) + 'x'), false, 0},
         {"no header", qCompress(ModelBytes().start("nonsense", 0).finish()), true, 0},
+        // Refused from its header, before the rest is inflated.
+        {"more objects than a model holds", qCompress(ModelBytes().start(header(100001, R"("3")", 0, 0), 1).finish()),
+            false, 0},
     };
     for (const Row &row : rows) {
         const QString path = writeFile("X5.jm3d", row.file);

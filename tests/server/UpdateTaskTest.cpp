@@ -5,11 +5,14 @@
 
 #include "core/AppIdentity.h"
 #include "core/LoginInfo.h"
+#include "core/TextUtils.h"
 #include "core/base/Deployment.h"
+#include "datafiles/DownloadCheck.h"
 #include "datafiles/PartSpecs.h"
 #include "datafiles/ReferenceData.h"
 #include "datafiles/VersionIndexes.h"
 #include "platform/AppFolder.h"
+#include "sample/writers/PackageWriter.h"
 #include "sample/writers/PackageWriters.h"
 #include "server/rest/CKolServer.h"
 #include "server/updates/UpdateTask.h"
@@ -44,9 +47,10 @@ struct UpdateTaskTest : StandinFixture
             {resistor, resistor}, QStringLiteral("13800138000")));
         ASSERT_TRUE(SampleWriters::writeServerVersionIndex(
             content.filePath("serverFile2MM4.kolvf"), {{"IDS_iPhone_X_main_PCB.jmff", "2"}}));
-        for (const char *name : {"KOLVPCBschedule.csv", "KOLVPCBscheduleCar.csv", "KOLV_FENNIK.bin", "lang2MM4.jar",
-                 "kolbus_drive.exe", "Chinese_SimplifiedSoft.log"})
+        for (const char *name : {"KOLVPCBschedule.csv", "KOLVPCBscheduleCar.csv", "KOLV_FENNIK.bin", "kolbus_drive.exe",
+                 "Chinese_SimplifiedSoft.log"})
             writeContent(QLatin1String(name), QByteArray(400, 'x') + name);
+        ASSERT_TRUE(SampleWriters::writeCatalogue(content.filePath("lang2MM4.jar"), {}, {}, false));
         ASSERT_TRUE(logIn());
     }
 
@@ -170,4 +174,73 @@ TEST_F(UpdateTaskTest, WithoutVersionsTheTaskGivesUpAndGoesOn)
     EXPECT_EQ(server->requests(QStringLiteral("/api/v1/file/version/list")).size(), 2);
     EXPECT_TRUE(g_serverFileNames.isEmpty());
     EXPECT_FALSE(inDataFolder("KOLV_FENNIK.bin"));
+}
+
+namespace {
+
+// A catalogue frame as its reader wants it, or with another magic or trailer; padding makes it that much bigger.
+QByteArray catalogueFrame(
+    quint32 magic = PackageFormat::Magic, quint32 trailer = PackageFormat::Trailer, qsizetype padding = 0)
+{
+    using PackageFormat::Width;
+    return PackageWriter(magic)
+        .header(Width::Int16, {})
+        .field(Width::Int16, "20260101")
+        .count(Width::UInt16, 0)
+        .count(Width::UInt16, 0)
+        .raw(QByteArray(padding, '\0'))
+        .finish(trailer);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(UpdateTaskTest, ADamagedPackageNeverReplacesTheWorkingOne)
+{
+    const QString local = QStringLiteral("%1/%2/lang2MM4.jar").arg(Platform::applicationFolder(), g_dataFolder);
+    const struct
+    {
+        const char *name;
+        QByteArray compressed; // before scrambling; empty: sent as it stands
+        QByteArray raw;
+        bool replaces;
+    } cases[] = {
+        {"not a package at all", {}, QByteArray(400, 'x'), false},
+        {"does not inflate", QByteArray(400, 'x'), {}, false},
+        {"inflates beyond its bound", compress(catalogueFrame(PackageFormat::Magic, PackageFormat::Trailer, 65 << 20)),
+            {}, false},
+        {"wrong magic", compress(catalogueFrame(0x12345678)), {}, false},
+        {"wrong trailer", compress(catalogueFrame(PackageFormat::Magic, 0x12345678)), {}, false},
+        {"a sound newer catalogue", compress(catalogueFrame()), {}, true},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(SampleWriters::writeCatalogue(local, {}, {}, false)) << c.name;
+        const QByteArray working = readFile(local);
+        if (c.raw.isEmpty())
+            ASSERT_TRUE(writeScrambled(content.filePath("lang2MM4.jar"), c.compressed, 10)) << c.name;
+        else
+            writeContent(QStringLiteral("lang2MM4.jar"), c.raw);
+        const QByteArray offered = readFile(content.filePath("lang2MM4.jar"));
+        ASSERT_NE(offered, working) << c.name;
+        const auto said = [&] { return log->lines().filter(QStringLiteral("下载的lang2MM4.jar已损坏")).size(); };
+        const qsizetype before = said();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            CKolFunction::checkDataFileUpdate(QStringLiteral("lang2MM4.jar"), g_dataFolder,
+                CKolFunction::md5OfBytes(reinterpret_cast<const uchar *>(offered.constData()), int(offered.size())),
+                {QStringLiteral("lang2MM4.jar")}, {QStringLiteral("2")});
+        }
+        EXPECT_EQ(readFile(local), c.replaces ? offered : working) << c.name;
+        EXPECT_EQ(DownloadCheck::problem(QStringLiteral("lang2MM4.jar"), offered).isEmpty(), c.replaces) << c.name;
+        // Said once, however often the same copy comes back.
+        EXPECT_EVENTUALLY(said() == before + (c.replaces ? 0 : 1)) << c.name;
+    }
+    // Only packages have a frame to check; other files keep the floors of their downloads.
+    EXPECT_TRUE(DownloadCheck::problem(QStringLiteral("KOLVPCBschedule.csv"), "x").isEmpty());
+    EXPECT_FALSE(DownloadCheck::problem(QStringLiteral("PSpecs3.jmps"), "x").isEmpty());
+    EXPECT_FALSE(DownloadCheck::problem(QStringLiteral("IDS_board.jmsg"), "x").isEmpty());
 }

@@ -224,7 +224,7 @@ TEST_F(ShellFixture, AManualTabServesNoDrawingAndTheFlyLineSwitchStoresNothingTh
     EXPECT_EQ(window->funAreaPage(1)->drawingIndex(), -1);
     expectGlobalsDescribe(*window, 1);
     // Its signal page passes the Space key on, as a drawing's does.
-    auto *signal = qobject_cast<FunAreaSignalDetectPage *>(window->funAreaPage(1)->page(FunSignalDetection));
+    auto *signal = qobject_cast<FunAreaSignalDetectPage *>(window->funAreaPage(1)->madePage(FunSignalDetection));
     ASSERT_TRUE(signal);
     g_funAreaShowMode = 0;
     emit signal->toggleFunAreaShowRequested();
@@ -415,6 +415,33 @@ TEST_F(ShellFixture, TwoDrawingsWithOneTitleOpenInTabsOfTheirOwn)
     expectGlobalsDescribe(*window, 1);
     EXPECT_EQ(window->funAreaPage(1)->drawingIndex(), drawingNumber(FirstBoard));
     CKolFunction::lanInfos = kept;
+}
+
+// The tool bar's turns and photo act on a board only: over a document they are disabled, and back on the board
+// enabled again.
+TEST_F(ShellFixture, TheToolBarsBoardButtonsAreDisabledOverADocument)
+{
+    makeWindow();
+    ASSERT_TRUE(g_hoveringToolBar);
+    const auto boardButtons = [] {
+        QStringList enabled;
+        for (const char *name : {"leftRotateBtn", "rightRotateBtn", "realBtn"}) {
+            auto *button = g_hoveringToolBar->findChild<QPushButton *>(QLatin1String(name));
+            if (button && button->isEnabled())
+                enabled << QLatin1String(name);
+        }
+        return enabled;
+    };
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    EXPECT_EQ(boardButtons().size(), 3);
+    window->doTreeItemDoubleClicked(drawingNumber(FirstLayout), QString());
+    ASSERT_EQ(window->currentTab(), 2);
+    EXPECT_EQ(boardButtons(), QStringList());
+    auto *aiButton = g_hoveringToolBar->findChild<QPushButton *>(QStringLiteral("AIBtn"));
+    ASSERT_TRUE(aiButton);
+    EXPECT_TRUE(aiButton->isEnabled()) << "the function area is there on every tab";
+    window->tab(1)->click();
+    EXPECT_EQ(boardButtons().size(), 3);
 }
 
 // A board that could not be read leaves nothing on its tab that acts on nothing: neither the floating tool bar

@@ -1,7 +1,9 @@
 #include "shell/FunAreaPage.h"
+#include "boardview/view/InteractiveView.h"
 #include "core/Preferences.h"
 #include "core/ShowModes.h"
 #include "core/WindowState.h"
+#include "knowledge/search/PartSearchPage.h"
 #include "pages/chiptest/FunAreaCDPage.h"
 #include "pages/chiptest/FunAreaChipDetectPage.h"
 #include "pages/chiptest/FunAreaElectronMicroscopyPage.h"
@@ -10,13 +12,17 @@
 #include "shell/TopForm.h"
 #include "shell/dialogs/CustomisationDialogs.h"
 #include "widgets/FunArea.h"
+#include "widgets/ScrollArea.h"
 #include "widgets/buttons/PushButton.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +145,69 @@ TEST_F(FunArea, TheChipAndPortTestPagesAreBoundToTheDrawing)
     EXPECT_TRUE(chip->drawingIndex() == -1 && tester->drawingIndex() == -1);
     EXPECT_TRUE(qobject_cast<FunAreaElectronMicroscopyPage *>(page.page(FunMicroscope)));
     EXPECT_EQ(page.page(FunMicroscope)->objectName(), "electronMicroscopyPage");
+}
+
+// A tab opens with no page but the one it shows; what the board tells a page before it is made reaches it as it
+// is made, and a page is reachable only once whole.
+TEST_F(FunArea, APageMadeLateTakesWhatTheBoardSentBefore)
+{
+    g_funAreaShowMode = 1;
+    FunAreaPage page(-1);
+    page.resize(800, 600);
+    page.show();
+    for (int index = 0; index < FunCustomisation; ++index)
+        EXPECT_EQ(page.page(index) != nullptr,
+            index == FunSchematic || index == FunFaultLocation || index == FunDigitalDetection)
+            << index;
+    InteractiveView view;
+    page.deliver(FunPartSearch, &view, &InteractiveView::partSpecsSearchSignals, &PartSearchPage::partSpecsSearchSlots);
+    emit view.partSpecsSearchSignals(QStringLiteral("J8"), QString());
+    emit view.partSpecsSearchSignals(QStringLiteral("J24"), QString());
+    EXPECT_FALSE(page.page(FunPartSearch));
+    page.button(FunPartSearch)->click();
+    auto *parts = qobject_cast<PartSearchPage *>(page.page(FunPartSearch));
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(parts->objectName(), "partSearchPage");
+    const auto shown = [parts] {
+        QStringList texts;
+        for (const QLineEdit *edit : parts->findChildren<QLineEdit *>())
+            texts << edit->text();
+        return texts;
+    };
+    EXPECT_TRUE(shown().contains("24")) << shown().join('|').toStdString();
+    emit view.partSpecsSearchSignals(QStringLiteral("J40"), QString());
+    EXPECT_TRUE(shown().contains("40")) << "connected once made";
+}
+
+// A short column scrolls by wheel both ways, from over any button, and shows where it stands.
+TEST_F(FunArea, AShortColumnWheelsBothWaysAndShowsItsScrollBar)
+{
+    FunAreaPage page(-1);
+    page.resize(800, 600);
+    page.show();
+    QCoreApplication::processEvents();
+    auto *area = page.findChild<ScrollArea *>(QStringLiteral("funAreaBtnGroupScrollArea"));
+    ASSERT_TRUE(area);
+    QScrollBar *bar = area->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    ASSERT_TRUE(area->overlay());
+    EXPECT_TRUE(area->overlay()->isVisible()) << "visible without the pointer over it";
+    // Where a wheel over a button ends up: a synthetic event would not travel up from the button.
+    const auto wheel = [&](int index, int steps) {
+        QWidget *over = area->viewport();
+        const QPoint at = page.button(index)->mapTo(over, page.button(index)->rect().center());
+        QWheelEvent event(at, over->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(over, &event);
+    };
+    for (int i = 0; i < 30 && bar->value() < bar->maximum(); ++i)
+        wheel(FunResistanceAnalysis + i % 3, -1);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(page.button(FunCustomisation)->visibleRegion().boundingRect().height() >= 65);
+    for (int i = 0; i < 30 && bar->value() > 0; ++i)
+        wheel(FunWiringHarness3D - i % 3, 1);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_FALSE(page.button(FunSchematic)->visibleRegion().isEmpty());
 }
 
 TEST(DrawingKinds, DocumentsCasesAndBoardsByNameKey)

@@ -26,7 +26,7 @@ TEST_F(ShellFixture, TheBoardViewsNoteRequestOpensTheNoteDialogAndASearchResultI
     EXPECT_EQ(boxes.boxes().first().className, QStringLiteral("FaultNotesAddDialog"));
     EXPECT_EQ(result, 0);
 
-    auto *parts = qobject_cast<PartSearchPage *>(window->funAreaPage(1)->page(FunPartSearch));
+    auto *parts = qobject_cast<PartSearchPage *>(window->funAreaPage(1)->madePage(FunPartSearch));
     ASSERT_TRUE(parts);
     emit parts->partLocateSignal(drawingNumber(SecondBoard), QStringLiteral("U1"));
     ASSERT_EQ(window->tabCount(), 3);

@@ -36,8 +36,8 @@ TEST_F(ShellFixture, AClickedPartOpensItsPinsAndADetectedBusMarksItsPartsOnTheBo
     const int board = drawingNumber(FirstBoard);
     window->doTreeItemDoubleClicked(board, QString());
     FunAreaPage *functions = window->funAreaPage(1);
-    auto *resistance = qobject_cast<FunAreaResisPreviewPage *>(functions->page(FunResistanceAnalysis));
-    auto *signal = qobject_cast<FunAreaSignalDetectPage *>(functions->page(FunSignalDetection));
+    auto *resistance = qobject_cast<FunAreaResisPreviewPage *>(functions->madePage(FunResistanceAnalysis));
+    auto *signal = qobject_cast<FunAreaSignalDetectPage *>(functions->madePage(FunSignalDetection));
     ASSERT_TRUE(resistance && signal);
     DrawingInfo &drawing = CKolFunction::nodeInfos[size_t(board)];
     ASSERT_EVENTUALLY(drawing.view && drawing.partItems.size() >= 2);
@@ -99,7 +99,7 @@ TEST_F(ShellFixture, TheProjectionItemReadsTheMeterFromTheHomeTabAndFromADrawing
 
     // On a drawing the item goes to its resistance page, which asks for a connected meter first.
     window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
-    auto *resistance = qobject_cast<FunAreaResisPreviewPage *>(window->funAreaPage(1)->page(FunResistanceAnalysis));
+    auto *resistance = qobject_cast<FunAreaResisPreviewPage *>(window->funAreaPage(1)->madePage(FunResistanceAnalysis));
     ASSERT_TRUE(resistance);
     resistance->button("refreshBtn")->click();
     resistance->button("connectBtn")->click();

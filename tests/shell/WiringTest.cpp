@@ -127,15 +127,15 @@ TEST_P(WiringTest, EveryRowOfANewBoardsWiringIsConnected)
     FunAreaPage *functions = window->funAreaPage(window->currentTab());
     FunAreaSchematicPage *schematic = functions->schematicPage();
     PdfView *pdf = schematic->pdfView();
-    auto *parts = qobject_cast<PartSearchPage *>(functions->page(FunPartSearch));
-    auto *resistance = qobject_cast<FunAreaResisPreviewPage *>(functions->page(FunResistanceAnalysis));
+    auto *parts = qobject_cast<PartSearchPage *>(functions->madePage(FunPartSearch));
+    auto *resistance = qobject_cast<FunAreaResisPreviewPage *>(functions->madePage(FunResistanceAnalysis));
     // The boot-up page is made, and wired, at its first show.
     EXPECT_FALSE(functions->page(FunBootUpDetection));
     QShowEvent firstShow;
     QCoreApplication::sendEvent(functions->pageStack()->widget(FunBootUpDetection), &firstShow);
     auto *bootUp = qobject_cast<FunAreaBootUpDetectPage *>(functions->page(FunBootUpDetection));
-    auto *notes = qobject_cast<FunAreaFunctionAnnotationPage *>(functions->page(FunFunctionAnnotations));
-    auto *chips = qobject_cast<HardwareSearchPage *>(functions->page(FunHardDiskSearch));
+    auto *notes = qobject_cast<FunAreaFunctionAnnotationPage *>(functions->madePage(FunFunctionAnnotations));
+    auto *chips = qobject_cast<HardwareSearchPage *>(functions->madePage(FunHardDiskSearch));
     auto *connections = qobject_cast<JoinPage *>(window->joinStack()->currentWidget());
     ASSERT_TRUE(parts && resistance && bootUp && notes && chips && connections);
 

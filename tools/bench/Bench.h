@@ -40,5 +40,8 @@ void atBenchmarksEnd(std::function<void()> work);
 // The heap in use, in MB: what the process allocated and has not freed, whether or not freed memory went back.
 double heapInUseMB();
 
+// The most the heap in use grew by while the work ran, in MB, sampled every millisecond from another thread.
+double peakHeapAddedMB(const std::function<void()> &work);
+
 // The best of several runs of a function, in nanoseconds: the least disturbed measurement.
 qint64 bestOf(int runs, const std::function<void()> &function);

@@ -7,8 +7,11 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <limits>
+#include <thread>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -56,6 +59,24 @@ double heapInUseMB()
 #endif
 }
 
+double peakHeapAddedMB(const std::function<void()> &work)
+{
+    const double before = heapInUseMB();
+    std::atomic<bool> done = false;
+    std::atomic<double> peak = before;
+    std::thread sampler([&] {
+        while (!done) {
+            peak = std::max(peak.load(), heapInUseMB());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    work();
+    peak = std::max(peak.load(), heapInUseMB());
+    done = true;
+    sampler.join();
+    return peak - before;
+}
+
 qint64 bestOf(int runs, const std::function<void()> &function)
 {
     qint64 best = std::numeric_limits<qint64>::max();
@@ -72,6 +93,9 @@ int main(int argc, char **argv)
 {
     // The heap behaves as in the program, which sets this at start.
     CKolFunction::returnLargeBlocksToSystem();
+    // The settings of a run are its own: what a run keeps does not reach the next, nor the user's.
+    QTemporaryDir settingsHome;
+    qputenv("XDG_CONFIG_HOME", settingsHome.path().toLocal8Bit());
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("KOLV"));
     QCoreApplication::setApplicationName(QStringLiteral("KLV Drawing"));

@@ -5,6 +5,7 @@
 #include "datafiles/Documents.h"
 #include "datafiles/DrawingInfo.h"
 #include "sample/writers/FileWriters.h"
+#include "schematic/model3d/Model.h"
 #include "schematic/pdf/PdfView.h"
 
 #include <QApplication>
@@ -19,8 +20,11 @@
 #include <QPdfWriter>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QtEndian>
 
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -239,7 +243,35 @@ double searchAgainstSilentService()
     return double(searched) / double(found);
 }
 
+// A model file of 255 KB whose contents inflate to 128 MB, just within their bound, declaring ten million objects
+// of twelve bytes each: refused, with what reading it took at its most. A model that reads counts as unbounded.
+double declaredObjectsMemory()
+{
+    constexpr int Objects = 10'000'000;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("declared.jm3d"));
+    {
+        const QByteArray header
+            = QStringLiteral(R"({"modelSize":%1,"objSize":"3","pointSize":0,"faceSize":0})").arg(Objects).toUtf8();
+        QByteArray data(128 * 1024 * 1024 - 64, '\0'); // every name, point and face count zero
+        qToLittleEndian<quint32>(0x4A4D3344, data.data());
+        qToLittleEndian<qint32>(qint32(header.size()), data.data() + 8);
+        std::memcpy(data.data() + 12, header.constData(), size_t(header.size()));
+        qToLittleEndian<quint32>(0x4A4D3344, data.data() + data.size() - 4);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(qCompress(data, 9));
+    }
+    qsizetype objects = -1;
+    const double added = peakHeapAddedMB([&] { objects = Model(path, Model::RefusedFile::Keep).objects.size(); });
+    noteBenchmark(QStringLiteral("%1 KB on disk").arg(QFileInfo(path).size() / 1024));
+    return objects == 0 ? added : std::numeric_limits<double>::infinity();
+}
+
 } // namespace
+
+KLV_BENCHMARK(
+    "3D model of ten million declared objects in 128 MB: MB added while it is refused", 50.0, declaredObjectsMemory);
 
 KLV_BENCHMARK("Schematic search with a silent service against the bare search", 1.5, searchAgainstSilentService);
 

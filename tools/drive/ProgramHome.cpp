@@ -75,7 +75,7 @@ bool prepare(const Options &options, QString *error)
     const QString programs = programsFolder(options.home);
     if (!QDir().mkpath(programs))
         return fail(error, QStringLiteral("cannot make %1").arg(programs));
-    for (const char *name : {"KLV Drawing", "KLV CAR", "Duru", "KLV Drawing Update"}) {
+    for (const char *name : {"KLV Drawing", "KLV CAR", "Duru", "KLV Drawing Update", "KLV Renderer"}) {
         const QString file = QString::fromLatin1(name);
         if (!copyProgram(options.binFolder + u'/' + file, programs + u'/' + file)
             && file == programName(options.vehicle))

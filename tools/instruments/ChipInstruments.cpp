@@ -47,10 +47,10 @@ ChipProgrammer::ChipProgrammer(Settings settings, QObject *parent)
     connect(&m_text, &TextInstrument::send, this, &ChipProgrammer::send);
     connect(&m_text, &TextInstrument::restart, this, &ChipProgrammer::restart);
     m_idle.setSingleShot(true);
-    m_idle.setInterval(300);
-    // An image shorter than the chip ends with a short chunk and then nothing.
+    // An image shorter than the chip ends with a short chunk and then nothing, or with nothing after the
+    // chunk that was asked for.
     connect(&m_idle, &QTimer::timeout, this, [this] {
-        if (m_expect == Expect::ChargeChunk && !m_incoming.isEmpty())
+        if (m_expect == Expect::ChargeChunk && !(m_incoming.isEmpty() && m_written.isEmpty()))
             finishChargeWrite();
     });
 }
@@ -186,7 +186,7 @@ void ChipProgrammer::takeData()
     const QByteArray part = m_buffer.left(wanted);
     m_buffer.remove(0, part.size());
     m_incoming += part;
-    m_idle.start();
+    m_idle.start(ShortChunkIdleMs);
     if (m_incoming.size() < std::min<qsizetype>(1024, ChargeChipSize - m_written.size()))
         return;
     m_written += m_incoming;
@@ -203,6 +203,7 @@ void ChipProgrammer::takeData()
         return;
     }
     emit send("KOL_charge_chip_data_ok");
+    m_idle.start(NoChunkIdleMs);
 }
 
 void ChipProgrammer::finishChargeWrite()

@@ -20,6 +20,10 @@ class ChipProgrammer : public QObject
 public:
     static constexpr qsizetype ChargeChipSize = 0x100000;
     static constexpr qsizetype BasebandSize = 1024;
+    // How long after a short chunk, and after a whole one with nothing following, a charge chip's image is
+    // taken as ended.
+    static constexpr int ShortChunkIdleMs = 300;
+    static constexpr int NoChunkIdleMs = 2000;
 
     struct Settings
     {

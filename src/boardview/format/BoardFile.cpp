@@ -1,6 +1,7 @@
 #include "boardview/format/BoardFile.h"
 
 #include "core/base/ByteReader.h"
+#include "datafiles/Inflation.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -360,6 +361,16 @@ BoardFileError parse(QByteArrayView bytes, BoardFileData &out)
     out.boardRect = QRect(x, y, w, h);
     readSections(sections, out);
     return sections.ok() ? BoardFileError::None : BoardFileError::Malformed;
+}
+
+BoardFileError readFile(QFileDevice &file, const QString &name, BoardFileData &out)
+{
+    out = BoardFileData();
+    // Deflate shrinks a board: a compressed file beyond what it may inflate to holds something else.
+    if (file.size() > inflationBound(Inflated::Board))
+        return BoardFileError::TooLarge;
+    const QByteArray bytes = CKolFileRW::uncompressFile(file, name, Inflated::Board);
+    return bytes.isEmpty() ? BoardFileError::Empty : parse(bytes, out);
 }
 
 } // namespace BoardFormat

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFileDevice>
 #include <QLine>
 #include <QList>
 #include <QPoint>
@@ -177,6 +178,7 @@ enum class BoardFileError {
     Trailer, // the last four bytes are not the trailer word
     FormatWord, // not one of the three versions
     Malformed, // a count, length or name that the bytes cannot hold
+    TooLarge, // a file larger than any board's
 };
 
 namespace BoardFormat {
@@ -190,5 +192,10 @@ inline constexpr qsizetype NetZkLimit = 2048;
 // Reads the inflated bytes of a board file into out, which starts afresh; on failure it holds what
 // was read before the fault.
 BoardFileError parse(QByteArrayView bytes, BoardFileData &out);
+
+// Reads a board file from disk (open for reading; name is the log's): a file larger than the most that a board
+// inflates to is no board and is not read; otherwise the file is inflated as it is read, no further than its
+// compressed stream goes, and parsed. Empty when it does not inflate.
+BoardFileError readFile(QFileDevice &file, const QString &name, BoardFileData &out);
 
 } // namespace BoardFormat

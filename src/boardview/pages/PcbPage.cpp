@@ -9,6 +9,7 @@
 #include "datafiles/DrawingInfo.h"
 #include "widgets/Panels.h"
 #include "widgets/ScrollArea.h"
+#include "widgets/Theme.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -16,8 +17,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 
@@ -35,14 +34,17 @@ QString rgb(const QColor &c)
     return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
-// Black or white, whichever reads better on the colour (by relative luminance).
+// Black or white, whichever reads better on the colour.
 QColor textOn(const QColor &background)
 {
-    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    const double luminance = 0.2126 * linear(background.redF()) + 0.7152 * linear(background.greenF())
-        + 0.0722 * linear(background.blueF());
-    // Equal contrast with black and with white lies at a luminance of about 0.18.
-    return luminance > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
+    return contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background) ? QColor(Qt::black)
+                                                                                        : QColor(Qt::white);
+}
+
+// The ground of the button row, that of the body in the main window's style sheet.
+QColor rowGround()
+{
+    return QColor(themed("#1b1b20", "#bad5fe"));
 }
 
 QString checkedLook(int kind)
@@ -236,8 +238,10 @@ void PcbPage::applyLayerButton(QPushButton *button, bool checked, int kind, cons
 void PcbPage::styleButton(QPushButton *button, bool checked, int kind)
 {
     const QColor c = BoardLook::color(kind);
-    button->setStyleSheet(
-        checked ? checkedLook(kind) : QStringLiteral("QPushButton{background:transparent;color:rgb(%1);}").arg(rgb(c)));
+    // Unchecked, the caption keeps its layer's hue, lightened or darkened until it reads on the row.
+    button->setStyleSheet(checked ? checkedLook(kind)
+                                  : QStringLiteral("QPushButton{background:transparent;color:rgb(%1);}")
+                                        .arg(rgb(readableInk(c, rowGround()))));
 }
 
 void PcbPage::styleButtons()

@@ -18,8 +18,8 @@
 #include "core/base/Log.h"
 #include "datafiles/Documents.h"
 #include "datafiles/DrawingInfo.h"
-#include "datafiles/Inflation.h"
 #include "datafiles/PlainFiles.h"
+#include "datafiles/SignalChain.h"
 #include "platform/AppFolder.h"
 #include "widgets/CustomContextMenu.h"
 #include "widgets/dialogs/MsgBox.h"
@@ -121,6 +121,8 @@ InteractiveView::InteractiveView(QWidget *parent)
     connect(this, &InteractiveView::clickPartSignals, this, &InteractiveView::clickPartSlots);
     connect(
         m_scene, &QGraphicsScene::changed, this, [this](const QList<QRectF> &rects) { m_frame->sceneChanged(rects); });
+    // The viewport is chosen when the view is first shown; the renderer is learnt meanwhile where it is not known.
+    BoardViewport::learnRenderer(this, [] {});
 }
 
 InteractiveView::~InteractiveView()
@@ -178,8 +180,12 @@ void InteractiveView::showEvent(QShowEvent *event)
     QGraphicsView::showEvent(event);
     if (!m_gpuChecked) {
         m_gpuChecked = true;
-        if (BoardViewport::gpuChosen())
-            useGpuViewport();
+        // Where the renderer is still being learnt the view paints through the raster viewport until it is known.
+        const bool closed = g_closeGPU;
+        BoardViewport::learnRenderer(this, [this, closed] {
+            if (!closed && !BoardViewport::isSoftwareRenderer(BoardViewport::knownRenderer().value_or(QByteArray())))
+                useGpuViewport();
+        });
     }
 }
 
@@ -194,6 +200,7 @@ void InteractiveView::paintEvent(QPaintEvent *event)
     if (!m_frame->usable()) {
         m_frame->drop();
         QGraphicsView::paintEvent(event);
+        noteFramePainted();
         return;
     }
     // Either viewport copies the picture. The OpenGL paint engine keeps the texture of an image by its cache key,
@@ -219,6 +226,17 @@ void InteractiveView::paintEvent(QPaintEvent *event)
             painter.setClipRegion(mask.region, Qt::IntersectClip);
         viewport()->style()->drawControl(QStyle::CE_RubberBand, &option, &painter, viewport());
     }
+    noteFramePainted();
+}
+
+void InteractiveView::noteFramePainted()
+{
+    if (m_framePainted)
+        return;
+    m_framePainted = true;
+    // After the frame has gone to the display, on the event loop's next turn.
+    if (m_labelAfterFrame)
+        QTimer::singleShot(0, this, &InteractiveView::startLabelling);
 }
 
 void InteractiveView::boardChanged()
@@ -409,14 +427,11 @@ BoardRead readBoardFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return read;
     read.opened = true;
-    const QByteArray compressed = file.readAll();
-    file.close();
-    if (compressed.isEmpty()) {
+    if (file.size() == 0) {
         read.empty = true;
         return read;
     }
-    const QByteArray bytes = CKolFileRW::uncompressRobust(compressed, path, Inflated::Board);
-    read.error = bytes.isEmpty() ? BoardFileError::Empty : BoardFormat::parse(bytes, read.data);
+    read.error = BoardFormat::readFile(file, path, read.data);
     return read;
 }
 
@@ -478,8 +493,11 @@ void InteractiveView::loadDataTask()
     setWorkerFinished(*d, false);
     // A view that went before this one ended its labelling through this flag.
     setPageClosed(*d, false);
-    d->usbDataPositive2 = false;
+    // The flag starts afresh with the worker, but a chain that a page read before this keeps telling the
+    // port type: it is not read again.
+    d->usbDataPositive2 = CKolFileRW::hasLightningLine(*d);
     m_worker = new DataTaskForPCB(m_drawingIndex);
+    m_labellingStarted = false;
     m_workerThread = new QThread;
     m_workerThread->setObjectName(QStringLiteral("DataTaskForPCB"));
     m_worker->moveToThread(m_workerThread);
@@ -488,6 +506,22 @@ void InteractiveView::loadDataTask()
     connect(m_worker, &DataTaskForPCB::textForPCBFinishSignal, this, &InteractiveView::textForPCBFinishSlot);
     connect(m_worker, &DataTaskForPCB::DataTaskForPCBFinishSignal, this, &InteractiveView::DataTaskForPCBFinishSlot);
     m_workerThread->start(QThread::InheritPriority);
+    // A view that is shown is painted first; a view whose first frame does not come (a window that is not mapped)
+    // labels all the same a little later.
+    if (isVisible() && !m_framePainted) {
+        m_labelAfterFrame = true;
+        QTimer::singleShot(LabelAfterFrameMs, this, &InteractiveView::startLabelling);
+        return;
+    }
+    startLabelling();
+}
+
+void InteractiveView::startLabelling()
+{
+    m_labelAfterFrame = false;
+    if (!m_worker || m_labellingStarted)
+        return;
+    m_labellingStarted = true;
     FunctionTrace printed(QStringLiteral("DataTaskForPCB::printFunc"));
     emit m_worker->textForPCBSignal();
 }

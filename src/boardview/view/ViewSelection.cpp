@@ -67,8 +67,7 @@ void InteractiveView::mousePressEvent(QMouseEvent *event)
         m_lastMouse = m_pressMouse = point;
     } else if (event->button() == Qt::RightButton) {
         m_menu->mpp = point;
-        m_menu->fitHeightToEntries();
-        m_menu->exec(QCursor::pos());
+        m_menu->openAt(QCursor::pos());
     }
 }
 

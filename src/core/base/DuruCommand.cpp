@@ -23,6 +23,11 @@ DuruCommand DuruCommand::screenshot(int curLan, const QString &picFilePath)
     return {ScreenshotAction, curLan, picFilePath};
 }
 
+int duruExitCode(int processExitCode)
+{
+    return processExitCode == 255 ? DuruRefused : processExitCode;
+}
+
 int DuruCommand::languageFor(int languageNumber)
 {
     switch (languageNumber) {

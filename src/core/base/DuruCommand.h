@@ -37,4 +37,9 @@ struct DuruCommand
 enum DuruExitCode : int {
     DuruFinished = 0, // the screenshot was finished or cancelled, or painting mode was quit
     DuruRefused = -1, // no valid mode, or another Duru of the same mode runs
+    DuruImageNotSaved = 2, // screenshot mode: the capture went to the clipboard, but its file could not be written
 };
+
+// Duru's exit code as the process that started it sees it: -1 reaches it as 255 where exit codes are bytes.
+// Any other code, and a Duru that did not end by itself, is none of DuruExitCode's and stays as it is.
+int duruExitCode(int processExitCode);

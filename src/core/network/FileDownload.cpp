@@ -15,7 +15,8 @@
 
 namespace CKolFunction {
 
-bool downloadFile(const QString &url, const QString &path, bool useProxy, int timeoutMs)
+bool downloadFile(
+    const QString &url, const QString &path, bool useProxy, int timeoutMs, const FileTransfer::ContentCheck &check)
 {
     FunctionTrace trace(QStringLiteral("CKolFunction::downloadFile") + url + path);
     QElapsedTimer clock;
@@ -29,6 +30,7 @@ bool downloadFile(const QString &url, const QString &path, bool useProxy, int ti
     request.setRawHeader("User-Agent", "Mozilla/5.0 Qt6 Downloader");
     FileTransfer transfer(manager);
     transfer.setTimeout(timeoutMs);
+    transfer.setContentCheck(check);
     const FileTransfer::Result result = transfer.run(request, path);
     if (result.outcome == FileTransfer::Outcome::WriteFailed)
         qDebug().noquote() << "文件创建失败:" << result.errorText;
@@ -55,7 +57,8 @@ QUrl commonFileUrl(const QString &fileName)
     return Deployment::url(Deployment::Hosts::Accounts, QLatin1String("/api/v1/universal/file/common/") + segment);
 }
 
-bool downloadDataFile(const QString &url, const QString &folder, const QString &fileName, const QString &version)
+bool downloadDataFile(const QString &url, const QString &folder, const QString &fileName, const QString &version,
+    const FileTransfer::ContentCheck &check)
 {
     const QString base
         = folder.isEmpty() ? Platform::applicationFolder() : Platform::applicationFolder() + QLatin1Char('/') + folder;
@@ -64,12 +67,13 @@ bool downloadDataFile(const QString &url, const QString &folder, const QString &
         sendErrorLog(QStringLiteral("不是文件名，不下载：") + fileName);
         return false;
     }
-    if (!url.isEmpty() && downloadFile(url, *target, false))
+    if (!url.isEmpty() && downloadFile(url, *target, false, DownloadTimeoutMs, check))
         return true;
     if (!version.isEmpty()
-        && downloadFile(contentDeliveryUrl(fileName, version).toString(QUrl::FullyEncoded), *target, false))
+        && downloadFile(contentDeliveryUrl(fileName, version).toString(QUrl::FullyEncoded), *target, false,
+            DownloadTimeoutMs, check))
         return true;
-    return downloadFile(commonFileUrl(fileName).toString(QUrl::FullyEncoded), *target, true);
+    return downloadFile(commonFileUrl(fileName).toString(QUrl::FullyEncoded), *target, true, DownloadTimeoutMs, check);
 }
 
 void downloadFilesTask(QList<ZebUpgradeFile> files)

@@ -84,8 +84,15 @@ FileTransfer::Result FileTransfer::run(const QNetworkRequest &request, const QSt
         stalled = true;
         reply->abort();
     });
+    QByteArray kept;
+    const auto take = [&] {
+        const QByteArray bytes = reply->readAll();
+        if (m_check)
+            kept += bytes;
+        file.write(bytes);
+    };
     connect(reply.get(), &QNetworkReply::readyRead, this, [&] {
-        file.write(reply->readAll());
+        take();
         if (m_stallMs > 0)
             stall.start(m_stallMs);
     });
@@ -113,10 +120,10 @@ FileTransfer::Result FileTransfer::run(const QNetworkRequest &request, const QSt
         return done(Outcome::TimedOut);
     if (stalled)
         return done(Outcome::Stalled);
-    file.write(reply->readAll());
+    take();
     if (!answeredWell(*reply))
         return done(Outcome::NetworkError);
-    if (m_accept && !m_accept(file.size()))
+    if ((m_accept && !m_accept(file.size())) || (m_check && !m_check(kept)))
         return done(Outcome::Refused);
     if (!file.commit())
         return done(Outcome::WriteFailed);

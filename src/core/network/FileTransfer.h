@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QObject>
@@ -45,6 +46,9 @@ public:
     void setStallTimeout(int ms) { m_stallMs = ms; }
     // Decides on the whole new copy, by its size, before it replaces the target.
     void setAcceptance(std::function<bool(qint64 size)> accept) { m_accept = std::move(accept); }
+    // Decides on the whole new copy by what it holds; the transfer then keeps a copy of the bytes in memory.
+    using ContentCheck = std::function<bool(const QByteArray &bytes)>;
+    void setContentCheck(ContentCheck check) { m_check = std::move(check); }
 
     Result run(const QNetworkRequest &request, const QString &path);
 
@@ -64,6 +68,7 @@ private:
     int m_timeoutMs = 0;
     int m_stallMs = 0;
     std::function<bool(qint64)> m_accept;
+    ContentCheck m_check;
     QNetworkReply *m_reply = nullptr;
     bool m_cancelled = false;
 };

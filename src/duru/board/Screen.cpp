@@ -69,7 +69,7 @@ Screen::Screen(int mode, int curLan, const QString &picFilePath, QWidget *parent
         }
         loadLabelGroups();
         if (groups.isEmpty()) {
-            groups.append(new LabelGroup {makeGroupFolderId(), tr("默认"), {}});
+            groups.append(new LabelGroup {makeGroupFolderId(), LabelGroup::defaultName(), {}, {}});
             activatedGroupIdx = 0;
             isShowActivatedLabels = true;
             saveGroups(groups);
@@ -106,10 +106,8 @@ void Screen::initBoard()
 
     toolbar = new ControlWidget(this);
     panel = new SelectWidget(this);
-    for (QWidget *window : {static_cast<QWidget *>(toolbar), static_cast<QWidget *>(panel)}) {
-        window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-        window->setAttribute(Qt::WA_TranslucentBackground);
-    }
+    makeToolWindow(toolbar);
+    makeToolWindow(panel);
     editor.setControls(toolbar, panel);
     toolbar->setOwner(this);
     panel->setOwner(this);

@@ -8,7 +8,7 @@
 namespace {
 
 // Each tool's panel holds only its own controls.
-constexpr int PanelWidths[MarkTool::Count] = {221, 221, 221, 251, 199, 34, 346};
+constexpr int PanelWidths[MarkTool::Count] = {221, 221, 221, 251, 199, 34, 416};
 constexpr int PanelHeight = 38;
 
 } // namespace
@@ -23,6 +23,14 @@ MarkToolbar::MarkToolbar(QWidget *parent) : QWidget(parent), m_ui(new Ui::Contro
 MarkToolbar::~MarkToolbar()
 {
     delete m_ui;
+}
+
+void makeToolWindow(QWidget *window)
+{
+    window->setWindowFlags(
+        Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    window->setAttribute(Qt::WA_TranslucentBackground);
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 QSize MarkToolbar::panelSize(int tool)

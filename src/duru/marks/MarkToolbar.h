@@ -50,3 +50,8 @@ private:
     Ui::ControlWidget *m_ui;
     MarkEditor *m_editor = nullptr;
 };
+
+// Makes a surface's toolbar or style panel a window of its own: frameless, on top and see-through. A click on it
+// leaves the keyboard with the surface, so that the surface's keys and shortcuts work whichever of its windows
+// was clicked last.
+void makeToolWindow(QWidget *window);

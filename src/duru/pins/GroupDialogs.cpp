@@ -3,12 +3,41 @@
 #include "ui_CreateNewLabelGroupDialog.h"
 #include "ui_RenameLabelGroupDialog.h"
 
+#include <QFontMetrics>
 #include <QMenu>
+
+namespace {
+
+// What the window manager's title band takes besides the title: the icon, three buttons and their margins.
+constexpr int TitleBandExtras = 110;
+// A long group name in the rename dialog's title is cut by the window manager beyond this.
+constexpr int WidestDialog = 480;
+
+// Widens the dialog so that the window manager shows its title whole; the title band's font is bold.
+void fitTitle(QDialog *dialog)
+{
+    QFont font = dialog->font();
+    font.setBold(true);
+    const int wanted = QFontMetrics(font).horizontalAdvance(dialog->windowTitle()) + TitleBandExtras;
+    const int width = std::clamp(wanted, dialog->minimumSizeHint().width(), WidestDialog);
+    if (width > dialog->width())
+        dialog->resize(width, dialog->height());
+}
+
+} // namespace
+
+void showInFront(QDialog *dialog)
+{
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
 
 CreateNewLabelGroupDialog::CreateNewLabelGroupDialog(QWidget *parent)
     : QDialog(parent), m_ui(new Ui::CreateNewLabelGroupDialog)
 {
     m_ui->setupUi(this);
+    fitTitle(this);
 }
 
 CreateNewLabelGroupDialog::~CreateNewLabelGroupDialog()
@@ -53,6 +82,7 @@ void RenameLabelGroupDialog::setAction(QAction *action)
     m_ui->lineEdit->selectAll();
     m_ui->pushButton->setDefault(true);
     setWindowTitle(tr("重命名\"%1\"").arg(oldName));
+    fitTitle(this);
 }
 
 void RenameLabelGroupDialog::on_pushButton_clicked()

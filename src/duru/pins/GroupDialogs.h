@@ -10,6 +10,9 @@ class CreateNewLabelGroupDialog;
 class RenameLabelGroupDialog;
 } // namespace Ui
 
+// Shows a group dialog in front with the keyboard, whichever of Duru's windows (or another program's) had it.
+void showInFront(QDialog *dialog);
+
 // Asks for the name of a new group and whether it becomes the active group at once.
 class CreateNewLabelGroupDialog : public QDialog
 {

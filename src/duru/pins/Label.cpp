@@ -75,10 +75,8 @@ Label::Label(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFocusPolicy(Qt::StrongFocus);
     buildContextMenu();
-    for (QWidget *window : {static_cast<QWidget *>(toolbar), static_cast<QWidget *>(panel)}) {
-        window->setAttribute(Qt::WA_TranslucentBackground);
-        window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    }
+    makeToolWindow(toolbar);
+    makeToolWindow(panel);
     editor.setControls(toolbar, panel);
     toolbar->setOwner(this);
     panel->setOwner(this);
@@ -168,7 +166,7 @@ void Label::rebuildGroupEntries()
         return;
     const QList<LabelGroup *> groups = screen->labelGroups();
     for (qsizetype i = 0; i < groups.size(); ++i) {
-        QAction *entry = moveGroupMenu->addAction(groups.at(i)->groupName);
+        QAction *entry = moveGroupMenu->addAction(groups.at(i)->shownName());
         moveGroupActions->addAction(entry);
         if (i == screen->activatedGroupIndex()) {
             entry->setCheckable(true);
@@ -197,7 +195,7 @@ void Label::showNewGroupDialog()
             x() + (width() - newGroupDialog->width()) / 2, y() + (height() - newGroupDialog->height()) / 2);
     }
     newGroupDialog->resetInput();
-    newGroupDialog->show();
+    showInFront(newGroupDialog);
 }
 
 void Label::setImage(const QImage &image)
@@ -217,6 +215,11 @@ void Label::setOriginalImage(const QImage &image)
 void Label::updateScaledImage()
 {
     displayImage = scaledImage(baseImage, zoomValue);
+}
+
+void Label::fitToImage()
+{
+    setGeometry(withinScreens(x(), y(), displayImage.width(), displayImage.height()));
 }
 
 QImage Label::scaledImage(const QImage &image, double factor) const

@@ -11,6 +11,8 @@
 #include "datafiles/CatalogueNavigation.h"
 #include "datafiles/DrawingInfo.h"
 #include "datafiles/FaultFiles.h"
+#include "datafiles/PackageLoader.h"
+#include "datafiles/PackageRefresh.h"
 #include "datafiles/SignalChain.h"
 #include "knowledge/PageSupport.h"
 #include "knowledge/chains/SignalChainTree.h"
@@ -106,6 +108,13 @@ FunAreaFaultLocationPage::FunAreaFaultLocationPage(QWidget *parent) : QWidget(pa
 {
     buildForm();
     QMetaObject::connectSlotsByName(this);
+    // The fault tickets may still be on their way when the page is built.
+    connect(&PackageArrivals::instance(), &PackageArrivals::arrived, this, [this](const QString &fileName) {
+        if (fileName != packageFileName(Package::FaultTickets))
+            return;
+        CKolFileRW::uncompressFaultTickets();
+        fillTicketBox();
+    });
 }
 
 FunAreaFaultLocationPage::~FunAreaFaultLocationPage() = default;
@@ -571,6 +580,9 @@ void FunAreaFaultLocationPage::on_delBtn_clicked()
             break;
         }
     }
+    // The list would make the next row current, perhaps another user's note, ready for a second delete.
+    m_results->setCurrentRow(-1);
+    m_results->clearSelection();
     if (InteractiveView *view = Knowledge::boardView(m_drawingIndex))
         view->removeFaultRemark(remarkId);
     showPicture({});

@@ -6,6 +6,8 @@
 #include "core/network/WebAddress.h"
 #include "datafiles/DrawingInfo.h"
 #include "datafiles/FaultFiles.h"
+#include "datafiles/PackageLoader.h"
+#include "datafiles/PackageRefresh.h"
 #include "datafiles/SignalChain.h"
 #include "knowledge/PageSupport.h"
 #include "knowledge/chains/SignalChainTree.h"
@@ -50,6 +52,15 @@ FunAreaFullWordBankPage::FunAreaFullWordBankPage(QWidget *parent) : QWidget(pare
     QMetaObject::connectSlotsByName(this);
     for (QWidget *watched : std::initializer_list<QWidget *> {m_table, m_bankTree, m_ispTree})
         watched->installEventFilter(this);
+    // The series come with the fault tickets, which may arrive after the page was first shown.
+    connect(&PackageArrivals::instance(), &PackageArrivals::arrived, this, [this](const QString &fileName) {
+        if (fileName != packageFileName(Package::FaultTickets) || m_firstShow || m_modelBox->count() > 1)
+            return;
+        CKolFileRW::uncompressFaultTickets();
+        const QSignalBlocker quiet(m_modelBox);
+        for (const QString &series : std::as_const(g_wordLibrarySeries))
+            m_modelBox->addItem(CKolFunction::getLanName(series));
+    });
 }
 
 void FunAreaFullWordBankPage::buildForm()
@@ -227,8 +238,12 @@ void FunAreaFullWordBankPage::on_tableWidget_cellDoubleClicked(int row, int colu
     if (row < 0 || row >= m_records.size())
         return;
     const QString url = m_records.at(row).url;
-    if (!url.isEmpty())
-        CKolFunction::openWebAddress(QUrl(url));
+    if (url.isEmpty())
+        MsgBox::warning(tr("这条全字库数据没有下载地址，请联系技术支持。"));
+    else if (!CKolFunction::openWebAddress(QUrl(url)))
+        MsgBox::warning(
+            tr("这条全字库数据的下载地址不是网页地址，无法打开：%1\n请联系技术支持获取正确的地址。")
+                .arg(QUrl(url, QUrl::TolerantMode).toString(QUrl::FullyEncoded))); // encoded: no markup reaches the box
 }
 
 void FunAreaFullWordBankPage::on_treeWidget_itemDoubleClicked(QTreeWidgetItem *item, int column)

@@ -39,6 +39,9 @@ ChargeChipExchange::ChargeChipExchange(const QString &firmwarePath, QObject *par
     forwardSignals(m_firmware, *this);
     // A version that needs no upgrade, or one the user declined: the charge-chip function is wanted.
     connect(&m_firmware, &FirmwareExchange::upToDate, this, [this] { emit send("KOL_charge_chip_detect"); });
+    m_silence.setSingleShot(true);
+    m_silence.setInterval(ReplyTimeoutMs);
+    connect(&m_silence, &QTimer::timeout, this, &ChargeChipExchange::timedOut);
 }
 
 quint16 ChargeChipExchange::crc16Modbus(QByteArrayView data)
@@ -53,6 +56,7 @@ quint16 ChargeChipExchange::crc16Modbus(QByteArrayView data)
 void ChargeChipExchange::startRead()
 {
     m_state = State::ReadRequested;
+    m_silence.start();
     emit send("KOL_check_charge_chip");
 }
 
@@ -61,23 +65,36 @@ void ChargeChipExchange::startWrite(const QByteArray &image)
     m_writeBuffer = image;
     m_writeOffset = 0;
     m_state = State::WriteRequested;
+    m_silence.start();
     emit send("KOL_check_charge_chip");
+}
+
+void ChargeChipExchange::timedOut()
+{
+    abandon(QT_TRANSLATE_NOOP("FunAreaChargeDetectPage", "设备无应答，码片写入失败"),
+        QT_TRANSLATE_NOOP("FunAreaChargeDetectPage", "设备无应答，码片读取失败"));
 }
 
 void ChargeChipExchange::linkLost()
 {
     m_firmware.linkLost();
+    abandon(QT_TRANSLATE_NOOP("FunAreaChargeDetectPage", "设备异常断开，码片写入失败"),
+        QT_TRANSLATE_NOOP("FunAreaChargeDetectPage", "设备异常断开，码片读取失败"));
+}
+
+void ChargeChipExchange::abandon(const char *writeFailed, const char *readFailed)
+{
     if (m_state == State::Idle)
         return;
     const bool writing = m_state >= State::WriteRequested;
-    end();
     // Ended before the warning: a modal box takes further chunks meanwhile.
-    emit warning(writing ? say(QT_TRANSLATE_NOOP("FunAreaChargeDetectPage", "设备异常断开，码片写入失败"))
-                         : say(QT_TRANSLATE_NOOP("FunAreaChargeDetectPage", "设备异常断开，码片读取失败")));
+    end();
+    emit warning(say(writing ? writeFailed : readFailed));
 }
 
 void ChargeChipExchange::end()
 {
+    m_silence.stop();
     m_state = State::Idle;
     m_dump.clear();
     emit progressHidden();
@@ -85,6 +102,9 @@ void ChargeChipExchange::end()
 
 void ChargeChipExchange::handle(const QByteArray &chunk)
 {
+    // A keep-alive says the instrument lives, not that the operation goes on.
+    if (m_state == State::Dumping || (m_state != State::Idle && !chunk.contains("KOL_charge_chip_heartbeat")))
+        m_silence.start();
     if (!m_firmware.upgrading() && m_state == State::Dumping) {
         dump(chunk);
         return;

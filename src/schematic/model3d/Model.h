@@ -23,9 +23,22 @@ enum class ModelDataResult {
     Damaged, // a field runs outside the data or out of its range
 };
 
+// The most that one harness model holds, all objects together. A file that declares more is damaged, however
+// many bytes it brings: what it would take to hold and draw is beyond a repairer's machine.
+struct ModelLimits
+{
+    qint64 objects = 100000;
+    qint64 points = 2000000;
+    qint64 faces = 2000000;
+};
+
 // The objects read from the uncompressed contents of a model file; empty unless the result is Read.
 // Logs the header text and the parsed header as error lines.
-ModelDataResult readModelData(QByteArrayView data, QList<ModelObject> &objects);
+ModelDataResult readModelData(QByteArrayView data, QList<ModelObject> &objects, const ModelLimits &limits = {});
+
+// Whether the start of the uncompressed contents (at least the header) declares more objects than a model may
+// hold, so that a file can be refused before the whole of it is inflated. Logs nothing.
+bool declaresTooMany(QByteArrayView start, const ModelLimits &limits = {});
 
 // A wiring-harness model read from a ".jm3d" file: the whole file is one block as qCompress writes
 // it. Construction never fails; what could not be read is missing from objects.

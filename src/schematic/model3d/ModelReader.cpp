@@ -20,6 +20,7 @@ constexpr qint32 MaxTextLength = 255;
 constexpr qsizetype PointSize = 12;
 constexpr qsizetype SmallestFace = 16; // corner count and three indices
 constexpr qsizetype SmallestObject = 12; // three counts
+constexpr qsizetype HeaderEnd = 12 + MaxTextLength; // the header ends within this many bytes
 
 struct Header
 {
@@ -36,15 +37,19 @@ QString bufferText(QByteArrayView bytes)
     return QString::fromUtf8(zero < 0 ? bytes : bytes.first(zero));
 }
 
+enum class HeaderLog { Lines, None };
+
 // Null when the header holds nothing to read: no JSON, or an empty object.
-std::optional<Header> parseHeader(const QString &text)
+std::optional<Header> parseHeader(const QString &text, HeaderLog log)
 {
-    CKolFunction::sendErrorLog(text);
+    if (log == HeaderLog::Lines)
+        CKolFunction::sendErrorLog(text);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError)
         return std::nullopt;
-    CKolFunction::sendErrorLog(QString::fromUtf8(document.toJson(QJsonDocument::Indented)));
+    if (log == HeaderLog::Lines)
+        CKolFunction::sendErrorLog(QString::fromUtf8(document.toJson(QJsonDocument::Indented)));
     const QJsonObject object = document.object();
     if (object.isEmpty())
         return std::nullopt;
@@ -98,13 +103,24 @@ void appendFace(ModelObject &object, const qint32 *corners, int cornerCount)
         object.triangleIndices << corners[2] << corners[3] << corners[0];
 }
 
-bool readObject(ByteReader &in, ModelObject &object)
+// What the objects read so far hold in all, against the limits of a model.
+struct Totals
+{
+    const ModelLimits &limits;
+    qint64 points = 0;
+    qint64 faces = 0;
+};
+
+bool readObject(ByteReader &in, ModelObject &object, Totals &totals)
 {
     const qint32 nameLength = in.i32le();
     if (nameLength < 0 || nameLength > MaxTextLength)
         return false;
     object.name = bufferText(in.view(nameLength));
     const qint32 pointCount = countOf(in, PointSize);
+    totals.points += pointCount;
+    if (totals.points > totals.limits.points)
+        return false;
     object.points.reserve(pointCount);
     for (qint32 i = 0; i < pointCount; ++i) {
         const float x = in.f32le();
@@ -113,6 +129,9 @@ bool readObject(ByteReader &in, ModelObject &object)
         object.points.append(QVector3D(x, y, z));
     }
     const qint32 faceCount = countOf(in, SmallestFace);
+    totals.faces += faceCount;
+    if (totals.faces > totals.limits.faces)
+        return false;
     for (qint32 i = 0; i < faceCount && in.ok(); ++i) {
         const int cornerCount = in.i32le() == 4 ? 4 : 3;
         qint32 corners[4];
@@ -141,15 +160,10 @@ void normalise(QVector3D &v)
         v *= float(1.0 / double(length));
 }
 
-} // namespace
-
-ModelDataResult readModelData(QByteArrayView data, QList<ModelObject> &objects)
+// The header after the two words at the start, and the reader on the first object; Damaged when the header does
+// not fit the data, NoHeader when it holds nothing to read.
+ModelDataResult readHeader(ByteReader &in, HeaderLog log, Header &header)
 {
-    objects.clear();
-    ByteReader in(data);
-    const quint32 firstWord = in.u32le();
-    if (!in.ok() || data.size() < 8 || qFromLittleEndian<quint32>(data.data() + data.size() - 4) != firstWord)
-        return ModelDataResult::Damaged;
     in.seek(8);
     const qint32 headerLength = in.i32le();
     if (!in.ok() || headerLength < 0 || headerLength > MaxTextLength)
@@ -157,20 +171,45 @@ ModelDataResult readModelData(QByteArrayView data, QList<ModelObject> &objects)
     const QByteArrayView headerBytes = in.view(headerLength);
     if (!in.ok())
         return ModelDataResult::Damaged;
-    const std::optional<Header> header = parseHeader(bufferText(headerBytes));
-    if (!header)
+    const std::optional<Header> parsed = parseHeader(bufferText(headerBytes), log);
+    if (!parsed)
         return ModelDataResult::NoHeader;
-    if (!in.seek(12 + headerLength + 4 * skipCount(*header, headerLength)))
+    header = *parsed;
+    return ModelDataResult::Read;
+}
+
+} // namespace
+
+bool declaresTooMany(QByteArrayView start, const ModelLimits &limits)
+{
+    ByteReader in(start);
+    Header header;
+    return readHeader(in, HeaderLog::None, header) == ModelDataResult::Read && header.modelSize > limits.objects;
+}
+
+ModelDataResult readModelData(QByteArrayView data, QList<ModelObject> &objects, const ModelLimits &limits)
+{
+    objects.clear();
+    ByteReader in(data);
+    const quint32 firstWord = in.u32le();
+    if (!in.ok() || data.size() < 8 || qFromLittleEndian<quint32>(data.data() + data.size() - 4) != firstWord)
+        return ModelDataResult::Damaged;
+    Header header;
+    if (const ModelDataResult result = readHeader(in, HeaderLog::Lines, header); result != ModelDataResult::Read)
+        return result;
+    const qint32 headerLength = qint32(in.position() - 12);
+    if (!in.seek(12 + headerLength + 4 * skipCount(header, headerLength)))
         return ModelDataResult::Damaged;
 
-    const qint32 objectCount = std::max(0, header->modelSize);
-    if (!in.fits(objectCount, SmallestObject))
+    const qint32 objectCount = std::max(0, header.modelSize);
+    if (objectCount > limits.objects || !in.fits(objectCount, SmallestObject))
         return ModelDataResult::Damaged;
     QList<ModelObject> read;
     read.reserve(objectCount);
+    Totals totals {limits};
     for (qint32 i = 0; i < objectCount; ++i) {
         ModelObject object;
-        if (!readObject(in, object))
+        if (!readObject(in, object, totals))
             return ModelDataResult::Damaged;
         read.append(std::move(object));
     }
@@ -211,7 +250,9 @@ void Model::load(const QString &filePath)
         return;
     const QByteArray packed = file.readAll();
     file.close();
-    const QByteArray data = inflate(packed);
+    // A file that declares more objects than any model holds goes before the whole of it is inflated.
+    const bool tooMany = declaresTooMany(plainUncompressStart(packed, Inflated::Model, HeaderEnd));
+    const QByteArray data = tooMany ? QByteArray() : inflate(packed);
     const bool damaged = data.isEmpty() || readModelData(data, objects) == ModelDataResult::Damaged;
     if (damaged && m_refused == RefusedFile::Delete)
         QFile::remove(filePath);

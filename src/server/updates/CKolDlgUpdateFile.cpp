@@ -6,6 +6,7 @@
 #include "core/config/ServerProxy.h"
 #include "core/network/FileDownload.h"
 #include "core/network/FileTransfer.h"
+#include "datafiles/DownloadCheck.h"
 #include "platform/AppFolder.h"
 #include "server/rest/ServerLog.h"
 #include "widgets/Panels.h"
@@ -126,6 +127,7 @@ void CKolDlgUpdateFile::fetch(const ZebUpgradeFile &file, int number, int total,
     m_transfer = &transfer;
     transfer.setStallTimeout(g_stallTimeoutMs);
     transfer.setAcceptance([](qint64 size) { return size >= MinimumSize; });
+    transfer.setContentCheck(DownloadCheck::forFile(file.fileName));
     connect(&transfer, &FileTransfer::progress, this, [&](qint64 received, qint64 expected) {
         const ProgressSteps steps = ProgressSteps::of(received, expected);
         m_progressBar->setRange(0, steps.maximum);
@@ -146,6 +148,7 @@ void CKolDlgUpdateFile::fetch(const ZebUpgradeFile &file, int number, int total,
     case FileTransfer::Outcome::Cancelled:
         return;
     case FileTransfer::Outcome::Refused:
+        m_damaged = true;
         if (cdn)
             CKolFunction::sendErrorLog(QStringLiteral("%1(文件小于200字符默认删除)%2").arg(*target, shown));
         break;

@@ -7,6 +7,7 @@
 #include "core/base/Log.h"
 #include "core/base/ProgramEnd.h"
 #include "core/network/FileDownload.h"
+#include "datafiles/DownloadCheck.h"
 #include "datafiles/PartSpecs.h"
 #include "datafiles/ReferenceData.h"
 #include "datafiles/VersionIndexes.h"
@@ -203,7 +204,7 @@ void checkDataFileUpdate(const QString &fileName, const QString &folder, const Q
         sendErrorLog(QStringLiteral("%1为最新版本，无需更新").arg(fileName));
         return;
     }
-    if (downloadDataFile(QString(), folder, fileName, serverVersion) && md5.isEmpty())
+    if (downloadDataFile(QString(), folder, fileName, serverVersion, DownloadCheck::forFile(fileName)) && md5.isEmpty())
         settings.setValue(fileName, serverVersion);
 }
 

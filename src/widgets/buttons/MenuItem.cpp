@@ -29,11 +29,14 @@ const char *const icons[] = {
     ":/imgs/top_form/setup_icon_%1.png",
 };
 
-// The highlighted look of the light theme is the plain look of the dark one.
-QString stateWord(bool highlighted)
+// The highlighted look of the light theme is the plain look of the dark one, but on the dark ground of a checked
+// item, which takes the dark theme's highlighted look.
+QString stateWord(bool highlighted, bool checked)
 {
     if (g_darkTheme)
         return highlighted ? QStringLiteral("checked") : QStringLiteral("normal");
+    if (highlighted && checked)
+        return QStringLiteral("checked");
     return highlighted ? QStringLiteral("normal") : QStringLiteral("light");
 }
 
@@ -65,7 +68,7 @@ void MenuItem::updateIcon(bool highlighted)
 {
     if (!m_iconLabel || m_type < 0 || m_type >= int(std::size(icons)))
         return;
-    m_iconLabel->setPixmap(QPixmap(QString::fromLatin1(icons[m_type]).arg(stateWord(highlighted))));
+    m_iconLabel->setPixmap(QPixmap(QString::fromLatin1(icons[m_type]).arg(stateWord(highlighted, isChecked()))));
 }
 
 void MenuItem::mousePressEvent(QMouseEvent *event)

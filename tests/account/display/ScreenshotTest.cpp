@@ -82,11 +82,13 @@ TEST_F(ScreenshotTest, ACaptureThatFailsOrIsCancelledAttachesNothing)
     {
         const char *name;
         int exitCode; // -1: no Duru at all
-        bool warned;
+        const char *warning; // null: none
     } cases[] = {
-        {"cancelled", 0, false},
-        {"refused", 255, true},
-        {"missing", -1, true},
+        {"cancelled", 0, nullptr},
+        {"refused", 255, "另一个截图正在进行，请先完成它"},
+        {"not written", 2, "截图无法保存为文件，图片已复制到剪贴板"},
+        {"failed", 1, "截图失败或已取消"},
+        {"missing", -1, "截图失败或已取消"},
     };
     for (const auto &c : cases) {
         QFile::remove(duru());
@@ -97,16 +99,16 @@ TEST_F(ScreenshotTest, ACaptureThatFailsOrIsCancelledAttachesNothing)
         SubmitFeedbackDialog dialog(-1, QString());
         showDialog(dialog);
         const qsizetype before = shownTexts().size();
-        if (c.warned)
+        if (c.warning)
             boxes.accept();
         click(&dialog, "screenshotBtn");
         ASSERT_EVENTUALLY(child<QPushButton>(&dialog, "screenshotBtn")->isEnabled());
         EXPECT_EQ(dialog.windowOpacity(), 1.0) << c.name;
         EXPECT_TRUE(dialog.isVisible()) << c.name;
         EXPECT_TRUE(dialog.pictures().isEmpty()) << c.name;
-        if (c.warned) {
+        if (c.warning) {
             ASSERT_EVENTUALLY(shownTexts().size() == before + 1);
-            EXPECT_EQ(shownTexts().last(), "截图失败或已取消") << c.name;
+            EXPECT_EQ(shownTexts().last(), c.warning) << c.name;
         }
     }
 }

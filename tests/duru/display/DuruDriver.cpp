@@ -109,7 +109,7 @@ bool waitUntilGone(QSize size, int timeoutMs)
         timeoutMs);
 }
 
-bool waitForTitle(const QString &title, int timeoutMs)
+bool waitForTitle(const QString &title, int timeoutMs, bool activate)
 {
     QString id;
     const bool shown = waitFor(
@@ -122,7 +122,12 @@ bool waitForTitle(const QString &title, int timeoutMs)
             return !id.isEmpty();
         },
         timeoutMs);
-    return shown && xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
+    return shown && (!activate || xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id}));
+}
+
+QString activeTitle()
+{
+    return run({QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")}).value_or(QString()).trimmed();
 }
 
 bool xdotool(const QStringList &arguments)

@@ -31,8 +31,11 @@ QList<Window> windows();
 // Waits for a visible Duru window of that size (any position), or for none to be left.
 std::optional<Window> waitForWindow(QSize size, int timeoutMs = 20000);
 bool waitUntilGone(QSize size, int timeoutMs = 20000);
-// Waits for a visible window with that title, a dialog or a message box, and gives it the focus.
-bool waitForTitle(const QString &title, int timeoutMs = 20000);
+// Waits for a visible window with that title, a dialog or a message box, and gives it the focus unless told not
+// to.
+bool waitForTitle(const QString &title, int timeoutMs = 20000, bool activate = true);
+// The title of the window that has the focus.
+QString activeTitle();
 
 bool xdotool(const QStringList &arguments);
 bool click(QPoint at, int button = 1);

@@ -314,6 +314,34 @@ TEST_F(DuruFromOutside, EveryToolDrawsRestylesMovesUndoesAndRedoes)
     EXPECT_TRUE(showsColor({197, 330, 6, 10}, Blue)) << "the side that the eraser did not cover";
 }
 
+TEST_F(DuruFromOutside, TheBoardsKeysWorkAfterAClickOnItsToolbarOrPanel)
+{
+    startPainting();
+    capture({100, 100}, {899, 699});
+    chooseTool("rectangleBtn", MarkTool::Rectangle); // the toolbar, then the panel's red
+    const QRect probe(240, 197, 20, 6);
+    ASSERT_TRUE(drag({{200, 200}, {250, 240}, {300, 280}}));
+    ASSERT_TRUE(showsColor(probe, Red));
+    ASSERT_TRUE(click(panel->geometry.topLeft() + panelButton(MarkTool::Rectangle, "pushButtonBlue")));
+    ASSERT_TRUE(showsColor(probe, Blue));
+
+    // The panel was clicked last: Delete removes the selected mark, Ctrl+Z brings it back.
+    ASSERT_TRUE(keys("Delete"));
+    EXPECT_TRUE(showsNoColor(probe, Blue)) << "Delete";
+    ASSERT_TRUE(keys("ctrl+z"));
+    EXPECT_TRUE(showsColor(probe, Blue)) << "Ctrl+Z";
+
+    // The toolbar was clicked last: Escape puts the tool down, Return finishes the capture.
+    ASSERT_TRUE(click(toolbar->geometry.topLeft() + toolbarButton("drawRoundBtn")));
+    ASSERT_TRUE(waitForWindow(MarkToolbar::panelSize(MarkTool::Ellipse)));
+    ASSERT_TRUE(keys("Escape"));
+    EXPECT_TRUE(waitUntilGone(MarkToolbar::panelSize(MarkTool::Ellipse))) << "Escape";
+    ASSERT_TRUE(click(toolbar->geometry.topLeft() + toolbarButton("drawRoundBtn")));
+    ASSERT_TRUE(waitForWindow(MarkToolbar::panelSize(MarkTool::Ellipse)));
+    ASSERT_TRUE(keys("Return"));
+    EXPECT_TRUE(waitUntilGone(ScreenSize)) << "Return";
+}
+
 TEST_F(DuruFromOutside, F1WorksWhileAnotherProgramHasTheFocus)
 {
     startPainting();
@@ -531,6 +559,38 @@ TEST_F(DuruFromOutside, AGroupIsMadeRenamedAndDeletedAndDuruKeepsWorking)
     ASSERT_TRUE(keys("Escape"));
 
     quitFromTheBar();
+}
+
+TEST_F(DuruFromOutside, TheCreateGroupDialogComesInFrontWithTheKeyboard)
+{
+    startPainting();
+    const QString history = folder() + "/history";
+    // From the bar's group button, which takes the focus itself, and from the hotkey while another program has
+    // it (the other program's window covers the bar then).
+    const auto fromBar = [] {
+        const auto bar = waitForWindow(BarSize);
+        return bar && click(bar->geometry.topLeft() + QPoint(221, 19));
+    };
+    const struct
+    {
+        const char *name;
+        std::function<bool()> open;
+        bool otherProgramFirst;
+    } rows[] = {{"Bar", fromBar, false}, {"Hotkey", [] { return keys("ctrl+F3"); }, true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.otherProgramFirst) {
+            ASSERT_TRUE(activate(backdrop.get()));
+        }
+        ASSERT_TRUE(openMenu(row.open));
+        ASSERT_TRUE(keys("Down Return"));
+        ASSERT_TRUE(waitForTitle("创建新组", 20000, false));
+        EXPECT_TRUE(waitFor([] { return activeTitle() == "创建新组"; }));
+        screenshot(QStringLiteral("create group from %1").arg(row.name));
+        ASSERT_TRUE(type(row.name));
+        ASSERT_TRUE(keys("Return"));
+        EXPECT_TRUE(waitFor([&] { return groupNames(history).contains(row.name); }));
+    }
 }
 
 TEST_F(DuruFromOutside, HotkeysWithAModifierActAtEveryPressWhicheverKeyIsLetGoFirst)

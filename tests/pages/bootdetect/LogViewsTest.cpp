@@ -287,4 +287,26 @@ TEST_F(UartLog, TextWithoutLineBreaksIsShownWholeInLinesOfBoundedLength)
     EXPECT_TRUE(shown.endsWith(QStringLiteral("\nshort line\n")));
 }
 
+// A log without end keeps its newest part, cut at the start of a line, and goes on at its end.
+TEST_F(UartLog, AViewKeepsTheNewestPartOfTheLog)
+{
+    FunAreaBootUpDetectPage *page = openPage(addDrawing(QStringLiteral("BOARD"), QStringLiteral("iPhone XS Max")));
+    const QTextDocument *document = page->form()->logTextBrowsers[0]->document();
+    QString last;
+    for (int i = 0; document->characterCount() < FunAreaBootUpDetectPage::LogTail - 1000; ++i) {
+        last = QStringLiteral("line %1 ").arg(i).leftJustified(1000, u'.') + QStringLiteral("\r\n");
+        page->uartDataSlots(last, false);
+    }
+    const QString first = document->firstBlock().text();
+    for (int i = 0; i < 10; ++i) {
+        last = QStringLiteral("later %1 ").arg(i).leftJustified(1000, u'.') + QStringLiteral("\r\n");
+        page->uartDataSlots(last, false);
+    }
+    EXPECT_LE(document->characterCount(), FunAreaBootUpDetectPage::LogTail);
+    EXPECT_GE(document->characterCount(), FunAreaBootUpDetectPage::LogTail / 2);
+    EXPECT_NE(document->firstBlock().text(), first);
+    EXPECT_TRUE(document->firstBlock().text().startsWith(QStringLiteral("line "))) << "a whole line first";
+    EXPECT_TRUE(document->toPlainText().endsWith(QStringLiteral("later 9 ").leftJustified(1000, u'.') + u'\n'));
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,43 @@ TEST(ChargeChip, AWriteGoesInTheChunksAskedForAndEndsWithTheLink)
     EXPECT_EQ(record.sent.last(), "KOL_version") << "after a broken dump the identity answer is a word again";
 }
 
+TEST(ChargeChip, AnOperationTheInstrumentStopsAnsweringEndsWithATimeOut)
+{
+    const struct
+    {
+        bool write;
+        QList<QByteArray> replies; // what arrives before the instrument falls silent
+        const char *warning;
+        bool keepsAlive = true; // in a dump a keep-alive would be chip data
+    } cases[] = {
+        {false, {}, "设备无应答，码片读取失败"},
+        {false, {"KOL_find_charge_chip", QByteArray(4096, 'x')}, "设备无应答，码片读取失败", false},
+        {true, {"KOL_find_charge_chip", "KOL_charge_chip_data"}, "设备无应答，码片写入失败"},
+        // Asked for more than the image has, while the instrument only keeps itself alive.
+        {true, {"KOL_find_charge_chip", "KOL_charge_chip_data", "KOL_charge_chip_data_ok"}, "设备无应答，码片写入失败"},
+    };
+    for (const auto &c : cases) {
+        ChargeChipExchange exchange({});
+        Record record(exchange);
+        exchange.setReplyTimeout(100);
+        if (c.write)
+            exchange.startWrite(QByteArray(1024, 'i'));
+        else
+            exchange.startRead();
+        for (const QByteArray &reply : c.replies)
+            exchange.handle(reply);
+        QTimer beat;
+        QObject::connect(&beat, &QTimer::timeout, [&] { exchange.handle("KOL_charge_chip_heartbeat"); });
+        if (c.keepsAlive)
+            beat.start(30);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return exchange.state() == State::Idle; }, 5000)) << c.warning;
+        EXPECT_EQ(record.warnings, QStringList {c.warning});
+        EXPECT_EQ(record.hidden, 1);
+        exchange.startRead();
+        EXPECT_EQ(exchange.state(), State::ReadRequested) << "the next operation starts";
+    }
+}
+
 TEST(Baseband, PiecesOfAReadBecomeTheImageOnlyWhenWhole)
 {
     const QByteArray chip = ChipProgrammer::pattern(1024, 4);
@@ -233,6 +271,17 @@ TEST(Baseband, PiecesOfAReadBecomeTheImageOnlyWhenWhole)
     const qsizetype warned = record.warnings.size();
     exchange.linkLost();
     EXPECT_EQ(record.warnings.size(), warned);
+
+    // A write that the instrument stops answering, before or after it took the image, ends with a warning.
+    exchange.setWriteTimeout(50);
+    for (const QList<QByteArray> &replies : {QList<QByteArray> {}, QList<QByteArray> {"KOL_write_start"}}) {
+        const qsizetype before = record.warnings.size();
+        exchange.startWrite();
+        for (const QByteArray &reply : replies)
+            exchange.handle(reply);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return record.warnings.size() == before + 1; }, 5000));
+        EXPECT_EQ(record.warnings.last(), "设备无应答，码片写入失败");
+    }
 }
 
 TEST(Baseband, AReplyOfTheWrongSizeIsRefusedAndAReadThatStopsTimesOut)

@@ -7,6 +7,7 @@
 #include "datafiles/ReferencePackages.h"
 #include "datafiles/SignalChain.h"
 #include "pages/chiptest/FunAreaCDPage.h"
+#include "sample/writers/PackageWriters.h"
 
 #include <QDir>
 #include <QFile>
@@ -231,4 +232,40 @@ TEST(PortTesterPage, LongEnglishNamesAndTheSectionNoteAreShownWholeInTheirRows)
     bench.page.resize(300, 700); // narrower still: the rows grow again
     EXPECT_EVENTUALLY(cutRows().isEmpty()) << cutRows().join(" | ").toStdString();
     CKolFunction::loginInfo.language = language;
+}
+
+TEST(PortTesterPage, ALightningBoardGetsTheLightningTestWhicheverOfBoardAndPageComesFirst)
+{
+    // The chain lies in its file, as downloaded, with the line that marks a Lightning port.
+    for (const bool pageFirst : {true, false}) {
+        SCOPED_TRACE(pageFirst ? "page shown, then the board's worker" : "board's worker, then the page shown");
+        TesterBench bench;
+        SampleWriters::SignalChainData chain;
+        chain.model = QStringLiteral("iPhone 15");
+        for (const SignalLine *line : std::as_const(bench.drawing().signalLines))
+            chain.lines.append(*line);
+        for (const SignalNode *node : std::as_const(bench.drawing().signalNodes))
+            chain.nodes.append(*node);
+        SignalLine lightning(QStringLiteral("USB数据正2"), QStringLiteral("USB data positive 2"), chain.model);
+        lightning.id = QStringLiteral("line9");
+        chain.lines.append(lightning);
+        ASSERT_TRUE(SampleWriters::writeSignalChain(ViewFixture::dataFolder() + "/lightning.jmsg", chain, QString()));
+        bench.drawing().deleteSignalChain();
+        bench.drawing().signalChainName = QStringLiteral("lightning");
+        bench.drawing().hasSignalChain = true;
+
+        if (pageFirst) {
+            bench.page.showHandle(true);
+            bench.fixture.view->loadDataTask();
+        } else {
+            bench.fixture.view->loadDataTask();
+            bench.page.showHandle(true);
+        }
+        ASSERT_EQ(bench.page.pinRows().size(), 4) << "the chain was read from its file";
+        ASSERT_TRUE(connectFirst(&bench.page, bench.page.portBox(), "cdRefreshBtn", "cdConnectBtn"));
+        ASSERT_EVENTUALLY(bench.tester->instrument.standards().size() == 1);
+        const QJsonObject sent = bench.tester->instrument.standards().first();
+        EXPECT_EQ(sent.value("type").toString(), "lightning_resis");
+        EXPECT_FALSE(sent.contains("CC1")) << "a USB-C pin";
+    }
 }

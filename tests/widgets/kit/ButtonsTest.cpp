@@ -188,10 +188,8 @@ TEST(MenuItem, IconFollowsThemeHoverAndCheckedState)
         const char *plain;
         const char *highlighted;
     } cases[] = {
-        {true, false, "normal", "checked"},
-        {true, true, "normal", "checked"},
-        {false, false, "light", "normal"},
-        {false, true, "light", "normal"},
+        {true, false, "normal", "checked"}, {true, true, "normal", "checked"}, {false, false, "light", "normal"},
+        {false, true, "light", "checked"}, // on the dark ground of the checked look
     };
     for (const auto &c : cases) {
         useDarkTheme(c.dark);

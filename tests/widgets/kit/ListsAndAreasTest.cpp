@@ -10,9 +10,11 @@
 #include <QCommonStyle>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -208,6 +210,38 @@ TEST(CustomContextMenu, FitsEveryEntryAtTheGivenWidth)
     const QRect shown = menu.list()->viewport()->rect();
     for (int row = 0; row < entries.size(); ++row)
         EXPECT_TRUE(shown.contains(menu.list()->visualItemRect(menu.list()->item(row)))) << row;
+}
+
+TEST(CustomContextMenu, OpensWhollyOnTheScreenFlippedAtItsEdges)
+{
+    const QRect screen(0, 0, 1920, 1040);
+    const QSize menu(242, 400);
+    struct Case
+    {
+        QPoint at;
+        QPoint place;
+    };
+    for (const Case &c : {Case {{100, 100}, {100, 100}}, Case {{100, 900}, {100, 501}}, Case {{1800, 100}, {1559, 100}},
+             Case {{1800, 900}, {1559, 501}}, Case {{100, 300}, {100, 300}}, Case {{100, 640}, {100, 640}},
+             Case {{100, 641}, {100, 242}}})
+        EXPECT_EQ(CustomContextMenu::placeOnScreen(c.at, menu, screen), c.place) << c.at.x() << "," << c.at.y();
+    // Taller than the screen: from its top.
+    EXPECT_EQ(CustomContextMenu::placeOnScreen({10, 500}, QSize(242, 2000), screen), QPoint(10, 0));
+
+    QStringList entries;
+    for (int i = 0; i < 12; ++i)
+        entries.append(QStringLiteral("问题反馈 %1").arg(i));
+    CustomContextMenu opened(entries);
+    opened.setFixedWidth(242);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect shown;
+    QTimer::singleShot(0, &opened, [&] {
+        shown = opened.geometry();
+        opened.close();
+    });
+    opened.openAt(available.bottomRight() - QPoint(5, 5));
+    EXPECT_TRUE(available.contains(shown))
+        << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
 }
 
 TEST(FocusLineEdit, ReportsLosingTheFocus)

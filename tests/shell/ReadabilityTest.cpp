@@ -1,0 +1,110 @@
+// What the main window shows reads against what it stands on, in both themes: the pictures are measured, not the
+// style sheets.
+#include "ShellFixture.h"
+#include "support/Contrast.h"
+#include "support/ModalBoxAnswerer.h"
+
+#include "boardview/pages/PcbPage.h"
+#include "core/AppIdentity.h"
+#include "core/Preferences.h"
+#include "datafiles/DrawingInfo.h"
+#include "platform/AppFolder.h"
+#include "server/updates/DataFileCheck.h"
+#include "shell/MainWidget.h"
+#include "shell/TopForm.h"
+#include "widgets/Theme.h"
+#include "widgets/buttons/MenuItem.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+class Readability : public ShellFixture, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        g_darkTheme = GetParam();
+    }
+    void TearDown() override
+    {
+        ShellFixture::TearDown();
+        g_darkTheme = false;
+    }
+    static void settle()
+    {
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
+} // namespace
+
+TEST_P(Readability, TheFailedBoardTabsTextReads)
+{
+    makeWindow();
+    window->resize(1600, 900);
+    window->show();
+    const int damaged = drawingNumber(FirstBoard);
+    QString message;
+    ASSERT_TRUE(CKolFunction::checkPCBdata(damaged, message));
+    QFile file(
+        QStringLiteral("%1/%2/%3")
+            .arg(Platform::applicationFolder(), g_dataFolder, CKolFunction::nodeInfos[size_t(damaged)].boardFileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray("not zlib data at all ").repeated(20));
+    file.close();
+    ModalBoxAnswerer answerer;
+    answerer.accept();
+    window->doTreeItemDoubleClicked(damaged, QString());
+    settle();
+    auto *label = window->leftPage(1)->findChild<QLabel *>(QStringLiteral("failureLabel"));
+    ASSERT_TRUE(label);
+    EXPECT_GE(shownContrast(window.get(), label), 4.5);
+}
+
+TEST_P(Readability, TheLayerButtonsAndTheCheckedTopBarItemsRead)
+{
+    makeWindow();
+    window->resize(1600, 900);
+    window->show();
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    settle();
+    auto *board = qobject_cast<PcbPage *>(window->leftPage(1));
+    ASSERT_TRUE(board);
+    QWidget *row = board->findChild<QWidget *>(QStringLiteral("pcbBtnGroup"));
+    ASSERT_TRUE(row);
+    const QList<QPushButton *> buttons = row->findChildren<QPushButton *>();
+    ASSERT_FALSE(buttons.isEmpty());
+    // As the board opens, then each switched once and back.
+    for (int pass = 0; pass < 3; ++pass) {
+        for (QPushButton *button : buttons) {
+            if (!button->isVisible() || button->text().isEmpty())
+                continue;
+            if (pass > 0)
+                button->click();
+            settle();
+            EXPECT_GE(shownContrast(window.get(), button), 4.5)
+                << button->text().toStdString() << (button->isChecked() ? " checked" : " plain") << " pass " << pass;
+        }
+    }
+    for (const char *name : {"contentsMenuItem", "labelMenultem"}) {
+        MenuItem *item = window->topForm()->menuItem(QLatin1String(name));
+        ASSERT_TRUE(item);
+        if (!item->isChecked())
+            item->click();
+        settle();
+        EXPECT_GE(shownContrast(window.get(), item), 4.5) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothThemes, Readability, ::testing::Values(true, false),
+    [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "dark" : "light"; });

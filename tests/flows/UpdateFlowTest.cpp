@@ -37,3 +37,26 @@ TEST_F(ProgramFlow, AnOutdatedDrawingIsOfferedItsUpdateAndOpensUpdated)
     screenshot(QStringLiteral("updated"));
     EXPECT_FALSE(showsMessageBox(pid, MsgBox::Question, UpdateQuestion));
 }
+
+// As scripts/run --car --config-package starts: the instrument services offer a newer picture package of the
+// instruments. The vehicle edition, whose personal centre holds the station window, downloads it at its start and
+// unpacks it into its data.
+TEST_F(ProgramFlow, AnOfferedInstrumentPackageIsUnpackedAtTheStart)
+{
+    prepare(true);
+    QString error;
+    bool offered = false;
+    ASSERT_NO_FATAL_FAILURE(startStandin([&](Standin::Config &config) {
+        offered = ProgramHome::offerConfigPackage(config.contentFolder, config.fixture, &error);
+    }));
+    ASSERT_TRUE(offered) << error.toStdString();
+    start();
+    const QStringList unpacked {programs + QStringLiteral("/downdata/img/Dev_HASKOR.png"),
+        programs + QStringLiteral("/ORVELL/downdata/img/Dev_HASKOR.png")};
+    EXPECT_TRUE(Driver::waitUntil(
+        [&] {
+            return requestCount(QStringLiteral("/ORVELL_Dev_Pic.zip")) > 0
+                && (QFile::exists(unpacked[0]) || QFile::exists(unpacked[1]));
+        },
+        120000));
+}

@@ -14,7 +14,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
+#include <QTemporaryDir>
+
+#include <JlCompress.h>
 #include <QSettings>
 
 namespace ProgramHome {
@@ -157,6 +161,35 @@ bool offerNewerProgram(const QString &programsFolder, const QString &contentFold
         if (!QFile::copy(from, to))
             return fail(error, QStringLiteral("cannot copy %1 to %2").arg(from, to));
     }
+    return true;
+}
+
+bool offerConfigPackage(const QString &contentFolder, QJsonObject &fixture, QString *error)
+{
+    QTemporaryDir pictures;
+    if (!pictures.isValid())
+        return fail(error, QStringLiteral("cannot make a temporary folder"));
+    // One picture per model the instrument pages show; the program looks for the first to tell the package is there.
+    int hue = 0;
+    for (const char *model : {"HASKOR", "PELLAN", "NUVELL", "FENNIK", "TARVOSK", "BRISKEL"}) {
+        QImage picture(160, 120, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(hue, 80, 230));
+        hue += 50;
+        if (!picture.save(pictures.filePath(QStringLiteral("Dev_%1.png").arg(QLatin1String(model)))))
+            return fail(error, QStringLiteral("cannot write the instrument pictures"));
+    }
+    const QString package = QStringLiteral("ORVELL_Dev_Pic.zip");
+    if (!JlCompress::compressDir(QDir(contentFolder).filePath(package), pictures.path()))
+        return fail(error, QStringLiteral("cannot write %1").arg(package));
+    const QString version = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyMMddHHmmss"));
+    const QString time = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QJsonObject entry {{QStringLiteral("fileName"), package}, {QStringLiteral("version"), version},
+        {QStringLiteral("url"), package}, {QStringLiteral("updateTime"), time}};
+    QJsonArray files = fixture.value(QLatin1String("configFiles")).toArray();
+    files.append(QJsonObject {{QStringLiteral("fileName"), QStringLiteral("ORVELL_Dev_Pic")},
+        {QStringLiteral("url"), package}, {QStringLiteral("version"), version}, {QStringLiteral("updateTime"), time},
+        {QStringLiteral("list"), QJsonArray {entry}}});
+    fixture.insert(QStringLiteral("configFiles"), files);
     return true;
 }
 

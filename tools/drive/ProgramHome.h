@@ -44,6 +44,11 @@ bool offerNewerDrawing(const QString &dataFolder, bool vehicle, QString *error);
 // stand-in announces the newer version with Config::installedVersion set (klv_standin --newer-program).
 bool offerNewerProgram(const QString &programsFolder, const QString &contentFolder, QString *error);
 
+// The instruments' picture package as the instrument services offer it: "ORVELL_Dev_Pic.zip" in the content folder
+// and its record, with a version of this moment, among the fixture's "configFiles"; the program unpacks it at its
+// start.
+bool offerConfigPackage(const QString &contentFolder, QJsonObject &fixture, QString *error);
+
 // The stand-in's data about the sample manuals: the documents that each manual folder lists.
 QJsonObject standinFixture();
 

@@ -21,7 +21,9 @@ Commands:
           [--board FILE] [--schematic FILE.pdf]
                   makes the home: the programs and the sample data in its program folder, and settings that
                   remember the account; prints the program folder
-  fixture         prints the stand-in's data for the sample, as JSON
+  fixture [--config-package --folder DIR]
+                  prints the stand-in's data for the sample, as JSON; with --config-package also the instruments'
+                  picture package, written into the content folder DIR, for the program to unpack
   open-board [--car] --standin-log FILE --screenshot FILE
                   with the program shown: opens the first sample board beside its schematic as a user would
                   and saves a picture; fails when the board did not open
@@ -78,13 +80,23 @@ int main(int argc, char **argv)
     const QCommandLineOption folder(
         QStringLiteral("folder"), QStringLiteral("A data folder; may be given more than once."), QStringLiteral("DIR"));
     const QCommandLineOption newer(QStringLiteral("newer"), QStringLiteral("Firmware a step newer."));
-    parser.addOptions(
-        {home, bin, car, lang, locale, board, schematic, account, password, standinLog, screenshot, folder, newer});
+    const QCommandLineOption configPackage(
+        QStringLiteral("config-package"), QStringLiteral("The instruments' picture package too."));
+    parser.addOptions({home, bin, car, lang, locale, board, schematic, account, password, standinLog, screenshot,
+        folder, newer, configPackage});
     parser.process(app);
     const QString command = parser.positionalArguments().value(0);
 
     if (command == QLatin1String("fixture")) {
-        std::printf("%s\n", QJsonDocument(ProgramHome::standinFixture()).toJson(QJsonDocument::Compact).constData());
+        QJsonObject fixture = ProgramHome::standinFixture();
+        QString error;
+        if (parser.isSet(configPackage)
+            && !(parser.isSet(folder) && ProgramHome::offerConfigPackage(parser.value(folder), fixture, &error))) {
+            std::fprintf(stderr, "klv_drive: %s\n",
+                qPrintable(error.isEmpty() ? QStringLiteral("--folder DIR is needed") : error));
+            return 1;
+        }
+        std::printf("%s\n", QJsonDocument(fixture).toJson(QJsonDocument::Compact).constData());
         return 0;
     }
     if (command == QLatin1String("newer-program")) {

@@ -133,8 +133,13 @@ TEST(BoardBuilder, CopperAndViaLayers)
     EXPECT_EQ(board.layers(9, 8, 12)[0]->key().darkCopper, 1);
     EXPECT_EQ(board.layers(9, 8, 12)[0]->key().net, 2);
     EXPECT_EQ(board.layers(9, 8, 44).size(), 1 + 2) << "back copper looks up its key, then always adds a layer";
-    ASSERT_EQ(board.items(4, 9, 43).size(), 2);
-    EXPECT_EQ(board.items(4, 9, 43)[0]->boundingRect(), QRectF(0, 0, 20, 20));
+    // Two vias close together, in one item.
+    ASSERT_EQ(board.items(4, 9, 43).size(), 1);
+    const auto *vias = dynamic_cast<const ViaItem *>(board.items(4, 9, 43)[0]);
+    ASSERT_NE(vias, nullptr);
+    ASSERT_EQ(vias->viaCount(), 2);
+    EXPECT_EQ(vias->viaBounds(0), QRectF(0, 0, 20, 20));
+    EXPECT_EQ(vias->boundingRect(), QRectF(0, 0, 30, 30));
     EXPECT_EQ(board.layers(11, 16, 43).size(), 1);
     EXPECT_EQ(board.layout.viaLayerPairs, QList<QPoint> {QPoint(43, 40)});
     for (int number = 40; number <= 43; ++number)

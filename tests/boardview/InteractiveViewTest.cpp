@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QOpenGLWidget>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -18,6 +19,8 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -158,6 +161,43 @@ TEST(InteractiveView, SoftwareRenderersAreNoGpu)
         EXPECT_EQ(BoardViewport::isSoftwareRenderer(c.renderer), c.software) << c.renderer;
 }
 
+TEST(InteractiveView, TheRendererIsLearntOncePerDriverSetUpAndKept)
+{
+    // Learnt by the program beside this one, and kept with the stamp of what decides it.
+    QSettings().remove(QStringLiteral("boardViewport"));
+    BoardViewport::forgetRenderer();
+    EXPECT_FALSE(BoardViewport::knownRenderer());
+    const QByteArray learnt = BoardViewport::openGlRenderer();
+    EXPECT_EQ(QSettings().value(QStringLiteral("boardViewport/renderer")).toString().toUtf8(), learnt);
+    EXPECT_EQ(QSettings().value(QStringLiteral("boardViewport/driverStamp")).toString(), BoardViewport::driverStamp());
+    EXPECT_EQ(BoardViewport::driverStamp(), BoardViewport::driverStamp());
+    // At a later start it is read, and a hardware renderer kept there is chosen; a renderer kept for another set-up
+    // is not taken.
+    const struct
+    {
+        const char *stamp;
+        bool taken;
+    } cases[] = {{"", true}, {"another set-up", false}};
+    for (const auto &c : cases) {
+        QSettings().setValue(QStringLiteral("boardViewport/renderer"), QStringLiteral("Hardware GPU 3000"));
+        QSettings().setValue(QStringLiteral("boardViewport/driverStamp"),
+            *c.stamp ? QString::fromLatin1(c.stamp) : BoardViewport::driverStamp());
+        BoardViewport::forgetRenderer();
+        g_closeGPU = false;
+        EXPECT_EQ(BoardViewport::knownRenderer().has_value(), c.taken) << c.stamp;
+        EXPECT_EQ(BoardViewport::gpuChosen(), c.taken) << c.stamp;
+        bool called = false;
+        QObject context;
+        BoardViewport::learnRenderer(&context, [&called] { called = true; });
+        EXPECT_EQ(called, c.taken) << "called at once where known";
+        ASSERT_EVENTUALLY(called);
+        EXPECT_EQ(BoardViewport::openGlRenderer(), c.taken ? QByteArray("Hardware GPU 3000") : learnt) << c.stamp;
+    }
+    g_closeGPU = true;
+    QSettings().remove(QStringLiteral("boardViewport"));
+    BoardViewport::forgetRenderer();
+}
+
 TEST(InteractiveView, DamagedFilesAreSetAsideWithTheirMessage)
 {
     const QByteArray good = writeBoardFile(sampleBoard());
@@ -220,6 +260,43 @@ TEST(InteractiveView, LabellingRunsOnItsThreadAndLandsOnTheGuiThread)
     EXPECT_EQ(ground->nameMinZoom, 1);
     EXPECT_EQ(ground->netMinZoom, 1);
     EXPECT_TRUE(isWorkerFinished(f.drawing()));
+}
+
+TEST(InteractiveView, ABoardShownIsPaintedBeforeItsLabellingStarts)
+{
+    fillBoardTables();
+    ViewFixture::writeFile("first.bin", qCompress(writeBoardFile(sampleBoard())));
+    const int index = ViewFixture::addDrawing("first.bin");
+    // Shown and labelled at once, as a drawing tab opens its board; and labelled while hidden, which paints nothing.
+    for (const bool shown : {true, false}) {
+        InteractiveView view;
+        view.resize(400, 300);
+        ASSERT_TRUE(view.loadData(index, {}));
+        std::atomic<int> paints {0};
+        struct Counter : QObject
+        {
+            std::atomic<int> &paints;
+            explicit Counter(std::atomic<int> &p) : paints(p) { }
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    ++paints;
+                return false;
+            }
+        } counter(paints);
+        view.viewport()->installEventFilter(&counter);
+        if (shown)
+            view.show();
+        view.loadDataTask();
+        ASSERT_NE(view.worker(), nullptr);
+        std::atomic<int> paintsAtStart {-1};
+        QObject::connect(
+            view.worker(), &DataTaskForPCB::textForPCBFinishSignal, view.worker(),
+            [&] { paintsAtStart = paints.load(); }, Qt::DirectConnection);
+        ASSERT_TRUE(waitForLabels(view));
+        EXPECT_EQ(paintsAtStart > 0, shown);
+        view.viewport()->removeEventFilter(&counter);
+    }
 }
 
 TEST(InteractiveView, ClosingDuringLabellingAndReopeningKeepsOneBoard)

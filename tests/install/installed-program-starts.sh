@@ -26,7 +26,7 @@ fail() {
 
 folder="$work/installed"
 cmake --install "$build" --prefix "$folder" >/dev/null
-for file in "KLV Drawing" "KLV CAR" Duru "KLV Drawing Update" LogClient; do
+for file in "KLV Drawing" "KLV CAR" Duru "KLV Drawing Update" LogClient "KLV Renderer"; do
     [ -x "$folder/$file" ] || fail "not installed: $file"
 done
 [ -f "$folder/deployment.ini.example" ] || fail "not installed: deployment.ini.example"

@@ -417,6 +417,33 @@ TEST_F(ShellFixture, TwoDrawingsWithOneTitleOpenInTabsOfTheirOwn)
     CKolFunction::lanInfos = kept;
 }
 
+// The tool bar's turns and photo act on a board only: over a document they are disabled, and back on the board
+// enabled again.
+TEST_F(ShellFixture, TheToolBarsBoardButtonsAreDisabledOverADocument)
+{
+    makeWindow();
+    ASSERT_TRUE(g_hoveringToolBar);
+    const auto boardButtons = [] {
+        QStringList enabled;
+        for (const char *name : {"leftRotateBtn", "rightRotateBtn", "realBtn"}) {
+            auto *button = g_hoveringToolBar->findChild<QPushButton *>(QLatin1String(name));
+            if (button && button->isEnabled())
+                enabled << QLatin1String(name);
+        }
+        return enabled;
+    };
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    EXPECT_EQ(boardButtons().size(), 3);
+    window->doTreeItemDoubleClicked(drawingNumber(FirstLayout), QString());
+    ASSERT_EQ(window->currentTab(), 2);
+    EXPECT_EQ(boardButtons(), QStringList());
+    auto *aiButton = g_hoveringToolBar->findChild<QPushButton *>(QStringLiteral("AIBtn"));
+    ASSERT_TRUE(aiButton);
+    EXPECT_TRUE(aiButton->isEnabled()) << "the function area is there on every tab";
+    window->tab(1)->click();
+    EXPECT_EQ(boardButtons().size(), 3);
+}
+
 // A board that could not be read leaves nothing on its tab that acts on nothing: neither the floating tool bar
 // nor the note button of its connections panel, also when the tab is selected again; a readable board has both.
 TEST_F(ShellFixture, ABoardThatCannotBeReadShowsNoToolBarAndNoNoteButton)

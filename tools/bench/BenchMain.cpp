@@ -93,6 +93,9 @@ int main(int argc, char **argv)
 {
     // The heap behaves as in the program, which sets this at start.
     CKolFunction::returnLargeBlocksToSystem();
+    // The settings of a run are its own: what a run keeps does not reach the next, nor the user's.
+    QTemporaryDir settingsHome;
+    qputenv("XDG_CONFIG_HOME", settingsHome.path().toLocal8Bit());
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("KOLV"));
     QCoreApplication::setApplicationName(QStringLiteral("KLV Drawing"));

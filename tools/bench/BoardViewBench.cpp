@@ -27,6 +27,7 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QPainter>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -122,6 +123,19 @@ struct PaintCounter : QObject
     }
 };
 
+// Returns when what the widget painted is on the display.
+void waitUntilShown(QWidget *widget)
+{
+    auto *gl = qobject_cast<QOpenGLWidget *>(widget);
+    if (!gl || !gl->context()) {
+        QGuiApplication::sync();
+        return;
+    }
+    gl->makeCurrent();
+    gl->context()->functions()->glFinish();
+    gl->doneCurrent();
+}
+
 // Asks the widget for a whole repaint and returns when it has painted and what it painted is on the display: as
 // the program's event loop repaints, through its window's backing store until the display server has taken it,
 // and for an OpenGL widget until the driver has drawn. The next frame then finds the display idle.
@@ -135,20 +149,16 @@ void repaintShown(QWidget *widget)
     while (counter.paints == 0 && waited.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     widget->removeEventFilter(&counter);
-    auto *gl = qobject_cast<QOpenGLWidget *>(widget);
-    if (!gl || !gl->context()) {
-        QGuiApplication::sync();
-        return;
-    }
-    gl->makeCurrent();
-    gl->context()->functions()->glFinish();
-    gl->doneCurrent();
+    waitUntilShown(widget);
 }
 
 // A view of the board that is open, fitted and shown on the display, with every layer shown.
 struct OpenBoard
 {
-    OpenBoard(const BenchBoard &b, Viewport viewport) : index(addDrawing(b))
+    // With labelling, the view starts it as a drawing tab does, once the view is shown, and is done when the view's
+    // first frame is on the display.
+    enum class Labelling { Later, AsATabOpens };
+    OpenBoard(const BenchBoard &b, Viewport viewport, Labelling labelling = Labelling::Later) : index(addDrawing(b))
     {
         prepare();
         // The program's own choice stands for the chosen viewport; the other two are set here.
@@ -158,12 +168,22 @@ struct OpenBoard
         view.setFrameShape(QFrame::NoFrame);
         view.resize(FrameSize);
         view.loadData(index, {});
+        for (PCBLayer *layer : view.drawScene()->layers())
+            layer->shown = true;
+        PaintCounter counter;
+        view.viewport()->installEventFilter(&counter);
         view.show();
         view.resize(FrameSize);
         g_closeGPU = false;
-        for (PCBLayer *layer : view.drawScene()->layers())
-            layer->shown = true;
+        if (labelling == Labelling::AsATabOpens)
+            view.loadDataTask();
         exposed = QTest::qWaitForWindowExposed(&view);
+        QElapsedTimer waited;
+        waited.start();
+        while (exposed && counter.paints == 0 && waited.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        view.viewport()->removeEventFilter(&counter);
+        waitUntilShown(view.viewport());
     }
 
     // The whole viewport painted and shown, as the program paints it.
@@ -287,14 +307,18 @@ double againstReference(qint64 measured, Viewport viewport)
     return double(measured) / double(reference(viewport));
 }
 
-// From the board's file to its first frame, the best of some runs, against the reference.
+// From the board's file to its first frame on the display, with the labelling started as a drawing tab starts it,
+// the best of some runs, against the reference.
 double firstFrameOf(const BenchBoard &b, int runs, Viewport viewport)
 {
-    const qint64 open = bestOf(runs, [&b, viewport] {
-        OpenBoard open(b, viewport);
-        open.frame();
-    });
-    return againstReference(open, viewport);
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        OpenBoard open(b, viewport, OpenBoard::Labelling::AsATabOpens);
+        best = std::min(best, timer.nsecsElapsed());
+    }
+    return againstReference(best, viewport);
 }
 
 double firstFrame(Viewport viewport)
@@ -430,9 +454,8 @@ double twiceTheSize()
     return double(twice) / double(single);
 }
 
-double memoryAdded(Viewport viewport)
+double memoryAddedBy(const BenchBoard &b, Viewport viewport)
 {
-    const BenchBoard &b = board(5000);
     const double before = heapInUseMB();
     OpenBoard open(b, viewport);
     open.frame();
@@ -442,11 +465,56 @@ double memoryAdded(Viewport viewport)
     return heapInUseMB() - before;
 }
 
+double memoryAdded(Viewport viewport)
+{
+    return memoryAddedBy(board(5000), viewport);
+}
+
 // The board of 20,000 parts that the sample writer makes.
 const BenchBoard &bigBoard()
 {
     prepare();
     return board(20000, true);
+}
+
+// Opened by a page as the main window opens it, labelled and zoomed in to where its pad texts show, as a user looks
+// at it: the heap added, and in the note the private memory added.
+double bigBoardMemory()
+{
+    const int index = addDrawing(bigBoard());
+    const double before = heapInUseMB();
+    const double residentBefore = CKolFunction::processPrivateMemoryMB();
+    double added = 0;
+    {
+        PcbPage page(index, QString());
+        page.resize(FrameSize);
+        page.show();
+        InteractiveView *view = page.graphicsView();
+        view->loadDataTask();
+        const bool labelled = QTest::qWaitFor(
+            [view] {
+                if (view->isBuilding() || !view->worker() || !isWorkerFinished(*view->drawing()))
+                    return false;
+                const TextPadItem *pad = TextPadItem::from(view->drawing()->padItems.value(0));
+                return pad && !pad->padName.isEmpty();
+            },
+            300000);
+        if (!labelled)
+            return 10000;
+        repaintShown(view->viewport());
+        const QPointF focus = view->mapToScene(view->viewport()->rect().center());
+        for (int step = 0; step < 6; ++step) {
+            view->setTransformationAnchor(QGraphicsView::AnchorViewCenter);
+            view->centerOn(focus);
+            view->zoomInSteps(1);
+            repaintShown(view->viewport());
+        }
+        added = heapInUseMB() - before;
+        noteBenchmark(QStringLiteral("%1; private memory %2 MB more")
+                          .arg(viewportName(Viewport::Chosen))
+                          .arg(CKolFunction::processPrivateMemoryMB() - residentBefore, 0, 'f', 1));
+    }
+    return added;
 }
 
 double bigBoardFirstFrame()
@@ -497,6 +565,43 @@ double bigBoardLongestStall()
     page.reset();
     noteBenchmark(viewportName(Viewport::Chosen));
     return opened ? double(longest) / 1e9 : 300.0;
+}
+
+// What choosing the viewport costs the GUI thread as a board view is first shown, in ms, and adds to the heap, in MB:
+// the worse of a start at which the renderer is kept and the first start on this display, at which it is learnt.
+struct ChoiceCost
+{
+    double ms = 0;
+    double mb = 0;
+};
+
+ChoiceCost viewportChoiceCost()
+{
+    prepare();
+    ChoiceCost worst;
+    for (const bool kept : {false, true, false, true}) {
+        BoardViewport::openGlRenderer();
+        if (!kept)
+            QSettings().remove(QStringLiteral("boardViewport"));
+        BoardViewport::forgetRenderer();
+        QObject context;
+        bool known = false;
+        const double before = heapInUseMB();
+        QElapsedTimer timer;
+        timer.start();
+        BoardViewport::learnRenderer(&context, [&known] { known = true; });
+        qint64 spent = timer.nsecsElapsed();
+        // The probe's answer arrives by the event loop; only what this thread does with it counts.
+        while (!known)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        timer.start();
+        BoardViewport::gpuChosen();
+        spent += timer.nsecsElapsed();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        worst.ms = std::max(worst.ms, double(spent) / 1e6);
+        worst.mb = std::max(worst.mb, heapInUseMB() - before);
+    }
+    return worst;
 }
 
 // Each measurement on the chosen viewport, which the limits are for, and on either viewport on its own.
@@ -554,6 +659,10 @@ static const OnEachViewport memory("board memory of the open board in MB, chosen
     100, memoryAdded);
 KLV_BENCHMARK("board open and label twice the size, against once", 2.3, twiceTheSize);
 KLV_BENCHMARK(
+    "board viewport choice, time it adds to the first frame, in ms", 5, [] { return viewportChoiceCost().ms; });
+KLV_BENCHMARK("board viewport choice, memory it adds, in MB", 5, [] { return viewportChoiceCost().mb; });
+KLV_BENCHMARK(
     "board of 20,000 parts, file to first frame, chosen viewport, against a painter loop", 12, bigBoardFirstFrame);
+KLV_BENCHMARK("board of 20,000 parts, memory of the open board zoomed in, in MB", 300, bigBoardMemory);
 KLV_BENCHMARK(
     "board of 20,000 parts, longest time away from the event loop while it opens, in s", 0.25, bigBoardLongestStall);

@@ -4,11 +4,14 @@
 #include "core/AppIdentity.h"
 #include "core/InterfaceLanguages.h"
 #include "datafiles/Documents.h"
+#include "datafiles/VersionIndexes.h"
 #include "sample/set/SampleContent.h"
 #include "sample/set/SampleSet.h"
 #include "sample/writers/FileWriters.h"
+#include "sample/writers/PackageWriters.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -68,7 +71,7 @@ bool prepare(const Options &options, QString *error)
     const QString programs = programsFolder(options.home);
     if (!QDir().mkpath(programs))
         return fail(error, QStringLiteral("cannot make %1").arg(programs));
-    for (const char *name : {"KLV Drawing", "KLV CAR", "Duru", "KLV Drawing Update"}) {
+    for (const char *name : {"KLV Drawing", "KLV CAR", "Duru", "KLV Drawing Update", "KLV Renderer"}) {
         const QString file = QString::fromLatin1(name);
         if (!copyProgram(options.binFolder + u'/' + file, programs + u'/' + file)
             && file == programName(options.vehicle))
@@ -108,6 +111,53 @@ bool writeSettings(const Options &options, QString *error)
     QCoreApplication::setApplicationName(application);
     g_appName = appName;
     return ok || fail(error, QStringLiteral("cannot write the settings"));
+}
+
+bool writeFirmware(const QStringList &dataFolders, bool newer, QString *error)
+{
+    for (const QString &folder : dataFolders) {
+        for (const auto &[name, version] : SampleContent::firmwareFiles(newer)) {
+            if (!SampleWriters::writeFirmwareImage(QDir(folder).filePath(name), version))
+                return fail(error, QStringLiteral("cannot write %1 in %2").arg(name, folder));
+        }
+    }
+    return true;
+}
+
+bool offerNewerDrawing(const QString &dataFolder, bool vehicle, QString *error)
+{
+    const QString index = QDir(dataFolder).filePath(QStringLiteral("serverFile2MM4.kolvf"));
+    QList<FileVersionEntry> entries;
+    if (!CKolFileRW::readServerFileVersion(index, entries))
+        return fail(error, QStringLiteral("cannot read %1").arg(index));
+    // A version of this moment: never one that an earlier run has downloaded.
+    const QString board = firstBoard(vehicle).nameKey + QStringLiteral(".jmff");
+    const QString version = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyMMddHHmmss"));
+    bool found = false;
+    for (FileVersionEntry &entry : entries) {
+        if (entry.name == board) {
+            entry.version = version;
+            found = true;
+        }
+    }
+    if (!found)
+        return fail(error, QStringLiteral("%1 does not list %2").arg(index, board));
+    if (!SampleWriters::writeServerVersionIndex(index, entries))
+        return fail(error, QStringLiteral("cannot write %1").arg(index));
+    return true;
+}
+
+bool offerNewerProgram(const QString &programsFolder, const QString &contentFolder, QString *error)
+{
+    // Only the phone edition has an updater.
+    for (const char *name : {"KLV Drawing Update", "KLV Drawing"}) {
+        const QString from = QDir(programsFolder).filePath(QLatin1String(name));
+        const QString to = QDir(contentFolder).filePath(QLatin1String(name) + QStringLiteral(".exe"));
+        QFile::remove(to);
+        if (!QFile::copy(from, to))
+            return fail(error, QStringLiteral("cannot copy %1 to %2").arg(from, to));
+    }
+    return true;
 }
 
 QJsonObject standinFixture()

@@ -26,6 +26,15 @@ Commands:
                   with the program shown: opens the first sample board beside its schematic as a user would
                   and saves a picture; fails when the board did not open
   close [--car]   clicks the main window's close button and waits until the window is gone
+  firmware [--newer] --folder DIR...
+                  writes the sample's firmware images into each data folder: at the version the simulated
+                  instruments run, or with --newer a step newer, so that connecting one offers its upgrade
+  newer-program --bin DIR --folder DIR
+                  copies the updater and the program of the programs folder DIR (--bin) into the content folder,
+                  as the files of a newer program (phone edition)
+  newer-drawing [--car] --folder DIR
+                  announces the first sample board in the server version index of that data folder with a
+                  version no run has downloaded
 )";
 
 } // namespace
@@ -45,7 +54,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("prepare, fixture, open-board or close"));
+    parser.addPositionalArgument(QStringLiteral("command"),
+        QStringLiteral("prepare, fixture, open-board, close, firmware, newer-program or newer-drawing"));
     const QCommandLineOption home(QStringLiteral("home"), QStringLiteral("The private home."), QStringLiteral("DIR"));
     const QCommandLineOption bin(
         QStringLiteral("bin"), QStringLiteral("Where the programs are built."), QStringLiteral("DIR"));
@@ -65,13 +75,38 @@ int main(int argc, char **argv)
         QStringLiteral("standin-log"), QStringLiteral("The stand-in's output."), QStringLiteral("FILE"));
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"), QStringLiteral("Where the picture goes."), QStringLiteral("FILE"));
-    parser.addOptions({home, bin, car, lang, locale, board, schematic, account, password, standinLog, screenshot});
+    const QCommandLineOption folder(
+        QStringLiteral("folder"), QStringLiteral("A data folder; may be given more than once."), QStringLiteral("DIR"));
+    const QCommandLineOption newer(QStringLiteral("newer"), QStringLiteral("Firmware a step newer."));
+    parser.addOptions(
+        {home, bin, car, lang, locale, board, schematic, account, password, standinLog, screenshot, folder, newer});
     parser.process(app);
     const QString command = parser.positionalArguments().value(0);
 
     if (command == QLatin1String("fixture")) {
         std::printf("%s\n", QJsonDocument(ProgramHome::standinFixture()).toJson(QJsonDocument::Compact).constData());
         return 0;
+    }
+    if (command == QLatin1String("newer-program")) {
+        QString error;
+        const bool ok = parser.isSet(bin) && parser.isSet(folder)
+            && ProgramHome::offerNewerProgram(parser.value(bin), parser.value(folder), &error);
+        if (!ok)
+            std::fprintf(stderr, "klv_drive: %s\n",
+                qPrintable(error.isEmpty() ? QStringLiteral("--bin DIR and --folder DIR are needed") : error));
+        return ok ? 0 : 1;
+    }
+    if (command == QLatin1String("firmware") || command == QLatin1String("newer-drawing")) {
+        QString error;
+        const QStringList folders = parser.values(folder);
+        const bool ok = !folders.isEmpty()
+            && (command == QLatin1String("firmware")
+                    ? ProgramHome::writeFirmware(folders, parser.isSet(newer), &error)
+                    : ProgramHome::offerNewerDrawing(folders.constFirst(), parser.isSet(car), &error));
+        if (!ok)
+            std::fprintf(stderr, "klv_drive: %s\n",
+                qPrintable(error.isEmpty() ? QStringLiteral("--folder DIR is needed") : error));
+        return ok ? 0 : 1;
     }
     if (command == QLatin1String("close")) {
         const QString title = ProgramHome::programName(parser.isSet(car));

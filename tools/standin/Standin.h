@@ -43,6 +43,10 @@ struct Config
     // Announced as the newest program versions; any other value sends the program into its updater.
     QString programVersion = QStringLiteral("V3.260514");
     QString programVersionCar = QStringLiteral("V1.260514");
+    // Announced instead once the edition's program file ("KLV Drawing.exe", "KLV CAR.exe") has been downloaded
+    // from the CDN, as the newer program is then installed; empty: the versions above stay.
+    QString installedVersion;
+    QString installedVersionCar;
     QString useCdn = QStringLiteral("true"); // the login reply's "isCdn"
     QString tokenKey = QStringLiteral("KRWTHPLEXAQMUC48"); // the key of the program's "token" header
     // Streamed answers go out in pieces of this many bytes, each after this pause.

@@ -2,6 +2,7 @@
 
 #include "boardview/items/BoardLook.h"
 #include "boardview/items/EllipseSprites.h"
+#include "boardview/items/LayerItems.h"
 #include "core/Preferences.h"
 #include "core/TextUtils.h"
 
@@ -81,39 +82,116 @@ void PartZkItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
     painter->restore();
 }
 
-CopperLineItem::CopperLineItem(const QPolygon &points, int width) : m_points(points), m_width(width)
+namespace {
+
+// United by their edges: bounds of no size, as of a polyline of one point and no width, still count.
+QRectF unitedByEdges(const QRectF &a, const QRectF &b)
 {
-    const int grow = width / 2;
-    m_bounds = QPolygonF(points).boundingRect().adjusted(-grow, -grow, grow, grow);
+    return QRectF(QPointF(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+        QPointF(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
+} // namespace
+
+CopperLineItem::CopperLineItem(const QPolygon &points, int width) : m_width(width)
+{
+    addPolyline(points);
+}
+
+void CopperLineItem::addPolyline(const QPolygon &points)
+{
+    m_starts.append(int(m_points.size()));
+    m_points.append(points);
+    const QRectF b = polylineBounds(int(m_starts.size()) - 1);
+    m_bounds = m_starts.size() == 1 ? b : unitedByEdges(m_bounds, b);
+}
+
+CopperLineItem::Polyline CopperLineItem::polyline(int i) const
+{
+    const int start = m_starts[i];
+    const int end = i + 1 < m_starts.size() ? m_starts[i + 1] : int(m_points.size());
+    return {m_points.constData() + start, end - start};
+}
+
+QRectF CopperLineItem::polylineBounds(int i) const
+{
+    const Polyline line = polyline(i);
+    if (line.count == 0)
+        return {};
+    // As a polygon's bounding rectangle, grown by half the width in whole units.
+    int left = line[0].x();
+    int right = left;
+    int top = line[0].y();
+    int bottom = top;
+    for (int k = 1; k < line.count; ++k) {
+        left = std::min(left, line[k].x());
+        right = std::max(right, line[k].x());
+        top = std::min(top, line[k].y());
+        bottom = std::max(bottom, line[k].y());
+    }
+    const int grow = m_width / 2;
+    return QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(-grow, -grow, grow, grow);
+}
+
+void CopperLineItem::paintPolyline(QPainter *painter, int i) const
+{
+    const Polyline line = polyline(i);
+    painter->drawPolyline(line.points, line.count);
 }
 
 void CopperLineItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    painter->drawPolyline(m_points);
+    for (int i = 0; i < m_starts.size(); ++i)
+        paintPolyline(painter, i);
 }
 
 bool CopperLineItem::hitTest(const QPointF &point, double *distance, int *width) const
 {
-    for (qsizetype i = 1; i < m_points.size(); ++i) {
-        const double d = CKolFunction::pointToSegmentDistance(point, m_points[i - 1], m_points[i]);
-        if (distance)
-            *distance = d;
-        if (d <= m_width) {
-            if (width)
-                *width = m_width;
-            return true;
+    for (int p = 0; p < m_starts.size(); ++p) {
+        const Polyline line = polyline(p);
+        for (int i = 1; i < line.count; ++i) {
+            const double d = CKolFunction::pointToSegmentDistance(point, line[i - 1], line[i]);
+            if (distance)
+                *distance = d;
+            if (d <= m_width) {
+                if (width)
+                    *width = m_width;
+                return true;
+            }
         }
     }
     return false;
 }
 
-ViaItem::ViaItem(int x, int y, int width, int height)
-    : m_bounds(x - std::abs(width) / 2.0, y - std::abs(height) / 2.0, std::abs(width), std::abs(height))
-{ }
+ViaItem::ViaItem(int x, int y, int width, int height) : m_width(std::abs(width)), m_height(std::abs(height))
+{
+    addVia(x, y);
+}
+
+void ViaItem::addVia(int x, int y)
+{
+    m_centres.append(QPoint(x, y));
+    const QRectF b = viaBounds(int(m_centres.size()) - 1);
+    m_bounds = m_centres.size() == 1 ? b : unitedByEdges(m_bounds, b);
+}
+
+QRectF ViaItem::viaBounds(int i) const
+{
+    const QPoint &c = m_centres[i];
+    return {c.x() - m_width / 2.0, c.y() - m_height / 2.0, double(m_width), double(m_height)};
+}
 
 void ViaItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    drawBoardEllipse(painter, m_bounds);
+    // Painted for a layer, only the vias it asks for, as each would be on its own.
+    const int count = int(m_centres.size());
+    const bool asked = count > 1 && LayerItems::asking();
+    for (int i = 0; i < count; ++i) {
+        const QRectF bounds = viaBounds(i);
+        if (asked && !LayerItems::asks(this, bounds.translated(pos()), i))
+            continue;
+        drawBoardEllipse(painter, bounds);
+    }
 }
 
 PolygonItem::PolygonItem(const QPolygon &points) : m_points(points), m_bounds(QPolygonF(points).boundingRect())

@@ -80,7 +80,9 @@ private:
     QList<QLine> m_segments;
 };
 
-// An open polyline: a track, or a silkscreen line of width 0.
+// Open polylines of one width: tracks, or a silkscreen line of width 0. A layer's tracks that follow one another
+// share an item, each drawn as it would be on its own, in the order they were added: an item apiece would cost far
+// more than the points themselves.
 class CopperLineItem : public QGraphicsItem
 {
 public:
@@ -91,18 +93,33 @@ public:
     // Whether the point lies within the track's width of one of its segments; distance receives
     // the distance to the last segment tested, width the track's width on a hit.
     bool hitTest(const QPointF &point, double *distance = nullptr, int *width = nullptr) const;
-    const QPolygon &points() const { return m_points; }
     int width() const { return m_width; }
+
+    // Adds a polyline, drawn after those before it.
+    void addPolyline(const QPolygon &points);
+    int polylineCount() const { return int(m_starts.size()); }
+    struct Polyline
+    {
+        const QPoint *points;
+        int count;
+        const QPoint &operator[](int i) const { return points[i]; }
+    };
+    Polyline polyline(int i) const;
+    // The bounds of one polyline, grown by half the width, as the item's own are.
+    QRectF polylineBounds(int i) const;
+    void paintPolyline(QPainter *painter, int i) const;
 
     int drawingIndex = -1;
 
 private:
-    QPolygon m_points;
+    QPolygon m_points; // the polylines' points, one polyline after another
+    QList<int> m_starts; // where each polyline starts in them
     QRectF m_bounds;
     int m_width;
 };
 
-// A via, drawn as a circle around its centre.
+// Vias of one size, each drawn as a circle around its centre. A layer's vias that follow one another share an item,
+// each drawn as it would be on its own, in the order they were added.
 class ViaItem : public QGraphicsItem
 {
 public:
@@ -111,7 +128,15 @@ public:
     QRectF boundingRect() const override { return m_bounds; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 
+    // Adds a via of the same size, drawn after those before it.
+    void addVia(int x, int y);
+    int viaCount() const { return int(m_centres.size()); }
+    QRectF viaBounds(int i) const;
+
 private:
+    QList<QPoint> m_centres;
+    int m_width;
+    int m_height;
     QRectF m_bounds;
 };
 

@@ -29,6 +29,17 @@ QRectF unite(const QRectF &a, const QRectF &b)
 
 const LayerItems::DrawnAreas *drawnAreas = nullptr;
 
+// What the last paint or toPaint of this thread asked for: one area, or several, and the pen's reach.
+struct Query
+{
+    QRectF asked;
+    bool several = false;
+    std::vector<QRectF> areas;
+    qreal margin = 0;
+};
+thread_local Query lastQuery;
+thread_local bool painting = false;
+
 QRectF sceneBounds(const QGraphicsItem *item)
 {
     return item->boundingRect().normalized().translated(item->pos());
@@ -259,6 +270,7 @@ void LayerItems::paintIn(QPainter *painter, const std::vector<int> &found, const
         if (only && !only(item))
             continue;
         const QPointF pos = item->pos();
+        painting = true;
         if (pos.isNull()) {
             item->paint(painter, option, widget);
         } else {
@@ -266,7 +278,13 @@ void LayerItems::paintIn(QPainter *painter, const std::vector<int> &found, const
             item->paint(painter, option, widget);
             painter->translate(-pos);
         }
+        painting = false;
     }
+}
+
+bool LayerItems::asking()
+{
+    return painting;
 }
 
 void LayerItems::paint(QPainter *painter, const QRectF &area, qreal margin, const QStyleOptionGraphicsItem *option,
@@ -295,20 +313,32 @@ void LayerItems::select(QPainter *painter, const QRectF &area, qreal margin, std
     bool mapped = false;
     const QTransform toItem
         = drawnAreas && !drawnAreas->onDevice.empty() ? painter->combinedTransform().inverted(&mapped) : QTransform();
+    Query &query = lastQuery;
+    query.asked = asked;
+    query.several = mapped;
+    query.margin = margin;
+    query.areas.clear();
     if (mapped) {
-        thread_local std::vector<QRectF> areas;
-        areas.clear();
         for (const QRect &onDevice : drawnAreas->onDevice) {
             const QRectF onItems = toItem.mapRect(QRectF(onDevice)).adjusted(-margin, -margin, margin, margin);
             if (touches(onItems, asked))
-                areas.push_back(onItems);
+                query.areas.push_back(onItems);
         }
-        candidates(areas, found);
+        candidates(query.areas, found);
     } else {
         candidates(asked, found);
     }
     if (drawnAreas)
         found.erase(std::remove_if(found.begin(), found.end(),
-                        [this, margin](int i) { return !drawnAreas->meets(m_items[i], m_bounds[i], margin); }),
+                        [this, margin](int i) { return !drawnAreas->meets(m_items[i], m_bounds[i], margin, -1); }),
             found.end());
+}
+
+bool LayerItems::asks(const QGraphicsItem *item, const QRectF &bounds, int piece)
+{
+    const Query &query = lastQuery;
+    const bool met = query.several
+        ? std::any_of(query.areas.begin(), query.areas.end(), [&](const QRectF &area) { return touches(area, bounds); })
+        : touches(query.asked, bounds);
+    return met && (!drawnAreas || drawnAreas->meets(item, bounds, query.margin, piece));
 }

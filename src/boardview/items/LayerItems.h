@@ -48,13 +48,19 @@ public:
     // The items that paint would draw, in order.
     void toPaint(QPainter *painter, const QRectF &area, qreal margin, const Filter &only,
         std::vector<QGraphicsItem *> &out) const;
+    // Whether one part of an item that the last paint or toPaint on this thread found, with these bounds on the
+    // board, is asked for by it, as the item would be if it held that part alone; piece is the part's number.
+    static bool asks(const QGraphicsItem *item, const QRectF &bounds, int piece);
+    // Whether an item paints now for a layer's paint on this thread, which asks may then be asked of.
+    static bool asking();
 
     // Some areas of a view drawn again, the painter clipped to them: painting then draws only the items that meet
     // one of them (by their bounds, grown by the layer pen's reach), instead of all those in the area asked for.
     struct DrawnAreas
     {
-        // Whether the item, with the reach of its pen beyond its bounds, meets one of the areas.
-        std::function<bool(const QGraphicsItem *, const QRectF &bounds, qreal reach)> meets;
+        // Whether the item, with the reach of its pen beyond its bounds, meets one of the areas; only its part of
+        // that number where it is made of several (-1 for all).
+        std::function<bool(const QGraphicsItem *, const QRectF &bounds, qreal reach, int piece)> meets;
         // The areas on the painter's device, where the items are looked for; empty when they are looked for in
         // the whole area asked for (items that draw beyond their bounds pass meets wherever they lie).
         std::vector<QRect> onDevice;

@@ -142,17 +142,29 @@ void PCBLayer::paintTracks(QPainter *painter, const QRectF &area, qreal reach, c
     };
     for (QGraphicsItem *item : items) {
         const QPointF pos = item->pos();
-        if (item->type() == BoardItemType::Track) {
-            const QPolygon &points = static_cast<const CopperLineItem *>(item)->points();
-            if (points.size() == 2 && points[0] != points[1]) {
+        if (item->type() != BoardItemType::Track) {
+            drawLines();
+            painter->translate(pos);
+            item->paint(painter, option, widget);
+            painter->translate(-pos);
+            continue;
+        }
+        // Each track of the item drawn as it would be on its own: only where it is asked for, in its order.
+        const auto *tracks = static_cast<const CopperLineItem *>(item);
+        const int count = tracks->polylineCount();
+        for (int i = 0; i < count; ++i) {
+            if (count > 1 && !LayerItems::asks(item, tracks->polylineBounds(i).translated(pos), i))
+                continue;
+            const CopperLineItem::Polyline points = tracks->polyline(i);
+            if (points.count == 2 && points[0] != points[1]) {
                 lines.emplace_back(QPointF(points[0]) + pos, QPointF(points[1]) + pos);
                 continue;
             }
+            drawLines();
+            painter->translate(pos);
+            tracks->paintPolyline(painter, i);
+            painter->translate(-pos);
         }
-        drawLines();
-        painter->translate(pos);
-        item->paint(painter, option, widget);
-        painter->translate(-pos);
     }
     drawLines();
 }

@@ -33,6 +33,9 @@ public:
     void finish();
 
     static constexpr const char *SpecialModel = "IDS_TSL_Car_Model3(2021)AP_1525339-00-C_TYPE";
+    // At most so many tracks, or vias, that follow one another on a layer share an item, while they lie close
+    // together.
+    static int shapesPerItem;
 
 private:
     PCBLayer *layer(const OutLayerData &key);

@@ -11,6 +11,9 @@ namespace {
 // Colour numbers of the oval pads.
 enum : int { NormalPad = 80, GroundPad = 79, OtherPad = 78 };
 
+// The tracks of an item lie within a square of the board's longer side divided by so many parts.
+constexpr double TrackItemParts = 8;
+
 // Two special drawings whose copper areas nest: an area inside another of its type is drawn above it.
 struct NestedCopper
 {
@@ -208,10 +211,14 @@ void BoardBuilder::readAngledOvals(const QList<AngledOvalRecord> &pads)
     }
 }
 
+int BoardBuilder::shapesPerItem = 32;
+
 void BoardBuilder::readTrackLayers(const QList<TrackLayer> &tracks)
 {
     FunctionTrace trace(QStringLiteral("中间层走线"));
     const QPointF boardCentre = m_layout.boardRect.center();
+    // An item's tracks lie within a small part of the board, so that a frame draws few of them outside its view.
+    const int itemSide = int(std::max(m_layout.boardRect.width(), m_layout.boardRect.height()) / TrackItemParts);
     for (const TrackLayer &entry : tracks) {
         OutLayerData layerKey = key(8, 7, entry.layer, 0);
         layerKey.penWidth = entry.width;
@@ -224,9 +231,29 @@ void BoardBuilder::readTrackLayers(const QList<TrackLayer> &tracks)
             sideB = layer(layerKey);
             m_layout.markLayer(13);
         }
+        // Tracks that follow one another on a layer share an item while they lie close together.
+        struct Open
+        {
+            CopperLineItem *track = nullptr;
+            QRect bounds;
+        };
+        Open openOwn;
+        Open openSideB;
+        const auto addTrack = [&](PCBLayer *target, Open &open, const QPolygon &polyline) {
+            const QRect bounds = polyline.boundingRect();
+            const QRect together = open.track ? open.bounds.united(bounds) : bounds;
+            if (open.track && open.track->polylineCount() < shapesPerItem && together.width() <= itemSide
+                && together.height() <= itemSide) {
+                open.track->addPolyline(polyline);
+                open.bounds = together;
+                return;
+            }
+            open.track = new CopperLineItem(polyline, entry.width);
+            open.track->drawingIndex = m_drawingIndex;
+            open.bounds = bounds;
+            target->addItem(open.track);
+        };
         for (const QPolygon &polyline : entry.polylines) {
-            auto *track = new CopperLineItem(polyline, entry.width);
-            track->drawingIndex = m_drawingIndex;
             PCBLayer *target = own;
             if (sideB) {
                 const QPoint c = polygonCentre(polyline);
@@ -236,7 +263,7 @@ void BoardBuilder::readTrackLayers(const QList<TrackLayer> &tracks)
                         && !(c.x() >= m_layout.sideARect.left() && c.x() <= m_layout.sideARect.right()));
                 target = onB ? sideB : own;
             }
-            target->addItem(track);
+            addTrack(target, target == own ? openOwn : openSideB, polyline);
         }
     }
 }
@@ -314,6 +341,7 @@ void BoardBuilder::readVias(const QList<ViaGroup> &vias)
 {
     FunctionTrace trace(QStringLiteral("中间层过孔"));
     const int size = g_viaDiameter;
+    const int itemSide = int(std::max(m_layout.boardRect.width(), m_layout.boardRect.height()) / TrackItemParts);
     for (const ViaGroup &group : vias) {
         m_layout.viaLayerPairs.append(QPoint(group.secondLayer, group.firstLayer));
         OutLayerData viaKey = key(4, 9, group.secondLayer, 0);
@@ -322,8 +350,21 @@ void BoardBuilder::readVias(const QList<ViaGroup> &vias)
         OutLayerData nameKey = key(11, 16, group.secondLayer, 1);
         nameKey.number = group.firstLayer;
         layer(nameKey);
-        for (const QPoint &centre : group.centres)
-            viaLayer->addItem(new ViaItem(centre.x(), centre.y(), size, size));
+        // Vias that follow one another share an item while they lie close together, as tracks do.
+        ViaItem *open = nullptr;
+        QRect openBounds;
+        for (const QPoint &centre : group.centres) {
+            const QRect together = open ? openBounds.united(QRect(centre, centre)) : QRect(centre, centre);
+            if (open && open->viaCount() < shapesPerItem && together.width() <= itemSide
+                && together.height() <= itemSide) {
+                open->addVia(centre.x(), centre.y());
+                openBounds = together;
+                continue;
+            }
+            open = new ViaItem(centre.x(), centre.y(), size, size);
+            openBounds = QRect(centre, centre);
+            viaLayer->addItem(open);
+        }
     }
 }
 

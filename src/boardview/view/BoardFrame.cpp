@@ -164,17 +164,19 @@ const PartItem *partOf(const QGraphicsItem *item)
     return item && item->type() == BoardItemType::Part ? dynamic_cast<const PartItem *>(item) : nullptr;
 }
 
-// The bounds of each segment of a track, grown by half its width and the reach.
-template<typename F> void forEachSegment(const CopperLineItem &track, qreal reach, const F &visit)
+// The bounds of each segment of an item's tracks, or of one of them, grown by half their width and the reach.
+template<typename F> void forEachSegment(const CopperLineItem &tracks, qreal reach, const F &visit, int only = -1)
 {
-    const QPolygon &points = track.points();
-    const qreal grow = track.width() / 2.0 + reach;
-    const QPointF at = track.pos();
-    if (points.size() == 1)
-        visit(QRectF(QPointF(points[0]) + at, QSizeF()).adjusted(-grow, -grow, grow, grow));
-    for (qsizetype i = 1; i < points.size(); ++i) {
-        const QRectF segment = QRectF(QPointF(points[i - 1]), QPointF(points[i])).normalized().translated(at);
-        visit(segment.adjusted(-grow, -grow, grow, grow));
+    const qreal grow = tracks.width() / 2.0 + reach;
+    const QPointF at = tracks.pos();
+    for (int p = only < 0 ? 0 : only; p < (only < 0 ? tracks.polylineCount() : only + 1); ++p) {
+        const CopperLineItem::Polyline points = tracks.polyline(p);
+        if (points.count == 1)
+            visit(QRectF(QPointF(points[0]) + at, QSizeF()).adjusted(-grow, -grow, grow, grow));
+        for (int i = 1; i < points.count; ++i) {
+            const QRectF segment = QRectF(QPointF(points[i - 1]), QPointF(points[i])).normalized().translated(at);
+            visit(segment.adjusted(-grow, -grow, grow, grow));
+        }
     }
 }
 
@@ -897,7 +899,7 @@ void BoardFrame::drawAreas(const Areas &areas, bool withUnder)
     const DrawingInfo *d = m_view.drawing();
     const int zoom = d ? d->zoomLevel : 0;
     LayerItems::DrawnAreas drawn;
-    drawn.meets = [&](const QGraphicsItem *item, const QRectF &bounds, qreal reach) {
+    drawn.meets = [&](const QGraphicsItem *item, const QRectF &bounds, qreal reach, int piece) {
         if (m_padTextsShown) {
             if (const TextPadItem *pad = TextPadItem::from(const_cast<QGraphicsItem *>(item));
                 pad && textZoom(*pad) < zoom)
@@ -908,9 +910,12 @@ void BoardFrame::drawAreas(const Areas &areas, bool withUnder)
         if (item->type() != BoardItemType::Track)
             return true;
         bool met = false;
-        forEachSegment(*static_cast<const CopperLineItem *>(item), reach, [&](const QRectF &segment) {
-            met = met || areas.meets(devicePixels(transform, segment, 0, m_reachPixels));
-        });
+        forEachSegment(
+            *static_cast<const CopperLineItem *>(item), reach,
+            [&](const QRectF &segment) {
+                met = met || areas.meets(devicePixels(transform, segment, 0, m_reachPixels));
+            },
+            piece);
         return met;
     };
     // Pads whose texts reach beyond them are looked for everywhere. The layers look in device pixels, which a

@@ -121,6 +121,8 @@ InteractiveView::InteractiveView(QWidget *parent)
     connect(this, &InteractiveView::clickPartSignals, this, &InteractiveView::clickPartSlots);
     connect(
         m_scene, &QGraphicsScene::changed, this, [this](const QList<QRectF> &rects) { m_frame->sceneChanged(rects); });
+    // The viewport is chosen when the view is first shown; the renderer is learnt meanwhile where it is not known.
+    BoardViewport::learnRenderer(this, [] {});
 }
 
 InteractiveView::~InteractiveView()
@@ -178,8 +180,12 @@ void InteractiveView::showEvent(QShowEvent *event)
     QGraphicsView::showEvent(event);
     if (!m_gpuChecked) {
         m_gpuChecked = true;
-        if (BoardViewport::gpuChosen())
-            useGpuViewport();
+        // Where the renderer is still being learnt the view paints through the raster viewport until it is known.
+        const bool closed = g_closeGPU;
+        BoardViewport::learnRenderer(this, [this, closed] {
+            if (!closed && !BoardViewport::isSoftwareRenderer(BoardViewport::knownRenderer().value_or(QByteArray())))
+                useGpuViewport();
+        });
     }
 }
 
@@ -194,6 +200,7 @@ void InteractiveView::paintEvent(QPaintEvent *event)
     if (!m_frame->usable()) {
         m_frame->drop();
         QGraphicsView::paintEvent(event);
+        noteFramePainted();
         return;
     }
     // Either viewport copies the picture. The OpenGL paint engine keeps the texture of an image by its cache key,
@@ -219,6 +226,17 @@ void InteractiveView::paintEvent(QPaintEvent *event)
             painter.setClipRegion(mask.region, Qt::IntersectClip);
         viewport()->style()->drawControl(QStyle::CE_RubberBand, &option, &painter, viewport());
     }
+    noteFramePainted();
+}
+
+void InteractiveView::noteFramePainted()
+{
+    if (m_framePainted)
+        return;
+    m_framePainted = true;
+    // After the frame has gone to the display, on the event loop's next turn.
+    if (m_labelAfterFrame)
+        QTimer::singleShot(0, this, &InteractiveView::startLabelling);
 }
 
 void InteractiveView::boardChanged()
@@ -479,6 +497,7 @@ void InteractiveView::loadDataTask()
     // port type: it is not read again.
     d->usbDataPositive2 = CKolFileRW::hasLightningLine(*d);
     m_worker = new DataTaskForPCB(m_drawingIndex);
+    m_labellingStarted = false;
     m_workerThread = new QThread;
     m_workerThread->setObjectName(QStringLiteral("DataTaskForPCB"));
     m_worker->moveToThread(m_workerThread);
@@ -487,6 +506,22 @@ void InteractiveView::loadDataTask()
     connect(m_worker, &DataTaskForPCB::textForPCBFinishSignal, this, &InteractiveView::textForPCBFinishSlot);
     connect(m_worker, &DataTaskForPCB::DataTaskForPCBFinishSignal, this, &InteractiveView::DataTaskForPCBFinishSlot);
     m_workerThread->start(QThread::InheritPriority);
+    // A view that is shown is painted first; a view whose first frame does not come (a window that is not mapped)
+    // labels all the same a little later.
+    if (isVisible() && !m_framePainted) {
+        m_labelAfterFrame = true;
+        QTimer::singleShot(LabelAfterFrameMs, this, &InteractiveView::startLabelling);
+        return;
+    }
+    startLabelling();
+}
+
+void InteractiveView::startLabelling()
+{
+    m_labelAfterFrame = false;
+    if (!m_worker || m_labellingStarted)
+        return;
+    m_labellingStarted = true;
     FunctionTrace printed(QStringLiteral("DataTaskForPCB::printFunc"));
     emit m_worker->textForPCBSignal();
 }

@@ -240,6 +240,13 @@ private:
     // A board built in steps: its file's data, the builder and the steps left.
     bool m_building = false;
     bool m_labelWhenBuilt = false;
+    // The labelling of a board shown but not yet painted starts after its first frame, which it would slow.
+    static constexpr int LabelAfterFrameMs = 2000;
+    bool m_framePainted = false;
+    bool m_labelAfterFrame = false;
+    bool m_labellingStarted = false;
+    void startLabelling();
+    void noteFramePainted();
     QThread *m_readThread = nullptr;
     std::shared_ptr<BoardRead> m_buildData;
     std::unique_ptr<BoardBuilder> m_builder;

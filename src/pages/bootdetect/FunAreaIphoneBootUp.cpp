@@ -243,6 +243,7 @@ void FunAreaIphoneBootUp::setIndex(int index)
 void FunAreaIphoneBootUp::on_refreshBtn_clicked()
 {
     PhoneBootLinks &shared = links();
+    const QString own = shared.connected && !shared.usbMode ? shared.port.systemLocation : QString();
     if (shared.connected) {
         if (shared.usbMode)
             shared.usb->closeCKolUsb();
@@ -254,7 +255,7 @@ void FunAreaIphoneBootUp::on_refreshBtn_clicked()
     shared.label.clear();
     using Source = DeviceChoice::Source;
     // "KOLV_TALVIRO" in any letter case; the other words as they are written.
-    const QList<SerialPortInfo> found = CKolSerialPort::GetPorts();
+    const QList<SerialPortInfo> found = openablePorts(CKolSerialPort::GetPorts(), own);
     QList<SerialPortInfo> ports = found;
     for (SerialPortInfo &port : ports)
         port.serialNumber.replace(QStringLiteral("KOLV_TALVIRO"), QStringLiteral("KOLV_TALVIRO"), Qt::CaseInsensitive);

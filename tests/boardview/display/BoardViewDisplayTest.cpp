@@ -8,6 +8,7 @@
 #include "boardview/items/PCBLayer.h"
 #include "boardview/pages/JoinPage.h"
 #include "boardview/pages/PcbPage.h"
+#include "boardview/scene/BoardBuilder.h"
 #include "boardview/scene/DataTaskForPCB.h"
 #include "boardview/scene/DrawScene.h"
 #include "boardview/scene/FaultNotes.h"
@@ -661,6 +662,76 @@ TEST_F(BoardViewDisplay, ARasterViewDrawnInBandsShowsWhatTheViewPaintsWhole)
         EXPECT_EQ(differing(inBands, whole, 96), 0) << steps << " steps in";
         EXPECT_LE(differing(inBands, whole), 8) << steps << " steps in";
     }
+}
+
+TEST_F(BoardViewDisplay, TracksAndViasThatShareAnItemAreDrawnAndPickedAsEachOnItsOwn)
+{
+    // The board drawn with a track or via to an item, then with tracks and vias sharing items, at zooms and with a
+    // net lit (drawn again only where it changed).
+    struct Shown
+    {
+        size_t trackItems = 0;
+        size_t tracks = 0;
+        size_t viaItems = 0;
+        size_t vias = 0;
+        std::vector<QImage> pictures;
+        std::vector<int> pickedNets;
+    };
+    const auto show = [](int perItem) {
+        Shown shown;
+        const int before = BoardBuilder::shapesPerItem;
+        BoardBuilder::shapesPerItem = perItem;
+        InteractiveView view;
+        showDarkLabelledOnRaster(view);
+        BoardBuilder::shapesPerItem = before;
+        DrawingInfo &d = *view.drawing();
+        d.copperLinesShown = true;
+        std::vector<QPointF> onTracks;
+        for (PCBLayer *layer : view.drawScene()->layers()) {
+            for (QGraphicsItem *item : layer->items().items()) {
+                if (const auto *via = dynamic_cast<const ViaItem *>(item)) {
+                    ++shown.viaItems;
+                    shown.vias += size_t(via->viaCount());
+                }
+                if (item->type() != BoardItemType::Track)
+                    continue;
+                const auto *track = static_cast<const CopperLineItem *>(item);
+                ++shown.trackItems;
+                shown.tracks += size_t(track->polylineCount());
+                for (int i = 0; i < track->polylineCount() && onTracks.size() < 40; i += 7)
+                    onTracks.push_back(QPointF(track->polyline(i)[0]));
+            }
+        }
+        for (const QPointF &at : onTracks) {
+            int net = -1;
+            view.drawScene()->pickItemAt(net, at, {});
+            shown.pickedNets.push_back(net);
+        }
+        TextPadItem *pad = firstNetPad(d);
+        for (int steps = 0; steps <= 6; steps += 3) {
+            view.zoomBoard();
+            view.zoomAll(QRectF(pad->sceneBoundingRect().center() - QPointF(4000, 4000), QSizeF(8000, 8000)));
+            view.zoomInSteps(steps);
+            view.boardChanged();
+            shown.pictures.push_back(viewportOnScreen(view));
+            view.drawScene()->highlightNet(pad->record()->netIndex);
+            shown.pictures.push_back(viewportOnScreen(view));
+            view.clearSelection();
+        }
+        return shown;
+    };
+    const Shown alone = show(1);
+    const Shown shared = show(BoardBuilder::shapesPerItem);
+    EXPECT_EQ(alone.trackItems, alone.tracks);
+    EXPECT_EQ(shared.tracks, alone.tracks);
+    EXPECT_LT(shared.trackItems * 2, shared.tracks) << "most tracks share an item";
+    EXPECT_EQ(alone.viaItems, alone.vias);
+    EXPECT_EQ(shared.vias, alone.vias);
+    EXPECT_LT(shared.viaItems * 2, shared.vias) << "most vias share an item";
+    EXPECT_EQ(shared.pickedNets, alone.pickedNets);
+    ASSERT_EQ(shared.pictures.size(), alone.pictures.size());
+    for (size_t i = 0; i < alone.pictures.size(); ++i)
+        EXPECT_EQ(differing(shared.pictures[i], alone.pictures[i], 0), 0) << "picture " << i;
 }
 
 // Nothing draws the part under the mouse: moving over parts and off them follows the part without a repaint.

@@ -151,6 +151,10 @@ TEST_F(PhoneLog, ARepeatingPanicIsReadAndDiagnosedAfterTheFirstDrawingClosed)
     EXPECT_EQ(result.count(QStringLiteral("iBoot Panic ========")), 1);
     EXPECT_TRUE(tab->resultBox()->toHtml().contains(QStringLiteral("href=\"partName~U2700\"")));
     EXPECT_TRUE(tab->logBox()->toPlainText().contains(QStringLiteral("PMU_VBAT")));
+    // Shown as it came, piece after piece, from its start.
+    QTextDocument whole;
+    whole.setPlainText(QString::fromUtf8(PhoneBootLog::panicLoop(5)));
+    EXPECT_TRUE(whole.toPlainText().startsWith(tab->logBox()->toPlainText()));
 
     // The tool goes on: what was on its way is dropped, nothing connects again and no box opens.
     const ModalBoxAnswerer boxes;

@@ -274,11 +274,11 @@ void MainWidget::doTreeItemDoubleClicked(int index, const QString &partName)
     // A board that could not be read has nothing for the tool bar or a note to act on; a big one is known
     // to be so only once it is built.
     InteractiveView *view = board->graphicsView();
-    const auto boardBuilt = [view, connections] {
+    const auto boardBuilt = [this, view, connections] {
         const bool readable = !view->boardUnreadable();
         connections->setNotesPossible(readable);
-        if (g_hoveringToolBar && g_currentBoardView == view)
-            g_hoveringToolBar->setVisible(readable);
+        if (g_currentBoardView == view)
+            showFloatingToolBar(readable);
     };
     connect(view, &InteractiveView::boardBuilt, connections, boardBuilt);
     boardBuilt();
@@ -427,12 +427,10 @@ void MainWidget::activateTab(int number, TabRoad road)
         button->setChecked(true);
     m_bodyLeftStack->setCurrentIndex(number);
     m_spaceKey->setEnabled(number != 0);
-    QWidget *bar = g_hoveringToolBar;
     if (number == 0) {
         m_bodyRightWidget->hide();
         m_joinStack->hide();
-        if (bar)
-            bar->hide();
+        showFloatingToolBar(false);
         // The personal centre shows whatever the function area's mode hides on the drawing tabs.
         m_bodyLeftWidget->show();
         g_currentBoardView = nullptr;
@@ -474,8 +472,7 @@ void MainWidget::activateTab(int number, TabRoad road)
     functions->refreshFunAreaShowState();
     if (m_floatToolBarUnplaced)
         placeFloatingToolBar();
-    if (bar)
-        bar->setVisible(!board || !board->graphicsView()->boardUnreadable());
+    showFloatingToolBar(!board || !board->graphicsView()->boardUnreadable());
     m_topForm->setIndex(functions->drawingIndex());
     const DrawingInfo *record = drawingRecord(functions->drawingIndex());
     updateFlylineCheckStates(record && record->flyLinesShown);

@@ -671,8 +671,11 @@ QRect MainWidget::toolBarRoom() const
             return globalRect(pages).adjusted(ToolBarMargin, 0, -ToolBarMargin, 0);
         return globalRect(m_bodyLeftWidget).adjusted(ToolBarMargin, 0, -ToolBarMargin, 0);
     }
-    // The function area fills the body: the free end of the tab bar, which the tabs keep clear of.
+    // The function area fills the body: the free end of the tab bar, which the tabs keep clear of; none in a
+    // window narrower than the bar.
     const QRect strip = globalRect(m_tabBarScrollArea);
+    if (strip.width() < bar.width() + 2 * ToolBarMargin)
+        return {};
     return QRect(strip.right() + 1 - bar.width() - ToolBarMargin, strip.top(), bar.width(), strip.height());
 }
 
@@ -706,11 +709,26 @@ void MainWidget::moveFloatingToolBar()
     followFloatingToolBar();
 }
 
+void MainWidget::showFloatingToolBar(bool wanted)
+{
+    m_toolBarWanted = wanted;
+    if (g_hoveringToolBar)
+        g_hoveringToolBar->setVisible(wanted && !m_toolBarCramped);
+}
+
 void MainWidget::followFloatingToolBar()
 {
     if (m_floatToolBarUnplaced || !g_hoveringToolBar)
         return;
     const QSize bar = g_hoveringToolBar->size();
+    // A window too narrow for the bar beside its controls goes without it until it is wide enough again.
+    const bool cramped = isVisible() && toolBarRoom().width() < bar.width();
+    if (cramped != m_toolBarCramped) {
+        m_toolBarCramped = cramped;
+        showFloatingToolBar(m_toolBarWanted);
+    }
+    if (cramped)
+        return;
     QPoint place;
     if (g_fixFloatToolBar == 2 || m_toolBarAtStart) {
         place = toolBarStartPlace();

@@ -53,6 +53,8 @@ public:
     // over the board where it would lie over the pages. It never leaves the screens.
     void placeFloatingToolBar();
     void followFloatingToolBar();
+    // Shows the floating tool bar when the tab wants it and the window has room for it beside its controls.
+    void showFloatingToolBar(bool wanted);
     // The tool bar, once placed, to its fixed place or its free position after the settings changed.
     void moveFloatingToolBar();
 
@@ -152,6 +154,8 @@ private:
     bool m_toolBarAtStart = true; // neither moved by the user nor given a stored position
     QPoint m_toolBarOffset; // the moved tool bar's place from the window's top-left corner
     bool m_toolBarInTabBar = false;
+    bool m_toolBarWanted = false;
+    bool m_toolBarCramped = false;
     bool m_maximiseAgain = false; // the maximised window has taken a new native window
     QRect m_normalBeforeNewWindow; // its normal geometry before, which the new native window does not know
     QList<OpenTab> m_openTabs; // entry i - 1 belongs to tab i

@@ -3,6 +3,7 @@
 #include "core/Preferences.h"
 #include "core/ShowModes.h"
 #include "core/WindowState.h"
+#include "core/base/Deployment.h"
 #include "knowledge/search/PartSearchPage.h"
 #include "pages/chiptest/FunAreaCDPage.h"
 #include "pages/chiptest/FunAreaChipDetectPage.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -32,6 +34,13 @@ struct FunArea : ::testing::Test
 {
     void SetUp() override
     {
+        // A page that loads a data package may fetch a newer one in the background: from a closed port, at once.
+        QFile file(Deployment::filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[hosts]\naccounts=https://127.0.0.1:9\nbusiness=https://127.0.0.1:9\nfiles=https://127.0.0.1:9\n"
+                   "updatesCdn=https://127.0.0.1:9\nobjectStorage=https://127.0.0.1:9\n");
+        file.close();
+        Deployment::reload();
         g_funAreaShowMode = 0;
         g_funAreaLastShowMode = 0;
         g_funAreaBtnShown = QList<bool>(FunAreaButtonCount, true);

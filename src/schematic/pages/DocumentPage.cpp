@@ -143,7 +143,7 @@ void DocumentPage::buildToolBar(Form form)
     row->addWidget(toolButton("zoomInBtn", ":/imgs/fun_area_page/zoom_in_icon.png", contents));
     m_searchLineEdit = new QLineEdit(contents);
     m_searchLineEdit->setObjectName(QStringLiteral("searchLineEdit"));
-    m_searchLineEdit->setMinimumSize(120, 20);
+    m_searchLineEdit->setMinimumSize(60, 20);
     m_searchLineEdit->setMaximumSize(form == Form::Layout ? 300 : QWIDGETSIZE_MAX, 20);
     row->addWidget(m_searchLineEdit);
     m_searchBtn = new PushButton(contents);

@@ -335,6 +335,23 @@ TEST_F(MainWindowDisplay, AStoredPlaceBeyondTheScreenLeavesTheLayerButtonsFree)
     EXPECT_FALSE(barRect().intersects(QRect(row->mapToGlobal(QPoint(0, 0)), row->size())));
 }
 
+// At the window's least width, where the bar cannot lie beside the controls, the window goes without it; wide
+// again, it has it back.
+TEST_F(MainWindowDisplay, AtTheLeastWidthTheBarCoversNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(showFirstBoardInMode(1));
+    ASSERT_EVENTUALLY(g_hoveringToolBar->isVisible());
+    ASSERT_TRUE(Display::narrowToLeastWidth(window.get()));
+    settle();
+    Display::screenshot(QStringLiteral("least-width"));
+    EXPECT_EVENTUALLY(!g_hoveringToolBar->isVisible() || coveredControls().isEmpty())
+        << coveredControls().join(u'|').toStdString();
+    window->resize(1500, window->height());
+    EXPECT_EVENTUALLY(g_hoveringToolBar->isVisible());
+    settle();
+    EXPECT_EQ(coveredControls(), QStringList());
+}
+
 // While the function area fills the body the board's pane is squeezed to nothing; shown again, the board is
 // fitted to the pane as before instead of keeping a scale of 0 that no fit or zoom brings back.
 TEST_F(MainWindowDisplay, TheBoardComesBackAfterTheFunctionAreaFilledTheBody)

@@ -18,6 +18,7 @@ protected:
     struct Display : DisplayTest
     {
         using DisplayTest::activate;
+        using DisplayTest::narrowToLeastWidth;
         using DisplayTest::pressKeys;
         using DisplayTest::screenshot;
         using DisplayTest::showAndWait;

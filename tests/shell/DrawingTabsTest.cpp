@@ -9,11 +9,14 @@
 #include "core/Preferences.h"
 #include "core/ShowModes.h"
 #include "core/WindowState.h"
+#include "core/base/Deployment.h"
 #include "datafiles/DrawingInfo.h"
 #include "instruments/station/DeviceManager.h"
 #include "pages/measure/FunAreaSignalDetectPage.h"
 #include "platform/AppFolder.h"
 #include "sample/set/SampleSet.h"
+#include "sample/set/SchematicPdf.h"
+#include "sample/writers/FileWriters.h"
 #include "server/updates/DataFileCheck.h"
 #include "shell/FunAreaPage.h"
 #include "shell/MainWidget.h"
@@ -214,10 +217,11 @@ TEST_F(ShellFixture, AManualTabServesNoDrawingAndTheFlyLineSwitchStoresNothingTh
     DrawingInfo &manual = g_manualDocuments.emplace_back();
     manual.index = int(g_manualDocuments.size() - 1);
     manual.displayName = QStringLiteral("Sample manual");
-    QFile document(QStringLiteral("%1/kolf/Sample manual.pdfx").arg(Platform::applicationFolder()));
-    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
-    document.write(QByteArray(512, 'x'));
-    document.close();
+    // A manual that deciphers: one that does not opens no tab.
+    ASSERT_TRUE(SampleWriters::writeHelpDocument(
+        QStringLiteral("%1/kolf/Sample manual.pdfx").arg(Platform::applicationFolder()),
+        drawTextDocument(QStringLiteral("Sample manual"), {QStringLiteral("Contents")}),
+        Deployment::text(Deployment::Keys::LayoutDocuments)));
 
     window->doTreeItemDoubleClickedHelp(manual.index, QString());
     ASSERT_EQ(window->tabCount(), 2);

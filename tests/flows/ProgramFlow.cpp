@@ -93,7 +93,6 @@ void ProgramFlow::startStandin(const std::function<void(Standin::Config &)> &adj
     }
     config.sampleAccount = {SampleAccount, SamplePassword, 2};
     config.fixture = ProgramHome::standinFixture();
-    config.stallBound = stallBound;
     if (adjust)
         adjust(config);
     server = std::make_unique<Standin::Server>(config);

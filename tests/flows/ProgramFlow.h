@@ -8,7 +8,6 @@
 #include <QRect>
 #include <QStringList>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -57,8 +56,6 @@ protected:
     // The copies of the program that a restart started on their own, by process id.
     QList<qint64> restartedCopies() const;
 
-    // How long a stalled reply of the stand-in waits before it goes on by itself; tests release it sooner.
-    std::chrono::milliseconds stallBound {30000};
     // The stand-in serves a copy of the sample data folder, so that a test may take files from the program's own.
     bool separateContent = false;
     QString home;

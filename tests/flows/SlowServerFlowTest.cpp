@@ -9,6 +9,7 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -26,7 +27,6 @@ constexpr QRect TicketBox {1660, 130, 175, 50};
 // files, the tabs switch meanwhile, and the fault location page fills in its tickets once they have arrived.
 TEST_F(ProgramFlow, ASlowContentHostHoldsNeitherTheBoardNorTheTabs)
 {
-    stallBound = std::chrono::seconds(45);
     separateContent = true;
     prepare();
     // This machine has no tickets yet: the page waits for them. The home serves the next tests too, which get
@@ -38,8 +38,10 @@ TEST_F(ProgramFlow, ASlowContentHostHoldsNeitherTheBoardNorTheTabs)
             QFile::copy(home + QStringLiteral("/content/FaultTickets.jmsg"), tickets);
     });
     showEveryFunctionButton();
-    for (const QString &path : {Cdn, CommonFile + QStringLiteral("FaultTickets.jmsg")})
-        server->setFault(path, Standin::Fault::stall());
+    // Every reply of the content-delivery host, and the common-file address that follows it, come 45 s late.
+    const Standin::Fault late = Standin::Fault::delay(std::chrono::seconds(45));
+    server->setFault(Standin::Role::Cdn, QString(), late);
+    server->setFault(CommonFile + QStringLiteral("FaultTickets.jmsg"), late);
     QProcess *program = start();
     ASSERT_FALSE(Driver::waitForWindow(ProgramHome::programName(false), 60000).isEmpty());
     // The server's versions make the fault tickets due for a refresh.
@@ -86,7 +88,7 @@ TEST_F(ProgramFlow, ASlowContentHostHoldsNeitherTheBoardNorTheTabs)
     screenshot(QStringLiteral("fault-location-while-the-tickets-wait"));
     EXPECT_GT(server->heldReplies(), 0) << "the delay outlasted the checks";
 
-    // The delay ends: the tickets arrive and the page shows them.
+    // The checks are done: the delay is cut short, the tickets arrive and the page shows them.
     server->clearFaults();
     EXPECT_TRUE(Driver::waitUntil([&] { return Driver::differs(waiting, Driver::grabScreen(), TicketBox); }, 30000));
     ASSERT_TRUE(Driver::waitUntilStill(20000));

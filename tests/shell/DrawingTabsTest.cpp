@@ -217,6 +217,7 @@ TEST_F(ShellFixture, AManualTabServesNoDrawingAndTheFlyLineSwitchStoresNothingTh
     DrawingInfo &manual = g_manualDocuments.emplace_back();
     manual.index = int(g_manualDocuments.size() - 1);
     manual.displayName = QStringLiteral("Sample manual");
+    // A manual that deciphers: one that does not opens no tab.
     ASSERT_TRUE(SampleWriters::writeHelpDocument(
         QStringLiteral("%1/kolf/Sample manual.pdfx").arg(Platform::applicationFolder()),
         drawTextDocument(QStringLiteral("Sample manual"), {QStringLiteral("Contents")}),

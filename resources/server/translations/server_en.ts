@@ -102,11 +102,7 @@
     </message>
     <message>
         <source>服务器的回答是空的或无法识别，请稍后再试。</source>
-        <translation>The server's answer was empty or could not be read. Please try again later.</translation>
-    </message>
-    <message>
-        <source>服务器拒绝了请求（代码 %1），请稍后再试。</source>
-        <translation>The server refused the request (code %1). Please try again later.</translation>
+        <translation>The server&apos;s answer was empty or could not be read. Please try again later.</translation>
     </message>
 </context>
 <context>

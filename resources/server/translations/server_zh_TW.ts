@@ -104,10 +104,6 @@
         <source>服务器的回答是空的或无法识别，请稍后再试。</source>
         <translation>伺服器的回答是空的或無法識別，請稍後再試。</translation>
     </message>
-    <message>
-        <source>服务器拒绝了请求（代码 %1），请稍后再试。</source>
-        <translation>伺服器拒絕了請求（程式碼 %1），請稍後再試。</translation>
-    </message>
 </context>
 <context>
     <name>DownFileDlg</name>

@@ -188,9 +188,11 @@ void PersonalCenterPage::autoLogin()
     info.platform = g_platformName;
     QString message;
     bool ok = false;
+    bool answered = false;
     {
         CKolServer server;
         ok = server.onlyLoginAccount(stored.account, stored.password, g_platformName, message);
+        answered = server.loginAnswered();
     }
     if (ok) {
         successLoginRefresh();
@@ -198,6 +200,10 @@ void PersonalCenterPage::autoLogin()
     }
     showLoggedOut();
     loadCommunityHomePageNonLogin();
+    MsgBox::warning(answered ? tr("自动登录没有成功：%1\n请点击“登录账号”重新登录。").arg(message)
+                             : tr("无法连接服务器，自动登录没有成功（%"
+                                  "1）。\n请检查网络，或在个人中心选择其他服务器，然后点击“登录账号”重新登录。")
+                                   .arg(message));
 }
 
 void PersonalCenterPage::showLoggedOut()
@@ -211,10 +217,12 @@ void PersonalCenterPage::successLoginRefresh()
     const FunctionTrace trace(QStringLiteral("PersonalCenterPage::successLoginRefresh"));
     if (g_upgradePending) {
         emit splashProgress(100);
-        if (ProgramUpdate::fetchUpdater() && ProgramUpdate::startUpdater()) {
+        if (handOverToUpdater()) {
             emit exitRequested(0);
             return;
         }
+        // The user goes on with this version: nothing is under way that the relay would have to wait for.
+        g_upgradePending = false;
     }
     m_loginButton->setEnabled(true);
     m_loginButton->setText(tr("切换登录"));
@@ -226,6 +234,19 @@ void PersonalCenterPage::successLoginRefresh()
     if (!m_relay && !g_upgradePending)
         startRelay();
     QThreadPool::globalInstance()->start(&CKolFunction::updateDataFilesTask);
+}
+
+bool PersonalCenterPage::handOverToUpdater()
+{
+    for (;;) {
+        const bool fetched = ProgramUpdate::fetchUpdater();
+        if (fetched && ProgramUpdate::startUpdater())
+            return true;
+        const QString what = fetched ? tr("服务器上有新版本程序，但更新程序无法启动。")
+                                     : tr("服务器上有新版本程序，但无法下载更新程序。");
+        if (MsgBox::question(what + QLatin1Char('\n') + tr("点“确定”再试一次，点“取消”继续使用当前版本。")) != 1)
+            return false;
+    }
 }
 
 void PersonalCenterPage::startRelay()

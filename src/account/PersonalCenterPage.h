@@ -100,6 +100,8 @@ private:
     void showSoftwareUpdateDataDrawing(const QStringList &oldNotes);
     void showSchedule();
     void fitScheduleColumns();
+    // Fetches and starts the updater, offering to try again while either fails; false when the user goes on.
+    bool handOverToUpdater();
     void startRelay();
     void showLoggedOut();
 

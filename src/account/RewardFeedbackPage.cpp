@@ -74,11 +74,13 @@ FBListWidgetItem::FBListWidgetItem(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FBListWidgetItem"));
     resize(900, 60);
+    // Each text reads at 4.5 : 1 or more on the bar or the page beneath it.
     setStyleSheet(QStringLiteral("#fbTopWidget { background-color: %1; }QLabel { font-size: 14px; }"
-                                 "QLabel#nicknameLabel, QLabel#titleLabel { color: red; }QLabel#createTimeLabel { "
-                                 "color: %2; }QLabel#replyLabel { color: #FF6800; }QLabel#replyText { color: %3; }"
+                                 "QLabel#nicknameLabel, QLabel#titleLabel { color: %4; }QLabel#createTimeLabel { "
+                                 "color: %2; }QLabel#replyLabel { color: %5; }QLabel#replyText { color: %3; }"
                                  "QPushButton { background-color: transparent; border: none; }")
-                      .arg(themed("#3b3b41", "#CECECE"), themed("white", "#9E9E9E"), themed("white", "#8F8F8F")));
+                      .arg(themed("#3b3b41", "#CECECE"), themed("white", "#454545"), themed("white", "#555555"),
+                          themed("#ff8080", "#a30000"), themed("#FF6800", "#b34700")));
     auto *column = new QVBoxLayout(this);
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);
@@ -359,8 +361,12 @@ void RewardFeedbackPage::downloadAndShowFiles(int index)
 QString RewardFeedbackPage::maskAccountName(const QString &name)
 {
     const qsizetype at = name.indexOf(u'@');
-    if (at < 0)
-        return name.left(3) + QStringLiteral("****") + name.right(4);
+    if (at < 0) {
+        // A phone number keeps its first 3 and last 4 digits; a shorter name keeps a third of its characters at
+        // each end, so that the stars always stand for something.
+        const qsizetype kept = name.size() >= 8 ? 3 : name.size() / 3;
+        return name.left(kept) + QStringLiteral("****") + name.right(name.size() >= 8 ? 4 : kept);
+    }
     if (at > 3)
         return name.left(at - 3) + QStringLiteral("***") + name.mid(at);
     return QString(at, u'*') + name.mid(at);

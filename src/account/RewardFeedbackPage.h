@@ -57,6 +57,7 @@ public:
     // Another account logged in: the own list is that account's from now on.
     void accountChanged();
 
+    // Never shows more of the name than it holds: a short one is not shown twice over.
     static QString maskAccountName(const QString &name);
     int pagesLoaded() const { return m_pagesLoaded; }
 

@@ -125,6 +125,11 @@ bool uncompressServerFileVersion(QList<FileVersionEntry> &list)
         }
         CKolFunction::sendErrorLog(QStringLiteral("0022success"));
     }
+    return readServerFileVersion(path, list);
+}
+
+bool readServerFileVersion(const QString &path, QList<FileVersionEntry> &list)
+{
     const LoadedPackage package = loadPackage(Package::ServerVersionIndex, path);
     if (!package)
         return false;

@@ -27,5 +27,7 @@ bool uncompressLocalFileVersion();
 bool uncompressLocalFileVersion(QList<FileVersionEntry> &list);
 // Brings the server index up to date and appends its entries to the list.
 bool uncompressServerFileVersion(QList<FileVersionEntry> &list);
+// Appends the entries of the server index at that path, as it stands.
+bool readServerFileVersion(const QString &path, QList<FileVersionEntry> &list);
 
 } // namespace CKolFileRW

@@ -3,28 +3,27 @@
 #include "duru/board/Screen.h"
 
 #include "core/base/DuruCommand.h"
+#include "platform/QtTranslations.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
 #include <QTranslator>
 
-namespace {
-
-// 1 keeps the texts in Simplified Chinese, in which they are written; 3 is Traditional Chinese, anything else
-// English, which also stands in for a Traditional Chinese file that does not load.
-void installTranslation(QTranslator &translator, int curLan)
+void installTranslations(QTranslator &own, QTranslator &qt, int curLan)
 {
+    // Qt's own dialogs (saving a capture, the colour dialog, the questions) speak the same language.
+    const QLocale locale(QLatin1String(curLan == 1 ? "zh_CN" : curLan == 3 ? "zh_TW" : "en_US"));
+    if (Platform::loadQtTranslation(qt, locale))
+        QCoreApplication::installTranslator(&qt);
     if (curLan == 1)
         return;
-    if (curLan == 3 && translator.load(QStringLiteral(":/i18n_zh_TW.qm"))) {
-        QCoreApplication::installTranslator(&translator);
+    if (curLan == 3 && own.load(QStringLiteral(":/i18n_zh_TW.qm"))) {
+        QCoreApplication::installTranslator(&own);
         return;
     }
-    if (translator.load(QStringLiteral(":/i18n_en.qm")))
-        QCoreApplication::installTranslator(&translator);
+    if (own.load(QStringLiteral(":/i18n_en.qm")))
+        QCoreApplication::installTranslator(&own);
 }
-
-} // namespace
 
 int duruMain(int argc, char **argv)
 {
@@ -38,7 +37,8 @@ int duruMain(int argc, char **argv)
     if (!instance.tryAcquire())
         return DuruRefused;
     QTranslator translator;
-    installTranslation(translator, command.curLan);
+    QTranslator qtTranslator;
+    installTranslations(translator, qtTranslator, command.curLan);
     Screen screen(command.mode(), command.curLan, command.picFilePath);
     return app.exec();
 }

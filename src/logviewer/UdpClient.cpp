@@ -12,7 +12,20 @@ UdpClient::UdpClient(QWidget *parent, quint16 port)
 {
     m_ui->setupUi(this);
     qDebug().noquote() << QStringLiteral("本机名称: ") + QHostInfo::localHostName();
-    m_socket->bind(QHostAddress::LocalHost, port);
+    // Not shared: a second listener on the port would take the datagrams meant for this window unseen.
+    if (!m_socket->bind(QHostAddress::LocalHost, port, QAbstractSocket::DontShareAddress)) {
+        // LogClient has no language of its own: the reason stands in both of the programs' languages.
+        const QString reason = m_socket->errorString();
+        m_ui->plainTextEdit->setPlainText(
+            QStringLiteral("无法在日志端口 %1 上接收日志（%2）：可能已有另一个 LogClient 或其他程序占用了这个端口。"
+                           "请关闭它，然后重新打开 LogClient。\n"
+                           "Cannot receive the log on port %1 (%2): another LogClient or another program may be "
+                           "using the port. Close it, then start LogClient again.")
+                .arg(port)
+                .arg(reason));
+        m_ui->lineEdit->setText(QStringLiteral("端口 %1 已被占用 / port %1 is in use").arg(port));
+        return;
+    }
     m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, ReceiveBufferBytes);
     connect(m_socket, &QUdpSocket::readyRead, this, &UdpClient::onReadDataGram);
 }

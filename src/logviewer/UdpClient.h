@@ -18,7 +18,7 @@ class UdpClient : public QMainWindow
 
 public:
     // Listens on the loopback address only: the programs send their lines to 127.0.0.1, and no other machine is
-    // to write into this log. When the port is taken the window stays empty. Tests give a port of their own,
+    // to write into this log. When the port is taken the window says so and what to do. Tests give a port of their own,
     // 0 for any free one.
     explicit UdpClient(QWidget *parent = nullptr, quint16 port = UdpSender::ViewerPort);
     ~UdpClient() override;

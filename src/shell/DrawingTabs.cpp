@@ -311,10 +311,16 @@ void MainWidget::doTreeItemDoubleClickedHelp(int index, const QString &partName)
             selectOpenTab(open, partName);
         return;
     }
+    QString failure;
+    LayoutPage *manual = LayoutPage::openManual(index, failure);
+    if (!manual) {
+        MsgBox::warning(failure);
+        return;
+    }
     m_openTabs.append(key);
     addDrawingTab(key.manualTitle, true);
     // A manual's tab serves no drawing of the catalogue.
-    addPages(new LayoutPage(-index), new FunAreaPage(-1), new QWidget);
+    addPages(manual, new FunAreaPage(-1), new QWidget);
     activateTab(m_currentTabIndex, TabRoad::Opened);
 }
 
@@ -451,6 +457,8 @@ void MainWidget::activateTab(int number, TabRoad road)
         (road == TabRoad::Switched || shownConnectionsPanel() != nullptr) && !m_pcbContentsWidget->underMouse());
     auto *board = qobject_cast<PcbPage *>(leftPage(number));
     g_currentBoardView = board ? board->graphicsView() : nullptr;
+    if (g_hoveringToolBar)
+        g_hoveringToolBar->setBoardShown(g_currentBoardView != nullptr);
     FunAreaPage *functions = funAreaPage(number);
     g_currentFunAreaPage = functions;
     CKolFunction::applyFunAreaShowMode();

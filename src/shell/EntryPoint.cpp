@@ -6,6 +6,7 @@
 #include "core/SystemUtilities.h"
 #include "core/base/Log.h"
 #include "core/base/UpdateFailure.h"
+#include "platform/QtTranslations.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemMemory.h"
 #include "shell/MainWidget.h"
@@ -13,7 +14,6 @@
 #include "widgets/dialogs/MsgBox.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QSettings>
@@ -63,8 +63,7 @@ int runProgram(int argc, char **argv, const QString &applicationName)
     const int language = InterfaceLanguages::checked(QSettings().value(QStringLiteral("lanNo"), 1).toInt());
     step(6);
     QTranslator qtTranslation;
-    if (qtTranslation.load(QLocale(InterfaceLanguages::localeCode(language)), QStringLiteral("qt"), QStringLiteral("_"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (Platform::loadQtTranslation(qtTranslation, QLocale(InterfaceLanguages::localeCode(language))))
         QCoreApplication::installTranslator(&qtTranslation);
     QTranslator programTranslation;
     const QString translation = InterfaceLanguages::translationName(language);

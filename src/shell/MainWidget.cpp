@@ -1,6 +1,8 @@
 #include "shell/MainWidget.h"
 
 #include "account/PersonalCenterPage.h"
+#include "boardview/pages/PcbPage.h"
+#include "boardview/view/InteractiveView.h"
 #include "core/Edition.h"
 #include "core/LoginInfo.h"
 #include "core/Preferences.h"
@@ -656,10 +658,16 @@ QRect MainWidget::toolBarRoom() const
 {
     const QSize bar = g_hoveringToolBar->size();
     if (m_bodyLeftWidget->isVisible() && m_bodyLeftWidget->width() >= bar.width() + 2 * ToolBarMargin) {
-        // Over a document the bar keeps to its pages, clear of the tool row and the list beside them.
-        const auto *document = qobject_cast<const DocumentPage *>(m_bodyLeftStack->currentWidget());
-        const QWidget *pages = document ? document->documentView()->viewport() : nullptr;
-        if (pages && pages->isVisible() && pages->width() >= bar.width() + 2 * ToolBarMargin)
+        // Over a document the bar keeps to its pages, clear of the tool row and the list beside them; over a
+        // board to the board, clear of the layer buttons below it.
+        QWidget *shown = m_bodyLeftStack->currentWidget();
+        const QWidget *pages = nullptr;
+        if (const auto *document = qobject_cast<const DocumentPage *>(shown))
+            pages = document->documentView()->viewport();
+        else if (const auto *board = qobject_cast<const PcbPage *>(shown))
+            pages = board->graphicsView();
+        if (pages && pages->isVisible() && pages->width() >= bar.width() + 2 * ToolBarMargin
+            && pages->height() >= bar.height())
             return globalRect(pages).adjusted(ToolBarMargin, 0, -ToolBarMargin, 0);
         return globalRect(m_bodyLeftWidget).adjusted(ToolBarMargin, 0, -ToolBarMargin, 0);
     }
@@ -672,8 +680,10 @@ QPoint MainWidget::toolBarStartPlace() const
 {
     const QRect room = toolBarRoom();
     const QSize bar = g_hoveringToolBar->size();
-    const QPoint wanted(
-        room.center().x() + 1 - bar.width() / 2, m_bodyWidget->mapToGlobal(QPoint(0, 0)).y() + ToolBarTop);
+    QPoint wanted(room.center().x() + 1 - bar.width() / 2, m_bodyWidget->mapToGlobal(QPoint(0, 0)).y() + ToolBarTop);
+    // A document's title stands at the top of its first page, from the left: the bar keeps to the right.
+    if (qobject_cast<const DocumentPage *>(m_bodyLeftStack->currentWidget()))
+        wanted.setX(room.right() + 1 - bar.width());
     return ToolBarPlace::inside(wanted, bar, room);
 }
 

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <iterator>
 
 namespace Updater {
@@ -34,8 +35,13 @@ Timings timingsFrom(const QString &text)
     return timings;
 }
 
-DownloadPass::DownloadPass(QList<UpdateFile> files, QString programFolder, Timings timings, QObject *parent)
-    : QObject(parent), m_files(std::move(files)), m_programFolder(std::move(programFolder)), m_timings(timings)
+DownloadPass::DownloadPass(
+    QList<UpdateFile> files, QString programFolder, Timings timings, qint64 ceiling, QObject *parent)
+    : QObject(parent)
+    , m_files(std::move(files))
+    , m_programFolder(std::move(programFolder))
+    , m_timings(timings)
+    , m_ceiling(ceiling)
 { }
 
 bool DownloadPass::run()
@@ -79,7 +85,8 @@ DownloadPass::Outcome DownloadPass::fetch(const UpdateFile &file, int index)
             return Outcome::Failed;
         }
         QFile::remove(copy);
-        if (outcome == Outcome::Cancelled)
+        // A reply larger than a file may be comes again as large.
+        if (outcome == Outcome::Cancelled || outcome == Outcome::TooLarge)
             return outcome;
         if (number < Attempts) {
             // The retry line tells of a request sent again; an attempt whose copy could not be opened sent none.
@@ -114,10 +121,31 @@ DownloadPass::Outcome DownloadPass::attempt(const UpdateFile &file, int index, c
         return Outcome::NotOpened;
     }
     QNetworkReply *reply = m_manager.get(request(url));
+    reply->setReadBufferSize(ReadBuffer);
     QString writeError;
+    bool tooLarge = false;
+    qint64 bound = m_ceiling;
+    qint64 written = 0;
+    const auto refuse = [&] {
+        tooLarge = true;
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+        bool announced = false;
+        const qint64 size = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+        if (announced)
+            bound = std::min(bound, size);
+        if (announced && size > m_ceiling)
+            refuse();
+    });
     const auto drain = [&] {
+        if (tooLarge || !writeError.isEmpty())
+            return;
         const QByteArray data = reply->readAll();
-        if (writeError.isEmpty() && out.write(data) != data.size()) {
+        written += data.size();
+        if (written > bound) {
+            refuse();
+        } else if (out.write(data) != data.size()) {
             writeError = out.errorString();
             reply->abort();
         }
@@ -147,7 +175,9 @@ DownloadPass::Outcome DownloadPass::attempt(const UpdateFile &file, int index, c
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QString error;
-    if (!writeError.isEmpty())
+    if (tooLarge)
+        error = QString::fromUtf8(UpdateFailure::TooLarge);
+    else if (!writeError.isEmpty())
         error = writeError;
     else if (reply->error() != QNetworkReply::NoError)
         error = reply->errorString();
@@ -164,7 +194,7 @@ DownloadPass::Outcome DownloadPass::attempt(const UpdateFile &file, int index, c
     }
     logLine(QStringLiteral("下载失败:") + url.toDisplayString() + QStringLiteral("error:") + error);
     m_failure = file.fileName + QStringLiteral(": ") + error;
-    return cancelled ? Outcome::Cancelled : Outcome::Failed;
+    return cancelled ? Outcome::Cancelled : tooLarge ? Outcome::TooLarge : Outcome::Failed;
 }
 
 void DownloadPass::pause(int ms)

@@ -27,7 +27,10 @@ Timings timingsFrom(const QString &text);
 
 // One pass over the download list: each file into a copy beside its target (its path and ".new"), up to three
 // attempts each, stopping at the first file that fails. A file has arrived when it came over verified TLS with a
-// 2xx status, completely, and was written and closed without error; the main program must be 1 MiB or more.
+// 2xx status, completely, and was written and closed without error; the main program must be 1 MiB or more. What
+// arrives goes to the copy as it comes, and the network layer holds back while little is unread: a file is never
+// in memory. A file is at most the size that the server announces for it and never more than the ceiling; a
+// reply that announces or brings more fails the file at once.
 class DownloadPass : public QObject
 {
     Q_OBJECT
@@ -35,7 +38,11 @@ class DownloadPass : public QObject
 public:
     static constexpr int Attempts = 3;
 
-    DownloadPass(QList<UpdateFile> files, QString programFolder, Timings timings = {}, QObject *parent = nullptr);
+    // What the network layer keeps of a reply before it waits for the pass to write it.
+    static constexpr qint64 ReadBuffer = 1 << 20;
+
+    DownloadPass(QList<UpdateFile> files, QString programFolder, Timings timings = {}, qint64 ceiling = FileCeiling,
+        QObject *parent = nullptr);
 
     // Waits for each reply in a local event loop. True when every file arrived; otherwise no copy is left. A
     // pass whose loop is told to quit (the application is ending) stops at once and fails.
@@ -54,7 +61,7 @@ signals:
     void progress(const QString &fileName, int index, int count, qint64 received, qint64 total);
 
 private:
-    enum class Outcome { Arrived, Failed, NotOpened, Cancelled };
+    enum class Outcome { Arrived, Failed, NotOpened, Cancelled, TooLarge };
 
     void makeFolders() const;
     Outcome fetch(const UpdateFile &file, int index);
@@ -67,6 +74,7 @@ private:
     const QList<UpdateFile> m_files;
     const QString m_programFolder;
     const Timings m_timings;
+    const qint64 m_ceiling;
     QNetworkAccessManager m_manager;
     QList<UpdateFile> m_fetched;
     QString m_failure;

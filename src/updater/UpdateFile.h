@@ -19,6 +19,8 @@ struct UpdateFile
 
 // A main program smaller than this is an error page, not a program.
 inline constexpr qint64 MainProgramFloor = 1024 * 1024;
+// No file of an update comes near this: a reply that announces more, or goes on past it, brings no program file.
+inline constexpr qint64 FileCeiling = qint64(1) << 30;
 
 // Every file of the phone edition's update, in the order in which they are fetched.
 QList<UpdateFile> phoneEditionFiles();

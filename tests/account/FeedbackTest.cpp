@@ -1,16 +1,19 @@
 #include "AccountFixture.h"
+#include "support/Contrast.h"
 #include "support/Eventually.h"
 
 #include "account/PersonalCenterPage.h"
 #include "account/RewardFeedbackPage.h"
 #include "account/SubmitFeedbackDialog.h"
 #include "core/LoginInfo.h"
+#include "core/Preferences.h"
 #include "datafiles/FaultRemark.h"
 #include "platform/AppFolder.h"
 #include "server/rest/CKolServer.h"
 
 #include <QCheckBox>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -97,6 +100,18 @@ TEST_F(FeedbackTest, AReportWithAPictureIsFoundUnderOnlyMine)
     for (const auto &request : server->requests())
         downloads += request.path.startsWith("/uploads/feedback/");
     EXPECT_EQ(downloads, 1);
+}
+
+TEST_F(FeedbackTest, TheServiceAnswersAReportInTheInterfaceLanguage)
+{
+    CKolFunction::loginInfo.language = 0;
+    const QString shot = picture("board.png", Qt::red);
+    boxes.act([&](QWidget *dialog) { sendReport(dialog, QStringLiteral("No power"), {shot}); });
+    boxes.accept();
+    RewardFeedbackPage page;
+    click(&page, "toSubmitBtn");
+    CKolFunction::loginInfo.language = 1;
+    EXPECT_EQ(shownTexts(), QStringList {"Done"});
 }
 
 TEST_F(FeedbackTest, AReportNeedsADescriptionAndAGeneralOneAPicture)
@@ -276,6 +291,32 @@ TEST_F(FeedbackTest, OtherPeoplesTextShowsAsItIs)
     EXPECT_EQ(child<QLabel>(row(all, 0), "replyText")->textFormat(), Qt::PlainText);
 }
 
+// A report's name, title, time and reply read on its bar and on the personal centre's page, in both themes.
+TEST_F(FeedbackTest, AReportsTextsReadInBothThemes)
+{
+    for (const bool dark : {true, false}) {
+        g_darkTheme = dark;
+        QWidget page;
+        page.setStyleSheet(QStringLiteral("QWidget#page { background: %1; }").arg(dark ? "black" : "#eef8ff"));
+        page.setObjectName(QStringLiteral("page"));
+        page.setAttribute(Qt::WA_StyledBackground);
+        auto *item = new FBListWidgetItem(&page);
+        item->setContent(QStringLiteral("138****8000"), QStringLiteral("图纸有误 Wrong drawing"), 0,
+            QStringLiteral("2024-05-06 10:00"), QStringLiteral("已修正 Fixed"), false);
+        item->resize(900, 60);
+        page.resize(900, 60);
+        for (const char *name : {"nicknameLabel", "titleLabel", "createTimeLabel", "replyLabel", "replyText"}) {
+            auto *label = item->findChild<QLabel *>(QLatin1String(name));
+            ASSERT_TRUE(label) << name;
+            if (label->text().isEmpty())
+                continue;
+            label->resize(label->sizeHint());
+            EXPECT_GE(shownContrast(&page, label), 4.5) << name << (dark ? " dark" : " light");
+        }
+    }
+    g_darkTheme = true;
+}
+
 TEST_F(FeedbackTest, AccountNamesAreMasked)
 {
     const struct
@@ -284,6 +325,12 @@ TEST_F(FeedbackTest, AccountNamesAreMasked)
         const char *masked;
     } cases[] = {
         {"13800138000", "138****8000"},
+        {"12345678", "123****5678"},
+        {"维修小王", "维****王"},
+        {"1234567", "12****67"},
+        {"abc", "a****c"},
+        {"ab", "****"},
+        {"", "****"},
         {"repair@example.com", "rep***@example.com"},
         {"abcd@x.cn", "a***@x.cn"},
         {"ab@x.cn", "**@x.cn"},

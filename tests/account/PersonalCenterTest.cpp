@@ -128,23 +128,43 @@ TEST_F(PersonalCenterTest, ARegisteredUserLogsInAndTheNextStartLogsInByItself)
     EXPECT_EQ(text(&next, "gotoLoginBtn"), "切换登录");
 }
 
-TEST_F(PersonalCenterTest, AFailedAutomaticLoginIsSilent)
+TEST_F(PersonalCenterTest, AFailedAutomaticLoginSaysWhyAndWhatToDo)
 {
-    for (const bool serverDown : {false, true}) {
-        if (serverDown) {
+    const struct
+    {
+        const char *name;
+        bool serverDown;
+        const char *said; // the start of the box's text
+    } cases[] = {
+        {"a stored password that no longer deciphers", false,
+            "自动登录没有成功：账号或密码错误\n请点击“登录账号”重新登录。"},
+        // Last: the server stays down.
+        {"the servers cannot be reached", true, "无法连接服务器，自动登录没有成功（"},
+    };
+    for (const auto &c : cases) {
+        if (c.serverDown) {
             rememberLogin(SamplePassword);
             stopServer();
         } else {
             rememberLogin(QString());
             QSettings().setValue("loginPwd", QStringLiteral("not enciphered"));
         }
+        const qsizetype before = boxes.messages().size();
+        boxes.accept();
         PersonalCenterPage page;
-        ASSERT_EVENTUALLY(child<QWidget>(&page, "gotoLoginBtn")->isEnabled());
-        EXPECT_EQ(text(&page, "gotoLoginBtn"), "登录账号") << serverDown;
-        EXPECT_EQ(community(page)->requestedUrl(), CommunityAddress::home()) << serverDown;
-        EXPECT_TRUE(text(&page, "accountValueLabel").isEmpty()) << serverDown;
+        ASSERT_EVENTUALLY(child<QWidget>(&page, "gotoLoginBtn")->isEnabled()) << c.name;
+        ASSERT_EVENTUALLY(boxes.messages().size() == before + 1) << c.name;
+        const QString said = boxes.messages().last();
+        EXPECT_TRUE(said.startsWith(QString::fromUtf8(c.said))) << c.name << ": " << said.toStdString();
+        if (c.serverDown) {
+            EXPECT_TRUE(
+                said.endsWith(QStringLiteral("请检查网络，或在个人中心选择其他服务器，然后点击“登录账号”重新登录。")))
+                << said.toStdString();
+        }
+        EXPECT_EQ(text(&page, "gotoLoginBtn"), "登录账号") << c.name;
+        EXPECT_EQ(community(page)->requestedUrl(), CommunityAddress::home()) << c.name;
+        EXPECT_TRUE(text(&page, "accountValueLabel").isEmpty()) << c.name;
     }
-    EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
 TEST_F(PersonalCenterTest, ASecondLoginReplacesTheAccountAndReadsTheNotesOnlyOnce)

@@ -114,21 +114,28 @@ TEST_F(UpdaterHandoverTest, AnAddressWithoutVerifiedTransportIsPassedOver)
     EXPECT_EVENTUALLY(QFile::exists(startedMarker()));
 }
 
-TEST_F(UpdaterHandoverTest, AnUpdaterThatCannotBeHadOrRunLeavesTheProgramGoingOn)
+TEST_F(UpdaterHandoverTest, AnUpdaterThatCannotBeHadOrRunSaysSoAndLetsTheUserGoOn)
 {
     const QByteArray digest = QCryptographicHash::hash(StubUpdater, QCryptographicHash::Md5).toHex();
+    const QString notFetched = QStringLiteral("服务器上有新版本程序，但无法下载更新程序。\n"
+                                              "点“确定”再试一次，点“取消”继续使用当前版本。");
+    const QString notStarted = QStringLiteral("服务器上有新版本程序，但更新程序无法启动。\n"
+                                              "点“确定”再试一次，点“取消”继续使用当前版本。");
     const struct
     {
         const char *name;
         QByteArray served; // empty: none
         QByteArray md5;
+        QString said; // empty: nothing to say
+        bool retried; // the user tries again once the updater is served
         bool starts;
         bool staysInstalled;
     } cases[] = {
-        {"no updater to fetch", {}, {}, false, false},
-        {"another file than announced", StubUpdater + "# changed\n", digest, false, false},
-        {"a file that does not start", "not a program\n", {}, false, true},
-        {"the announced file, its digest in other letter case", StubUpdater, digest.toUpper(), true, true},
+        {"no updater to fetch", {}, {}, notFetched, false, false, false},
+        {"another file than announced", StubUpdater + "# changed\n", digest, notFetched, false, false, false},
+        {"a file that does not start", "not a program\n", {}, notStarted, false, false, true},
+        {"the announced file, its digest in other letter case", StubUpdater, digest.toUpper(), {}, false, true, true},
+        {"tried again once it is there", {}, digest, notFetched, true, true, true},
     };
     for (const auto &c : cases) {
         QFile::remove(installed());
@@ -142,10 +149,23 @@ TEST_F(UpdaterHandoverTest, AnUpdaterThatCannotBeHadOrRunLeavesTheProgramGoingOn
             QString::fromLatin1(c.md5));
         CKolFunction::loginInfo = LoginInfo();
         CKolFunction::loginInfo.language = 1;
+        server->clearRequests();
+        const qsizetype before = boxes.messages().size();
+        if (c.retried) {
+            boxes.act([this](QWidget *box) {
+                writeContent(ServedName, StubUpdater);
+                static_cast<QDialog *>(box)->accept();
+            });
+        } else if (!c.said.isEmpty()) {
+            boxes.clickButton(QStringLiteral("取消"));
+        }
         const Outcome outcome = start();
         EXPECT_EQ(outcome.exited, c.starts) << c.name;
         EXPECT_EQ(outcome.showsAccount, !c.starts) << c.name << ": on as after a log-in";
         EXPECT_EQ(QFile::exists(installed()), c.staysInstalled) << c.name;
+        const QStringList said = boxes.messages().mid(before);
+        EXPECT_EQ(said, c.said.isEmpty() ? QStringList() : QStringList {c.said}) << c.name;
+        // Going on with this version starts the instrument-configuration relay, as after any log-in.
+        EXPECT_EQ(g_upgradePending, c.starts) << c.name;
     }
-    EXPECT_TRUE(boxes.boxes().isEmpty()) << "silent";
 }

@@ -77,6 +77,7 @@ TEST(MarkdownHtml, PageFollowsTheThemeAndHoldsTheBody)
     g_darkTheme = false;
     const QString light = CKolFunction::markdownToHtml("# T\n%BODY%");
     EXPECT_TRUE(light.startsWith("\n    <!DOCTYPE html>\n    <html lang=\"zh-CN\">"));
+    EXPECT_TRUE(light.contains(QStringLiteral("<title>Markdown文档</title>"))) << "the title's Chinese whole";
     EXPECT_TRUE(light.endsWith("</html>\n    "));
     EXPECT_TRUE(light.contains("<body>\n    <h1>T</h1>\n<p>%BODY%</p>\n\n    </body>"));
     EXPECT_TRUE(light.contains("color:#222}"));

@@ -371,3 +371,50 @@ TEST(SampleBoard, EveryReferencedPinIsAPadThatItsReferenceReaches)
     }
     EXPECT_GT(ground, 100);
 }
+
+// What the pages show only from data: the answered reports' pictures beside the data, the specifications of every
+// part, genuine codes, an AI answer with a table, code and the board's parts, a schedule in both languages, and a
+// brand in the vehicle catalogue's fuel-car tab.
+TEST_F(SampleSetTest, EveryPageFindsItsContentInTheSample)
+{
+    const QJsonObject fixture = SampleContent::standinFixture(120);
+    const QJsonArray reports = fixture.value(QLatin1String("feedback")).toArray();
+    ASSERT_FALSE(reports.isEmpty());
+    for (const QJsonValue &report : reports) {
+        const QJsonArray files = report[QLatin1String("files")].toArray();
+        EXPECT_FALSE(files.isEmpty());
+        for (const QJsonValue &file : files) {
+            QImage picture(QDir(dataFolder()).filePath(file.toString().mid(1)));
+            EXPECT_FALSE(picture.isNull()) << qPrintable(file.toString());
+        }
+    }
+
+    const SampleContent::Model first = SampleContent::phoneCatalogue().models.first();
+    const SampleBoard::Board board = SampleBoard::generate(SampleContent::boardSize(first, 800), first.boardKey);
+    for (int type : {Resistor, Capacitor}) {
+        const qsizetype parts = std::count_if(board.parts.cbegin(), board.parts.cend(),
+            [&](const SampleBoard::Part &p) { return p.name.startsWith(type == Resistor ? u'R' : u'C'); });
+        EXPECT_GT(parts, 60);
+        EXPECT_EQ(SampleContent::partSpecs({{first.nameKey, board.parts}}, type).records.size(), parts) << type;
+    }
+
+    EXPECT_FALSE(fixture.value(QLatin1String("authenticityCodes")).toArray().isEmpty());
+    const QString answer = fixture.value(QLatin1String("aiAnswer")).toString();
+    for (const char *shown : {"|---|", "```", "U2000", "PP_VDD_MAIN"})
+        EXPECT_TRUE(answer.contains(QLatin1String(shown))) << shown;
+
+    QList<QStringList> schedule;
+    ASSERT_GT(CKolFileRW::readCSV(path(QStringLiteral("KOLVPCBschedule.csv")), schedule), 1);
+    const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    for (const QStringList &record : std::as_const(schedule)) {
+        for (const QString &field : record)
+            EXPECT_TRUE(!chinese.match(field).hasMatch() || latin.match(field).hasMatch()) << qPrintable(field);
+    }
+
+    QStringList brands;
+    const SampleContent::Catalogue vehicles = SampleContent::vehicleCatalogue();
+    for (const DrawingInfo &node : vehicles.nodes)
+        brands.append(node.nameKey);
+    EXPECT_TRUE(brands.filter(QStringLiteral("Gas_Car")).size() > 0);
+}

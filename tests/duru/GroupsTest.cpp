@@ -136,6 +136,7 @@ TEST(Groups, AStoredPlaceOrSizeBeyondTheScreensIsBroughtOntoThem)
     } rows[] = {
         {"on the screen", 30, 40, 60, 40, true},
         {"larger than every screen", 0, 0, 60000, 60000, false},
+        {"the whole screen", 0, 0, 1920, 1080, false},
         {"far off the screens", 1000000, -1000000, 60, 40, false},
         {"the extremes of a number", least, most, most, least, false},
         {"a negative size", 10, 10, -50, -50, false},
@@ -149,7 +150,7 @@ TEST(Groups, AStoredPlaceOrSizeBeyondTheScreensIsBroughtOntoThem)
         ASSERT_EQ(screen.labelGroups().front()->labels.size(), 1);
         const QRect restored = screen.labelGroups().front()->labels.front()->geometry();
         EXPECT_TRUE(QGuiApplication::primaryScreen()->virtualGeometry().contains(restored));
-        EXPECT_FALSE(restored.isEmpty());
+        EXPECT_EQ(restored.size(), QSize(60, 40)) << "the size of the pin's image at its zoom";
         if (row.kept) {
             EXPECT_EQ(restored, QRect(row.x, row.y, row.width, row.height));
         }
@@ -524,4 +525,54 @@ TEST(Groups, TheGroupDialogsShowTheirTitlesWholeInEveryLanguage)
         }
         QCoreApplication::removeTranslator(&translator);
     }
+}
+
+TEST(Groups, APinWhoseImageCannotBeReadKeepsItsRecordAndItsFileUntilTheUserClearsTheGroup)
+{
+    writeGroup("aaaaa}", "pins", "sp1.png");
+    const QString damaged = history() + "/aaaaa}/sp1.png";
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("\x89PNG but no more");
+    }
+    const QVariantMap stored = readVariantFile(history() + "/aaaaa}/.sp2").toMap().value("labelVariant0").toMap();
+    {
+        Screen screen(Screen::PaintingMode, 1, {});
+        EXPECT_TRUE(screen.labelGroups().front()->labels.isEmpty());
+        pinFromClipboard(screen, Qt::red); // the group changes, and is written again
+        screen.saveLabelGroups();
+    }
+    QVariantMap file = readVariantFile(history() + "/aaaaa}/.sp2").toMap();
+    ASSERT_EQ(file.value("labelSize"), 2) << "the new pin and the unreadable one";
+    EXPECT_EQ(file.value("labelVariant1").toMap(), stored);
+    EXPECT_TRUE(QFile::exists(damaged));
+
+    Screen screen(Screen::PaintingMode, 1, {});
+    ModalBoxAnswerer answers;
+    answers.clickButton("&Yes");
+    screen.clearActiveLabelGroup();
+    file = readVariantFile(history() + "/aaaaa}/.sp2").toMap();
+    EXPECT_EQ(file.value("labelSize"), 0);
+    EXPECT_FALSE(QFile::exists(damaged)) << "cleared by the user";
+}
+
+TEST(Groups, TheDefaultGroupIsNamedInTheLanguageOfEachSession)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/i18n_en.qm")));
+    const QString englishName = english.translate("Screen", "默认");
+    ASSERT_FALSE(englishName.isEmpty());
+    {
+        Screen chinese(Screen::PaintingMode, 1, {});
+        EXPECT_EQ(chinese.labelGroupMenu()->actions().at(2)->text(), "默认");
+    }
+    QCoreApplication::installTranslator(&english);
+    Screen screen(Screen::PaintingMode, 2, {});
+    EXPECT_EQ(screen.labelGroupMenu()->actions().at(2)->text(), englishName) << "made in a Chinese session";
+    Duru::Label *pin = pinFromClipboard(screen, Qt::red);
+    emit pin->groupsMenu()->aboutToShow();
+    EXPECT_EQ(pin->groupsMenu()->actions().at(2)->text(), englishName) << "in a pin's list of groups";
+    EXPECT_EQ(groupFile(screen.labelGroups().front()).value("groupName"), "默认") << "kept as made";
+    QCoreApplication::removeTranslator(&english);
 }

@@ -1,3 +1,4 @@
+#include "duru/DuruMain.h"
 #include "duru/bar/HelpWidget.h"
 #include "duru/board/Controls.h"
 
@@ -57,5 +58,28 @@ TEST(DuruResources, TheHelpPageAndTheTextsFollowTheLanguage)
         ControlWidget toolbar(nullptr);
         EXPECT_EQ(toolbar.getUi()->markOk->toolTip(), QString::fromUtf8(c.finishTip)) << c.language;
         QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+TEST(DuruResources, QtsOwnDialogsSpeakDurusLanguage)
+{
+    const struct
+    {
+        int language;
+        const char *yes; // the question boxes' button
+        const char *lookIn; // the save dialog's folder box
+    } cases[] = {
+        {1, "是(&Y)", "查找范围："},
+        {3, "是(&Y)", "尋找於："},
+        {2, "&Yes", "Look in:"},
+    };
+    for (const auto &c : cases) {
+        QTranslator own;
+        QTranslator qt;
+        installTranslations(own, qt, c.language);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(c.yes)) << c.language;
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8(c.lookIn)) << c.language;
+        QCoreApplication::removeTranslator(&own);
+        QCoreApplication::removeTranslator(&qt);
     }
 }

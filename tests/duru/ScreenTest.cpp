@@ -180,6 +180,44 @@ TEST(Screen, BrowsingTheHistoryBringsACaptureBackWithItsMarks)
     EXPECT_EQ(QDir(historyFolder()).entryList(QDir::Files).size(), 1) << "and writes nothing";
 }
 
+TEST(Screen, ACaptureRecordThatCannotBeReadIsPassedOverAndKept)
+{
+    Board board;
+    Screen &s = *board.screen;
+    for (const QPoint corner : {QPoint(219, 129), QPoint(319, 229)}) {
+        dragOn(&s, {{20, 30}, corner});
+        s.finishCapture();
+        s.beginCapture(patternPicture({640, 480}));
+    }
+    // A third record between and after them: one cut short, one of another program.
+    const QStringList names = s.historyNames();
+    ASSERT_EQ(names.size(), 2);
+    QFile first(historyFolder() + "/" + names.at(0));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    const QByteArray bytes = first.readAll();
+    for (const auto &[name, content] : {std::pair {QString("00000x.sp1"), bytes.left(bytes.size() / 2)},
+             std::pair {QString("zzzzz.sp1"), QByteArray("not a capture")}}) {
+        QFile file(historyFolder() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    Board again;
+    Screen &t = *again.screen;
+    ASSERT_EQ(t.historyNames().size(), 4);
+    key(&t, Qt::Key_Comma);
+    EXPECT_EQ(t.selection(), QRect(QPoint(20, 30), QPoint(319, 229))) << "the newest that can be read";
+    key(&t, Qt::Key_Comma);
+    EXPECT_EQ(t.selection(), QRect(QPoint(20, 30), QPoint(219, 129)));
+    key(&t, Qt::Key_Comma);
+    EXPECT_EQ(t.selection(), QRect(QPoint(20, 30), QPoint(219, 129))) << "nothing older can be read";
+    key(&t, Qt::Key_Period);
+    EXPECT_EQ(t.selection(), QRect(QPoint(20, 30), QPoint(319, 229)));
+    key(&t, Qt::Key_Period);
+    EXPECT_TRUE(t.marks().drawRecords.isEmpty());
+    EXPECT_EQ(t.selection(), QRect(QPoint(0, 0), QPoint(-1, -1))) << "past the newest the live capture";
+    EXPECT_EQ(QDir(historyFolder()).entryList(QDir::Files).size(), 4) << "nothing is removed";
+}
+
 TEST(Screen, EscapeTakesTheBoardBackOneLayerAndTheRightButtonAsks)
 {
     Board board;

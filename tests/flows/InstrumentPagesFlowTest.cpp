@@ -1,5 +1,7 @@
 #include "ProgramFlow.h"
 
+#include "ProgramHome.h"
+
 #include "Driver.h"
 #include "widgets/dialogs/MsgBox.h"
 
@@ -184,6 +186,9 @@ TEST_F(ProgramFlow, AMetersReadingsOnAChipOfTheFirstBoardAreRated)
 TEST_F(ProgramFlow, TheChargePortTesterIsOfferedItsNewerFirmwareAndUpgraded)
 {
     prepare();
+    // As scripts/run --newer-firmware starts: the sample's firmware images a step newer than the instruments run.
+    QString error;
+    ASSERT_TRUE(ProgramHome::writeFirmware({programs + QStringLiteral("/kolf")}, true, &error)) << error.toStdString();
     showEveryFunctionButton();
     ASSERT_NO_FATAL_FAILURE(startInstruments());
     ASSERT_NO_FATAL_FAILURE(startAndOpenFirstBoard());

@@ -74,6 +74,13 @@ void ProgramFlow::prepare(bool vehicleEdition, bool remember)
     if (remember) {
         ASSERT_TRUE(ProgramHome::writeSettings(options, &error)) << error.toStdString();
     }
+    startStandin();
+}
+
+void ProgramFlow::startStandin(const std::function<void(Standin::Config &)> &adjust)
+{
+    if (server)
+        server->stop();
     Standin::Config config;
     config.contentFolder = programs + QStringLiteral("/kolf");
     if (separateContent) {
@@ -87,7 +94,10 @@ void ProgramFlow::prepare(bool vehicleEdition, bool remember)
     config.sampleAccount = {SampleAccount, SamplePassword, 2};
     config.fixture = ProgramHome::standinFixture();
     config.stallBound = stallBound;
+    if (adjust)
+        adjust(config);
     server = std::make_unique<Standin::Server>(config);
+    QString error;
     ASSERT_TRUE(server->start(&error)) << error.toStdString();
     const QString settings = server->writeClientFiles(home, &error);
     ASSERT_FALSE(settings.isEmpty()) << error.toStdString();

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 // The main program in a private home below the test's own: its programs and sample data, a settings store
@@ -27,6 +28,9 @@ protected:
 
     // Makes the home; remember says whether the settings keep the account for the automatic log-in.
     void prepare(bool vehicle = false, bool remember = true);
+    // Starts the stand-in anew on the home's sample data, its configuration adjusted, and writes its addresses
+    // into the program folder's deployment settings; prepare starts it unadjusted.
+    void startStandin(const std::function<void(Standin::Config &)> &adjust = {});
     // Starts the program with the arguments; it runs until the test ends or stops it.
     QProcess *start(const QStringList &arguments = {});
 

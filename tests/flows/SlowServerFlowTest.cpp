@@ -58,7 +58,9 @@ TEST_F(ProgramFlow, ASlowContentHostHoldsNeitherTheBoardNorTheTabs)
     ASSERT_TRUE(Driver::waitUntil([] { return Driver::Places::tabs(Driver::grabScreen()).size() == 2; }, 60000));
     const qint64 openedMs = clock.elapsed();
     EXPECT_LT(openedMs, 3000) << "the board waited for the content host";
-    // The tickets were asked for and are still held: the board did not wait for them.
+    // Function pages are made when first shown: the fault location page asks for the tickets, and while they
+    // are held the page and the tabs work.
+    ASSERT_TRUE(Driver::click(Driver::Places::functionButton(FaultLocationPlace)));
     const auto ticketsAsked = [this] {
         const QList<Standin::RecordedRequest> asked = server->requests(Cdn);
         return std::any_of(asked.cbegin(), asked.cend(), [](const Standin::RecordedRequest &request) {
@@ -78,7 +80,6 @@ TEST_F(ProgramFlow, ASlowContentHostHoldsNeitherTheBoardNorTheTabs)
         ASSERT_TRUE(Driver::waitUntilStill(20000));
         ASSERT_EQ(program->state(), QProcess::Running) << "round " << round;
     }
-    ASSERT_TRUE(Driver::click(Driver::Places::functionButton(FaultLocationPlace)));
     Driver::parkPointer();
     ASSERT_TRUE(Driver::waitUntilStill(20000));
     const QImage waiting = Driver::grabScreen();

@@ -3,6 +3,7 @@
 
 #include "knowledge/ai/AnswerText.h"
 #include "knowledge/ai/FunAreaAIQuestionAnswerPage.h"
+#include "server/ai/AIClient.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -155,4 +156,35 @@ TEST_F(AiQuestions, AnEmptyQuestionIsRefusedAndThePageMayGoWhileAnAnswerStreams)
     ASSERT_EVENTUALLY(server->heldReplies() == 1);
     page.reset();
     server->release();
+}
+
+// An answer that ends before its service said it was complete: the page says that it is cut short.
+TEST_F(AiQuestions, AnAnswerCutShortSaysSo)
+{
+    QJsonObject fixture;
+    fixture.insert("aiAnswer", QString(400, u'答'));
+    server->setFixture(fixture);
+    const struct
+    {
+        const char *name;
+        Standin::Fault fault;
+    } cases[] = {
+        {"the connection ends in the middle", Standin::Fault::cut(300)},
+        {"the answer goes past its bound", {}},
+    };
+    for (const auto &c : cases) {
+        auto page = makePage();
+        server->clearFaults();
+        if (c.fault.kind == Standin::Fault::Kind::Cut)
+            server->setFault(RagPath, c.fault);
+        else
+            page->findChild<AIClient *>()->setAnswerLimit(200);
+        ask(*page, QStringLiteral("不开机"));
+        ASSERT_EVENTUALLY(!page->isAnswering()) << c.name;
+        const QString shown = page->findChild<QTextBrowser *>("textBrowser")->toPlainText();
+        EXPECT_FALSE(shown.contains(QStringLiteral("AI正在思考中"))) << c.name << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("（AI的回答没有完整收到"))) << c.name << shown.toStdString();
+        EXPECT_TRUE(page->findChild<QPushButton *>("pushButton")->isEnabled()) << c.name;
+    }
+    server->clearFaults();
 }

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTranslator>
 #include <QTreeWidget>
 
 namespace {
@@ -75,6 +76,38 @@ TEST_F(ChainTree, TheIspTestPointsAreFoundByTheirChineseNameInEveryLanguage)
     EXPECT_EQ(SignalChainTree::build(&tree, drawing(), {SignalChainTree::Chains::IspTestPoints, true}), 1);
     EXPECT_EQ(outline(tree), QStringList({"ISP test points#7", "  ISP线 en#8", "  混合线 en#9"}));
     EXPECT_TRUE(tree.topLevelItem(0)->isExpanded());
+}
+
+namespace {
+
+// English for the one text that the test looks for.
+class IspTranslation : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QLatin1String(context) == "SignalChainTree" && QString::fromUtf8(source) == "ISP测试点"
+            ? QStringLiteral("ISP test points")
+            : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+TEST_F(ChainTree, TheBuiltInIspRootIsShownInTheInterfaceLanguage)
+{
+    addDrawing();
+    CKolFunction::fillCircuitCategoryNodes();
+    IspTranslation english;
+    QCoreApplication::installTranslator(&english);
+    CKolFunction::loginInfo.language = 0;
+    QTreeWidget tree;
+    const int added = SignalChainTree::build(&tree, drawing(), {SignalChainTree::Chains::IspTestPoints, false});
+    QCoreApplication::removeTranslator(&english);
+    qDeleteAll(std::exchange(g_circuitCategoryNodes, {}));
+    ASSERT_EQ(added, 1) << "found by its Chinese name";
+    EXPECT_EQ(tree.topLevelItem(0)->text(0), "ISP test points");
 }
 
 TEST_F(ChainTree, AClickLocatesTheLinesOfItsItemsByTheirKinds)

@@ -21,6 +21,7 @@
 #include "widgets/ComboBoxes.h"
 
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -350,15 +351,20 @@ TEST_F(SearchPages, TheFlashDataOfTheModelListsItsVersionsAndDownloadsInTheBrows
     server->setFixture(share);
     page.findChild<QPushButton *>("queryBtn")->click();
     ASSERT_EQ(page.table()->rowCount(), 1);
+    boxes.accept();
     emit page.table()->cellDoubleClicked(0, 3);
     EXPECT_EQ(browser.opened.size(), 1);
+    // The double-click says why nothing opens.
+    EXPECT_EQ(shownTexts().last(),
+        QStringLiteral("这条全字库数据的下载地址不是网页地址，无法打开：smb://host/share/"
+                       "run.exe\n请联系技术支持获取正确的地址。"));
     server->setFixture(fixture);
 
     // A lost login empties the table; its rows go with the records.
     server->setFault("/api/v1/word/bank/query", Standin::Fault::envelope("1007").once());
     boxes.accept();
     page.findChild<QPushButton *>("queryBtn")->click();
-    EXPECT_EQ(shownTexts(), QStringList({"当前账号已在其他电脑上登录，请重新登录"}));
+    EXPECT_EQ(shownTexts().last(), QStringLiteral("当前账号已在其他电脑上登录，请重新登录"));
     EXPECT_EQ(page.table()->rowCount(), 0);
     emit page.table()->cellDoubleClicked(1, 3);
     EXPECT_EQ(browser.opened.size(), 1);
@@ -424,6 +430,25 @@ TEST_F(SearchPages, AnnotationsFollowTheBoardAndAreSavedWithOneWarningForThoseTh
     EXPECT_FALSE(page.netTable()->selectionModel()->hasSelection()) << "the part tab is showing";
     page.pdfSearchTextSlots(QStringLiteral("R7"));
     EXPECT_EQ(page.partTable()->selectionModel()->selectedRows().value(0).row(), 1);
+}
+
+// The name column is as wide as the longest name, however narrow the page: the notes column takes the rest.
+TEST_F(SearchPages, TheAnnotationTablesShowWholeNames)
+{
+    addDrawing(true);
+    drawing().netNames << QStringLiteral("PP5V0_BOOST_LDO_OUT_MAIN_RAIL");
+    FunAreaFunctionAnnotationPage page;
+    page.resize(420, 600);
+    page.setIndex(index);
+    page.show();
+    for (QTableView *table : {page.partTable(), page.netTable()}) {
+        const QAbstractItemModel *model = table->model();
+        const QFontMetrics metrics(table->font());
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString name = model->index(row, 1).data().toString();
+            EXPECT_GT(table->columnWidth(1), metrics.horizontalAdvance(name)) << name.toStdString();
+        }
+    }
 }
 
 TEST_F(SearchPages, StorageChipsAreFoundByAnyPartOfTheirModelAndOpenTheirBoard)

@@ -133,3 +133,15 @@ TEST(LogViewer, ListensOnTheLogPortOfThisMachineOnly)
     EXPECT_EQ(socket->localAddress(), QHostAddress(QHostAddress::LocalHost));
     EXPECT_EQ(window.listeningPort(), UdpSender::ViewerPort);
 }
+
+TEST(LogWindowPort, APortInUseIsSaidInTheWindow)
+{
+    QUdpSocket other;
+    ASSERT_TRUE(other.bind(QHostAddress::LocalHost, 0));
+    const UdpClient window(nullptr, other.localPort());
+    const QString shown = window.findChild<QPlainTextEdit *>("plainTextEdit")->toPlainText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("无法在日志端口 %1 上接收日志").arg(other.localPort())))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Close it, then start LogClient again."))) << shown.toStdString();
+    EXPECT_TRUE(window.findChild<QLineEdit *>("lineEdit")->text().contains(QString::number(other.localPort())));
+}

@@ -11,6 +11,7 @@
 #include "schematic/pdf/PdfView.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfPageNavigator>
@@ -126,6 +127,33 @@ TEST(SchematicPage, TheResultListTakesTheWidthOfAResultLine)
     EXPECT_GE(page.resultTree()->viewport()->width(),
         static_cast<const QAbstractItemView *>(page.resultTree())->sizeHintForColumn(0));
     EXPECT_GE(page.pdfView()->width(), 440 / 3 - 10);
+}
+
+// In a narrow function area a long hit line is not cut: the list scrolls sideways to it. The page field names
+// the page at the top while several pages are in sight, and a picked name shows from its start.
+TEST(SchematicPage, NarrowTheLinesThePageAndTheNameReadWhole)
+{
+    g_darkTheme = false;
+    TestSchematic sheets;
+    sheets.pages = 3;
+    sheets.lines = {{"PP_VDD_BOOST_LDO_OUTPUT_MAIN_RAIL_A F9"}, {"F9 PP_VDD_BOOST_LDO_OUTPUT_MAIN_RAIL_B"}, {"F9"}};
+    FunAreaSchematicPage page;
+    page.resize(300, 900);
+    page.setIndex(addDrawing(makePdf(sheets), {}, {}, {}));
+    page.loadData(page.drawingIndex());
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.pageLine()->text(), "1") << "the first page is at the top";
+
+    page.pdfSearchTextSlots("F9", true);
+    ASSERT_EQ(page.resultTree()->topLevelItemCount(), 3);
+    QCoreApplication::processEvents();
+    const int widest = static_cast<const QAbstractItemView *>(page.resultTree())->sizeHintForColumn(0);
+    EXPECT_GE(page.resultTree()->header()->sectionSize(0), widest);
+
+    page.locatePartPinNetPdfViewToPcbViewSlots("PP_VDD_BOOST_LDO_OUTPUT_MAIN_RAIL_A", "3", PdfView::LocatePin);
+    EXPECT_EQ(page.searchLine()->cursorPosition(), 0);
 }
 
 TEST(SchematicPage, OneHitOrNoneLeavesNoRowsAndSearchesAgain)
@@ -403,4 +431,40 @@ TEST(LayoutPage, EncipheredManualsOpenByTheirPositionInTheManualList)
         page.pdfSearchTextSlots("R12", true);
         EXPECT_EQ(page.resultLabel()->text(), "未找到:R12");
     }
+}
+
+TEST(LayoutPage, AManualThatDoesNotOpenSaysWhyAndIsFetchedAgainNextTime)
+{
+    TestSchematic sheets;
+    const QByteArray pdf = makePdf(sheets);
+    const int wrongKey = addManual("other key", pdf, "another passphrase");
+    const int damaged = addManual("damaged", pdf);
+    QFile::resize(dataFolder() + "/damaged.pdfx", 100);
+    const int missing = addManual("missing", pdf);
+    QFile::remove(dataFolder() + "/missing.pdfx");
+    const struct
+    {
+        int position;
+        const char *name;
+        bool setAside;
+    } cases[] = {{wrongKey, "other key", true}, {damaged, "damaged", true}, {missing, "missing", false}};
+    for (const auto &c : cases) {
+        QString failure;
+        EXPECT_EQ(LayoutPage::openManual(c.position, failure), nullptr) << c.name;
+        const QString expected = c.setAside
+            ? QStringLiteral("手册“%1”无法打开：文件无法解密，可能已损坏或没有下载完整。\n"
+                             "已将它移到一旁，请重新打开以再次下载。")
+            : QStringLiteral("手册“%1”无法打开：文件不存在或无法读取。请重新打开以再次下载。");
+        EXPECT_EQ(failure, expected.arg(QString::fromUtf8(c.name))) << c.name;
+        // Gone from its place, so that the next open downloads it; kept beside for a look.
+        EXPECT_FALSE(QFile::exists(dataFolder() + "/" + QString::fromUtf8(c.name) + ".pdfx")) << c.name;
+        EXPECT_EQ(QDir(dataFolder()).entryList({"*" + QString::fromUtf8(c.name) + ".pdfx"}).size(), c.setAside ? 1 : 0)
+            << c.name;
+    }
+    const int good = addManual("good", pdf);
+    QString failure;
+    const std::unique_ptr<LayoutPage> page(LayoutPage::openManual(good, failure));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->layOutView()->isLoaded());
+    EXPECT_TRUE(failure.isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "schematic/model3d/Model.h"
 
+#include "datafiles/Inflation.h"
 #include "schematic/fixture/ModelFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -273,6 +274,12 @@ TEST(ModelFile, RefusedFilesOfTheDataFolderAreDeleted)
         EXPECT_EQ(model.fileName, "X5.jm3d");
         EXPECT_EQ(QFile::exists(path), row.kept) << row.what;
     }
+
+    // A file larger than any model inflates to is not read, whatever lies at its start.
+    const QString padded = writeFile("X6.jm3d", qCompress(good));
+    ASSERT_TRUE(QFile(padded).resize(inflationBound(Inflated::Model) + 1));
+    EXPECT_TRUE(Model(padded).objects.isEmpty());
+    EXPECT_FALSE(QFile::exists(padded));
 
     const QString picked = writeFile("picked.jm3d", "damaged");
     EXPECT_TRUE(Model(picked, Model::RefusedFile::Keep).objects.isEmpty());

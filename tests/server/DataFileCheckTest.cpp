@@ -178,20 +178,27 @@ TEST_F(DataFileCheckTest, AFailedDownloadThatOpensNothingSaysWhatHappened)
         bool oldBoard; // without it nothing is asked and there is no old copy to open
         bool userCloses;
         const char *message;
+        QByteArray served = {}; // in place of the board
     } cases[] = {
         {"not on the server", Standin::Fault::httpStatus(404), false, false,
             "打开图纸失败原因：服务器上没有该图纸数据。"},
         {"server error", Standin::Fault::httpStatus(502), false, false,
             "打开图纸失败原因：网络异常，下载图纸数据失败。"},
         {"cancelled", Standin::Fault::stall(100), true, true, "打开图纸失败原因：已取消下载图纸数据。"},
+        // A whole answer that is no drawing is a damaged file, not the network.
+        {"a 150-byte body", {}, false, false, "打开图纸失败原因：下载到的图纸数据已损坏，请稍后重新打开以再次下载。",
+            QByteArray(150, 'b')},
     };
     for (const auto &c : cases) {
+        writeContent(BoardFile, c.served.isEmpty() ? Board : c.served);
         QFile::remove(path(BoardFile));
         if (c.oldBoard)
             writeLocal(BoardFile, Old);
         writeLocal(SchematicFile, Old);
         server->clearFaults();
-        server->setFault(QStringLiteral("/api/v1/drawing_updates_cdn_controller/download"), c.fault);
+        if (c.served.isEmpty())
+            if (c.served.isEmpty())
+                server->setFault(QStringLiteral("/api/v1/drawing_updates_cdn_controller/download"), c.fault);
         QuestionAnswerer user(true);
         // The user closes the download dialog while the service holds the transfer.
         QTimer closer;

@@ -53,29 +53,46 @@ TEST_F(DownFileDlgTest, ADownloadedFirmwareAcceptsTheDialog)
     EXPECT_EQ(closed.first().first(), 1);
 }
 
-TEST_F(DownFileDlgTest, AFailureStaysShownUntilTheUserCloses)
+TEST_F(DownFileDlgTest, AFailureSaysWhatHappenedUntilTheUserCloses)
 {
-    server->setFault(QStringLiteral("/fw.bin"), Standin::Fault::httpStatus(404));
-    DownFileDlg dialog(QStringLiteral("正在下载升级的固件"), 0);
-    wire(dialog);
-    QSignalSpy closed(&dialog, &DownFileDlg::sg_close);
-    dialog.setDownloadInfo(server->baseUrl(Standin::Role::Storage).toString() + QStringLiteral("/fw.bin"),
-        QStringLiteral("fw.bin"), dataDirPath() + QStringLiteral("/fw.bin"), 1);
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        if (!dialog.tipLabel()->text().startsWith(QStringLiteral("下载失败，错误代码")))
-            return;
-        // The keyboard neither accepts nor rejects it; the close button does.
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        QTest::keyClick(&dialog, Qt::Key_Return);
-        EXPECT_TRUE(dialog.isVisible());
-        dialog.closeButton()->click();
-    });
-    user.start(10);
-    EXPECT_EQ(dialog.exec(), 0);
-    EXPECT_EQ(dialog.tipLabel()->text(), QStringLiteral("下载失败，错误代码203"));
-    ASSERT_EQ(closed.size(), 1);
-    EXPECT_EQ(closed.first().first(), 0);
+    const struct
+    {
+        const char *name;
+        int status; // 0: no answer at all
+        const char *text;
+    } cases[] = {
+        {"missing", 404, "下载失败：服务器上没有这个固件文件。请稍后再试，或联系技术支持。"},
+        {"server down", 0, "下载失败：网络异常，无法连接服务器。请检查网络后重试。"},
+        {"unavailable", 503, "下载失败（错误代码 403）。请稍后重试，或联系技术支持。"},
+    };
+    for (const auto &c : cases) {
+        server->clearFaults();
+        if (c.status)
+            server->setFault(QStringLiteral("/fw.bin"), Standin::Fault::httpStatus(c.status));
+        DownFileDlg dialog(QStringLiteral("正在下载升级的固件"), 0);
+        wire(dialog);
+        QSignalSpy closed(&dialog, &DownFileDlg::sg_close);
+        // Port 1 of loopback: nothing listens there.
+        const QString base
+            = c.status ? server->baseUrl(Standin::Role::Storage).toString() : QStringLiteral("https://127.0.0.1:1");
+        dialog.setDownloadInfo(
+            base + QStringLiteral("/fw.bin"), QStringLiteral("fw.bin"), dataDirPath() + QStringLiteral("/fw.bin"), 1);
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (!dialog.tipLabel()->text().startsWith(QStringLiteral("下载失败")))
+                return;
+            // The keyboard neither accepts nor rejects it; the close button does.
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            QTest::keyClick(&dialog, Qt::Key_Return);
+            EXPECT_TRUE(dialog.isVisible()) << c.name;
+            dialog.closeButton()->click();
+        });
+        user.start(10);
+        EXPECT_EQ(dialog.exec(), 0) << c.name;
+        EXPECT_EQ(dialog.tipLabel()->text(), QString::fromUtf8(c.text)) << c.name;
+        ASSERT_EQ(closed.size(), 1) << c.name;
+        EXPECT_EQ(closed.first().first(), 0) << c.name;
+    }
 }
 
 TEST_F(DownFileDlgTest, ProgressOfAnUnknownTotalLeavesTheBar)

@@ -13,6 +13,8 @@
 #include <QSettings>
 #include <QtConcurrent>
 
+#include <functional>
+
 namespace {
 
 const QString LoginPath = QStringLiteral("/api/v1/auth/login");
@@ -201,4 +203,37 @@ TEST_F(LoginTest, AnUpdatedProgramDoesNotUpgradeAgain)
     ASSERT_TRUE(logIn());
     EXPECT_FALSE(g_upgradePending);
     CKolFunction::ManualStartFlag.clear();
+}
+
+// A reply that brings no message of its own still tells the user what happened.
+TEST_F(LoginTest, ARefusalWithoutTextSaysWhatCame)
+{
+    writeDeployment();
+    const QString emptyBody = QStringLiteral("服务器的回答是空的或无法识别，请稍后再试。");
+    const struct
+    {
+        const char *name;
+        QString path;
+        Standin::Fault fault;
+        QString said;
+        std::function<bool(QString &)> call;
+    } cases[] = {
+        {"login, empty body", LoginPath, Standin::Fault::httpStatus(200), emptyBody,
+            [](QString &message) { return CKolServer().onlyLoginAccount("13800138000", SamplePassword, {}, message); }},
+        {"code request, empty body", QStringLiteral("/api/v1/auth/register/verify/code"),
+            Standin::Fault::httpStatus(200), emptyBody,
+            [](QString &message) { return CKolServer().contactCode(QStringLiteral("13900139000"), message); }},
+        {"code request, a code without its text", QStringLiteral("/api/v1/auth/register/verify/code"),
+            Standin::Fault::envelope(QStringLiteral("1005"), QString()),
+            QStringLiteral("服务器拒绝了请求（代码 1005），请稍后再试。"),
+            [](QString &message) { return CKolServer().contactCode(QStringLiteral("13900139000"), message); }},
+    };
+    for (const auto &c : cases) {
+        server->clearFaults();
+        server->setFault(c.path, c.fault);
+        // The login's second form, on the same path, answers the same.
+        QString message;
+        EXPECT_FALSE(c.call(message)) << c.name;
+        EXPECT_EQ(message, c.said) << c.name;
+    }
 }

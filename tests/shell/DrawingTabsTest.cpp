@@ -9,11 +9,14 @@
 #include "core/Preferences.h"
 #include "core/ShowModes.h"
 #include "core/WindowState.h"
+#include "core/base/Deployment.h"
 #include "datafiles/DrawingInfo.h"
 #include "instruments/station/DeviceManager.h"
 #include "pages/measure/FunAreaSignalDetectPage.h"
 #include "platform/AppFolder.h"
 #include "sample/set/SampleSet.h"
+#include "sample/set/SchematicPdf.h"
+#include "sample/writers/FileWriters.h"
 #include "server/updates/DataFileCheck.h"
 #include "shell/FunAreaPage.h"
 #include "shell/MainWidget.h"
@@ -214,10 +217,10 @@ TEST_F(ShellFixture, AManualTabServesNoDrawingAndTheFlyLineSwitchStoresNothingTh
     DrawingInfo &manual = g_manualDocuments.emplace_back();
     manual.index = int(g_manualDocuments.size() - 1);
     manual.displayName = QStringLiteral("Sample manual");
-    QFile document(QStringLiteral("%1/kolf/Sample manual.pdfx").arg(Platform::applicationFolder()));
-    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
-    document.write(QByteArray(512, 'x'));
-    document.close();
+    ASSERT_TRUE(SampleWriters::writeHelpDocument(
+        QStringLiteral("%1/kolf/Sample manual.pdfx").arg(Platform::applicationFolder()),
+        drawTextDocument(QStringLiteral("Sample manual"), {QStringLiteral("Contents")}),
+        Deployment::text(Deployment::Keys::LayoutDocuments)));
 
     window->doTreeItemDoubleClickedHelp(manual.index, QString());
     ASSERT_EQ(window->tabCount(), 2);
@@ -415,6 +418,33 @@ TEST_F(ShellFixture, TwoDrawingsWithOneTitleOpenInTabsOfTheirOwn)
     expectGlobalsDescribe(*window, 1);
     EXPECT_EQ(window->funAreaPage(1)->drawingIndex(), drawingNumber(FirstBoard));
     CKolFunction::lanInfos = kept;
+}
+
+// The tool bar's turns and photo act on a board only: over a document they are disabled, and back on the board
+// enabled again.
+TEST_F(ShellFixture, TheToolBarsBoardButtonsAreDisabledOverADocument)
+{
+    makeWindow();
+    ASSERT_TRUE(g_hoveringToolBar);
+    const auto boardButtons = [] {
+        QStringList enabled;
+        for (const char *name : {"leftRotateBtn", "rightRotateBtn", "realBtn"}) {
+            auto *button = g_hoveringToolBar->findChild<QPushButton *>(QLatin1String(name));
+            if (button && button->isEnabled())
+                enabled << QLatin1String(name);
+        }
+        return enabled;
+    };
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    EXPECT_EQ(boardButtons().size(), 3);
+    window->doTreeItemDoubleClicked(drawingNumber(FirstLayout), QString());
+    ASSERT_EQ(window->currentTab(), 2);
+    EXPECT_EQ(boardButtons(), QStringList());
+    auto *aiButton = g_hoveringToolBar->findChild<QPushButton *>(QStringLiteral("AIBtn"));
+    ASSERT_TRUE(aiButton);
+    EXPECT_TRUE(aiButton->isEnabled()) << "the function area is there on every tab";
+    window->tab(1)->click();
+    EXPECT_EQ(boardButtons().size(), 3);
 }
 
 // A board that could not be read leaves nothing on its tab that acts on nothing: neither the floating tool bar

@@ -1,6 +1,7 @@
 // What the main window shows reads against what it stands on, in both themes: the pictures are measured, not the
 // style sheets.
 #include "ShellFixture.h"
+#include "support/Contrast.h"
 #include "support/ModalBoxAnswerer.h"
 
 #include "boardview/pages/PcbPage.h"
@@ -22,30 +23,6 @@
 #include <QPushButton>
 
 namespace {
-
-// The contrast in the window's picture of the widget: its most frequent colour is the ground, the pixel that
-// stands out most from it the ink. Two pixels at the rim are left out, where borders lie.
-double shownContrast(QWidget *window, const QWidget *widget)
-{
-    const QRect rect(widget->mapTo(window, QPoint(2, 2)), widget->size() - QSize(4, 4));
-    const QImage picture = window->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            ++counts[picture.pixel(x, y)];
-    QRgb ground = 0;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            ground = it.key();
-        }
-    }
-    double best = 1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        best = std::max(best, contrastRatio(QColor(it.key()), QColor(ground)));
-    return best;
-}
 
 class Readability : public ShellFixture, public ::testing::WithParamInterface<bool>
 {

@@ -205,3 +205,25 @@ TEST_F(StandinTest, NewerLoginReplacesTheOlderSession)
     EXPECT_EQ(check(second), QStringLiteral("1000"));
     EXPECT_EQ(check(QStringLiteral("never issued")), QStringLiteral("1007"));
 }
+
+// A newer program is announced until its file has come from the CDN; then the installed version is, so that the
+// program that the updater started again does not go back into the updater.
+TEST_F(StandinTest, ANewerProgramIsAnnouncedUntilItsFileHasBeenFetched)
+{
+    Standin::Config newer;
+    newer.programVersion = QStringLiteral("V9.991231");
+    newer.installedVersion = QStringLiteral("V3.260514");
+    startServer(newer);
+    writeContent(QStringLiteral("KLV Drawing.exe"), "program");
+    const auto announced = [&] {
+        const QJsonObject reply
+            = postForm(Role::Accounts, Login, {{"username", Account.toUtf8()}, {"password", "standin"}}).json();
+        return reply["attachment"]["client_info"]["V3upgrade"]["V3version"].toString();
+    };
+    EXPECT_EQ(announced(), QStringLiteral("V9.991231"));
+    EXPECT_EQ(
+        fetch(Role::Cdn, QStringLiteral("/api/v1/drawing_updates_cdn_controller/download?filename=KLV%20Drawing.exe"))
+            .body,
+        "program");
+    EXPECT_EQ(announced(), QStringLiteral("V3.260514"));
+}

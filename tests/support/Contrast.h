@@ -1,20 +1,39 @@
 #pragma once
 
+#include "widgets/Theme.h"
+
 #include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 
-// The contrast ratio of two colours as the accessibility guidelines define it: 1 for equal colours, 21 for black on
-// white. Text reads from 4.5 up.
-inline double contrastRatio(const QColor &a, const QColor &b)
+// The contrast in the window's picture of the rectangle (in the window's coordinates): its most frequent colour
+// is the ground, the pixel that stands out most from it the ink.
+inline double shownContrastIn(QWidget *window, const QRect &rect)
 {
-    const auto luminance = [](const QColor &colour) {
-        const auto channel
-            = [](double value) { return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-    };
-    const double first = luminance(a);
-    const double second = luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+    const QImage picture = window->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb ground = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    }
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, contrastRatio(QColor(it.key()), QColor(ground)));
+    return best;
+}
+
+// The same for a widget of the window, two pixels at its rim left out, where borders lie.
+inline double shownContrast(QWidget *window, const QWidget *widget)
+{
+    return shownContrastIn(window, QRect(widget->mapTo(window, QPoint(2, 2)), widget->size() - QSize(4, 4)));
 }

@@ -2,6 +2,7 @@
 
 #include "Standin.h"
 #include "core/base/Deployment.h"
+#include "core/base/UpdateFailure.h"
 #include "platform/AppFolder.h"
 #include "support/DebugOutput.h"
 #include "support/TestEnvironment.h"
@@ -16,9 +17,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <tuple>
+
+#include <malloc.h>
 
 using namespace Updater;
 using Standin::Fault;
@@ -131,6 +136,7 @@ TEST_F(DownloadPassTest, AFileThatFailsEndsThePassAndLeavesNoCopy)
         qint64 programSize;
         Timings timings;
         int requests; // of the main program
+        qint64 ceiling = FileCeiling;
     } cases[] = {
         {"stalled attempt", [](Standin::Server &s) { s.setFault(CdnPath, Fault::stall()); }, MainProgramFloor,
             {0, 300, 60000, 10}, 3},
@@ -140,6 +146,12 @@ TEST_F(DownloadPassTest, AFileThatFailsEndsThePassAndLeavesNoCopy)
             {0, 60000, 60000, 10}, 3},
         // An error page answered in the program's place: asking again brings the same.
         {"short program", [](Standin::Server &) {}, MainProgramFloor - 1, {0, 60000, 60000, 10}, 1},
+        // Replies larger than a file may be come again as large: the first ends the file.
+        {"reply without end", [](Standin::Server &s) { s.setFault(CdnPath, Fault::flood()); }, MainProgramFloor,
+            {0, 5000, 5000, 10}, 1, 4 * MainProgramFloor},
+        {"more announced than the ceiling",
+            [](Standin::Server &s) { s.setFault(CdnPath, Fault::flood(4 * MainProgramFloor + 1)); }, MainProgramFloor,
+            {0, 5000, 5000, 10}, 1, 4 * MainProgramFloor},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,11 +162,12 @@ TEST_F(DownloadPassTest, AFileThatFailsEndsThePassAndLeavesNoCopy)
         writeContent("KLV Drawing.exe", sample(c.programSize));
         const DebugOutput debug;
 
-        DownloadPass pass({{"lang2MM4.jar", {}, {}}, {"KLV Drawing.exe", {}, {}}}, folder, c.timings);
+        DownloadPass pass({{"lang2MM4.jar", {}, {}}, {"KLV Drawing.exe", {}, {}}}, folder, c.timings, c.ceiling);
         EXPECT_FALSE(pass.run());
 
         EXPECT_TRUE(pass.fetched().isEmpty());
         EXPECT_TRUE(pass.failure().startsWith("KLV Drawing.exe: ")) << qPrintable(pass.failure());
+        EXPECT_EQ(pass.failure().endsWith(UpdateFailure::TooLarge), c.ceiling != FileCeiling);
         EXPECT_EQ(copiesLeft(), QStringList());
         EXPECT_EQ(server->requests(CdnPath).size(), c.requests);
         const QString url = downloadUrl({"KLV Drawing.exe", {}, {}}).toDisplayString();
@@ -163,6 +176,35 @@ TEST_F(DownloadPassTest, AFileThatFailsEndsThePassAndLeavesNoCopy)
             retries << QStringLiteral("Retrying download: %1 attempt %2").arg(url).arg(number);
         EXPECT_EQ(debug.lines().filter("Retrying download:"), retries);
     }
+}
+
+// A reply without end goes to the copy as it comes, until the ceiling: while the window is slow to take what
+// arrives, the network layer waits for it, and nothing piles up in memory.
+TEST_F(DownloadPassTest, AReplyWithoutEndIsWrittenAsItComesUpToTheCeiling)
+{
+    writeContent("KLV Drawing.exe", sample(MainProgramFloor));
+    server->setFault(CdnPath, Fault::flood());
+    const qint64 ceiling = 128 * MainProgramFloor;
+    DownloadPass pass({{"KLV Drawing.exe", {}, {}}}, folder, {0, 60000, 60000, 10}, ceiling);
+    const auto heap = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return qint64(info.uordblks + info.hblkhd);
+    };
+    const qint64 before = heap();
+    qint64 peak = before;
+    qint64 lastReceived = 0;
+    QObject::connect(&pass, &DownloadPass::progress, [&](const QString &, int, int, qint64 got, qint64) {
+        peak = std::max(peak, heap());
+        lastReceived = got;
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    });
+    EXPECT_FALSE(pass.run());
+    EXPECT_TRUE(pass.failure().endsWith(UpdateFailure::TooLarge)) << qPrintable(pass.failure());
+    EXPECT_EQ(server->requests(CdnPath).size(), 1);
+    EXPECT_LE(lastReceived, ceiling + DownloadPass::ReadBuffer);
+    EXPECT_GT(lastReceived, ceiling - DownloadPass::ReadBuffer);
+    EXPECT_LT(peak - before, 8 * DownloadPass::ReadBuffer) << "of a reply of " << lastReceived << " bytes";
+    EXPECT_EQ(copiesLeft(), QStringList());
 }
 
 // Error pages between the attempts move no bar, and the window goes on during the pauses.

@@ -10,9 +10,12 @@
 #include "instruments/BootInstruments.h"
 
 #include <QApplication>
-#include <numeric>
+#include <QElapsedTimer>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -148,7 +151,75 @@ double uartLogGrowth(LogKind kind)
     return double(times.last()) / double(times.first());
 }
 
+// 50 MB of a stream that never ends a line, handed to the link handler in chunks of 1 KB as fast as it takes them,
+// each chunk with the events it causes: the longest that one chunk held the GUI thread, in seconds, and the most
+// the heap grew by, in MB. The chunks are made as they go, so that they add nothing themselves.
+struct Flood
+{
+    double longestSeconds = 0;
+    double addedMB = 0;
+};
+
+constexpr qsizetype FloodBytes = 50 * 1024 * 1024;
+constexpr qsizetype FloodChunk = 1024;
+
+Flood flood(const QByteArray &pattern, const std::function<void(const QByteArray &)> &take)
+{
+    Flood result;
+    QByteArray repeated = pattern.repeated(int(FloodChunk / pattern.size()) + 2);
+    result.addedMB = peakHeapAddedMB([&] {
+        qsizetype offset = 0;
+        for (qsizetype sent = 0; sent < FloodBytes; sent += FloodChunk) {
+            const QByteArray chunk = repeated.mid(offset, FloodChunk);
+            offset = (offset + FloodChunk) % pattern.size();
+            QElapsedTimer timer;
+            timer.start();
+            take(chunk);
+            QCoreApplication::processEvents();
+            result.longestSeconds = std::max(result.longestSeconds, double(timer.nsecsElapsed()) / 1e9);
+        }
+    });
+    return result;
+}
+
+// UART text of another adapter than the NUVELL one, its line ends turned into spaces.
+const Flood &uartFlood()
+{
+    static const Flood measured = [] {
+        const ShownPage shown(QStringLiteral("KLV Drawing"));
+        BootLinks::instance().uartOkSeen = true;
+        QByteArray log = UartAdapter::bootLog(40);
+        log.replace("\r\n", " ");
+        const Flood result
+            = flood(log, [](const QByteArray &chunk) { FunAreaBootUpDetectPage::handleSerialDataUart(chunk); });
+        BootLinks::instance().uartOkSeen = false;
+        return result;
+    }();
+    return measured;
+}
+
+// A supply's records while a capture runs, without their CR LF.
+const Flood &recordFlood()
+{
+    static const Flood measured = [] {
+        const CapturingPage capturing;
+        QByteArray records = supplyChunks(1).first();
+        records.replace("\r\n", "");
+        return flood(
+            records, [](const QByteArray &chunk) { FunAreaBootUpDetectPage::handleSerialDataRustavel(chunk); });
+    }();
+    return measured;
+}
+
 } // namespace
+
+KLV_BENCHMARK("Boot-up page: 50 MB of UART text without a line break, longest chunk in s", 0.25,
+    [] { return uartFlood().longestSeconds; });
+KLV_BENCHMARK(
+    "Boot-up page: 50 MB of UART text without a line break, MB added", 100.0, [] { return uartFlood().addedMB; });
+KLV_BENCHMARK("Boot-up page: 50 MB of records without CR LF, longest chunk in s", 0.25,
+    [] { return recordFlood().longestSeconds; });
+KLV_BENCHMARK("Boot-up page: 50 MB of records without CR LF, MB added", 100.0, [] { return recordFlood().addedMB; });
 
 KLV_BENCHMARK("Boot-up page: 10 s of records at 1700 samples/s against 10 s", 0.25, captureLoad);
 KLV_BENCHMARK("Boot-up page: the last tenth of a minute's capture against the first", 1.5, captureGrowth);

@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -100,21 +101,24 @@ qint64 openTab(Shell &s)
     return elapsed;
 }
 
-// Its board page and schematic alone, side by side at the size the tab gives them.
+// Its board page and schematic alone, side by side at the size the tab gives them, in a window already on the
+// screen as the main window is: both sides paint what they made.
 qint64 openAlone(int board)
 {
-    QElapsedTimer timer;
-    timer.start();
     auto host = std::make_unique<QWidget>();
     auto *layout = new QHBoxLayout(host.get());
-    auto *page = new PcbPage(board, QString());
-    auto *schematic = new FunAreaSchematicPage;
+    host->resize(1600, 900);
+    host->show();
+    if (!QTest::qWaitForWindowExposed(host.get()))
+        return std::numeric_limits<qint64>::max();
+    QElapsedTimer timer;
+    timer.start();
+    auto *page = new PcbPage(board, QString(), host.get());
+    auto *schematic = new FunAreaSchematicPage(host.get());
     schematic->setIndex(board);
     schematic->loadData(board);
     layout->addWidget(page, 3);
     layout->addWidget(schematic, 1);
-    host->resize(1600, 900);
-    host->show();
     page->graphicsView()->loadDataTask();
     QCoreApplication::processEvents();
     const qint64 elapsed = timer.nsecsElapsed();

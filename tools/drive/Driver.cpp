@@ -158,7 +158,7 @@ bool waitUntilStill(int timeoutMs, const QRect &area)
         timeoutMs);
 }
 
-bool openFirstBoard(bool vehicle, const std::function<bool()> &opened, QString *error)
+bool askForFirstBoard(bool vehicle, QString *error)
 {
     const auto fail = [error](const char *reason) {
         if (error)
@@ -175,6 +175,18 @@ bool openFirstBoard(bool vehicle, const std::function<bool()> &opened, QString *
     // Row 0 is the group of board-code hits, row 1 its first hit.
     if (!click(Places::treeRow(1), 2))
         return fail("cannot double-click the search result");
+    return true;
+}
+
+bool openFirstBoard(bool vehicle, const std::function<bool()> &opened, QString *error)
+{
+    const auto fail = [error](const char *reason) {
+        if (error)
+            *error = QString::fromLatin1(reason);
+        return false;
+    };
+    if (!askForFirstBoard(vehicle, error))
+        return false;
     if (!waitUntil(opened, 60000))
         return fail("the board did not open");
     const QImage board = grabScreen();

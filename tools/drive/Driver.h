@@ -39,6 +39,8 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs);
 // is done, not what is drawn.
 bool waitUntilStill(int timeoutMs, const QRect &area = {});
 
+// Finds the first sample board by its code in the catalogue search and double-clicks it, as a user asks for it.
+bool askForFirstBoard(bool vehicle, QString *error);
 // Opens the first sample board as a user would: its board code into the catalogue's search, a double click on
 // the hit, then the schematic button of its function area. opened says whether the board has opened.
 bool openFirstBoard(bool vehicle, const std::function<bool()> &opened, QString *error);

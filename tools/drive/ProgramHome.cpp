@@ -4,14 +4,21 @@
 #include "core/AppIdentity.h"
 #include "core/InterfaceLanguages.h"
 #include "datafiles/Documents.h"
+#include "datafiles/VersionIndexes.h"
 #include "sample/set/SampleContent.h"
 #include "sample/set/SampleSet.h"
 #include "sample/writers/FileWriters.h"
+#include "sample/writers/PackageWriters.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
+#include <QTemporaryDir>
+
+#include <JlCompress.h>
 #include <QSettings>
 
 namespace ProgramHome {
@@ -108,6 +115,82 @@ bool writeSettings(const Options &options, QString *error)
     QCoreApplication::setApplicationName(application);
     g_appName = appName;
     return ok || fail(error, QStringLiteral("cannot write the settings"));
+}
+
+bool writeFirmware(const QStringList &dataFolders, bool newer, QString *error)
+{
+    for (const QString &folder : dataFolders) {
+        for (const auto &[name, version] : SampleContent::firmwareFiles(newer)) {
+            if (!SampleWriters::writeFirmwareImage(QDir(folder).filePath(name), version))
+                return fail(error, QStringLiteral("cannot write %1 in %2").arg(name, folder));
+        }
+    }
+    return true;
+}
+
+bool offerNewerDrawing(const QString &dataFolder, bool vehicle, QString *error)
+{
+    const QString index = QDir(dataFolder).filePath(QStringLiteral("serverFile2MM4.kolvf"));
+    QList<FileVersionEntry> entries;
+    if (!CKolFileRW::readServerFileVersion(index, entries))
+        return fail(error, QStringLiteral("cannot read %1").arg(index));
+    // A version of this moment: never one that an earlier run has downloaded.
+    const QString board = firstBoard(vehicle).nameKey + QStringLiteral(".jmff");
+    const QString version = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyMMddHHmmss"));
+    bool found = false;
+    for (FileVersionEntry &entry : entries) {
+        if (entry.name == board) {
+            entry.version = version;
+            found = true;
+        }
+    }
+    if (!found)
+        return fail(error, QStringLiteral("%1 does not list %2").arg(index, board));
+    if (!SampleWriters::writeServerVersionIndex(index, entries))
+        return fail(error, QStringLiteral("cannot write %1").arg(index));
+    return true;
+}
+
+bool offerNewerProgram(const QString &programsFolder, const QString &contentFolder, QString *error)
+{
+    // Only the phone edition has an updater.
+    for (const char *name : {"KLV Drawing Update", "KLV Drawing"}) {
+        const QString from = QDir(programsFolder).filePath(QLatin1String(name));
+        const QString to = QDir(contentFolder).filePath(QLatin1String(name) + QStringLiteral(".exe"));
+        QFile::remove(to);
+        if (!QFile::copy(from, to))
+            return fail(error, QStringLiteral("cannot copy %1 to %2").arg(from, to));
+    }
+    return true;
+}
+
+bool offerConfigPackage(const QString &contentFolder, QJsonObject &fixture, QString *error)
+{
+    QTemporaryDir pictures;
+    if (!pictures.isValid())
+        return fail(error, QStringLiteral("cannot make a temporary folder"));
+    // One picture per model the instrument pages show; the program looks for the first to tell the package is there.
+    int hue = 0;
+    for (const char *model : {"HASKOR", "PELLAN", "NUVELL", "FENNIK", "TARVOSK", "BRISKEL"}) {
+        QImage picture(160, 120, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(hue, 80, 230));
+        hue += 50;
+        if (!picture.save(pictures.filePath(QStringLiteral("Dev_%1.png").arg(QLatin1String(model)))))
+            return fail(error, QStringLiteral("cannot write the instrument pictures"));
+    }
+    const QString package = QStringLiteral("ORVELL_Dev_Pic.zip");
+    if (!JlCompress::compressDir(QDir(contentFolder).filePath(package), pictures.path()))
+        return fail(error, QStringLiteral("cannot write %1").arg(package));
+    const QString version = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyMMddHHmmss"));
+    const QString time = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QJsonObject entry {{QStringLiteral("fileName"), package}, {QStringLiteral("version"), version},
+        {QStringLiteral("url"), package}, {QStringLiteral("updateTime"), time}};
+    QJsonArray files = fixture.value(QLatin1String("configFiles")).toArray();
+    files.append(QJsonObject {{QStringLiteral("fileName"), QStringLiteral("ORVELL_Dev_Pic")},
+        {QStringLiteral("url"), package}, {QStringLiteral("version"), version}, {QStringLiteral("updateTime"), time},
+        {QStringLiteral("list"), QJsonArray {entry}}});
+    fixture.insert(QStringLiteral("configFiles"), files);
+    return true;
 }
 
 QJsonObject standinFixture()

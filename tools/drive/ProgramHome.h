@@ -32,6 +32,23 @@ bool prepare(const Options &options, QString *error);
 // of this process point there): the remembered account and the interface language.
 bool writeSettings(const Options &options, QString *error);
 
+// The sample's firmware images in each data folder: at the version the simulated instruments run, or a step newer,
+// so that connecting an instrument offers its upgrade.
+bool writeFirmware(const QStringList &dataFolders, bool newer, QString *error);
+// The first sample board of the edition, announced in the server version index of that data folder with a version
+// that no download has brought yet: opening it asks whether to bring the newer drawing.
+bool offerNewerDrawing(const QString &dataFolder, bool vehicle, QString *error);
+
+// The files of a newer program as the server holds them, in the stand-in's content folder: the edition's updater
+// ("KLV Drawing Update.exe") and its program ("KLV Drawing.exe"), copies of those in the programs folder. The
+// stand-in announces the newer version with Config::installedVersion set (klv_standin --newer-program).
+bool offerNewerProgram(const QString &programsFolder, const QString &contentFolder, QString *error);
+
+// The instruments' picture package as the instrument services offer it: "ORVELL_Dev_Pic.zip" in the content folder
+// and its record, with a version of this moment, among the fixture's "configFiles"; the program unpacks it at its
+// start.
+bool offerConfigPackage(const QString &contentFolder, QJsonObject &fixture, QString *error);
+
 // The stand-in's data about the sample manuals: the documents that each manual folder lists.
 QJsonObject standinFixture();
 

@@ -21,11 +21,22 @@ Commands:
           [--board FILE] [--schematic FILE.pdf]
                   makes the home: the programs and the sample data in its program folder, and settings that
                   remember the account; prints the program folder
-  fixture         prints the stand-in's data for the sample, as JSON
+  fixture [--config-package --folder DIR]
+                  prints the stand-in's data for the sample, as JSON; with --config-package also the instruments'
+                  picture package, written into the content folder DIR, for the program to unpack
   open-board [--car] --standin-log FILE --screenshot FILE
                   with the program shown: opens the first sample board beside its schematic as a user would
                   and saves a picture; fails when the board did not open
   close [--car]   clicks the main window's close button and waits until the window is gone
+  firmware [--newer] --folder DIR...
+                  writes the sample's firmware images into each data folder: at the version the simulated
+                  instruments run, or with --newer a step newer, so that connecting one offers its upgrade
+  newer-program --bin DIR --folder DIR
+                  copies the updater and the program of the programs folder DIR (--bin) into the content folder,
+                  as the files of a newer program (phone edition)
+  newer-drawing [--car] --folder DIR
+                  announces the first sample board in the server version index of that data folder with a
+                  version no run has downloaded
 )";
 
 } // namespace
@@ -45,7 +56,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("prepare, fixture, open-board or close"));
+    parser.addPositionalArgument(QStringLiteral("command"),
+        QStringLiteral("prepare, fixture, open-board, close, firmware, newer-program or newer-drawing"));
     const QCommandLineOption home(QStringLiteral("home"), QStringLiteral("The private home."), QStringLiteral("DIR"));
     const QCommandLineOption bin(
         QStringLiteral("bin"), QStringLiteral("Where the programs are built."), QStringLiteral("DIR"));
@@ -65,13 +77,48 @@ int main(int argc, char **argv)
         QStringLiteral("standin-log"), QStringLiteral("The stand-in's output."), QStringLiteral("FILE"));
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"), QStringLiteral("Where the picture goes."), QStringLiteral("FILE"));
-    parser.addOptions({home, bin, car, lang, locale, board, schematic, account, password, standinLog, screenshot});
+    const QCommandLineOption folder(
+        QStringLiteral("folder"), QStringLiteral("A data folder; may be given more than once."), QStringLiteral("DIR"));
+    const QCommandLineOption newer(QStringLiteral("newer"), QStringLiteral("Firmware a step newer."));
+    const QCommandLineOption configPackage(
+        QStringLiteral("config-package"), QStringLiteral("The instruments' picture package too."));
+    parser.addOptions({home, bin, car, lang, locale, board, schematic, account, password, standinLog, screenshot,
+        folder, newer, configPackage});
     parser.process(app);
     const QString command = parser.positionalArguments().value(0);
 
     if (command == QLatin1String("fixture")) {
-        std::printf("%s\n", QJsonDocument(ProgramHome::standinFixture()).toJson(QJsonDocument::Compact).constData());
+        QJsonObject fixture = ProgramHome::standinFixture();
+        QString error;
+        if (parser.isSet(configPackage)
+            && !(parser.isSet(folder) && ProgramHome::offerConfigPackage(parser.value(folder), fixture, &error))) {
+            std::fprintf(stderr, "klv_drive: %s\n",
+                qPrintable(error.isEmpty() ? QStringLiteral("--folder DIR is needed") : error));
+            return 1;
+        }
+        std::printf("%s\n", QJsonDocument(fixture).toJson(QJsonDocument::Compact).constData());
         return 0;
+    }
+    if (command == QLatin1String("newer-program")) {
+        QString error;
+        const bool ok = parser.isSet(bin) && parser.isSet(folder)
+            && ProgramHome::offerNewerProgram(parser.value(bin), parser.value(folder), &error);
+        if (!ok)
+            std::fprintf(stderr, "klv_drive: %s\n",
+                qPrintable(error.isEmpty() ? QStringLiteral("--bin DIR and --folder DIR are needed") : error));
+        return ok ? 0 : 1;
+    }
+    if (command == QLatin1String("firmware") || command == QLatin1String("newer-drawing")) {
+        QString error;
+        const QStringList folders = parser.values(folder);
+        const bool ok = !folders.isEmpty()
+            && (command == QLatin1String("firmware")
+                    ? ProgramHome::writeFirmware(folders, parser.isSet(newer), &error)
+                    : ProgramHome::offerNewerDrawing(folders.constFirst(), parser.isSet(car), &error));
+        if (!ok)
+            std::fprintf(stderr, "klv_drive: %s\n",
+                qPrintable(error.isEmpty() ? QStringLiteral("--folder DIR is needed") : error));
+        return ok ? 0 : 1;
     }
     if (command == QLatin1String("close")) {
         const QString title = ProgramHome::programName(parser.isSet(car));

@@ -5,6 +5,7 @@
 // page's supplies, UART adapters and phone tool are among them.
 #include "BootInstruments.h"
 #include "ChipInstruments.h"
+#include "ControlLine.h"
 #include "MdnsResponder.h"
 #include "MeterInstruments.h"
 #include "PortList.h"
@@ -15,11 +16,17 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QMap>
 #include <QTextStream>
 #include <QTimer>
 
+#include <QSocketNotifier>
+
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -103,11 +110,11 @@ int main(int argc, char **argv)
         "  Phone tool TALVIRO: the phone tab of the boot-up page; it sends a panic loop unasked.\n"
         "  Supplies TARVOSK (ttyTARVOSK_SUPPLY, a power-supply station as well) and DOVRAN: the boot-up page's "
         "box.\n"
-        "  Stations BRISKEL (hot air) and TARVOSK (power supply): the station window.\n"
+        "  Stations BRISKEL, CARDUN and VELMOT (hot air) and TARVOSK (power supply): the station window.\n"
         "  Boxes HALBERN, WESTRA and YORVENT: the signal page; WESTRA and YORVENT are also the chip programmers of "
         "the charge-chip and baseband-chip pages. Charge-port tester FENNIK: the charge-port page.\n"
         "  Bluetooth adapter KOLV_BLUE (ttyBLUE, only with --bluetooth): the resistance page, which then offers only "
-        "its meter.\n"
+        "its meter QUARDEL-01; once connected it sends a reading a second.\n"
         "  Wi-Fi instruments YORVENT-SIM01 (signal page), PELLAN-SIM01 (resistance page) and TARVOSK-SIM01 (boot-up "
         "page): one TCP port on 127.0.0.1 (--tcp-port), announced by the multicast DNS responder on 127.0.0.1 "
         "(--mdns-port); both are written into the program's settings.\n"
@@ -115,6 +122,8 @@ int main(int argc, char **argv)
         "page's Wi-Fi set-up talks to: it sees "
         "the networks bench-lab, bench-guest and bench-far and joins only bench-lab, with the password "
         "\"solder-flux\"; any other network or password fails to join.\n"
+        "A line \"plug NAME\" or \"unplug NAME\" written into the FIFO \"control\" in --folder plugs in or "
+        "pulls a serial link while the program runs (NAME as after \"tty\": echo unplug PELLAN > DIR/control).\n"
         "A port that is taken is not used: the instruments listen on a free one, write that into the settings "
         "and say so."));
     parser.addHelpOption();
@@ -134,7 +143,11 @@ int main(int argc, char **argv)
     const QCommandLineOption bluetooth({QStringLiteral("bluetooth")},
         QStringLiteral("Plug in the Bluetooth adapter with its meter too (the resistance page then offers only "
                        "that meter)."));
-    parser.addOptions({folder, program, faults, mdnsPort, tcpPort, bluetooth});
+    const QCommandLineOption leaveOut({QStringLiteral("leave-out")},
+        QStringLiteral("Serial links to leave unplugged at the start, by the name after \"tty\" (PELLAN,NUVELL: the "
+                       "resistance page then offers the Wi-Fi meter)."),
+        QStringLiteral("names"));
+    parser.addOptions({folder, program, faults, mdnsPort, tcpPort, bluetooth, leaveOut});
     parser.process(app);
 
     QDir().mkpath(parser.value(folder));
@@ -142,6 +155,9 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     std::vector<std::unique_ptr<QObject>> serial;
     QList<PortList::Entry> ports;
+    // Every serial link by the name after its "tty", for leaving it out and for the control line.
+    QMap<QString, PtyPort *> links;
+    const auto link = [&links](PtyPort &port) { links.insert(QFileInfo(port.linkPath()).fileName().mid(3), &port); };
     for (const SerialKind &kind : SerialKinds) {
         TextInstrument::Settings settings;
         settings.model = kind.model;
@@ -153,16 +169,19 @@ int main(int argc, char **argv)
         std::unique_ptr<QObject> instrument;
         if (model == "PELLAN" || model == "NUVELL") {
             auto meter = std::make_unique<MeterInstrument>(path, settings);
+            link(meter->serial().port());
             meter->instrument().setFaults(chosen);
             reportRestarts(meter->instrument(), kind.model, out);
             instrument = std::move(meter);
         } else if (model == "HALBERN" || model == "WESTRA" || model == "YORVENT") {
             auto box = std::make_unique<BusBoxInstrument>(path, settings);
+            link(box->serial().port());
             box->instrument().setFaults(chosen);
             reportRestarts(box->instrument(), kind.model, out);
             instrument = std::move(box);
         } else {
             auto plain = std::make_unique<SerialInstrument>(path, settings);
+            link(plain->port());
             plain->instrument().setFaults(chosen);
             instrument = std::move(plain);
         }
@@ -174,6 +193,7 @@ int main(int argc, char **argv)
     if (parser.isSet(bluetooth)) {
         const QString adapterPath = QDir(parser.value(folder)).filePath(QStringLiteral("ttyBLUE"));
         adapter = std::make_unique<BluetoothAdapterInstrument>(adapterPath);
+        link(adapter->port());
         ports.append({adapterPath, QStringLiteral("KOLV_BLUE_SIM01")});
         out << "Bluetooth adapter on " << adapterPath << " (KOLV_BLUE_SIM01)\n";
     }
@@ -187,6 +207,7 @@ int main(int argc, char **argv)
         const QString path
             = QDir(parser.value(folder)).filePath(QStringLiteral("tty%1").arg(QLatin1String(kind.model)));
         programmers.push_back(std::make_unique<OnPty<ChipProgrammer>>(path, settings));
+        link(programmers.back()->port);
         programmers.back()->instrument.text().setFaults(chosen);
         reportRestarts(programmers.back()->instrument.text(), kind.model, out);
         ports.append({path, QLatin1String(kind.serialNumber)});
@@ -196,20 +217,24 @@ int main(int argc, char **argv)
     testerSettings.text.restartUnplugs = true;
     const QString testerPath = QDir(parser.value(folder)).filePath(QStringLiteral("ttyFENNIK"));
     OnPty<PortTester> tester(testerPath, testerSettings);
+    link(tester.port);
     tester.instrument.text().setFaults(chosen);
     reportRestarts(tester.instrument.text(), "FENNIK", out);
     ports.append({testerPath, QStringLiteral("KOLV_FENNIK_SIM01")});
     out << "FENNIK on " << testerPath << " (KOLV_FENNIK_SIM01)\n";
 
-    // The stations: a hot-air station and a power-supply station, streaming once the station window asks.
+    // The stations: the three hot-air stations and a power-supply station, streaming once the station window asks.
     const std::tuple<StationInstrument::Settings, const char *, const char *> stations[] = {
         {{StationInstrument::HotAir, "", 130, 25}, "BRISKEL", "KOLV_BRISKEL_SIM01"},
+        {{StationInstrument::HotAir, "", 130, 25}, "CARDUN", "KOLV_CARDUN_SIM01"},
+        {{StationInstrument::HotAir, "", 130, 25}, "VELMOT", "KOLV_VELMOT_SIM01"},
         {{StationInstrument::Supply, "TARVOSK", 200, 25}, "TARVOSK", "KOLV_TARVOSK_SIM01"},
     };
     std::vector<std::unique_ptr<StationInstrument>> stationInstruments;
     for (const auto &[settings, model, serialNumber] : stations) {
         const QString path = QDir(parser.value(folder)).filePath(QStringLiteral("tty%1").arg(QLatin1String(model)));
         auto station = std::make_unique<StationInstrument>(path, settings);
+        link(station->port());
         station->setFaults(chosen);
         ports.append({path, QLatin1String(serialNumber)});
         out << model << " on " << path << " (" << serialNumber << ")\n";
@@ -242,9 +267,10 @@ int main(int argc, char **argv)
         = {{"TARVOSK", "ttyTARVOSK_SUPPLY", SupplyRecords::Kind::Tarvosk, true},
             {"DOVRAN", "ttyDOVRAN", SupplyRecords::Kind::Dovran, false}};
     std::vector<std::unique_ptr<StationInstrument>> supplyStations; // on the supplies' lines, so they go first
-    for (const auto &[model, link, records, station] : supplyKinds) {
-        const QString path = QDir(parser.value(folder)).filePath(QLatin1String(link));
+    for (const auto &[model, linkName, records, station] : supplyKinds) {
+        const QString path = QDir(parser.value(folder)).filePath(QLatin1String(linkName));
         auto instrument = std::make_unique<SerialInstrument>(path, TextInstrument::Settings {.model = model});
+        link(instrument->port());
         CurrentSupply::Settings stream;
         stream.records = records;
         stream.lineFree = lineFree(instrument->port());
@@ -275,6 +301,7 @@ int main(int argc, char **argv)
     // The phone tool sends its log unasked, as long as someone reads it.
     const QString phonePath = QDir(parser.value(folder)).filePath(QStringLiteral("ttyTALVIRO"));
     SerialInstrument phoneTool(phonePath, TextInstrument::Settings {.model = "TALVIRO"});
+    link(phoneTool.port());
     const QList<QByteArray> panicPieces = UartAdapter::pieces(PhoneBootLog::panicLoop(6), 128);
     QTimer phoneLog;
     qsizetype nextPiece = 0;
@@ -303,12 +330,61 @@ int main(int argc, char **argv)
     out << "Wi-Fi instruments on 127.0.0.1:" << wifi->port()
         << ", announced by the responder on 127.0.0.1:" << responder->port() << "\n";
 
+    // The Bluetooth adapter's meter sends a reading a second while it is connected, across the sample's references.
+    QTimer bluetoothReadings;
+    int nextReading = 0;
+    if (adapter) {
+        QObject::connect(&bluetoothReadings, &QTimer::timeout, [&] {
+            const float readings[] = {0.35f, 0.55f, 0.75f};
+            if (adapter->meterConnected() && adapter->port().isPlugged() && adapter->port().unread() == 0)
+                adapter->sendReading(readings[nextReading++ % 3]);
+        });
+        bluetoothReadings.start(1000);
+    }
+
+    for (const QString &name : parser.value(leaveOut).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        PtyPort *port = links.value(name.trimmed());
+        if (!port) {
+            QTextStream(stderr) << "klv_instruments: no link tty" << name << "; the links are "
+                                << QStringList(links.keys()).join(QLatin1String(", ")) << "\n";
+            return 2;
+        }
+        port->unplug();
+        out << name << " is left out (unplugged)\n";
+    }
+    ControlLine control(QDir(parser.value(folder)).filePath(QStringLiteral("control")));
+    QObject::connect(&control, &ControlLine::line, [&](const QString &text) {
+        const QString verb = text.section(u' ', 0, 0);
+        PtyPort *port = links.value(text.section(u' ', 1, 1));
+        if (!port || (verb != QLatin1String("plug") && verb != QLatin1String("unplug"))) {
+            out << "control: not understood: " << text << " (plug NAME or unplug NAME)\n";
+        } else if (verb == QLatin1String("plug")) {
+            out << text.section(u' ', 1, 1)
+                << (port->isPlugged() || port->plug() ? " is plugged in\n" : " cannot be plugged in\n");
+        } else {
+            port->unplug();
+            out << text.section(u' ', 1, 1) << " is unplugged\n";
+        }
+        out.flush();
+    });
+    out << "Control line " << control.path() << ": plug NAME, unplug NAME\n";
+
     if (parser.isSet(program)) {
         writeSettings(parser.value(program), ports, responder->port(), wifi->port());
         out << "Written into " << QDir(parser.value(program)).filePath(QStringLiteral("deployment.ini")) << "\n";
     }
     out.flush();
-    std::signal(SIGINT, [](int) { QCoreApplication::quit(); });
-    std::signal(SIGTERM, [](int) { QCoreApplication::quit(); });
+    // A signal only writes a byte; the event loop reads it and ends, since nothing else is safe in a handler.
+    static int stopPipe[2] = {-1, -1};
+    if (::pipe2(stopPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return 1;
+    QSocketNotifier stopNotifier(stopPipe[0], QSocketNotifier::Read);
+    QObject::connect(&stopNotifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    const auto stop = [](int) {
+        const char byte = 0;
+        [[maybe_unused]] const auto written = ::write(stopPipe[1], &byte, 1);
+    };
+    std::signal(SIGINT, stop);
+    std::signal(SIGTERM, stop);
     return app.exec();
 }

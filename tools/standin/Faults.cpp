@@ -63,6 +63,14 @@ Fault Fault::redirect(const QString &location, int status)
     return fault;
 }
 
+Fault Fault::flood(qint64 announced)
+{
+    Fault fault;
+    fault.kind = Kind::Flood;
+    fault.announced = announced;
+    return fault;
+}
+
 Fault Fault::once() const
 {
     Fault fault = *this;

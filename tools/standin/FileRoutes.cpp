@@ -41,7 +41,13 @@ Reply commonFile(Call &call)
 
 Reply cdnFile(Call &call)
 {
-    return namedFile(call.ctx, call.text("filename"));
+    const QString name = call.text("filename");
+    Reply reply = namedFile(call.ctx, name);
+    if (reply.status == 200 && name.endsWith(QLatin1String(".exe"))) {
+        std::lock_guard lock(call.ctx.state.mutex);
+        call.ctx.state.fetchedPrograms.insert(name);
+    }
+    return reply;
 }
 
 QString page(const QString &title, const QString &body)

@@ -102,6 +102,16 @@ QString Context::digestOf(const QString &name) const
     return digest;
 }
 
+QString Context::programVersion(bool vehicle) const
+{
+    const QString installed = vehicle ? config.installedVersionCar : config.installedVersion;
+    const bool fetched
+        = state.fetchedPrograms.contains(vehicle ? QStringLiteral("KLV CAR.exe") : QStringLiteral("KLV Drawing.exe"));
+    if (fetched && !installed.isEmpty())
+        return installed;
+    return vehicle ? config.programVersionCar : config.programVersion;
+}
+
 QString Context::versionOf(const QString &name) const
 {
     {
@@ -110,10 +120,11 @@ QString Context::versionOf(const QString &name) const
         if (fixed.isString())
             return fixed.toString();
     }
-    if (name == QLatin1String("KLV Drawing.exe") || name == QLatin1String("KOLV.exe"))
-        return config.programVersion;
-    if (name == QLatin1String("KLV CAR.exe"))
-        return config.programVersionCar;
+    if (name == QLatin1String("KLV Drawing.exe") || name == QLatin1String("KOLV.exe")
+        || name == QLatin1String("KLV CAR.exe")) {
+        std::lock_guard lock(state.mutex);
+        return programVersion(name == QLatin1String("KLV CAR.exe"));
+    }
     const QString digest = digestOf(name);
     return digest.isEmpty() ? QStringLiteral("0") : digest.left(16);
 }

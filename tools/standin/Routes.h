@@ -35,6 +35,9 @@ struct Context
     // The version the services announce for a file name. Never empty: the program keeps asking
     // while a version list comes back empty.
     QString versionOf(const QString &name) const;
+    // The newest program version of an edition as announced now (see Config::installedVersion); the state lock
+    // is held.
+    QString programVersion(bool vehicle) const;
 
     mutable std::mutex digestMutex;
     mutable QHash<QString, std::pair<QString, QString>> digests; // path -> (size and time, MD5)

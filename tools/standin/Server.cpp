@@ -148,6 +148,27 @@ void send(Context &ctx, httplib::Response &res, const Reply &reply, const std::o
     if (fault && fault->kind == Fault::Kind::Cut)
         transfer->cutAt = fault->afterBytes;
     const std::string type = reply.contentType.toStdString();
+    if (fault && fault->kind == Fault::Kind::Flood) {
+        // The body's bytes over and over, a piece at a time; a body of none floods with zero bytes.
+        const auto piece = std::make_shared<QByteArray>(transfer->bytes);
+        if (transfer->file)
+            *piece = transfer->file->read(FilePiece);
+        if (piece->isEmpty())
+            *piece = QByteArray(FilePiece, '\0');
+        const qint64 announced = fault->announced;
+        const auto flood = [piece, announced](size_t offset, httplib::DataSink &sink) {
+            qint64 count = piece->size();
+            if (announced >= 0)
+                count = qMin(count, announced - qint64(offset));
+            return count <= 0 || sink.write(piece->constData(), size_t(count));
+        };
+        if (announced < 0)
+            res.set_chunked_content_provider(type, flood);
+        else
+            res.set_content_provider(size_t(announced), type,
+                [flood](size_t offset, size_t, httplib::DataSink &sink) { return flood(offset, sink); });
+        return;
+    }
     if (reply.paced) {
         transfer->piece = qMax(1, ctx.config.streamChunkBytes);
         transfer->pause = ctx.config.streamChunkDelay;

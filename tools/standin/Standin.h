@@ -43,6 +43,10 @@ struct Config
     // Announced as the newest program versions; any other value sends the program into its updater.
     QString programVersion = QStringLiteral("V3.260514");
     QString programVersionCar = QStringLiteral("V1.260514");
+    // Announced instead once the edition's program file ("KLV Drawing.exe", "KLV CAR.exe") has been downloaded
+    // from the CDN, as the newer program is then installed; empty: the versions above stay.
+    QString installedVersion;
+    QString installedVersionCar;
     QString useCdn = QStringLiteral("true"); // the login reply's "isCdn"
     QString tokenKey = QStringLiteral("KRWTHPLEXAQMUC48"); // the key of the program's "token" header
     // Streamed answers go out in pieces of this many bytes, each after this pause.
@@ -83,7 +87,7 @@ struct RecordedRequest
 // with Server::setFault.
 struct Fault
 {
-    enum class Kind { Status, Envelope, Stall, Cut, Redirect, Refuse };
+    enum class Kind { Status, Envelope, Stall, Cut, Redirect, Refuse, Flood };
     Kind kind = Kind::Status;
     int status = 0; // Status: the HTTP status, with an empty body (200: an empty answer); Redirect: 301 or 302
     QString code; // Envelope: "errorCode" on the accounts host, "code" (a number) on the business host
@@ -91,6 +95,9 @@ struct Fault
     qint64 afterBytes = -1; // Stall: -1 holds the whole reply, N holds after N body bytes. Cut: bytes sent
     // Stall: how long it holds at most (release() lets it go sooner); negative: Config::stallBound.
     std::chrono::milliseconds bound {-1};
+    // Flood: the body repeats the route's own without end, in chunks and with no size (-1), or until the size it
+    // announces
+    qint64 announced = -1;
     QString location; // Redirect: the address the reply sends the client to
     int times = -1; // how many requests it strikes; -1 every one
 
@@ -106,6 +113,7 @@ struct Fault
     // (closing it waits until the connections kept open there have ended, at most five idle seconds). For a
     // path the connection closes once the status line and headers are out, before any body byte.
     static Fault refuse();
+    static Fault flood(qint64 announced = -1);
     Fault once() const;
 };
 

@@ -68,6 +68,7 @@ struct State
     int pinRevisions[2] = {0, 0};
     QList<QJsonObject> functionNotes;
     QHash<QString, std::pair<QString, int>> authenticityQueries; // code -> first time, count
+    QSet<QString> fetchedPrograms; // the program files the CDN has handed out, "KLV Drawing.exe"
     QHash<QString, Upload> uploads; // served at this path
     QJsonObject fixture;
     QList<RecordedRequest> requests;

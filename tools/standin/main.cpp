@@ -88,8 +88,11 @@ int main(int argc, char **argv)
         "Refuses TARGET: a role's port is closed, so connections are refused; for one path the connection "
         "closes after the status line and headers, before any body.",
         "TARGET");
-    parser.addOptions(
-        {content, fixture, out, user, password, administrator, version, versionCar, cdn, delay, empty, cut, refuse});
+    const QCommandLineOption newerProgram("newer-program",
+        "Announces a program newer than the versions above until the edition's program file (\"KLV Drawing.exe\", "
+        "\"KLV CAR.exe\") has been downloaded, and those versions then, as the newer program is installed.");
+    parser.addOptions({content, fixture, out, user, password, administrator, version, versionCar, cdn, delay, empty,
+        cut, refuse, newerProgram});
     parser.process(app);
 
     Standin::Config config;
@@ -97,6 +100,12 @@ int main(int argc, char **argv)
     config.sampleAccount = {parser.value(user), parser.value(password).toLatin1(), parser.isSet(administrator) ? 0 : 2};
     config.programVersion = parser.value(version);
     config.programVersionCar = parser.value(versionCar);
+    if (parser.isSet(newerProgram)) {
+        config.installedVersion = config.programVersion;
+        config.installedVersionCar = config.programVersionCar;
+        config.programVersion = QStringLiteral("V9.991231");
+        config.programVersionCar = QStringLiteral("V9.991231");
+    }
     config.useCdn = parser.value(cdn);
     QString error;
     if (parser.isSet(fixture) && !readFixture(parser.value(fixture), &config.fixture, &error)) {

@@ -397,6 +397,30 @@ This statement is part of the user agreement.
         <source>下面附上旧版软件更新日志，仅供参考</source>
         <translation>The change log of earlier versions follows, for reference.</translation>
     </message>
+    <message>
+        <source>自动登录没有成功：%1
+请点击“登录账号”重新登录。</source>
+        <translation>Automatic login failed: %1
+Click “Log in” to log in again.</translation>
+    </message>
+    <message>
+        <source>无法连接服务器，自动登录没有成功（%1）。
+请检查网络，或在个人中心选择其他服务器，然后点击“登录账号”重新登录。</source>
+        <translation>The server cannot be reached, so the automatic login failed (%1).
+Check the network, or choose another server in the personal centre, then click “Log in”.</translation>
+    </message>
+    <message>
+        <source>服务器上有新版本程序，但更新程序无法启动。</source>
+        <translation>A newer version of the program is available, but the updater cannot be started.</translation>
+    </message>
+    <message>
+        <source>服务器上有新版本程序，但无法下载更新程序。</source>
+        <translation>A newer version of the program is available, but the updater cannot be downloaded.</translation>
+    </message>
+    <message>
+        <source>点“确定”再试一次，点“取消”继续使用当前版本。</source>
+        <translation>Click OK to try again, or Cancel to go on with this version.</translation>
+    </message>
 </context>
 <context>
     <name>RegisterDlg</name>

@@ -397,6 +397,30 @@
         <source>下面附上旧版软件更新日志，仅供参考</source>
         <translation>下面附上舊版軟體更新日誌，僅供參考</translation>
     </message>
+    <message>
+        <source>自动登录没有成功：%1
+请点击“登录账号”重新登录。</source>
+        <translation>自動登入沒有成功：%1
+請點選“登入賬號”重新登入。</translation>
+    </message>
+    <message>
+        <source>无法连接服务器，自动登录没有成功（%1）。
+请检查网络，或在个人中心选择其他服务器，然后点击“登录账号”重新登录。</source>
+        <translation>無法連線伺服器，自動登入沒有成功（%1）。
+請檢查網路，或在個人中心選擇其他伺服器，然後點選“登入賬號”重新登入。</translation>
+    </message>
+    <message>
+        <source>服务器上有新版本程序，但更新程序无法启动。</source>
+        <translation>伺服器上有新版本程式，但更新程式無法啟動。</translation>
+    </message>
+    <message>
+        <source>服务器上有新版本程序，但无法下载更新程序。</source>
+        <translation>伺服器上有新版本程式，但無法下載更新程式。</translation>
+    </message>
+    <message>
+        <source>点“确定”再试一次，点“取消”继续使用当前版本。</source>
+        <translation>點“確定”再試一次，點“取消”繼續使用當前版本。</translation>
+    </message>
 </context>
 <context>
     <name>RegisterDlg</name>

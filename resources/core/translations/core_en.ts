@@ -214,5 +214,9 @@
         <source>新文件未能替换旧文件</source>
         <translation>the new files could not replace the old ones</translation>
     </message>
+    <message>
+        <source>文件大于服务器给出的大小或程序文件的上限</source>
+        <translation>the file is larger than the server said or than any program file may be</translation>
+    </message>
 </context>
 </TS>

@@ -214,5 +214,9 @@
         <source>新文件未能替换旧文件</source>
         <translation>新檔案未能替換舊檔案</translation>
     </message>
+    <message>
+        <source>文件大于服务器给出的大小或程序文件的上限</source>
+        <translation>檔案大於伺服器給出的大小或程式檔案的上限</translation>
+    </message>
 </context>
 </TS>

@@ -149,6 +149,10 @@
         <source>AI正在思考中</source>
         <translation>AI is thinking</translation>
     </message>
+    <message>
+        <source>（AI的回答没有完整收到：%1。请再问一次。）</source>
+        <translation>(The AI's answer did not arrive whole: %1. Please ask again.)</translation>
+    </message>
 </context>
 <context>
     <name>FunAreaCrashAnalyPage</name>
@@ -427,6 +431,16 @@
     <message>
         <source>双击下载</source>
         <translation>Double-click to download</translation>
+    </message>
+    <message>
+        <source>这条全字库数据没有下载地址，请联系技术支持。</source>
+        <translation>This flash data has no download address. Please contact technical support.</translation>
+    </message>
+    <message>
+        <source>这条全字库数据的下载地址不是网页地址，无法打开：%1
+请联系技术支持获取正确的地址。</source>
+        <translation>The download address of this flash data is not a web address and cannot be opened: %1
+Please contact technical support for the right address.</translation>
     </message>
 </context>
 <context>
@@ -736,6 +750,10 @@
     <message>
         <source>信号链引用副本</source>
         <translation>linked copy</translation>
+    </message>
+    <message>
+        <source>ISP测试点</source>
+        <translation>ISP test points</translation>
     </message>
 </context>
 </TS>

@@ -149,6 +149,10 @@
         <source>AI正在思考中</source>
         <translation>AI正在思考中</translation>
     </message>
+    <message>
+        <source>（AI的回答没有完整收到：%1。请再问一次。）</source>
+        <translation>（AI的回答沒有完整收到：%1。請再問一次。）</translation>
+    </message>
 </context>
 <context>
     <name>FunAreaCrashAnalyPage</name>
@@ -427,6 +431,16 @@
     <message>
         <source>双击下载</source>
         <translation>雙擊下載</translation>
+    </message>
+    <message>
+        <source>这条全字库数据没有下载地址，请联系技术支持。</source>
+        <translation>這條全字型檔資料沒有下載地址，請聯絡技術支援。</translation>
+    </message>
+    <message>
+        <source>这条全字库数据的下载地址不是网页地址，无法打开：%1
+请联系技术支持获取正确的地址。</source>
+        <translation>這條全字型檔資料的下載地址不是網頁地址，無法開啟：%1
+請聯絡技術支援獲取正確的地址。</translation>
     </message>
 </context>
 <context>
@@ -736,6 +750,10 @@
     <message>
         <source>信号链引用副本</source>
         <translation>訊號鏈引用副本</translation>
+    </message>
+    <message>
+        <source>ISP测试点</source>
+        <translation>ISP測試點</translation>
     </message>
 </context>
 </TS>

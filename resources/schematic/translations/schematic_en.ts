@@ -39,6 +39,19 @@
     </message>
 </context>
 <context>
+    <name>LayoutPage</name>
+    <message>
+        <source>手册“%1”无法打开：文件无法解密，可能已损坏或没有下载完整。
+已将它移到一旁，请重新打开以再次下载。</source>
+        <translation>The manual “%1” cannot be opened: the file does not decipher; it may be damaged or incompletely downloaded.
+It has been set aside; open the manual again to download it again.</translation>
+    </message>
+    <message>
+        <source>手册“%1”无法打开：文件不存在或无法读取。请重新打开以再次下载。</source>
+        <translation>The manual “%1” cannot be opened: the file is missing or cannot be read. Open the manual again to download it again.</translation>
+    </message>
+</context>
+<context>
     <name>Pcb3D</name>
     <message>
         <source>Form</source>

@@ -39,6 +39,19 @@
     </message>
 </context>
 <context>
+    <name>LayoutPage</name>
+    <message>
+        <source>手册“%1”无法打开：文件无法解密，可能已损坏或没有下载完整。
+已将它移到一旁，请重新打开以再次下载。</source>
+        <translation>手冊“%1”無法開啟：檔案無法解密，可能已損壞或沒有下載完整。
+已將它移到一旁，請重新開啟以再次下載。</translation>
+    </message>
+    <message>
+        <source>手册“%1”无法打开：文件不存在或无法读取。请重新打开以再次下载。</source>
+        <translation>手冊“%1”無法開啟：檔案不存在或無法讀取。請重新開啟以再次下載。</translation>
+    </message>
+</context>
+<context>
     <name>Pcb3D</name>
     <message>
         <source>Form</source>

@@ -19,6 +19,14 @@
         <source>排查：检查API Key有效性、网络通畅性，或DeepSeek接口是否正常</source>
         <translation>Check that the API key is valid, the network is up and the DeepSeek service is working.</translation>
     </message>
+    <message>
+        <source>回答超过长度上限，已截断</source>
+        <translation>the answer went past its length limit and was cut off</translation>
+    </message>
+    <message>
+        <source>连接中断：%1</source>
+        <translation>the connection broke: %1</translation>
+    </message>
 </context>
 <context>
     <name>CKolDlgUpdateFile</name>
@@ -57,6 +65,10 @@
         <source>打开图纸失败原因：服务器上没有该图纸数据。</source>
         <translation>Could not open the drawing: the server does not have this drawing data.</translation>
     </message>
+    <message>
+        <source>打开图纸失败原因：下载到的图纸数据已损坏，请稍后重新打开以再次下载。</source>
+        <translation>Could not open the drawing: the drawing data that arrived is damaged. Open the drawing again later to download it again.</translation>
+    </message>
 </context>
 <context>
     <name>CKolServer</name>
@@ -88,6 +100,14 @@
         <source>当前账号已在其他电脑上登录，请重新登录</source>
         <translation>This account is logged in on another computer. Please log in again.</translation>
     </message>
+    <message>
+        <source>服务器的回答是空的或无法识别，请稍后再试。</source>
+        <translation>The server's answer was empty or could not be read. Please try again later.</translation>
+    </message>
+    <message>
+        <source>服务器拒绝了请求（代码 %1），请稍后再试。</source>
+        <translation>The server refused the request (code %1). Please try again later.</translation>
+    </message>
 </context>
 <context>
     <name>DownFileDlg</name>
@@ -96,12 +116,20 @@
         <translation>Import from cloud</translation>
     </message>
     <message>
-        <source>下载失败，错误代码</source>
-        <translation>Download failed: </translation>
-    </message>
-    <message>
         <source>下载成功</source>
         <translation>Download complete</translation>
+    </message>
+    <message>
+        <source>下载失败：服务器上没有这个固件文件。请稍后再试，或联系技术支持。</source>
+        <translation>Download failed: the server does not have this firmware file. Try again later or contact technical support.</translation>
+    </message>
+    <message>
+        <source>下载失败：网络异常，无法连接服务器。请检查网络后重试。</source>
+        <translation>Download failed: network error, the server cannot be reached. Check the network and try again.</translation>
+    </message>
+    <message>
+        <source>下载失败（错误代码 %1）。请稍后重试，或联系技术支持。</source>
+        <translation>Download failed (error code %1). Try again later or contact technical support.</translation>
     </message>
 </context>
 <context>

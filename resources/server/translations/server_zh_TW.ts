@@ -19,6 +19,14 @@
         <source>排查：检查API Key有效性、网络通畅性，或DeepSeek接口是否正常</source>
         <translation>排查：檢查API Key有效性、網路通暢性，或DeepSeek介面是否正常</translation>
     </message>
+    <message>
+        <source>回答超过长度上限，已截断</source>
+        <translation>回答超過長度上限，已截斷</translation>
+    </message>
+    <message>
+        <source>连接中断：%1</source>
+        <translation>連線中斷：%1</translation>
+    </message>
 </context>
 <context>
     <name>CKolDlgUpdateFile</name>
@@ -57,6 +65,10 @@
         <source>打开图纸失败原因：服务器上没有该图纸数据。</source>
         <translation>開啟圖紙失敗原因：伺服器上沒有該圖紙資料。</translation>
     </message>
+    <message>
+        <source>打开图纸失败原因：下载到的图纸数据已损坏，请稍后重新打开以再次下载。</source>
+        <translation>開啟圖紙失敗原因：下載到的圖紙資料已損壞，請稍後重新開啟以再次下載。</translation>
+    </message>
 </context>
 <context>
     <name>CKolServer</name>
@@ -88,6 +100,14 @@
         <source>当前账号已在其他电脑上登录，请重新登录</source>
         <translation>目前帳號已在其他電腦上登入，請重新登入</translation>
     </message>
+    <message>
+        <source>服务器的回答是空的或无法识别，请稍后再试。</source>
+        <translation>伺服器的回答是空的或無法識別，請稍後再試。</translation>
+    </message>
+    <message>
+        <source>服务器拒绝了请求（代码 %1），请稍后再试。</source>
+        <translation>伺服器拒絕了請求（程式碼 %1），請稍後再試。</translation>
+    </message>
 </context>
 <context>
     <name>DownFileDlg</name>
@@ -96,12 +116,20 @@
         <translation>雲端匯入</translation>
     </message>
     <message>
-        <source>下载失败，错误代码</source>
-        <translation>下載失敗，錯誤代碼</translation>
-    </message>
-    <message>
         <source>下载成功</source>
         <translation>下載成功</translation>
+    </message>
+    <message>
+        <source>下载失败：服务器上没有这个固件文件。请稍后再试，或联系技术支持。</source>
+        <translation>下載失敗：伺服器上沒有這個韌體檔案。請稍後再試，或聯絡技術支援。</translation>
+    </message>
+    <message>
+        <source>下载失败：网络异常，无法连接服务器。请检查网络后重试。</source>
+        <translation>下載失敗：網路異常，無法連線伺服器。請檢查網路後重試。</translation>
+    </message>
+    <message>
+        <source>下载失败（错误代码 %1）。请稍后重试，或联系技术支持。</source>
+        <translation>下載失敗（錯誤程式碼 %1）。請稍後重試，或聯絡技術支援。</translation>
     </message>
 </context>
 <context>

@@ -25,12 +25,13 @@ std::optional<QString> reason(const QStringList &arguments)
 }
 
 const char *const TooSmall = QT_TRANSLATE_NOOP("UpdateFailure", "文件太小，不是主程序");
+const char *const TooLarge = QT_TRANSLATE_NOOP("UpdateFailure", "文件大于服务器给出的大小或程序文件的上限");
 const char *const NotReplaced = QT_TRANSLATE_NOOP("UpdateFailure", "新文件未能替换旧文件");
 
 QString shownReason(const QString &reason)
 {
     QString shown = reason;
-    for (const char *text : {TooSmall, NotReplaced})
+    for (const char *text : {TooSmall, TooLarge, NotReplaced})
         shown.replace(QString::fromUtf8(text), QCoreApplication::translate("UpdateFailure", text));
     return shown;
 }

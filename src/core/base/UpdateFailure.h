@@ -16,6 +16,7 @@ std::optional<QString> reason(const QStringList &arguments);
 // The updater's own reasons. It speaks no language but Chinese; the program gives them in the interface
 // language (shownReason). A network error's text stays as the network layer gave it.
 extern const char *const TooSmall;
+extern const char *const TooLarge;
 extern const char *const NotReplaced;
 QString shownReason(const QString &reason);
 

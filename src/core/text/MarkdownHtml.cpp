@@ -234,9 +234,9 @@ QString pageTemplate(bool dark)
     rule(".todo input", "margin-right:6px");
 
     const QString script = Deployment::url(Deployment::Hosts::ScriptCdn, "/mathjax@3/es5/tex-mml-chtml.js").toString();
-    return QLatin1String("\n    <!DOCTYPE html>\n    <html lang=\"zh-CN\">\n    <head>\n    <meta charset=\"UTF-8\">\n"
-                         "    <meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\n"
-                         "    <title>Markdown文档</title>\n    <script async src=\"")
+    return QStringLiteral("\n    <!DOCTYPE html>\n    <html lang=\"zh-CN\">\n    <head>\n    <meta charset=\"UTF-8\">\n"
+                          "    <meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\n"
+                          "    <title>Markdown文档</title>\n    <script async src=\"")
         + escaped(script)
         + QLatin1String(
             "\"></script>\n    <script>\n    window.MathJax = { tex: { inlineMath: [['$', '$']], displayMath: "

@@ -69,7 +69,7 @@ Screen::Screen(int mode, int curLan, const QString &picFilePath, QWidget *parent
         }
         loadLabelGroups();
         if (groups.isEmpty()) {
-            groups.append(new LabelGroup {makeGroupFolderId(), tr("默认"), {}});
+            groups.append(new LabelGroup {makeGroupFolderId(), LabelGroup::defaultName(), {}, {}});
             activatedGroupIdx = 0;
             isShowActivatedLabels = true;
             saveGroups(groups);

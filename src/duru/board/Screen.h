@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
@@ -29,6 +30,9 @@ struct LabelGroup;
 // it, dimmed outside the selection the user drags out, with the marks drawn on it. In painting mode the one board
 // lives as long as the process, shown for each capture and hidden after it, and it also holds the floating bar,
 // the hotkeys and the groups of pinned images; in screenshot mode it is shown once and the process ends with it.
+// Where Duru says which of its files it passes over.
+Q_DECLARE_LOGGING_CATEGORY(logDuruFiles)
+
 class Screen : public QWidget, public Serializable
 {
     Q_OBJECT
@@ -158,6 +162,10 @@ private:
     void onRightButtonRelease();
     void showPreviousRecord();
     void showNextRecord();
+    // The capture record at that position of the history, or an invalid value (and a log line) when it cannot
+    // be read; the file stays.
+    QVariant readHistoryRecord(int index) const;
+    void showHistoryRecord(const QVariant &record);
     void escape();
     void drawHints(QPainter *painter);
     void drawSizeText(QPainter *painter);

@@ -213,22 +213,33 @@ void Screen::onRightButtonRelease()
     update();
 }
 
+QVariant Screen::readHistoryRecord(int index) const
+{
+    const QString path = baseDir.absoluteFilePath(QStringLiteral("history/duru/") + historyFiles.at(index));
+    const QVariant record = readVariantFile(path);
+    if (record.toMap().value(QStringLiteral("pixmap")).value<QPixmap>().isNull()) {
+        qCWarning(logDuruFiles).noquote() << "Passing over a capture that cannot be read:" << path;
+        return {};
+    }
+    return record;
+}
+
 void Screen::showPreviousRecord()
 {
     if (editor.modified || historyFiles.isEmpty())
         return;
     const QDir folder(baseDir.absoluteFilePath(QStringLiteral("history/duru")));
-    for (;;) {
-        const int candidate = historyIndex - 1;
-        if (candidate < 0)
-            return;
+    for (int candidate = historyIndex - 1; candidate >= 0; --candidate) {
         if (!folder.exists(historyFiles.at(candidate))) {
             historyFiles.removeAt(candidate);
             --historyIndex;
             continue;
         }
+        const QVariant record = readHistoryRecord(candidate);
+        if (!record.isValid())
+            continue;
         historyIndex = candidate;
-        loadHistoryEntry();
+        showHistoryRecord(record);
         activateWindow();
         return;
     }
@@ -239,17 +250,20 @@ void Screen::showNextRecord()
     if (editor.modified || historyFiles.isEmpty() || historyIndex == historyFiles.size())
         return;
     const QDir folder(baseDir.absoluteFilePath(QStringLiteral("history/duru")));
-    for (;;) {
-        const int candidate = historyIndex + 1;
-        if (candidate < historyFiles.size() && !folder.exists(historyFiles.at(candidate))) {
-            historyFiles.removeAt(candidate);
+    QVariant record;
+    int candidate = historyIndex + 1;
+    for (; candidate < historyFiles.size(); ++candidate) {
+        if (!folder.exists(historyFiles.at(candidate))) {
+            historyFiles.removeAt(candidate--);
             continue;
         }
-        historyIndex = candidate;
-        break;
+        record = readHistoryRecord(candidate);
+        if (record.isValid())
+            break;
     }
-    if (historyIndex < historyFiles.size()) {
-        loadHistoryEntry();
+    if (candidate < historyFiles.size()) {
+        historyIndex = candidate;
+        showHistoryRecord(record);
     } else {
         historyIndex = int(historyFiles.size());
         restoreLiveCapture();
@@ -261,8 +275,14 @@ void Screen::showNextRecord()
 
 void Screen::loadHistoryEntry()
 {
+    showHistoryRecord(
+        readVariantFile(baseDir.absoluteFilePath(QStringLiteral("history/duru/") + historyFiles.at(historyIndex))));
+}
+
+void Screen::showHistoryRecord(const QVariant &record)
+{
     resetBoard();
-    serializer.load(this, baseDir.absoluteFilePath(QStringLiteral("history/duru/") + historyFiles.at(historyIndex)));
+    fromVariant(record);
     placeToolbars();
     editor.syncUndoButtons();
     toolbar->show();

@@ -28,12 +28,25 @@ constexpr int FolderIdAttempts = 64;
 // How wide a group's name may be in a question; a name without spaces cannot be wrapped there.
 constexpr int QuestionNameWidth = 400;
 
+// A stored pin's image file. A stored path may point anywhere: only its file name is taken, inside the group's own
+// folder.
+std::optional<QString> storedImagePath(const QString &folder, const QVariant &stored)
+{
+    const QString path = stored.toMap().value(QStringLiteral("bgImgPath")).toString();
+    return safeChildPath(folder, path.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1));
+}
+
 QString questionName(const QString &name)
 {
     return QFontMetrics(QApplication::font("QMessageBox")).elidedText(name, Qt::ElideMiddle, QuestionNameWidth);
 }
 
 } // namespace
+
+QString LabelGroup::shownName() const
+{
+    return groupName == defaultName() ? Screen::tr("默认") : groupName;
+}
 
 LabelGroup *Screen::activeGroup() const
 {
@@ -108,11 +121,15 @@ void Screen::saveChangedGroups()
 
 QVariant Screen::labelGroupToVariant(const LabelGroup *group) const
 {
+    QVariantList pins;
+    for (const Duru::Label *pin : group->labels)
+        pins.append(pin->toVariant());
+    pins.append(group->unreadable);
     QVariantMap map;
     map.insert(QStringLiteral("groupName"), group->groupName);
-    map.insert(QStringLiteral("labelSize"), int(group->labels.size()));
-    for (qsizetype i = 0; i < group->labels.size(); ++i)
-        map.insert(QStringLiteral("labelVariant%1").arg(i), group->labels.at(i)->toVariant());
+    map.insert(QStringLiteral("labelSize"), int(pins.size()));
+    for (qsizetype i = 0; i < pins.size(); ++i)
+        map.insert(QStringLiteral("labelVariant%1").arg(i), pins.at(i));
     return map;
 }
 
@@ -146,23 +163,27 @@ void Screen::loadLabelGroups()
 void Screen::loadLabelGroup(const QString &folderName, const QVariant &value)
 {
     const QVariantMap map = value.toMap();
-    auto *group = new LabelGroup {folderName, map.value(QStringLiteral("groupName")).toString(), {}};
+    auto *group = new LabelGroup {folderName, map.value(QStringLiteral("groupName")).toString(), {}, {}};
     const QString folder = groupFolder(group);
     const int count = storedCount(map, QStringLiteral("labelSize"));
     for (int i = 0; i < count; ++i) {
-        auto *pin = new Duru::Label(this);
-        pin->fromVariant(map.value(QStringLiteral("labelVariant%1").arg(i)));
-        // A stored path may point anywhere: only its file name is taken, inside the group's own folder.
-        const QString name = pin->bgImgPath().section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
-        const std::optional<QString> path = safeChildPath(folder, name);
+        const QVariant stored = map.value(QStringLiteral("labelVariant%1").arg(i));
+        const std::optional<QString> path = storedImagePath(folder, stored);
         const QImage image = path ? QImage(*path) : QImage();
         if (image.isNull()) {
-            delete pin;
+            // A record that names no image is no pin; one whose image is damaged or gone stays as it was.
+            const QString named = stored.toMap().value(QStringLiteral("bgImgPath")).toString();
+            qCWarning(logDuruFiles).noquote() << "Passing over a pin whose image cannot be read:" << named;
+            if (!named.isEmpty())
+                group->unreadable.append(stored);
             continue;
         }
+        auto *pin = new Duru::Label(this);
+        pin->fromVariant(stored);
         pin->setBgImgPath(*path);
         pin->setOriginalImage(image);
         pin->updateScaledImage();
+        pin->fitToImage();
         pin->createShadow();
         group->labels.append(pin);
     }
@@ -171,7 +192,7 @@ void Screen::loadLabelGroup(const QString &folderName, const QVariant &value)
 
 void Screen::addGroupEntry(LabelGroup *group)
 {
-    auto *entry = new CustomAction(group->groupName, this);
+    auto *entry = new CustomAction(group->shownName(), this);
     entry->setCheckable(true);
     connect(entry, &CustomAction::switchIdx, this, &Screen::switchLabelGroup);
     connect(entry, &CustomAction::rename, this, &Screen::showRenameLabelGroupDialog);
@@ -208,7 +229,7 @@ void Screen::showCreateLabelGroupDialog()
 
 void Screen::createLabelGroup(const QString &name, bool activate)
 {
-    auto *group = new LabelGroup {makeGroupFolderId(), name, {}};
+    auto *group = new LabelGroup {makeGroupFolderId(), name, {}, {}};
     groups.append(group);
     addGroupEntry(group);
     if (activate) {
@@ -260,6 +281,11 @@ void Screen::closePins(LabelGroup *group)
 {
     while (!group->labels.isEmpty())
         group->labels.takeFirst()->close();
+    const QString folder = groupFolder(group);
+    for (const QVariant &stored : std::exchange(group->unreadable, {})) {
+        if (const std::optional<QString> path = storedImagePath(folder, stored))
+            QFile::remove(*path);
+    }
 }
 
 void Screen::deleteLabelGroup(QAction *entry)
@@ -274,9 +300,9 @@ void Screen::deleteLabelGroup(QAction *entry)
         return;
     if (groups.size() == 1) {
         LabelGroup *only = groups.front();
-        only->groupName = tr("默认");
+        only->groupName = LabelGroup::defaultName();
         closePins(only);
-        entry->setText(only->groupName);
+        entry->setText(only->shownName());
         isShowActivatedLabels = true;
         uncheckShowHideButton();
         saveGroups({only});
@@ -348,7 +374,7 @@ bool Screen::moveLabelFile(Duru::Label *pin, LabelGroup *target)
         pin->setBgImgPath(to);
         return true;
     }
-    QMessageBox::warning(this, tr("贴图分组"), tr("无法把贴图移动到分组“%1”。").arg(target->groupName));
+    QMessageBox::warning(this, tr("贴图分组"), tr("无法把贴图移动到分组“%1”。").arg(target->shownName()));
     return false;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+Q_LOGGING_CATEGORY(logDuruFiles, "DuruFiles", QtDebugMsg)
+
 namespace {
 
 const QString HistoryStem = QStringLiteral("00000");

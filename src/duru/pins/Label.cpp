@@ -166,7 +166,7 @@ void Label::rebuildGroupEntries()
         return;
     const QList<LabelGroup *> groups = screen->labelGroups();
     for (qsizetype i = 0; i < groups.size(); ++i) {
-        QAction *entry = moveGroupMenu->addAction(groups.at(i)->groupName);
+        QAction *entry = moveGroupMenu->addAction(groups.at(i)->shownName());
         moveGroupActions->addAction(entry);
         if (i == screen->activatedGroupIndex()) {
             entry->setCheckable(true);
@@ -215,6 +215,11 @@ void Label::setOriginalImage(const QImage &image)
 void Label::updateScaledImage()
 {
     displayImage = scaledImage(baseImage, zoomValue);
+}
+
+void Label::fitToImage()
+{
+    setGeometry(withinScreens(x(), y(), displayImage.width(), displayImage.height()));
 }
 
 QImage Label::scaledImage(const QImage &image, double factor) const

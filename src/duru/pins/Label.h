@@ -36,6 +36,9 @@ public:
     void setImage(const QImage &image);
     void setOriginalImage(const QImage &image);
     void updateScaledImage();
+    // The window takes the size of its image at its zoom, where it is (on the screens): a restored state may
+    // hold any size, and a pin is always as large as what it shows.
+    void fitToImage();
     QImage scaledImage(const QImage &image, double factor) const;
     void setBgImgPath(const QString &path) { imagePath = path; }
     QString bgImgPath() const { return imagePath; }

@@ -46,6 +46,7 @@ FunAreaAIQuestionAnswerPage::FunAreaAIQuestionAnswerPage(QWidget *parent) : QWid
     connect(m_client, &AIClient::receivedChunk, this, &FunAreaAIQuestionAnswerPage::onReceivedChunk);
     // The reply has finished; its "[DONE]" follows at once.
     connect(m_client, &AIClient::finished, this, [this] { m_answering = false; });
+    connect(m_client, &AIClient::incomplete, this, [this](const QString &reason) { m_cutShort = reason; });
     connect(m_view, &QTextBrowser::anchorClicked, this, &FunAreaAIQuestionAnswerPage::onAnchorClicked);
     m_view->setOpenLinks(false);
     m_appender = new Knowledge::StreamAppender(m_view);
@@ -126,6 +127,7 @@ void FunAreaAIQuestionAnswerPage::on_pushButton_clicked()
     const DrawingInfo *parent = drawing ? Knowledge::drawing(drawing->parentIndex) : nullptr;
     m_answering = true;
     m_answerShown = false;
+    m_cutShort.clear();
     m_send->setEnabled(false);
     m_client->sendRagMessage(question, parent ? parent->displayName : QString(), QStringLiteral("中文"),
         drawing ? drawing->aiContext : QJsonArray());
@@ -153,7 +155,12 @@ void FunAreaAIQuestionAnswerPage::onReceivedChunk(const QString &chunk)
     QString rest = chunk;
     rest.remove(Done);
     const QString piece = m_stream.feed(rest, m_treeWords);
-    showPiece(piece + m_stream.finish());
+    QString end = piece + m_stream.finish();
+    if (!m_cutShort.isEmpty()) {
+        end += QStringLiteral("\r\n\r\n") + tr("（AI的回答没有完整收到：%1。请再问一次。）").arg(m_cutShort);
+        m_cutShort.clear();
+    }
+    showPiece(end);
     endAnswer();
 }
 

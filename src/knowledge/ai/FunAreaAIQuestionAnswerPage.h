@@ -56,6 +56,7 @@ private:
     AnswerText::TreeStream m_stream;
     bool m_answering = false;
     bool m_answerShown = false; // the first piece of the answer has replaced the thinking line
+    QString m_cutShort; // why the answer under way ended before it was complete
     AIClient *m_client = nullptr;
     QTextBrowser *m_view = nullptr;
     Knowledge::StreamAppender *m_appender = nullptr;

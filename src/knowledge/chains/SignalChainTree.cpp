@@ -63,6 +63,9 @@ QString ispRootName()
 QString label(const SignalNode *node, bool bare)
 {
     const QString name = CKolFunction::pickByLanguage(node->chineseName, node->englishName);
+    // The ISP root keeps its Chinese name in every language, by which it is found; it is shown translated.
+    if (name == ispRootName())
+        return QCoreApplication::translate("SignalChainTree", "ISP测试点");
     if (bare || node->numberC != ChainCopyNode)
         return name;
     return QStringLiteral("%1(%2)").arg(name, QCoreApplication::translate("SignalChainTree", "信号链引用副本"));

@@ -24,7 +24,8 @@ inline constexpr int ChainCopyNode = 1000000;
 // The root of the ISP test points, by its Chinese name: it names the chain in every interface language.
 QString ispRootName();
 
-// A node's name in the interface language; a reference copy of a chain says so unless bare is set.
+// A node's name in the interface language, the ISP root's translated; a reference copy of a chain says so unless
+// bare is set.
 QString label(const SignalNode *node, bool bare = false);
 
 // Loads the drawing's chain file when the drawing has one and holds no chain yet.

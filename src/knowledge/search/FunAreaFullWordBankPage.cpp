@@ -238,8 +238,12 @@ void FunAreaFullWordBankPage::on_tableWidget_cellDoubleClicked(int row, int colu
     if (row < 0 || row >= m_records.size())
         return;
     const QString url = m_records.at(row).url;
-    if (!url.isEmpty())
-        CKolFunction::openWebAddress(QUrl(url));
+    if (url.isEmpty())
+        MsgBox::warning(tr("这条全字库数据没有下载地址，请联系技术支持。"));
+    else if (!CKolFunction::openWebAddress(QUrl(url)))
+        MsgBox::warning(
+            tr("这条全字库数据的下载地址不是网页地址，无法打开：%1\n请联系技术支持获取正确的地址。")
+                .arg(QUrl(url, QUrl::TolerantMode).toString(QUrl::FullyEncoded))); // encoded: no markup reaches the box
 }
 
 void FunAreaFullWordBankPage::on_treeWidget_itemDoubleClicked(QTreeWidgetItem *item, int column)

@@ -8,12 +8,16 @@
 #include "widgets/dialogs/MsgBox.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -234,6 +238,22 @@ void FunAreaFunctionAnnotationPage::loadTableData()
     m_netTable->verticalHeader()->setVisible(false);
     m_parts->setNames(Knowledge::partNames(m_drawingIndex));
     m_nets->setNames(Knowledge::netNames(m_drawingIndex));
+    fitNameColumn(m_partTable, *m_parts);
+    fitNameColumn(m_netTable, *m_nets);
+}
+
+// The name column takes the widest name, so that none is cut; the notes take what is left.
+void FunAreaFunctionAnnotationPage::fitNameColumn(QTableView *table, const AnnotationTableModel &model)
+{
+    table->ensurePolished();
+    const QFontMetrics metrics(table->font());
+    int widest = table->horizontalHeader()->sectionSizeHint(Name);
+    for (int row = 0; row < model.rowCount(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(model.index(row, Name).data().toString()));
+    // The cell's margins on both sides and the focus frame.
+    const int margins = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 12;
+    table->horizontalHeader()->resizeSection(Name, widest + margins);
+    table->resizeColumnToContents(Number);
 }
 
 void FunAreaFunctionAnnotationPage::on_deviceAnnotationsTableWidget_cellClicked(int row, int column)

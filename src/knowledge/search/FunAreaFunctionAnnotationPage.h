@@ -54,6 +54,7 @@ public:
 
     void setIndex(int drawingIndex) override;
     void loadTableData();
+    static void fitNameColumn(QTableView *table, const AnnotationTableModel &model);
     void tabBarInit();
 
     QTableView *partTable() const { return m_partTable; }

@@ -52,6 +52,8 @@ public:
 
     // The upper link.
     bool toolConnected = false;
+    // Where a Wi-Fi supply was connected, "address:port", for the messages.
+    QString wifiAddress;
     bool wifiMode = false;
     DeviceChoice toolChoice;
     int deviceType = 0;
@@ -80,8 +82,6 @@ public:
     SerialPortInfo toolPortInfo;
     QString uartDeviceLabel;
     SerialPortInfo uartPortInfo;
-    // The Wi-Fi supplies' TCP port.
-    quint16 wifiPort = 6666;
     QString modelWord() const { return toolFirmware.model(); }
     QString uartModelWord() const { return uartFirmware.model(); }
 

@@ -23,6 +23,14 @@
 
 namespace {
 
+// A device box with room for "KOLV_TARVOSK(ttyUSB10)" before any entry is there, at least the given width.
+void roomForDevices(QComboBox *box, int least)
+{
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(22);
+    box->setMinimumWidth(std::max(least, box->minimumSizeHint().width()));
+}
+
 template<typename T> T *make(QWidget *parent, const QString &name)
 {
     auto *widget = new T(parent);
@@ -107,11 +115,11 @@ void BootUpForm::setupUi(QWidget *page)
     uartGrid->setVerticalSpacing(2);
     bottomOpeDeviceLabel = make<QLabel>(bottomOpeWidget, QStringLiteral("bottomOpeDeviceLabel"));
     bottomOpeDeviceComboBox = make<GradBgComboBox>(bottomOpeWidget, QStringLiteral("bottomOpeDeviceComboBox"));
-    bottomOpeDeviceComboBox->setMinimumWidth(150);
-    // The box holds one label, port name included, which it shows whole.
-    bottomOpeDeviceComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Room from the start for an adapter and its port: the page keeps its width as the box fills.
+    roomForDevices(bottomOpeDeviceComboBox, 150);
     bottomOpeRefreshBtn = make<PushButton>(bottomOpeWidget, QStringLiteral("bottomOpeRefreshBtn"));
-    bottomOpeConnectBtn = make<QPushButton>(bottomOpeWidget, QStringLiteral("bottomOpeConnectBtn"));
+    // A button of the kit like its neighbours, which it matches in size and look.
+    bottomOpeConnectBtn = make<PushButton>(bottomOpeWidget, QStringLiteral("bottomOpeConnectBtn"));
     installDriverBtn = make<PushButton>(bottomOpeWidget, QStringLiteral("installDriverBtn"));
     serialportBtn = make<PushButton>(bottomOpeWidget, QStringLiteral("serialportBtn"));
     logBtn = make<PushButton>(bottomOpeWidget, QStringLiteral("logBtn"));
@@ -315,8 +323,7 @@ void BootUpForm::setupUi(QWidget *page)
     QHBoxLayout *toolRow = row(topOpeWidget);
     topOpeDeviceLabel = make<QLabel>(topOpeWidget, QStringLiteral("topOpeDeviceLabel"));
     topOpeDeviceComboBox = make<GradBgComboBox>(topOpeWidget, QStringLiteral("topOpeDeviceComboBox"));
-    topOpeDeviceComboBox->setMinimumWidth(170);
-    topOpeDeviceComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    roomForDevices(topOpeDeviceComboBox, 170);
     dataSourceLabel = make<QLabel>(topOpeWidget, QStringLiteral("dataSourceLabel"));
     dataSourceComboBox = make<GradBgComboBox>(topOpeWidget, QStringLiteral("dataSourceComboBox"));
     topOpeRefreshBtn = make<PushButton>(topOpeWidget, QStringLiteral("topOpeRefreshBtn"));

@@ -102,9 +102,7 @@ bool FunAreaBootUpDetectPage::devShow()
     const FunctionTrace trace(QStringLiteral("FunAreaBootUpDetectPage::devShow"));
     for (FunAreaBootUpDetectPage *page : std::as_const(pageList)) {
         const FunctionTrace each(QStringLiteral("FunAreaBootUpDetectPage::on_refreshBtn_clickedAll"));
-        page->ui->topOpeDeviceComboBox->clear();
-        if (!links().toolDeviceLabel.isEmpty())
-            page->ui->topOpeDeviceComboBox->addItem(links().toolDeviceLabel);
+        listChoices(page->ui->topOpeDeviceComboBox, links().toolChoice, links().toolDeviceLabel);
         page->ui->topOpeConnectBtn->setText(tr("连接"));
         page->ui->dataSourceComboBox->setCurrentIndex(links().dataSourceIndex);
     }
@@ -124,9 +122,7 @@ bool FunAreaBootUpDetectPage::uartDevSelect()
 bool FunAreaBootUpDetectPage::uartDevShow()
 {
     for (FunAreaBootUpDetectPage *page : std::as_const(pageList)) {
-        page->ui->bottomOpeDeviceComboBox->clear();
-        if (!links().uartDeviceLabel.isEmpty())
-            page->ui->bottomOpeDeviceComboBox->addItem(links().uartDeviceLabel);
+        listChoices(page->ui->bottomOpeDeviceComboBox, links().uartChoice, links().uartDeviceLabel);
         page->ui->bottomOpeConnectBtn->setText(tr("连接"));
         page->ui->bottomOpeConnectBtn->setProperty("isConnected", false);
         restyle(page->ui->bottomOpeConnectBtn);
@@ -140,6 +136,8 @@ void FunAreaBootUpDetectPage::on_topOpeRefreshBtn_clicked()
     if (isDeveloper() && m_aiClients[0])
         m_aiClients[0]->sendMessage(QStringLiteral("cccc"), QString());
     BootLinks &shared = links();
+    // The port this box closes now is still held while it closes: it is listed again all the same.
+    const QString own = shared.toolConnected && !shared.wifiMode ? shared.toolPortInfo.systemLocation : QString();
     if (shared.toolConnected) {
         if (shared.wifiMode)
             shared.toolTcp->closeCKolTcp();
@@ -149,7 +147,7 @@ void FunAreaBootUpDetectPage::on_topOpeRefreshBtn_clicked()
     }
     shared.wifiMode = false;
     shared.toolDeviceLabel.clear();
-    shared.toolChoice.refresh(CKolSerialPort::GetPorts());
+    shared.toolChoice.refresh(openablePorts(CKolSerialPort::GetPorts(), own));
     if (m_mdnsDiscoverer)
         m_mdnsDiscoverer->deleteLater();
     m_mdnsDiscoverer = new MdnsDiscoverer(QStringLiteral("_http._tcp.local."), this);
@@ -184,11 +182,12 @@ void FunAreaBootUpDetectPage::on_bottomOpeRefreshBtn_clicked()
 {
     const FunctionTrace trace(QStringLiteral("FunAreaBootUpDetectPage::on_bottomOpeRefreshBtn_clicked"));
     BootLinks &shared = links();
+    const QString own = shared.uartConnected ? shared.uartPortInfo.systemLocation : QString();
     shared.uartDeviceLabel.clear();
-    shared.uartChoice.refresh(CKolSerialPort::GetPorts());
+    shared.uartChoice.refresh(openablePorts(CKolSerialPort::GetPorts(), own));
     if (shared.uartConnected)
         disconnectDevUart();
-    shared.uartChoice.refresh(CKolSerialPort::GetPorts());
+    shared.uartChoice.refresh(openablePorts(CKolSerialPort::GetPorts(), own));
     uartDevSelect();
     uartDevShow();
 }
@@ -232,6 +231,14 @@ void FunAreaBootUpDetectPage::connectDevRustavel()
 {
     const FunctionTrace trace(QStringLiteral("FunAreaBootUpDetectPage::connectDevRustavel"));
     BootLinks &shared = links();
+    // The box lists every instrument found: the one the user picked is connected.
+    if (shared.toolChoice.pick(ui->topOpeDeviceComboBox->currentText())) {
+        const DeviceChoice::Choice &choice = *shared.toolChoice.choice();
+        shared.toolDeviceLabel = choice.label;
+        shared.wifiMode = choice.source == DeviceChoice::Source::Wifi;
+        if (!shared.wifiMode)
+            shared.toolPortInfo = choice.port;
+    }
     if (!shared.wifiMode) {
         shared.dataSource = ui->dataSourceComboBox->currentIndex();
         if (ui->topOpeDeviceComboBox->currentIndex() < 0) {
@@ -263,16 +270,25 @@ void FunAreaBootUpDetectPage::connectDevRustavel()
         return;
     shared.toolFirmware.setModel({}, {});
     const QString address = shared.toolChoice.addressOf(key);
-    if (!address.isEmpty())
-        shared.toolConnected = true;
-    if (shared.toolTcp)
-        shared.toolTcp->openCKolTcp(address, shared.wifiPort, QStringLiteral("FunAreaBootUpDetectPage"));
     setDeviceType(label);
+    if (address.isEmpty()) {
+        // The instrument is no longer announced: there is nothing to connect to.
+        MsgBox::warning(tr("未找到WiFi设备%1，请确认设备已开机并与电脑在同一网络后刷新").arg(key));
+        return;
+    }
+    shared.toolConnected = true;
+    shared.wifiAddress = QStringLiteral("%1:%2").arg(address).arg(DeviceChoice::wifiPort());
+    if (shared.toolTcp)
+        shared.toolTcp->openCKolTcp(address, DeviceChoice::wifiPort(), QStringLiteral("FunAreaBootUpDetectPage"));
 }
 
 void FunAreaBootUpDetectPage::connectDevUart()
 {
     BootLinks &shared = links();
+    if (shared.uartChoice.pick(ui->bottomOpeDeviceComboBox->currentText())) {
+        shared.uartDeviceLabel = shared.uartChoice.choice()->label;
+        shared.uartPortInfo = shared.uartChoice.choice()->port;
+    }
     if (ui->bottomOpeDeviceComboBox->currentIndex() < 0) {
         MsgBox::warning(tr("设备未连接"));
         ui->bottomOpeConnectBtn->setProperty("isConnected", false);
@@ -384,8 +400,12 @@ void FunAreaBootUpDetectPage::handleSerialConnectRustavel(int code, QString text
         shared.toolFirmware.linkLost();
         shared.radioAnswers.reset();
     }
+    // A Wi-Fi instrument that does not take the connection, or drops it, is named with its address.
+    const bool wifiFailed = code == 1 && shared.wifiMode && shared.toolConnected;
     for (FunAreaBootUpDetectPage *page : std::as_const(pageList))
         page->setConnectState(code, text);
+    if (wifiFailed)
+        MsgBox::warning(tr("与WiFi设备%1的连接失败").arg(shared.wifiAddress));
 }
 
 void FunAreaBootUpDetectPage::setConnectState(int code, const QString &)

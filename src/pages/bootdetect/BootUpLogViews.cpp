@@ -25,6 +25,19 @@ namespace {
 // lines of at most this many characters, so that a chunk costs what it brings.
 constexpr qsizetype LongestShownLine = 1024;
 
+// A log view keeps the newest part of its log, some LogTail characters: once it holds more, its oldest lines
+// go, down to three quarters of that, so that the start is cut now and then, not with every chunk.
+void keepTail(QTextDocument *document)
+{
+    constexpr int LogTail = FunAreaBootUpDetectPage::LogTail;
+    if (document->characterCount() <= LogTail)
+        return;
+    const QTextBlock kept = document->findBlock(document->characterCount() - LogTail * 3 / 4);
+    QTextCursor cut(document);
+    cut.setPosition(kept.position(), QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+}
+
 // Text goes at the end, wherever the user has put the cursor.
 void appendPlain(QTextEdit *view, const QString &text)
 {
@@ -43,6 +56,7 @@ void appendPlain(QTextEdit *view, const QString &text)
         shown += c;
     }
     end.insertText(shown);
+    keepTail(view->document());
 }
 
 void moveToEnd(QTextEdit *view)

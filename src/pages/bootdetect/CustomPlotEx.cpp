@@ -55,12 +55,15 @@ void CustomPlotEx::Init()
 
     QFont captionFont(QStringLiteral("Microsoft YaHei"), 12, 700);
     const std::pair<const char *, bool> captions[] = {{"A", false}, {"V", true}};
+    // The unit captions stand in a band above the axis rect: the tick labels, drawn inside it, never meet them.
+    const int captionBand = QFontMetrics(captionFont).height() + 4;
     for (const auto &[unit, right] : captions) {
         auto *caption = new QCPItemText(this);
+        caption->setClipToAxisRect(false);
         caption->position->setType(QCPItemPosition::ptAxisRectRatio);
         caption->position->setAxisRect(axisRect());
-        caption->position->setCoords(right ? 0.98 : 0.02, 0.02);
-        caption->setPositionAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        caption->position->setCoords(right ? 0.98 : 0.02, 0);
+        caption->setPositionAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom);
         caption->setText(QLatin1String(unit));
         caption->setFont(captionFont);
         caption->setColor(right ? Qt::red : Qt::white);
@@ -69,7 +72,7 @@ void CustomPlotEx::Init()
     }
 
     axisRect()->setAutoMargins(QCP::msNone);
-    axisRect()->setMargins(QMargins(-1, 0, 0, 0));
+    axisRect()->setMargins(QMargins(-1, captionBand, 0, 0));
     const QPen white(Qt::white, 1);
     for (QCPAxis *axis : {xAxis, yAxis}) {
         axis->setBasePen(white);

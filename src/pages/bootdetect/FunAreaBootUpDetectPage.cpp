@@ -143,14 +143,13 @@ FunAreaBootUpDetectPage::FunAreaBootUpDetectPage(QWidget *parent) : QWidget(pare
         ui->logBtns[k]->setType(PushButton::Themed);
     for (int k = 1; k <= 5; ++k)
         ui->AiBtns[k]->setType(PushButton::Themed);
-    ui->bottomOpeConnectBtn->setProperty("isConnected", false);
-    ui->bottomOpeConnectBtn->setStyleSheet(
-        themed("QPushButton { color: white; background: #2b3340; border: 1px solid #3a7f9f; border-radius: 3px; "
-               "padding: 2px 10px; } QPushButton[isConnected=\"true\"] { background: #FF8C00; color: white; } "
-               "QPushButton[isConnected=\"true\"]:hover { background: #FFA500; }",
-            "QPushButton { color: #333333; background: #ffffff; border: 1px solid #1a64d6; border-radius: 3px; "
-            "padding: 2px 10px; } QPushButton[isConnected=\"true\"] { background: #FF8C00; color: white; } "
-            "QPushButton[isConnected=\"true\"]:hover { background: #FFA500; }"));
+    // The neighbours' themed look, and the orange of a connected adapter over it.
+    auto *uartConnect = static_cast<PushButton *>(ui->bottomOpeConnectBtn);
+    uartConnect->setType(PushButton::Themed);
+    uartConnect->setProperty("isConnected", false);
+    uartConnect->setStyleSheet(uartConnect->styleSheet()
+        + QStringLiteral("PushButton[isConnected=\"true\"] { background: #FF8C00; color: white; } "
+                         "PushButton[isConnected=\"true\"]:hover { background: #FFA500; }"));
     // The picture's ends hold its two marks and keep their size; its middle stretches behind the text.
     ui->AiBtn0->setStyleSheet(
         QStringLiteral("QPushButton { border-image: url(:/imgs/body_widget/ai2_btn_icon.png) 0 28 0 28 stretch; "
@@ -266,15 +265,13 @@ void FunAreaBootUpDetectPage::mirrorSharedState()
     const BootLinks &links = BootLinks::instance();
     if (links.toolConnected)
         ui->topOpeConnectBtn->setText(tr("断开"));
-    if (!links.toolDeviceLabel.isEmpty())
-        ui->topOpeDeviceComboBox->addItem(links.toolDeviceLabel);
+    listChoices(ui->topOpeDeviceComboBox, links.toolChoice, links.toolDeviceLabel);
     if (links.uartConnected) {
         ui->bottomOpeConnectBtn->setText(tr("断开"));
         ui->bottomOpeConnectBtn->setProperty("isConnected", true);
         ui->bottomOpeConnectBtn->setStyleSheet(ui->bottomOpeConnectBtn->styleSheet());
     }
-    if (!links.uartDeviceLabel.isEmpty())
-        ui->bottomOpeDeviceComboBox->addItem(links.uartDeviceLabel);
+    listChoices(ui->bottomOpeDeviceComboBox, links.uartChoice, links.uartDeviceLabel);
 }
 
 void FunAreaBootUpDetectPage::setIndex(int index)
@@ -293,9 +290,17 @@ void FunAreaBootUpDetectPage::setIndex(int index)
         connect(links.uartPort, &CKolSerialPort::signal_recvSerialConnect, app, &handleSerialConnectUart);
         connect(links.toolPort, &CKolSerialPort::signal_recvSerialData, app, &handleSerialDataRustavel);
         connect(links.toolPort, &CKolSerialPort::signal_recvSerialError, app, &handleSerialErrorRustavel);
-        connect(links.toolPort, &CKolSerialPort::signal_recvSerialConnect, app, &handleSerialConnectRustavel);
+        // The upper box uses one of its two links at a time: what the other reports late (the serial cable
+        // pulled after the Wi-Fi supply was chosen, the TCP link closed by a refresh) is of no connection.
+        connect(links.toolPort, &CKolSerialPort::signal_recvSerialConnect, app, [](int code, const QString &text) {
+            if (!BootLinks::instance().wifiMode)
+                handleSerialConnectRustavel(code, text);
+        });
         connect(links.toolTcp, &CKolTcp::signal_tcpData, app, &handleTcpRustavelData);
-        connect(links.toolTcp, &CKolTcp::signal_tcpConnect, app, &handleSerialConnectRustavel);
+        connect(links.toolTcp, &CKolTcp::signal_tcpConnect, app, [](int code, const QString &text) {
+            if (BootLinks::instance().wifiMode)
+                handleSerialConnectRustavel(code, text);
+        });
     }
     if (CKolFunction::getEdition() == CKolFunction::VehicleEdition) {
         for (int k = 1; k <= 5; ++k)

@@ -40,6 +40,9 @@ class FunAreaBootUpDetectPage : public QWidget, public FunctionPage
     Q_OBJECT
 
 public:
+    // How much of a log its views keep, in characters: its newest part (some 25,000 lines of a boot log).
+    static constexpr int LogTail = 2 << 20;
+
     explicit FunAreaBootUpDetectPage(QWidget *parent = nullptr);
     ~FunAreaBootUpDetectPage() override;
 

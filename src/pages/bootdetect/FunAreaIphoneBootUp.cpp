@@ -243,6 +243,7 @@ void FunAreaIphoneBootUp::setIndex(int index)
 void FunAreaIphoneBootUp::on_refreshBtn_clicked()
 {
     PhoneBootLinks &shared = links();
+    const QString own = shared.connected && !shared.usbMode ? shared.port.systemLocation : QString();
     if (shared.connected) {
         if (shared.usbMode)
             shared.usb->closeCKolUsb();
@@ -254,7 +255,7 @@ void FunAreaIphoneBootUp::on_refreshBtn_clicked()
     shared.label.clear();
     using Source = DeviceChoice::Source;
     // "KOLV_TALVIRO" in any letter case; the other words as they are written.
-    const QList<SerialPortInfo> found = CKolSerialPort::GetPorts();
+    const QList<SerialPortInfo> found = openablePorts(CKolSerialPort::GetPorts(), own);
     QList<SerialPortInfo> ports = found;
     for (SerialPortInfo &port : ports)
         port.serialNumber.replace(QStringLiteral("KOLV_TALVIRO"), QStringLiteral("KOLV_TALVIRO"), Qt::CaseInsensitive);
@@ -384,8 +385,19 @@ void FunAreaIphoneBootUp::handleSerialData(QByteArray data)
 
 void FunAreaIphoneBootUp::autoStop(const QString &text)
 {
+    const bool started = m_watch.log().isEmpty();
+    // A CR LF that the chunks cut in two is one line end, as in the whole log.
+    const bool cutLineEnd = m_watch.log().endsWith(u'\r') && text.startsWith(u'\n');
     const bool stop = m_watch.add(text);
-    bootUpLogTxt->setPlainText(m_watch.log());
+    // The box shows the log so far: a new log replaces the last one, and what comes goes at its end, so that a
+    // chunk costs what it brings.
+    if (started) {
+        bootUpLogTxt->setPlainText(m_watch.log());
+    } else {
+        QTextCursor end(bootUpLogTxt->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(cutLineEnd ? text.sliced(1) : text);
+    }
     // Stopping never starts a capture again, whatever the connect button would do now.
     if (!stop || !links().connected)
         return;

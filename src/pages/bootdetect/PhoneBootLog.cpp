@@ -69,7 +69,8 @@ bool BootLogWatch::add(const QString &text)
             return repeats();
         return false;
     }
-    return panicRepeats();
+    // Every chunk searches the whole log: one that never repeats its panic is not gathered without end.
+    return panicRepeats() || m_log.size() > LongestPanicLog;
 }
 
 bool BootLogWatch::repeats()

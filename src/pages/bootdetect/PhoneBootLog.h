@@ -6,12 +6,14 @@
 #include <QString>
 
 // A phone's iBoot log as a capture gathers it, and when the capture has seen enough: a log that grows past
-// 30000 characters without a panic, one whose text starts repeating (a boot loop), or one in which a panic
-// section comes twice (a panic loop).
+// 30000 characters without a panic, one whose text starts repeating (a boot loop), one in which a panic
+// section comes twice (a panic loop), or one with a panic that grows past LongestPanicLog characters.
 class BootLogWatch
 {
 public:
     static constexpr qsizetype LongestLog = 30000;
+    // Some three minutes of a phone's log at its line's speed: a panic loop has repeated long before.
+    static constexpr qsizetype LongestPanicLog = 2 << 20;
 
     // Adds received text; true when the capture should stop now.
     bool add(const QString &text);

@@ -124,26 +124,44 @@ void append(QString &buffer, QStringView text)
     CKolFunction::appendKeepingNewest(buffer, text, BufferLimit);
 }
 
+qsizetype partialStart(QStringView text, QStringView start)
+{
+    for (qsizetype i = 1; i < start.size() && i <= text.size(); ++i) {
+        if (start.startsWith(text.right(i)))
+            return i;
+    }
+    return 0;
+}
+
 QList<QString> takeRecords(QString &buffer, Framing framing)
 {
     static const QString Host = QStringLiteral("{host:");
+    static const QString Brace = QStringLiteral("{");
     static const QString LineEnd = QStringLiteral("\r\n");
     QList<QString> records;
     const bool hosts = buffer.contains(Host);
-    if (!hosts && framing == Framing::HostOnly)
-        return records;
+    const bool braces = !hosts && framing == Framing::HostOrBrace;
     qsizetype g = 0;
-    for (;;) {
-        const qsizetype h = buffer.indexOf(hosts ? Host : QStringLiteral("{"), g);
+    qsizetype open = -1; // where the record that has not ended starts
+    while (hosts || braces) {
+        const qsizetype h = buffer.indexOf(hosts ? Host : Brace, g);
         if (h < 0)
             break;
         const qsizetype l = hosts ? buffer.indexOf(LineEnd, h + 1) : buffer.indexOf(u'}', h + 1);
-        if (l < 0)
+        if (l < 0) {
+            open = h;
             break;
+        }
         records.append(hosts ? buffer.mid(h, l - h) : buffer.mid(h, l - h + 1));
         g = l;
     }
-    if (g > 0 && g < buffer.size())
+    // What waits beyond the bound goes: the text before a record that has not ended, and that record too when it
+    // has grown over the bound; then only what may begin the next record waits.
+    if (buffer.size() - g > RecordLimit)
+        g = open >= 0 && buffer.size() - open <= RecordLimit ? open : buffer.size() - partialStart(buffer, Host);
+    if (g >= buffer.size())
+        buffer.clear();
+    else if (g > 0)
         buffer.remove(0, g);
     return records;
 }

@@ -38,12 +38,18 @@ std::optional<Reading> parse(Format format, QStringView record, int selector);
 
 // Cuts the whole records out of the text received so far and leaves what follows the last one (its
 // closing "}" or line end first) for the next chunk. "{host:" records end at the next CR LF; where the
-// text holds no "{host:" and braces are allowed, records run from "{" to "}".
+// text holds no "{host:" and braces are allowed, records run from "{" to "}". A record that has not ended
+// within RecordLimit characters is dropped, and so is text before any record start beyond that many: only
+// what may begin the next record waits then.
 enum class Framing { HostOrBrace, HostOnly };
 QList<QString> takeRecords(QString &buffer, Framing framing);
 
 // A record is some tens of characters; text that waits longer than this for its records keeps only its newest.
 inline constexpr qsizetype BufferLimit = 64 * 1024;
+inline constexpr qsizetype RecordLimit = 4096;
+
+// How many of the last characters of text may be the beginning of start, cut off by the end of a chunk.
+qsizetype partialStart(QStringView text, QStringView start);
 // Adds received text to the buffer that takeRecords reads, within BufferLimit.
 void append(QString &buffer, QStringView text);
 

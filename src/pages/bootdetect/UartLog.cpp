@@ -1,5 +1,7 @@
 #include "pages/bootdetect/UartLog.h"
 
+#include "pages/bootdetect/RecordParsers.h"
+
 namespace {
 
 const QString Host = QStringLiteral("{host:");
@@ -92,13 +94,7 @@ MixedStream::Parts MixedStream::add(const QString &text)
             continue;
         }
         // No record start: the last few characters may begin one.
-        qsizetype keep = 0;
-        for (qsizetype i = 1; i <= 5 && i <= m_pending.size(); ++i) {
-            if (Host.startsWith(m_pending.right(i))) {
-                keep = i;
-                break;
-            }
-        }
+        const qsizetype keep = RecordParsers::partialStart(m_pending, Host);
         parts.log += m_pending.left(m_pending.size() - keep);
         m_pending.remove(0, m_pending.size() - keep);
         break;

@@ -28,6 +28,14 @@ BasebandChipExchange::BasebandChipExchange(const QString &firmwarePath, QObject 
         dropPieces();
         emit warning(say(QT_TRANSLATE_NOOP("FunAreaChipDetectPage", "码片读取超时，请重新读取")));
     });
+    m_writeTimer.setSingleShot(true);
+    m_writeTimer.setInterval(WriteTimeoutMs);
+    connect(&m_writeTimer, &QTimer::timeout, this, [this] {
+        if (!m_writing)
+            return;
+        m_writing = false;
+        emit warning(say(QT_TRANSLATE_NOOP("FunAreaChipDetectPage", "设备无应答，码片写入失败")));
+    });
 }
 
 void BasebandChipExchange::startRead()
@@ -41,6 +49,7 @@ void BasebandChipExchange::startRead()
 void BasebandChipExchange::startWrite()
 {
     m_writing = true;
+    m_writeTimer.start();
     emit send(ChipWords::WriteChip);
 }
 
@@ -51,6 +60,7 @@ void BasebandChipExchange::linkLost()
     const bool writing = m_writing;
     dropPieces();
     m_writing = false;
+    m_writeTimer.stop();
     // The user learns that what was under way did not finish.
     if (writing)
         emit warning(say(QT_TRANSLATE_NOOP("FunAreaChipDetectPage", "设备异常断开，码片写入失败")));
@@ -70,11 +80,14 @@ void BasebandChipExchange::handle(const QByteArray &chunk)
     if (chunk == ChipWords::NotOnChipScreen) {
         dropPieces();
         m_writing = false;
+        m_writeTimer.stop();
         emit warning(say(QT_TRANSLATE_NOOP("FunAreaChipDetectPage", "请将设备切换到对应机型的码片读写界面")));
         return;
     }
     if (m_firmware.handle(chunk))
         return;
+    if (m_writing && (chunk == ChipWords::WriteStart || chunk == ChipWords::WriteEnd))
+        m_writeTimer.start();
     if (chunk == ChipWords::WriteStart)
         emit send(m_image);
     else if (chunk == ChipWords::WriteEnd)
@@ -90,6 +103,7 @@ void BasebandChipExchange::handle(const QByteArray &chunk)
 void BasebandChipExchange::endWrite(bool written)
 {
     m_writing = false;
+    m_writeTimer.stop();
     if (written)
         emit success(say(QT_TRANSLATE_NOOP("FunAreaChipDetectPage", "码片写入成功")));
     else

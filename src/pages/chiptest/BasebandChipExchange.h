@@ -10,16 +10,17 @@
 // in pieces; they are gathered until the chip's 1024 bytes are there, and only then become the image. The
 // reply "KOL_tip1_chip", a new read, a lost link or a read that stops arriving drops what was gathered, and a
 // reply of any other size than the chip's is refused. A write sends the image on
-// "KOL_write_start" and confirms "KOL_write_end" by echoing it. The instrument's version check and firmware
-// upload run beside.
+// "KOL_write_start" and confirms "KOL_write_end" by echoing it; one that the instrument stops answering ends
+// with a warning. The instrument's version check and firmware upload run beside.
 class BasebandChipExchange : public PageExchange
 {
     Q_OBJECT
 
 public:
     static constexpr qsizetype ImageSize = 1024;
-    // How long a read may wait for its next piece.
+    // How long a read may wait for its next piece, and a write for the instrument's next word.
     static constexpr int ReadTimeoutMs = 5000;
+    static constexpr int WriteTimeoutMs = 10000;
 
     explicit BasebandChipExchange(const QString &firmwarePath, QObject *parent = nullptr);
 
@@ -37,6 +38,7 @@ public:
     // A read or write under way ends with a warning.
     void linkLost();
     void setReadTimeout(int ms) { m_readTimer.setInterval(ms); }
+    void setWriteTimeout(int ms) { m_writeTimer.setInterval(ms); }
 
 signals:
     // A new image came from the chip.
@@ -54,4 +56,5 @@ private:
     bool m_writing = false;
     QByteArray m_pieces;
     QTimer m_readTimer;
+    QTimer m_writeTimer;
 };

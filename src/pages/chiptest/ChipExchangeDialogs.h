@@ -24,6 +24,11 @@ void showChipExchange(Exchange *exchange, PortBox *port, GeneralProgressDlg *pro
     });
     QObject::connect(exchange, &PageExchange::progressShown, page, [progress](const QString &title) {
         progress->setTitle(title);
+        // Over the program's window, wherever that stands, not where a hidden dialog was last placed.
+        if (!progress->isVisible() && progress->parentWidget()) {
+            const QRect over = progress->parentWidget()->window()->frameGeometry();
+            progress->move(over.center() - progress->rect().center());
+        }
         progress->show();
     });
     QObject::connect(exchange, &PageExchange::progressChanged, progress, &GeneralProgressDlg::setValue);

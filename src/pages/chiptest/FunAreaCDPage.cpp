@@ -68,7 +68,8 @@ FunAreaCDPage::FunAreaCDPage(QWidget *parent) : QWidget(parent)
     m_frames = new BraceObjects;
     m_port = new PortBox(m_deviceBox, m_connectBtn,
         {{DeviceChoice::Source::Serial, QStringLiteral("KOLV_FENNIK"), QStringLiteral("FENNIK(%1)")}},
-        {tr("连接"), tr("断开"), QString()}, this);
+        {tr("连接"), tr("断开"), QString(), tr("充电检测")}, this);
+    connect(m_port, &PortBox::warning, this, [](const QString &text) { MsgBox::warning(text); });
     m_firmware = new FirmwareExchange(FirmwareExchange::Variant::PortTester, this);
     wireFirmware();
     QMetaObject::connectSlotsByName(this);

@@ -96,7 +96,7 @@ FunAreaChargeDetectPage::FunAreaChargeDetectPage(QWidget *parent) : QWidget(pare
     m_port = new PortBox(m_deviceBox, m_connectBtn,
         {{DeviceChoice::Source::Serial, QStringLiteral("KOLV_YORVENT"), QStringLiteral("YORVENT(%1)")},
             {DeviceChoice::Source::Serial, QStringLiteral("KOLV_WESTRA"), QStringLiteral("WESTRA(%1)")}},
-        {tr("连接"), tr("断开"), tr("设备未连接")}, this);
+        {tr("连接"), tr("断开"), tr("设备未连接"), tr("充电码片")}, this);
     connect(this, &FunAreaChargeDetectPage::openSerialPortSignal, m_port, &PortBox::openSerialPortSignal);
     connect(this, &FunAreaChargeDetectPage::closeSerialPortSignal, m_port, &PortBox::closeSerialPortSignal);
     connect(this, &FunAreaChargeDetectPage::writeSerialPortSignal, m_port, &PortBox::writeSerialPortSignal);

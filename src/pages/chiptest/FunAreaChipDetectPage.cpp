@@ -63,7 +63,7 @@ FunAreaChipDetectPage::FunAreaChipDetectPage(QWidget *parent) : QWidget(parent)
     m_port = new PortBox(m_deviceBox, m_connectBtn,
         {{DeviceChoice::Source::Serial, QStringLiteral("KOLV_YORVENT"), QStringLiteral("YORVENT(%1)")},
             {DeviceChoice::Source::Serial, QStringLiteral("KOLV_WESTRA"), QStringLiteral("WESTRA(%1)")}},
-        {tr("连接"), tr("断开"), tr("设备未连接")}, this);
+        {tr("连接"), tr("断开"), tr("设备未连接"), tr("基带码片")}, this);
     m_port->createLink();
     connect(m_port, &PortBox::warning, this, [](const QString &text) { MsgBox::warning(text); });
     m_exchange = new BasebandChipExchange(

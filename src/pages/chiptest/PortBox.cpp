@@ -7,13 +7,40 @@
 #include <QComboBox>
 #include <QPushButton>
 
+namespace {
+
+QList<PortBox *> &boxes()
+{
+    static QList<PortBox *> all;
+    return all;
+}
+
+} // namespace
+
 PortBox::PortBox(QComboBox *box, QPushButton *button, QList<DeviceChoice::Rule> rules, Texts texts, QObject *parent)
     : QObject(parent), m_box(box), m_button(button), m_rules(std::move(rules)), m_texts(std::move(texts))
-{ }
+{
+    boxes().append(this);
+    // Wide enough from the start for an instrument and its port: the page keeps its width as the box fills.
+    if (m_box) {
+        m_box->setMinimumContentsLength(LabelLength);
+        m_box->setMinimumWidth(std::max(m_box->minimumWidth(), m_box->minimumSizeHint().width()));
+    }
+}
 
 PortBox::~PortBox()
 {
+    boxes().removeOne(this);
     release();
+}
+
+PortBox *PortBox::holderOf(const QString &location, const PortBox *asking)
+{
+    for (PortBox *box : std::as_const(boxes())) {
+        if (box != asking && box->m_state != Disconnected && box->m_openLocation == location)
+            return box;
+    }
+    return nullptr;
 }
 
 void PortBox::createLink()
@@ -38,6 +65,7 @@ void PortBox::release()
     delete m_manager;
     m_manager = nullptr;
     m_state = Disconnected;
+    m_openLocation.clear();
 }
 
 SerialPortInfo PortBox::chosenPort() const
@@ -60,12 +88,14 @@ void PortBox::close()
 
 void PortBox::refresh()
 {
+    // The own port is still held while it closes: it is listed again all the same.
+    const QString own = m_state == Connected ? m_openLocation : QString();
     if (m_state == Connected)
         close();
     if (!m_box)
         return;
     m_box->clear();
-    for (const SerialPortInfo &port : SerialPortManager::availablePorts(true)) {
+    for (const SerialPortInfo &port : openablePorts(SerialPortManager::availablePorts(true), own)) {
         DeviceChoice choice(m_rules);
         choice.refresh({port});
         if (choice.choose())
@@ -91,7 +121,12 @@ void PortBox::toggle()
     const SerialPortInfo port = chosenPort();
     if (port.isNull())
         return;
+    if (const PortBox *holder = holderOf(port.systemLocation, this)) {
+        emit warning(tr("该设备已在“%1”连接，请先在那里断开").arg(holder->m_texts.owner));
+        return;
+    }
     m_state = Opening;
+    m_openLocation = port.systemLocation;
     emit openSerialPortSignal(port.serialNumber, port.portName, Baud);
 }
 
@@ -103,6 +138,8 @@ void PortBox::send(const QByteArray &bytes)
 void PortBox::onLinkReport(int code, const QString &message)
 {
     m_state = code == 0 ? Connected : Disconnected;
+    if (m_state == Disconnected)
+        m_openLocation.clear();
     if (m_button)
         m_button->setText(code == 0 ? m_texts.disconnect : m_texts.connect);
     if (code == 0)

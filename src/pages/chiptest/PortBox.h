@@ -11,8 +11,9 @@ class SerialPortManager;
 
 // The instrument box of a test page: its list of ports, its connect button and the serial link behind them.
 // The list is filled only on refresh, from the ports whose serial number holds a word of the rules (the first
-// rule that matches names the entry). Each entry keeps the port's name and serial number, so that what is
-// opened is the port the entry shows, whatever another page's refresh has done to the shared port list since.
+// rule that matches names the entry) and that no other link of the program holds. A port that another box
+// took since is refused with the name of that box's page. Each entry keeps the port's name and serial number, so that
+// what is opened is the port the entry shows, whatever another page's refresh has done to the shared port list since.
 //
 // States: Disconnected, Opening (connect asked), Connected (the link said so), Closing (close asked). Any
 // report of the link but "connected" leaves the box disconnected; a port that the link reopens by itself
@@ -24,6 +25,8 @@ class PortBox : public QObject
 public:
     enum State : int { Disconnected = 0, Connected = 1, Closing = 2, Opening = 3 };
     static constexpr int Baud = 115200;
+    // The characters an entry takes, as "WESTRA(ttyUSB10)" does, that the box has room for when empty.
+    static constexpr int LabelLength = 18;
 
     struct Texts
     {
@@ -31,6 +34,8 @@ public:
         QString disconnect;
         // Shown when the user acts on an empty list; nothing is shown when it is empty.
         QString nothingListed;
+        // The page that holds the port, as another box names it when the user asks it for the same port.
+        QString owner;
     };
 
     PortBox(QComboBox *box, QPushButton *button, QList<DeviceChoice::Rule> rules, Texts texts, QObject *parent);
@@ -70,10 +75,14 @@ private:
     void close();
     void onLinkReport(int code, const QString &message);
 
+    // The box of this program that has the port open or opening, if any.
+    static PortBox *holderOf(const QString &location, const PortBox *asking);
+
     QPointer<QComboBox> m_box;
     QPointer<QPushButton> m_button;
     QList<DeviceChoice::Rule> m_rules;
     Texts m_texts;
     SerialPortManager *m_manager = nullptr;
     int m_state = Disconnected;
+    QString m_openLocation; // the port opened or being opened
 };

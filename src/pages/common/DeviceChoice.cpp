@@ -2,6 +2,9 @@
 
 #include "core/base/Deployment.h"
 
+#include <QComboBox>
+#include <QSignalBlocker>
+
 void DeviceChoice::refresh(QList<SerialPortInfo> ports, QList<UsbDeviceInfo> usb, QList<UvcDeviceInfo> cameras)
 {
     m_ports = std::move(ports);
@@ -47,31 +50,56 @@ std::optional<DeviceChoice::Choice> DeviceChoice::match(
     return std::nullopt;
 }
 
+QList<DeviceChoice::Choice> DeviceChoice::choices() const
+{
+    QList<Choice> all;
+    for (const SerialPortInfo &port : std::as_const(m_ports)) {
+        if (port.isNull())
+            continue;
+        if (std::optional<Choice> chosen = match(Source::Serial, port.serialNumber, port.portName)) {
+            chosen->port = port;
+            all.append(*chosen);
+        }
+    }
+    for (const UsbDeviceInfo &usb : std::as_const(m_usb)) {
+        if (std::optional<Choice> chosen = match(Source::Usb, usb.serialNumber, {})) {
+            chosen->usb = usb;
+            all.append(*chosen);
+        }
+    }
+    for (const UvcDeviceInfo &camera : std::as_const(m_cameras)) {
+        if (std::optional<Choice> chosen = match(Source::Camera, camera.friendlyName, {})) {
+            chosen->camera = camera;
+            all.append(*chosen);
+        }
+    }
+    for (const WiFiDeviceInfo &device : std::as_const(m_wifi)) {
+        if (std::optional<Choice> chosen = match(Source::Wifi, device.name, QStringLiteral("WiFi"))) {
+            chosen->wifi = device;
+            all.append(*chosen);
+        }
+    }
+    return all;
+}
+
 bool DeviceChoice::choose()
 {
-    std::optional<Choice> chosen;
-    for (const SerialPortInfo &port : std::as_const(m_ports)) {
-        if (port.isNull() || !(chosen = match(Source::Serial, port.serialNumber, port.portName)))
-            continue;
-        chosen->port = port;
-        break;
-    }
-    for (qsizetype i = 0; !chosen && i < m_usb.size(); ++i) {
-        if ((chosen = match(Source::Usb, m_usb[i].serialNumber, {})))
-            chosen->usb = m_usb[i];
-    }
-    for (qsizetype i = 0; !chosen && i < m_cameras.size(); ++i) {
-        if ((chosen = match(Source::Camera, m_cameras[i].friendlyName, {})))
-            chosen->camera = m_cameras[i];
-    }
-    for (qsizetype i = 0; !chosen && i < m_wifi.size(); ++i) {
-        if ((chosen = match(Source::Wifi, m_wifi[i].name, QStringLiteral("WiFi"))))
-            chosen->wifi = m_wifi[i];
-    }
-    if (!chosen)
+    const QList<Choice> all = choices();
+    if (all.isEmpty())
         return false;
-    m_choice = chosen;
+    m_choice = all.first();
     return true;
+}
+
+bool DeviceChoice::pick(const QString &label)
+{
+    for (const Choice &candidate : choices()) {
+        if (candidate.label == label) {
+            m_choice = candidate;
+            return true;
+        }
+    }
+    return false;
 }
 
 QString DeviceChoice::addressOf(const QString &word) const
@@ -87,6 +115,32 @@ quint16 DeviceChoice::wifiPort()
 {
     const quint16 port = Deployment::text(Deployment::Instruments::WifiPort).trimmed().toUShort();
     return port != 0 ? port : quint16(QByteArray(Deployment::Instruments::WifiPort.fallback).toUShort());
+}
+
+QList<SerialPortInfo> openablePorts(const QList<SerialPortInfo> &ports, const QString &ownLocation)
+{
+    QList<SerialPortInfo> free;
+    for (const SerialPortInfo &port : ports) {
+        if (!SerialPorts::OpenPorts::holds(port.systemLocation)
+            || (!ownLocation.isEmpty() && port.systemLocation == ownLocation))
+            free.append(port);
+    }
+    return free;
+}
+
+void listChoices(QComboBox *box, const DeviceChoice &choice, const QString &chosen)
+{
+    QStringList labels;
+    for (const DeviceChoice::Choice &candidate : choice.choices())
+        labels.append(candidate.label);
+    if (!chosen.isEmpty() && !labels.contains(chosen))
+        labels = QStringList {chosen};
+    const QSignalBlocker quiet(box);
+    box->clear();
+    if (chosen.isEmpty())
+        return;
+    box->addItems(labels);
+    box->setCurrentIndex(int(labels.indexOf(chosen)));
 }
 
 MdnsDiscoverer *watchWifiDevices(

@@ -11,11 +11,13 @@
 #include <functional>
 #include <optional>
 
-// The one device that a page's device box offers. A page lists its candidates (serial ports, USB boxes,
-// cameras, and the Wi-Fi instruments that multicast DNS reports as they come and go) and names, in a table
-// of rules, which word in a candidate's serial number or name makes which label. Sources are searched in
-// the order serial, USB, camera, Wi-Fi; within a source candidates in their order, and for one candidate
-// the rules in the table's order: the first match is the choice.
+class QComboBox;
+
+// The devices that a page's device box offers, and the one chosen. A page lists its candidates (serial ports, USB
+// boxes, cameras, and the Wi-Fi instruments that multicast DNS reports as they come and go) and names, in a table of
+// rules, which word in a candidate's serial number or name makes which label. Sources are searched in the order serial,
+// USB, camera, Wi-Fi; within a source candidates in their order, and for one candidate the rules in the table's order:
+// the first match is the choice.
 class DeviceChoice
 {
 public:
@@ -49,6 +51,11 @@ public:
 
     // Chooses again; the earlier choice stays when nothing matches (only a refresh empties it).
     bool choose();
+    // Every candidate that a rule names, in the order of the search: the first is what choose() takes. A box
+    // lists them all, so that the user can pick any.
+    QList<Choice> choices() const;
+    // Makes the listed candidate of that label the choice; false when none has it.
+    bool pick(const QString &label);
     const std::optional<Choice> &choice() const { return m_choice; }
     QString label() const { return m_choice ? m_choice->label : QString(); }
     // The address of the first Wi-Fi instrument whose name holds the word; empty when none does.
@@ -67,6 +74,15 @@ private:
     QList<WiFiDeviceInfo> m_wifi;
     std::optional<Choice> m_choice;
 };
+
+// The ports that a box can open: those that no link of this program holds, and the box's own (given by its
+// system location, empty for none), which it closes for a new search and may then open again.
+QList<SerialPortInfo> openablePorts(const QList<SerialPortInfo> &ports, const QString &ownLocation = {});
+
+// Fills a device box with every candidate of the choice, the chosen label current; a chosen label that the
+// candidates no longer have (a Wi-Fi instrument gone quiet) stays shown alone, and no label leaves it empty.
+// The box's signals are held meanwhile.
+void listChoices(QComboBox *box, const DeviceChoice &choice, const QString &chosen);
 
 // Listens afresh for the Wi-Fi instruments of a choice: the old browser goes at once, and every report of
 // the new one goes into the choice and then to changed, while the owner lives.

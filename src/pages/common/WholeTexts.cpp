@@ -72,8 +72,12 @@ private:
         const QRect room
             = m_box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, m_box);
         if (m_widen) {
+            // A box that keeps room for a number of characters never goes below it.
+            const int least = m_box->minimumContentsLength() > 0
+                ? std::max(m_leastWidth, m_box->minimumSizeHint().width())
+                : m_leastWidth;
             // The frame, the arrow and the padding take the same room at any width.
-            const int wanted = std::max(m_leastWidth, m_box->width() - room.width() + widestInBox + 2);
+            const int wanted = std::max(least, m_box->width() - room.width() + widestInBox + 2);
             if (m_box->minimumWidth() != wanted)
                 m_box->setMinimumWidth(wanted);
         }

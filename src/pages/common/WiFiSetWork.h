@@ -13,13 +13,17 @@ namespace WifiModuleAddress {
 QString get();
 void set(const QString &address);
 void clear();
+// The module said it is on no network ("ip_lost"); cleared with the address.
+void setNotJoined();
+bool notJoined();
 } // namespace WifiModuleAddress
 
 // Makes an instrument's radio module join a network, on a thread of its own: per attempt it asks the page
 // for the credentials frame, waits, sends the join, and then up to three times waits, asks for the address
 // and waits for an answer. Four attempts (one for a network the module has saved); an address ends the run
-// with success, the attempts running out with a time-out, a stop request (seen within one step) with a
-// cancel. The waits are parameters so that tests need not sit through them.
+// with success, a module that says it joined no network ends the attempt at once, the attempts running out
+// with a time-out (or, when every attempt was refused so, with a word on the password), a stop request (seen
+// within one step) with a cancel. The waits are parameters so that tests need not sit through them.
 class WiFiSetWork : public QObject
 {
     Q_OBJECT
@@ -51,8 +55,8 @@ signals:
     void signal_sendSerialData(const QByteArray &line);
 
 private:
-    // False when a stop was asked for meanwhile.
-    bool wait(int milliseconds);
+    // False when a stop was asked for meanwhile; ends early once the module has answered, when asked to.
+    bool wait(int milliseconds, bool untilAnswered = false);
 
     WIFI_INFO m_network;
     Timing m_timing;

@@ -51,6 +51,8 @@ bool WifiSetup::takeAnswer(const QByteArray &answer)
         return false;
     if (decoded.kind == WlanProtocal::Answer::Address)
         WifiModuleAddress::set(QString::fromLatin1(decoded.address));
+    else if (decoded.kind == WlanProtocal::Answer::NotJoined)
+        WifiModuleAddress::setNotJoined();
     else if (decoded.kind == WlanProtocal::Answer::Networks)
         m_networks = decoded.networks;
     if (m_networkDialog)
@@ -111,6 +113,9 @@ void WifiSetup::ended(bool success, const QString &message)
         m_waitDialog->accept();
     }
     CKolFunction::sendLog(QStringLiteral("WiFi set-up: %1").arg(message));
+    // The network list has done its work once the module joined: it closes as accepted.
+    if (success && m_networkDialog)
+        m_networkDialog->accept();
     emit joinEnded(success, message);
     if (success)
         MsgBox::success(message);

@@ -4,6 +4,7 @@
 #include "pages/common/WholeTexts.h"
 #include "pages/common/WifiDialogs.h"
 #include "pages/common/WifiSetup.h"
+#include "pages/measure/PinRating.h"
 #include "pages/measure/PinTable.h"
 #include "pages/measure/ResistanceMeterLinks.h"
 #include "pages/measure/ResistanceSettingDialog.h"
@@ -461,7 +462,17 @@ void FunAreaResisPreviewPage::switchMode(int oldMode, int newMode)
 void FunAreaResisPreviewPage::showMetricalData(const QString &type, const QString &data)
 {
     const bool resistance = m_measureCombo->currentIndex() == 0;
-    if (type != (resistance ? QLatin1String("resis") : QLatin1String("voltage"))) {
+    const QLatin1String wanted = resistance ? QLatin1String("resis") : QLatin1String("voltage");
+    const QLatin1String other = resistance ? QLatin1String("voltage") : QLatin1String("resis");
+    // Only a reading that names the other mode asks the user to switch; one that names none, or that cannot be
+    // a value of this mode (a negative resistance, no number), is passed over.
+    const bool usable
+        = resistance ? PinRating::resistanceText(data).has_value() : PinRating::voltageText(data).has_value();
+    if (type != other && (type != wanted || !usable)) {
+        CKolFunction::sendLog(QStringLiteral("meter reading passed over: type \"%1\", value \"%2\"").arg(type, data));
+        return;
+    }
+    if (type == other) {
         // Readings go on arriving while the warning is open: one warning at a time.
         if (m_warningOpen)
             return;

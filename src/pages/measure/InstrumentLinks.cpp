@@ -76,8 +76,11 @@ void InstrumentLinks::takeConnectCode(int code, const QString &text)
 
 // Choosing and connecting.
 
-void InstrumentLinks::closeForRefresh()
+QString InstrumentLinks::closeForRefresh()
 {
+    QString own;
+    if (m_connected && m_kind == Kind::Serial && m_choice.choice())
+        own = m_choice.choice()->port.systemLocation;
     if (m_connected) {
         // The serial link closes after the own link too: only a Wi-Fi choice leaves it alone.
         if (onOwnLink())
@@ -89,6 +92,7 @@ void InstrumentLinks::closeForRefresh()
         m_connected = false;
     }
     m_kind = Kind::Serial;
+    return own;
 }
 
 void InstrumentLinks::watchAndChoose()

@@ -48,8 +48,10 @@ protected:
 
     // A connect code of a link: 3, the port held by another link of this program, is only a warning.
     void takeConnectCode(int code, const QString &text);
-    // The first half of a refresh: the open link closes without a word to the instrument.
-    void closeForRefresh();
+    // The first half of a refresh: the open link closes without a word to the instrument. Gives the serial port
+    // it closed (its system location, empty for none), which the new list offers again although it is still
+    // held while it closes.
+    QString closeForRefresh();
     // The second half, once the choice has its new lists: Wi-Fi instruments are watched and a device chosen.
     void watchAndChoose();
     // The first step of a connect: the instrument's own link opens at once, and with no choice a warning is

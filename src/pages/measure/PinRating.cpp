@@ -82,6 +82,9 @@ std::optional<QString> resistanceText(const QString &reading)
     case Scaled::Number:
         break;
     }
+    // No resistance is below zero: such a reading is the meter's noise, not a value.
+    if (ohms < 0)
+        return std::nullopt;
     return shown(double(ohms));
 }
 

@@ -20,7 +20,7 @@ double valueOf(const QString &text, Form form);
 
 // The text that a meter's reading puts into the table: a resistance reading in kilo-ohms becomes whole ohms,
 // its decimal truncated exactly; a voltage reading stays as it is. Above the limit, or too large for an
-// integer, it is "OL"; a reading that is no number (other than "OL") gives nothing.
+// integer, it is "OL"; a reading that is no number (other than "OL"), and a negative resistance, give nothing.
 std::optional<QString> resistanceText(const QString &reading);
 std::optional<QString> voltageText(const QString &reading);
 

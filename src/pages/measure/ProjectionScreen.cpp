@@ -139,6 +139,7 @@ void ProjectionScreen::setMeasureMode(int mode)
     m_valueLabel->setText(mode == 0 ? QStringLiteral("OPEN") : QStringLiteral("+0.0000 v"));
     m_icon = QPixmap(mode == 0 ? DiodeIcon : DcIcon);
     showIcon();
+    fitValueFont();
 }
 
 void ProjectionScreen::showValue(const QString &type, const QString &value)
@@ -157,6 +158,8 @@ void ProjectionScreen::showValue(const QString &type, const QString &value)
         m_icon = QPixmap(DcIcon);
     }
     showIcon();
+    // Each reading has its own length: the font is fitted to it.
+    fitValueFont();
 }
 
 void ProjectionScreen::showIcon()
@@ -207,8 +210,11 @@ void ProjectionScreen::fitValueFont()
     for (; size > 5; size -= 2) {
         tried = size;
         font.setPixelSize(size);
-        const QRect box = QFontMetrics(font).boundingRect(m_valueLabel->text());
-        if (box.width() <= w - 50 && box.height() <= h - 50)
+        // The advance, not the ink: a label lays its text out by the advance, side bearings included.
+        const QFontMetrics metrics(font);
+        const int width = std::max(
+            metrics.horizontalAdvance(m_valueLabel->text()), metrics.boundingRect(m_valueLabel->text()).width());
+        if (width <= w - 50 && metrics.boundingRect(m_valueLabel->text()).height() <= h - 50)
             break;
     }
     font.setPixelSize(tried);

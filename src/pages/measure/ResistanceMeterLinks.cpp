@@ -132,8 +132,8 @@ void ResistanceMeterLinks::refresh()
         m_bluetooth->sendSerialData(request.constData(), request.size());
         return;
     }
-    closeForRefresh();
-    m_choice.refresh(CKolSerialPort::GetPorts(), {}, UvcDevice::listDevices());
+    const QString own = closeForRefresh();
+    m_choice.refresh(openablePorts(CKolSerialPort::GetPorts(), own), {}, UvcDevice::listDevices());
     watchAndChoose();
 }
 

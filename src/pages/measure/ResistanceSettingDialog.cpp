@@ -41,7 +41,7 @@ ResistanceSettingDialog::ResistanceSettingDialog(QWidget *parent)
         "QCheckBox { color: white; font-size: 13px; }QCheckBox::indicator:unchecked { width: 10px; height: 10px; "
         "border: 1px solid white; border-radius: 2px; }QCheckBox::indicator:checked {  width: 10px; height: 10px; "
         "border: 1px solid white; border-radius: 2px; background-image: "
-        "url(:/imgs/login_dialog/checkbox_icon_light.png); background-repeat: no-repeat; background-position: "
+        "url(:/imgs/login_dialog/checkbox_icon.png); background-repeat: no-repeat; background-position: "
         "center; }QLabel { font-size: 13px; color: white; }QLineEdit{ color: white; background-color: "
         "transparent;border-radius: 3px; border: 1px solid #0AD6FB;}"));
 

@@ -150,8 +150,8 @@ FunAreaSignalDetectPage *SignalBoxLinks::currentPage() const
 
 void SignalBoxLinks::refresh()
 {
-    closeForRefresh();
-    m_choice.refresh(CKolSerialPort::GetPorts(), UsbDevice::findDevices());
+    const QString own = closeForRefresh();
+    m_choice.refresh(openablePorts(CKolSerialPort::GetPorts(), own), UsbDevice::findDevices());
     watchAndChoose();
 }
 

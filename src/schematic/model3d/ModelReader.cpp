@@ -248,10 +248,12 @@ void Model::load(const QString &filePath)
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QByteArray packed = file.readAll();
+    // Deflate shrinks a model: a file beyond what one may inflate to holds something else, and is not read.
+    const bool tooLarge = file.size() > inflationBound(Inflated::Model);
+    const QByteArray packed = tooLarge ? QByteArray() : file.readAll();
     file.close();
     // A file that declares more objects than any model holds goes before the whole of it is inflated.
-    const bool tooMany = declaresTooMany(plainUncompressStart(packed, Inflated::Model, HeaderEnd));
+    const bool tooMany = tooLarge || declaresTooMany(plainUncompressStart(packed, Inflated::Model, HeaderEnd));
     const QByteArray data = tooMany ? QByteArray() : inflate(packed);
     const bool damaged = data.isEmpty() || readModelData(data, objects) == ModelDataResult::Damaged;
     if (damaged && m_refused == RefusedFile::Delete)

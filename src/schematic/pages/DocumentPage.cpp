@@ -102,7 +102,11 @@ DocumentPage::DocumentPage(Form form, PdfDocumentView *view, QWidget *parent)
     QMetaObject::connectSlotsByName(this);
 }
 
-DocumentPage::~DocumentPage() = default;
+DocumentPage::~DocumentPage()
+{
+    // The view scrolls as it goes, after the page field it would update has gone.
+    disconnect(m_view->verticalScrollBar(), nullptr, this, nullptr);
+}
 
 void DocumentPage::buildToolBar(Form form)
 {
@@ -139,7 +143,7 @@ void DocumentPage::buildToolBar(Form form)
     row->addWidget(toolButton("zoomInBtn", ":/imgs/fun_area_page/zoom_in_icon.png", contents));
     m_searchLineEdit = new QLineEdit(contents);
     m_searchLineEdit->setObjectName(QStringLiteral("searchLineEdit"));
-    m_searchLineEdit->setMinimumSize(60, 20);
+    m_searchLineEdit->setMinimumSize(120, 20);
     m_searchLineEdit->setMaximumSize(form == Form::Layout ? 300 : QWIDGETSIZE_MAX, 20);
     row->addWidget(m_searchLineEdit);
     m_searchBtn = new PushButton(contents);
@@ -216,11 +220,22 @@ void DocumentPage::showPageCount()
     m_pageButtons[0]->setEnabled(false);
     m_pageButtons[1]->setEnabled(count > 1);
     m_totalPageNumLabel->setText(tr("共%1页").arg(count));
-    connect(m_view->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this, [this, count](int page) {
+    // The field names the page at the top of the view, which the view's own current page, the one at its
+    // middle, is not while a narrow view shows several pages.
+    const auto showTopPage = [this, count] {
+        const int page = shownPage();
         m_currentPageLineEdit->setText(QString::number(page + 1));
         m_pageButtons[0]->setEnabled(page > 0);
         m_pageButtons[1]->setEnabled(page < count - 1);
-    });
+    };
+    connect(m_view->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this, showTopPage);
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, showTopPage);
+}
+
+int DocumentPage::shownPage() const
+{
+    const int top = m_view->topPageInSight();
+    return top >= 0 ? top : m_view->pageNavigator()->currentPage();
 }
 
 void DocumentPage::showResultPanel()
@@ -296,7 +311,8 @@ void DocumentPage::pdfSearchTextSlotsQuery(const QString &strText, bool FuzzyFla
         m_view->locateSearchItem(hits[0]);
         return;
     }
-    m_searchResultTreeWidget->header()->setSectionResizeMode(QHeaderView::Stretch);
+    // A line longer than the panel is as wide as it reads and the list scrolls sideways, rather than cut.
+    m_searchResultTreeWidget->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     if (hits.isEmpty()) {
         m_searchResultNumLabel->setText(QStringLiteral("%1:%2").arg(tr("未找到"), strText));
         showResultPanel();
@@ -323,6 +339,8 @@ void DocumentPage::locatePartPinNetPdfViewToPcbViewSlots(const QString &name1, c
     static_cast<void>(name2);
     static_cast<void>(itype);
     m_searchLineEdit->setText(name1);
+    // A name longer than the field shows from its start.
+    m_searchLineEdit->setCursorPosition(0);
 }
 
 void DocumentPage::jumpToPage(int page)
@@ -338,12 +356,12 @@ void DocumentPage::on_schematicHomeBtn_clicked()
 
 void DocumentPage::on_prevPageBtn_clicked()
 {
-    jumpToPage(m_view->pageNavigator()->currentPage() - 1);
+    jumpToPage(shownPage() - 1);
 }
 
 void DocumentPage::on_nextPageBtn_clicked()
 {
-    jumpToPage(m_view->pageNavigator()->currentPage() + 1);
+    jumpToPage(shownPage() + 1);
 }
 
 void DocumentPage::on_adaptWidthBtn_clicked()

@@ -86,6 +86,8 @@ private:
     void buildToolBar(Form form);
     void buildResultPanel(Form form);
     void jumpToPage(int page);
+    // The page at the top of the view.
+    int shownPage() const;
 
     const Form m_form;
     PdfDocumentView *m_view;

@@ -1,15 +1,21 @@
 #include "schematic/pages/LayoutPage.h"
 
 #include "core/Preferences.h"
+#include "core/base/DataPath.h"
 #include "core/base/Log.h"
+#include "datafiles/DrawingInfo.h"
+#include "datafiles/PlainFiles.h"
 #include "schematic/pdf/LayOutView.h"
 #include "widgets/ScrollArea.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QHeaderView>
 #include <QPdfBookmarkModel>
 #include <QPdfPageNavigator>
 #include <QTreeWidget>
+
+#include <memory>
 
 namespace {
 
@@ -48,6 +54,23 @@ LayoutPage::LayoutPage(const QString &filePath, QWidget *parent)
     setObjectName(QStringLiteral("LayoutPage"));
     resize(557, 491);
     m_layOutView->loadPicture(filePath);
+}
+
+LayoutPage *LayoutPage::openManual(int position, QString &failure)
+{
+    auto page = std::make_unique<LayoutPage>(-position);
+    if (page->m_layOutView->isLoaded())
+        return page.release();
+    const bool listed = position >= 0 && size_t(position) < g_manualDocuments.size();
+    const QString name = listed ? g_manualDocuments[size_t(position)].displayName : QString();
+    const std::optional<QString> path = dataFilePath(name + QStringLiteral(".pdfx"));
+    if (path && QFile::exists(*path) && CKolFileRW::renameBadFile(*path, QStringLiteral("解密")))
+        failure
+            = tr("手册“%1”无法打开：文件无法解密，可能已损坏或没有下载完整。\n已将它移到一旁，请重新打开以再次下载。")
+                  .arg(name);
+    else
+        failure = tr("手册“%1”无法打开：文件不存在或无法读取。请重新打开以再次下载。").arg(name);
+    return nullptr;
 }
 
 LayoutPage::~LayoutPage()

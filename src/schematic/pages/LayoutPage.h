@@ -19,6 +19,10 @@ public:
     explicit LayoutPage(const QString &filePath, QWidget *parent = nullptr);
     ~LayoutPage() override;
 
+    // The page of the manual at that position of the manual list; null when its file does not open, with what the
+    // user is told. A file that is there but does not decipher is set aside, so that the next open fetches it again.
+    static LayoutPage *openManual(int position, QString &failure);
+
     void loadData(int index);
     LayOutView *layOutView() const { return m_layOutView; }
 

@@ -208,6 +208,17 @@ int PdfDocumentView::pageAt(QPoint viewportPoint) const
     return pageAtPoint(viewportPoint, true);
 }
 
+int PdfDocumentView::topPageInSight() const
+{
+    updatePageGeometry();
+    const int top = verticalScrollBar()->value() + viewport()->height() / 10;
+    const auto page = std::find_if(
+        m_documentRects.cbegin(), m_documentRects.cend(), [top](const QRect &rect) { return rect.bottom() >= top; });
+    if (page != m_documentRects.cend())
+        return int(page - m_documentRects.cbegin());
+    return m_documentRects.isEmpty() ? -1 : int(m_documentRects.size()) - 1;
+}
+
 PdfPageGeometry PdfDocumentView::geometryOf(int page, bool refresh) const
 {
     if (refresh)

@@ -52,6 +52,9 @@ public:
     PdfPageGeometry pageGeometry(int page) const;
     // The page under a viewport point, or -1.
     int pageAt(QPoint viewportPoint) const;
+    // The first page in sight from the top, not counting the last tenth of a viewport of a page scrolled away;
+    // -1 without pages.
+    int topPageInSight() const;
     // True when the renderer's last picture of every page in sight has the size the page is drawn at.
     bool shownPagesSharp() const;
 

@@ -174,6 +174,7 @@ void AIClient::send(const QByteArray &body)
     }
     m_pending.clear();
     m_received = 0;
+    m_cut = false;
     QNetworkRequest request {QUrl(m_url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setSslConfiguration(Deployment::tlsConfiguration());
@@ -209,6 +210,7 @@ bool AIClient::takeAvailable()
     const QString line = QStringLiteral("%1的AI回答超过%2字节，已截断").arg(m_callerName).arg(m_answerLimit);
     ServerLog::debug(line);
     CKolFunction::sendErrorLog(line);
+    m_cut = true;
     m_reply->abort(); // ends the answer through onFinished
     return false;
 }
@@ -256,6 +258,10 @@ void AIClient::onFinished()
         for (const QString &text : pieces)
             emit receivedChunk(text);
     }
+    if (m_cut)
+        emit incomplete(tr("回答超过长度上限，已截断"));
+    else if (m_reply->error() != QNetworkReply::NoError)
+        emit incomplete(tr("连接中断：%1").arg(m_reply->errorString()));
     emit finished();
     m_reply->deleteLater();
     m_reply = nullptr;

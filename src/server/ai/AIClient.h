@@ -32,6 +32,8 @@ signals:
     void receivedChunk(QString chunk);
     // The answer has ended, normally or by an error; just before the final "[DONE]".
     void finished();
+    // The answer has ended before the service completed it: why, for the user. Just before finished().
+    void incomplete(QString reason);
     void error(QString msg);
 
 public slots:
@@ -56,6 +58,7 @@ private:
     // Bytes of an event (or a line) that has not ended yet.
     QByteArray m_pending;
     qint64 m_received = 0;
+    bool m_cut = false; // ended at the answer limit
     qint64 m_answerLimit = AnswerLimitBytes;
 };
 

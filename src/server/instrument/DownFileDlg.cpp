@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QNetworkReply>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -40,6 +41,17 @@ DownFileDlg::DownFileDlg(const QString &text, int /*unused*/, QWidget *parent)
     connect(m_successPause, &QTimer::timeout, this, &DownFileDlg::accept);
 }
 
+QString DownFileDlg::failureText(int errorCode)
+{
+    const auto error = QNetworkReply::NetworkError(errorCode);
+    if (error == QNetworkReply::ContentNotFoundError)
+        return tr("下载失败：服务器上没有这个固件文件。请稍后再试，或联系技术支持。");
+    // Below 200 the transfer never had an answer: the connection, TLS or the proxy failed.
+    if (errorCode > 0 && errorCode < 200)
+        return tr("下载失败：网络异常，无法连接服务器。请检查网络后重试。");
+    return tr("下载失败（错误代码 %1）。请稍后重试，或联系技术支持。").arg(errorCode);
+}
+
 void DownFileDlg::setSuccessPause(int ms)
 {
     g_successPauseMs = ms;
@@ -72,8 +84,9 @@ void DownFileDlg::Deal_updateProgressbar(qlonglong curDown, qlonglong totalDown)
 void DownFileDlg::Deal_downCompleted(int iStatus, int iErrCode)
 {
     if (iStatus != 0) {
-        m_tip->setText(tr("下载失败，错误代码") + QString::number(iErrCode));
-        m_tip->adjustSize();
+        m_tip->setText(failureText(iErrCode));
+        m_tip->setWordWrap(true);
+        m_tip->setGeometry(30, 4, 420, 52);
         m_tip->repaint();
         return;
     }

@@ -23,6 +23,8 @@ public:
 
     // How long the success text stays before the dialog accepts itself.
     static void setSuccessPause(int ms);
+    // What a failed download says: what happened, by the transfer's error, and what can be done.
+    static QString failureText(int errorCode);
 
     QLabel *tipLabel() const { return m_tip; }
     QProgressBar *progressBar() const { return m_progress; }

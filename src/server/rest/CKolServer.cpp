@@ -6,6 +6,7 @@
 #include "core/cipher/CipherServices.h"
 #include "server/rest/ServerCall.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace ServerCall {
@@ -77,14 +78,38 @@ QByteArray indented(const QJsonArray &array)
     return QJsonDocument(array).toJson(QJsonDocument::Indented);
 }
 
+namespace {
+
+// A refusal that brings no text of its own still tells the user something: an answer that is no envelope at all
+// (an empty or damaged body) or a code without its message.
+QString refusalText(bool hasCode, const QString &code, const QString &message)
+{
+    if (!message.isEmpty())
+        return message;
+    if (!hasCode)
+        return QCoreApplication::translate("CKolServer", "服务器的回答是空的或无法识别，请稍后再试。");
+    return QCoreApplication::translate("CKolServer", "服务器拒绝了请求（代码 %1），请稍后再试。").arg(code);
+}
+
+} // namespace
+
 AccountsEnvelope accounts(const QJsonObject &reply)
 {
-    return {reply.value(QLatin1String("errorCode")).toString(), reply.value(QLatin1String("errorMsg")).toString()};
+    AccountsEnvelope envelope {
+        reply.value(QLatin1String("errorCode")).toString(), reply.value(QLatin1String("errorMsg")).toString()};
+    if (!envelope.success())
+        envelope.message = refusalText(reply.contains(QLatin1String("errorCode")), envelope.code, envelope.message);
+    return envelope;
 }
 
 BusinessEnvelope business(const QJsonObject &reply)
 {
-    return {reply.value(QLatin1String("code")).toInt(), reply.value(QLatin1String("msg")).toString()};
+    BusinessEnvelope envelope {
+        reply.value(QLatin1String("code")).toInt(), reply.value(QLatin1String("msg")).toString()};
+    if (!envelope.success())
+        envelope.message
+            = refusalText(reply.contains(QLatin1String("code")), QString::number(envelope.code), envelope.message);
+    return envelope;
 }
 
 void loseLogin(bool clearIsLogin)

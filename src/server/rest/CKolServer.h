@@ -28,6 +28,8 @@ public:
     // Login and login state.
     bool onlyLoginAccount(const QString &account, const QString &password, const QString &platform, QString &errorMsg);
     bool onlyLogin(QString &errorMsg);
+    // Whether the last log-in reached the service at all; false when no answer came.
+    bool loginAnswered() const { return m_loginAnswered; }
     // Always true; its effect is g_loggedInElsewhere.
     bool loginCheck();
     bool userInfo01(QString &errorMsg);
@@ -102,4 +104,7 @@ public:
 
 signals:
     void finished(QString data, bool bRet);
+
+private:
+    bool m_loginAnswered = false;
 };

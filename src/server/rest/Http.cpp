@@ -132,7 +132,7 @@ constexpr Variant Variants[] = {
     {"postJsonTokenInfo", "POST", Json, {H::Accept, H::Charsets, H::XAuthorization, H::Language}, Body::Bytes, true, true, Lines::Debug, ReplyForm::Json},
     {"postForm", "POST", UrlEncoded, {H::AcceptLower, H::Language}, Body::Form, true, true, Lines::TraceInLog, ReplyForm::Json},
     {"postFormTokenInfo", "POST", UrlEncoded, {H::AcceptLower, H::Language, H::XAuthorization}, Body::Form, true, true, Lines::Debug, ReplyForm::Json},
-    {"postMultiPartTokenInfo", "POST", nullptr, {H::AcceptLower, H::XAuthorization}, Body::FieldAndFileParts, true, true, Lines::Debug, ReplyForm::Json},
+    {"postMultiPartTokenInfo", "POST", nullptr, {H::AcceptLower, H::XAuthorization, H::Language}, Body::FieldAndFileParts, true, true, Lines::Debug, ReplyForm::Json},
     {"PostsAesTokenJsonForImageFile", "POST", nullptr, {H::XAuthorization, H::Token, H::AcceptLower, H::Browser}, Body::ImagePart, true, true, Lines::None, ReplyForm::Json},
     {"PostCKolCurrentAnalysisData", "POST", nullptr, {H::XAuthorization, H::Token, H::AcceptLower, H::Browser}, Body::CurveParts, true, true, Lines::None, ReplyForm::Json},
     {"getTokenInfo", "GET", UrlEncoded, {H::XAuthorization, H::Language}, Body::None, true, true, Lines::Debug, ReplyForm::Json},

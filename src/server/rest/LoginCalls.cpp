@@ -60,6 +60,7 @@ bool CKolServer::onlyLogin(QString &errorMsg)
         answered = http.postForm(
             proxy(), accountsUrl(QStringLiteral("/api/v1/auth/login")), form, reply, errorMsg, TimeoutMs);
     }
+    m_loginAnswered = answered;
     if (answered && loginParser(reply, errorMsg)) {
         CKolFunction::sendErrorLog(formLine(form));
         info.accountType = CKolFunction::getAccountType(info.userId);
@@ -74,6 +75,7 @@ bool CKolServer::onlyLogin(QString &errorMsg)
         Http http;
         answered = http.PostsXAuthorizationJson(proxy(), url, indented(QJsonObject()), fallbackReply, TimeoutMs);
     }
+    m_loginAnswered = m_loginAnswered || answered;
     if (!answered || !loginParser(fallbackReply, errorMsg))
         return false;
     CKolFunction::sendErrorLog(url);

@@ -148,6 +148,7 @@ void CKolDlgUpdateFile::fetch(const ZebUpgradeFile &file, int number, int total,
     case FileTransfer::Outcome::Cancelled:
         return;
     case FileTransfer::Outcome::Refused:
+        m_damaged = true;
         if (cdn)
             CKolFunction::sendErrorLog(QStringLiteral("%1(文件小于200字符默认删除)%2").arg(*target, shown));
         break;

@@ -17,9 +17,9 @@ class PushButton;
 
 // The common blocking downloader of the main program: it fetches a list of files into the program
 // folder while a small frameless dialog shows the progress, all inside its constructor. A new copy
-// replaces its file only once it is whole and at least 200 bytes long, so a failed, cancelled or
-// short download leaves the old file as it was. After the first failure the rest of the list is
-// left alone. The caller then reads the three results and drops the dialog.
+// replaces its file only once it is whole, at least 200 bytes long and, for a package, readable as one
+// (DownloadCheck.h), so a failed, cancelled, short or damaged download leaves the old file as it was. After the first
+// failure the rest of the list is left alone. The caller then reads the three results and drops the dialog.
 class CKolDlgUpdateFile : public QDialog
 {
     Q_OBJECT
@@ -34,6 +34,8 @@ public:
 
     bool isSuccess() const { return m_success; }
     bool isCancelled() const { return m_cancelled; }
+    // Whether a file arrived whole but was refused as damaged: too short, or not what its kind must hold.
+    bool isDamaged() const { return m_damaged; }
     // The error of the transfer that failed; NoError when none failed on the network.
     QNetworkReply::NetworkError error() const { return m_error; }
     int downloadedCount() const { return m_count; }
@@ -60,6 +62,7 @@ private:
     QPoint m_pressPosition;
     bool m_success = true;
     bool m_cancelled = false;
+    bool m_damaged = false;
     QNetworkReply::NetworkError m_error = QNetworkReply::NoError;
     int m_count = 0;
 };

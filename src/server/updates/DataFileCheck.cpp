@@ -179,6 +179,9 @@ QString downloadFailure(const CKolDlgUpdateFile &dialog)
 {
     if (dialog.isCancelled())
         return QCoreApplication::translate("CKolFunction", "打开图纸失败原因：已取消下载图纸数据。");
+    if (dialog.isDamaged())
+        return QCoreApplication::translate(
+            "CKolFunction", "打开图纸失败原因：下载到的图纸数据已损坏，请稍后重新打开以再次下载。");
     if (dialog.error() == QNetworkReply::ContentNotFoundError)
         return QCoreApplication::translate("CKolFunction", "打开图纸失败原因：服务器上没有该图纸数据。");
     return QCoreApplication::translate("CKolFunction", "打开图纸失败原因：网络异常，下载图纸数据失败。");

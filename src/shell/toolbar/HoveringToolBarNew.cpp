@@ -83,6 +83,12 @@ HoveringToolBarNew::~HoveringToolBarNew()
     delete ui;
 }
 
+void HoveringToolBarNew::setBoardShown(bool board)
+{
+    for (QPushButton *button : {ui->leftRotateBtn, ui->rightRotateBtn, ui->realBtn})
+        button->setEnabled(board);
+}
+
 void HoveringToolBarNew::on_realBtn_clicked()
 {
     FunctionTrace trace(QStringLiteral("HoveringToolBarNew::on_realBtn_clicked"));

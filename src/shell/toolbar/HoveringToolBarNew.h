@@ -19,6 +19,9 @@ public:
     explicit HoveringToolBarNew(QWidget *parent = nullptr);
     ~HoveringToolBarNew() override;
 
+    // The turns and the board photo act on a board only: over a document or a manual they are disabled.
+    void setBoardShown(bool board);
+
 signals:
     // g_funAreaShowMode changed and the panes were laid out for it: the current function area refreshes.
     void funAreaShowModeChanged();

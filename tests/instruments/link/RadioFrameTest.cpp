@@ -131,7 +131,7 @@ TEST(RadioFrame, DecodesAddressesAndNetworksAndRefusesBrokenFrames)
              QByteArray("\x54\x07"
                         "ip_lost",
                  9)),
-            Answer::Ignored},
+            Answer::NotJoined},
         {answerLine(0xAA02,
              QByteArray("\x54\x04"
                         "1.2.3.4",

@@ -104,13 +104,13 @@ TEST_F(StationFirmware, TheDevicePageListsTheModelsVersionsAndDownloadsTheChosen
     EXPECT_EQ(table->item(0, 3)->text(), "已下载");
     EXPECT_FALSE(page->downloadButton()->isEnabled()) << "fetched once";
 
-    // A version the service cannot deliver: the failure and its code stay until the user closes the dialog,
+    // A version the service cannot deliver: the failure stays until the user closes the dialog,
     // and nothing is recorded.
     server->setFault(QStringLiteral("/fw1.bin"), Standin::Fault::httpStatus(404));
     boxes.act([](QWidget *box) {
         auto *dialog = qobject_cast<DownFileDlg *>(box);
         ASSERT_TRUE(dialog);
-        EXPECT_EVENTUALLY(dialog->tipLabel()->text().startsWith("下载失败，错误代码"));
+        EXPECT_EVENTUALLY(dialog->tipLabel()->text().startsWith("下载失败：服务器上没有这个固件文件"));
         dialog->closeButton()->click();
     });
     choose(table, "1");

@@ -48,7 +48,6 @@ void BootPageFixture::TearDown()
     links.recordBuffer.clear();
     links.toolDeviceLabel.clear();
     links.uartDeviceLabel.clear();
-    links.wifiPort = 6666;
     pages.clear();
     views.clear();
     instruments.clear();

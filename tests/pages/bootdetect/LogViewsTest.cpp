@@ -151,6 +151,10 @@ TEST_F(PhoneLog, ARepeatingPanicIsReadAndDiagnosedAfterTheFirstDrawingClosed)
     EXPECT_EQ(result.count(QStringLiteral("iBoot Panic ========")), 1);
     EXPECT_TRUE(tab->resultBox()->toHtml().contains(QStringLiteral("href=\"partName~U2700\"")));
     EXPECT_TRUE(tab->logBox()->toPlainText().contains(QStringLiteral("PMU_VBAT")));
+    // Shown as it came, piece after piece, from its start.
+    QTextDocument whole;
+    whole.setPlainText(QString::fromUtf8(PhoneBootLog::panicLoop(5)));
+    EXPECT_TRUE(whole.toPlainText().startsWith(tab->logBox()->toPlainText()));
 
     // The tool goes on: what was on its way is dropped, nothing connects again and no box opens.
     const ModalBoxAnswerer boxes;
@@ -285,6 +289,28 @@ TEST_F(UartLog, TextWithoutLineBreaksIsShownWholeInLinesOfBoundedLength)
     const QString shown = document->toPlainText();
     EXPECT_EQ(QString(shown).remove(u'\n'), sent + QStringLiteral("short line"));
     EXPECT_TRUE(shown.endsWith(QStringLiteral("\nshort line\n")));
+}
+
+// A log without end keeps its newest part, cut at the start of a line, and goes on at its end.
+TEST_F(UartLog, AViewKeepsTheNewestPartOfTheLog)
+{
+    FunAreaBootUpDetectPage *page = openPage(addDrawing(QStringLiteral("BOARD"), QStringLiteral("iPhone XS Max")));
+    const QTextDocument *document = page->form()->logTextBrowsers[0]->document();
+    QString last;
+    for (int i = 0; document->characterCount() < FunAreaBootUpDetectPage::LogTail - 1000; ++i) {
+        last = QStringLiteral("line %1 ").arg(i).leftJustified(1000, u'.') + QStringLiteral("\r\n");
+        page->uartDataSlots(last, false);
+    }
+    const QString first = document->firstBlock().text();
+    for (int i = 0; i < 10; ++i) {
+        last = QStringLiteral("later %1 ").arg(i).leftJustified(1000, u'.') + QStringLiteral("\r\n");
+        page->uartDataSlots(last, false);
+    }
+    EXPECT_LE(document->characterCount(), FunAreaBootUpDetectPage::LogTail);
+    EXPECT_GE(document->characterCount(), FunAreaBootUpDetectPage::LogTail / 2);
+    EXPECT_NE(document->firstBlock().text(), first);
+    EXPECT_TRUE(document->firstBlock().text().startsWith(QStringLiteral("line "))) << "a whole line first";
+    EXPECT_TRUE(document->toPlainText().endsWith(QStringLiteral("later 9 ").leftJustified(1000, u'.') + u'\n'));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "support/Eventually.h"
 #include "support/ModalBoxAnswerer.h"
 
+#include "PortList.h"
 #include "TcpInstrument.h"
 
 #include <QCheckBox>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTableWidget>
+#include <QTcpServer>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
@@ -214,7 +216,7 @@ TEST_F(BootPage, AWifiSupplyIsFoundByItsAnnouncementAndCapturesOverTcp)
     const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
     showDrawing(drawing);
     FunAreaBootUpDetectPage *page = openPage(drawing);
-    BootLinks::instance().wifiPort = wifi.port();
+    PortList::pointWifiAt(wifi.port()); // the port of the deployment settings
     BootUpForm &ui = *page->form();
     page->on_topOpeRefreshBtn_clicked(); // no serial port: the Wi-Fi supply is offered once it is resolved
     ASSERT_EVENTUALLY(ui.topOpeDeviceComboBox->currentText() == QStringLiteral("TARVOSK(WiFi)"));
@@ -229,6 +231,40 @@ TEST_F(BootPage, AWifiSupplyIsFoundByItsAnnouncementAndCapturesOverTcp)
     EXPECT_EQ(ui.topOpeConnectBtn->text(), QStringLiteral("断开"));
     ui.startDetectBtn->click();
     ASSERT_EVENTUALLY(!supply.streaming());
+}
+
+TEST_F(BootPage, AWifiSupplyThatTakesNoConnectionOrIsNoLongerAnnouncedIsNamedInAWarning)
+{
+    quint16 closed = 0;
+    {
+        QTcpServer probe; // a port on which nothing listens once the probe is gone
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closed = probe.serverPort();
+    }
+    PortList::pointWifiAt(closed);
+    responder->addService({"TARVOSK-0003", "tarvosk-0003.local", QHostAddress::LocalHost, closed});
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    showDrawing(drawing);
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    BootUpForm &ui = *page->form();
+    page->on_topOpeRefreshBtn_clicked();
+    ASSERT_EVENTUALLY(ui.topOpeDeviceComboBox->currentText() == QStringLiteral("TARVOSK(WiFi)"));
+    ModalBoxAnswerer answers;
+    answers.accept();
+    page->on_topOpeConnectBtn_clicked();
+    ASSERT_EVENTUALLY(answers.boxes().size() == 1);
+    EXPECT_TRUE(answers.boxes()[0].texts.contains(QStringLiteral("与WiFi设备127.0.0.1:%1的连接失败").arg(closed)))
+        << answers.boxes()[0].texts.join(',').toStdString();
+    EXPECT_FALSE(BootLinks::instance().toolConnected);
+    EXPECT_EQ(ui.topOpeConnectBtn->text(), QStringLiteral("连接"));
+
+    // Gone from the network while still in the box: nothing to connect to, and the user is told.
+    BootLinks::instance().toolChoice.lost(QStringLiteral("TARVOSK-0003"));
+    answers.accept();
+    page->on_topOpeConnectBtn_clicked();
+    ASSERT_EVENTUALLY(answers.boxes().size() == 2);
+    EXPECT_TRUE(answers.boxes()[1].texts.join(',').contains(QStringLiteral("未找到WiFi设备TARVOSK")));
+    EXPECT_FALSE(BootLinks::instance().toolConnected);
 }
 
 // A Wi-Fi chunk that carries only the tail of a record is kept while the record is open, whichever way
@@ -334,6 +370,63 @@ TEST_F(BootPage, PickedNamesAreAddedWholeAndOnce)
     EXPECT_EQ(page->form()->relativeNetLineEdit->text(), QStringLiteral("PP_VBAT"));
 }
 
+TEST_F(BootPage, TheUartBoxOffersOnlyPortsItCanOpenAndConnectsTheOnePicked)
+{
+    addInstrument(QStringLiteral("KOLV_PELLAN_0011"), model("PELLAN"));
+    addInstrument(QStringLiteral("KOLV_NUVELL_0011"), model("NUVELL"));
+    SerialInstrument &halbern = addInstrument(QStringLiteral("KOLV_RFFE_0011"), model("HALBERN"));
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    showDrawing(drawing);
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    BootUpForm &ui = *page->form();
+    const int leastWidth = page->minimumSizeHint().width();
+    page->on_topOpeRefreshBtn_clicked();
+    ASSERT_TRUE(ui.topOpeDeviceComboBox->currentText().startsWith(QStringLiteral("KOLV_PELLAN(")));
+    page->on_topOpeConnectBtn_clicked();
+    ASSERT_EVENTUALLY(BootLinks::instance().toolConnected && ui.topOpeConnectBtn->text() == QStringLiteral("断开"));
+
+    const auto listed = [](QComboBox *box) {
+        QStringList all;
+        for (int i = 0; i < box->count(); ++i)
+            all.append(box->itemText(i).section(u'(', 0, 0));
+        return all;
+    };
+    page->on_bottomOpeRefreshBtn_clicked();
+    EXPECT_EQ(listed(ui.bottomOpeDeviceComboBox), (QStringList {"KOLV_NUVELL", "HALBERN"}))
+        << "the meter's adapter is the upper box's";
+    EXPECT_EQ(page->minimumSizeHint().width(), leastWidth) << "the filled boxes move no button";
+    ui.bottomOpeDeviceComboBox->setCurrentIndex(1);
+    page->on_bottomOpeConnectBtn_clicked();
+    ASSERT_EVENTUALLY(BootLinks::instance().uartConnected);
+    EXPECT_EQ(BootLinks::instance().uartPortInfo.serialNumber, QStringLiteral("KOLV_RFFE_0011"));
+    ASSERT_EVENTUALLY(halbern.instrument().words().contains("KOL_identity"));
+
+    // The upper box, searching again, still offers its own port, which it closes for the search.
+    page->on_topOpeRefreshBtn_clicked();
+    EXPECT_EQ(listed(ui.topOpeDeviceComboBox), QStringList {"KOLV_PELLAN"});
+}
+
+TEST_F(BootPage, TheUartConnectButtonLooksLikeItsNeighboursAndTurnsOrangeWhenConnected)
+{
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    BootUpForm &ui = *page->form();
+    page->resize(900, 700);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    auto *connect = qobject_cast<PushButton *>(ui.bottomOpeConnectBtn);
+    ASSERT_TRUE(connect);
+    EXPECT_TRUE(connect->styleSheet().startsWith(ui.bottomOpeRefreshBtn->styleSheet())) << "the themed look";
+    EXPECT_EQ(connect->height(), ui.bottomOpeRefreshBtn->height());
+    EXPECT_EQ(QFontInfo(connect->font()).pixelSize(), QFontInfo(ui.bottomOpeRefreshBtn->font()).pixelSize());
+    const QColor normal = connect->grab().toImage().pixelColor(connect->width() / 2, 3);
+    connect->setProperty("isConnected", true);
+    connect->setStyleSheet(connect->styleSheet());
+    const QColor orange = connect->grab().toImage().pixelColor(connect->width() / 2, 3);
+    EXPECT_NE(normal, orange);
+    EXPECT_EQ(orange, QColor(0xFF, 0x8C, 0x00));
+}
+
 TEST_F(BootPage, ASecondPageShowsTheSharedConnectionAndTheLinksOutliveTheFirst)
 {
     SerialInstrument &adapter = addInstrument(QStringLiteral("KOLV_RFFE_0006"), model("HALBERN"));
@@ -391,7 +484,7 @@ TEST_F(BootPage, AfterItsWifiSetUpAndWithItsCableOutASupplyCapturesOverTcp)
     showDrawing(drawing);
     FunAreaBootUpDetectPage *page = openPage(drawing);
     page->wifiSetup()->setTiming({30, 30, 60, 5});
-    BootLinks::instance().wifiPort = wifi.port();
+    PortList::pointWifiAt(wifi.port()); // the port of the deployment settings
     page->on_topOpeRefreshBtn_clicked();
     page->on_topOpeConnectBtn_clicked();
     ASSERT_EVENTUALLY(BootLinks::instance().toolConnected);
@@ -420,8 +513,10 @@ TEST_F(BootPage, AfterItsWifiSetUpAndWithItsCableOutASupplyCapturesOverTcp)
     ASSERT_EVENTUALLY(page->form()->topOpeDeviceComboBox->currentText() == QStringLiteral("PELLAN(WiFi)"));
     page->on_topOpeConnectBtn_clicked();
     ASSERT_EVENTUALLY(BootLinks::instance().parseType == 27);
-    page->form()->startDetectBtn->click();
-    ASSERT_TRUE(page->capturing());
+    // The supply's version check may have started the capture by itself already.
+    if (!page->capturing())
+        page->form()->startDetectBtn->click();
+    ASSERT_EVENTUALLY(page->capturing());
     ASSERT_EVENTUALLY(page->capture().sampleCount() > 20);
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 QString panic(const char *line)
@@ -49,6 +51,32 @@ TEST(BootLogWatch, APanicLoopStopsOnceASectionRepeats)
     EXPECT_FALSE(watch.add(QString(40000, u'x')));
     EXPECT_FALSE(watch.add(panic("c"))); // three markers: two different sections
     EXPECT_TRUE(watch.add(QStringLiteral("\r\n"))); // the same sections again
+}
+
+// A log whose panic never comes a third time, or whose sections never repeat, is gathered up to a bound, not
+// without end.
+TEST(BootLogWatch, APanicLogStopsPastItsLongestLength)
+{
+    const QString filler(64 * 1024, u'x');
+    const struct
+    {
+        const char *what;
+        QString start;
+        qsizetype length; // of the whole log
+        bool stops;
+    } rows[] = {
+        {"one panic, at the bound", panic("a"), BootLogWatch::LongestPanicLog, false},
+        {"one panic, past the bound", panic("a"), BootLogWatch::LongestPanicLog + 1, true},
+        {"two panics, past the bound", panic("a") + panic("b"), BootLogWatch::LongestPanicLog + 1, true},
+    };
+    for (const auto &row : rows) {
+        BootLogWatch watch;
+        bool stopped = watch.add(row.start);
+        while (!stopped && watch.log().size() < row.length)
+            stopped = watch.add(filler.first(std::min(filler.size(), row.length - watch.log().size())));
+        EXPECT_EQ(watch.log().size(), row.length) << row.what;
+        EXPECT_EQ(stopped, row.stops) << row.what;
+    }
 }
 
 TEST(BootLogAnalysis, AnEmptyOrQuietLogSaysSo)

@@ -95,3 +95,23 @@ TEST(PlotMarks, TwoRightClicksMarkASpanAndAThirdClearsIt)
 }
 
 } // namespace
+
+TEST(KlvPlot, TheUnitCaptionsStandAboveTheTickLabels)
+{
+    CustomPlotEx plot;
+    plot.resize(600, 300);
+    plot.yAxis->setRange(0, 0.7);
+    plot.yAxis2->setRange(0, 4);
+    plot.replot();
+    int captions = 0;
+    for (int i = 0; i < plot.itemCount(); ++i) {
+        auto *caption = qobject_cast<QCPItemText *>(plot.item(i));
+        if (!caption || (caption->text() != "A" && caption->text() != "V"))
+            continue;
+        ++captions;
+        // The tick labels are drawn inside the axis rect, the top one ("0.7") at its top edge.
+        EXPECT_LE(caption->bottom->pixelPosition().y(), plot.axisRect()->top()) << caption->text().toStdString();
+        EXPECT_GE(caption->top->pixelPosition().y(), 0) << "inside the plot";
+    }
+    EXPECT_EQ(captions, 2);
+}

@@ -113,7 +113,17 @@ TEST(WifiRecords, TheLinksFillerIsCleanedAwayBeforeRecordsAreRead)
 
 TEST(BootBuffers, TextThatNeverEndsAnythingIsHeldOnlyWithinItsBound)
 {
+    using RecordParsers::Framing;
     const QString flood(70000, u'x');
+    // More than a record may hold, yet within what the record text keeps.
+    const QString overLimit(RecordParsers::RecordLimit + 1, u'x');
+    // What waits of the text after its records are taken.
+    const auto takenFrom = [](const QString &text, Framing framing = Framing::HostOnly) {
+        QString buffer;
+        RecordParsers::append(buffer, text);
+        RecordParsers::takeRecords(buffer, framing);
+        return buffer.size();
+    };
     const struct
     {
         const char *name;
@@ -152,9 +162,19 @@ TEST(BootBuffers, TextThatNeverEndsAnythingIsHeldOnlyWithinItsBound)
                 return buffer.size();
             },
             RecordParsers::BufferLimit},
+        {"host record without its line end", [&] { return takenFrom("{host:a,{T1}}\r\n{host:" + overLimit); }, 0},
+        {"brace record without its end", [&] { return takenFrom("{V" + overLimit, Framing::HostOrBrace); }, 0},
+        {"text without a record start", [&] { return takenFrom(overLimit + "{hos"); }, 4},
+        {"text before a record start", [&] { return takenFrom(overLimit + "{host:1,"); }, 8},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.feed(), c.held) << c.name;
+
+    // What comes after a dropped record is read as ever.
+    QString records = "{host:a," + overLimit;
+    RecordParsers::takeRecords(records, Framing::HostOnly);
+    records += QStringLiteral("{host:b}\r\n");
+    EXPECT_EQ(RecordParsers::takeRecords(records, Framing::HostOnly), QList<QString> {QStringLiteral("{host:b}")});
 
     // What comes after a dropped record is read as ever.
     MixedStream stream;

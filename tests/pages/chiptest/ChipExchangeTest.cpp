@@ -271,6 +271,17 @@ TEST(Baseband, PiecesOfAReadBecomeTheImageOnlyWhenWhole)
     const qsizetype warned = record.warnings.size();
     exchange.linkLost();
     EXPECT_EQ(record.warnings.size(), warned);
+
+    // A write that the instrument stops answering, before or after it took the image, ends with a warning.
+    exchange.setWriteTimeout(50);
+    for (const QList<QByteArray> &replies : {QList<QByteArray> {}, QList<QByteArray> {"KOL_write_start"}}) {
+        const qsizetype before = record.warnings.size();
+        exchange.startWrite();
+        for (const QByteArray &reply : replies)
+            exchange.handle(reply);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return record.warnings.size() == before + 1; }, 5000));
+        EXPECT_EQ(record.warnings.last(), "设备无应答，码片写入失败");
+    }
 }
 
 TEST(Baseband, AReplyOfTheWrongSizeIsRefusedAndAReadThatStopsTimesOut)

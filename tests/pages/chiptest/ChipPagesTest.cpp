@@ -357,6 +357,69 @@ TEST(PortBox, AnEntryOpensThePortItShowsWhateverAnotherPageListedSince)
     EXPECT_EQ(box->currentText(), "WESTRA(" + opens[0][1].toString() + ")");
 }
 
+TEST(PortBox, ABoxListsNoPortAnotherBoxHoldsAndNamesThePageThatTookItSince)
+{
+    auto westra = plugIn<ChipProgrammer>("a", {});
+    auto yorvent = plugIn<ChipProgrammer>("b", {.text = {.model = "YORVENT"}});
+    PortList::write({{westra->port.linkPath(), "KOLV_WESTRA_A"}, {yorvent->port.linkPath(), "KOLV_YORVENT_B"}});
+    FunAreaChipDetectPage page;
+    page.setIndex(-1);
+    FunAreaChargeDetectPage &charge = *page.chargePage();
+    charge.portBox()->createLink();
+    const auto listed = [](const QWidget *tab, const char *name) {
+        const auto *box = tab->findChild<QComboBox *>(QLatin1String(name));
+        QStringList all;
+        for (int i = 0; i < box->count(); ++i)
+            all.append(box->itemText(i).section(u'(', 0, 0));
+        return all;
+    };
+    // Listed by the charge-chip tab before the baseband tab takes the programmer.
+    click(&charge, "_refreshBtn");
+    ASSERT_EQ(listed(&charge, "_deviceComboBox"), (QStringList {"WESTRA", "YORVENT"}));
+    ASSERT_TRUE(connectFirst(&page, page.portBox(), "refreshBtn", "connectBtn"));
+    ASSERT_TRUE(page.portBox()->chosenPort().serialNumber == "KOLV_WESTRA_A");
+
+    ModalBoxAnswerer answerer;
+    answerer.accept();
+    QSignalSpy opens(charge.portBox(), &PortBox::openSerialPortSignal);
+    click(&charge, "_connectBtn");
+    ASSERT_EQ(answerer.boxes().size(), 1);
+    EXPECT_TRUE(answerer.boxes()[0].texts.contains("该设备已在“基带码片”连接，请先在那里断开"))
+        << answerer.boxes()[0].texts.join(',').toStdString();
+    EXPECT_TRUE(opens.isEmpty());
+
+    // Listed again, the held programmer is left out; the baseband tab's own search still offers it.
+    click(&charge, "_refreshBtn");
+    EXPECT_EQ(listed(&charge, "_deviceComboBox"), QStringList {"YORVENT"});
+    click(&page, "refreshBtn");
+    EXPECT_EQ(listed(page.findChild<QWidget *>("baseBandPage"), "deviceComboBox"), (QStringList {"WESTRA", "YORVENT"}));
+}
+
+TEST(ChipPages, APageKeepsItsWidthAsItsDeviceBoxFills)
+{
+    // A port named as a system names one.
+    const QString path = QDir(TestEnvironment::applicationFolder())
+                             .filePath(QStringLiteral("ttyACM%1").arg(QCoreApplication::applicationPid() % 100000));
+    OnPty<ChipProgrammer> westra(path, {});
+    PortList::write({{westra.port.linkPath(), "KOLV_WESTRA_W"}});
+    FunAreaChipDetectPage page;
+    page.setIndex(-1);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    FunAreaChargeDetectPage &charge = *page.chargePage();
+    // Squeezed to the least width it takes, as beside the board it is.
+    page.resize(page.minimumSizeHint().width(), 700);
+    QCoreApplication::processEvents();
+    const int empty = page.minimumSizeHint().width();
+    const int chargeEmpty = charge.minimumSizeHint().width();
+    click(&page, "refreshBtn");
+    click(&charge, "_refreshBtn");
+    ASSERT_EQ(page.findChild<QWidget *>("baseBandPage")->findChild<QComboBox *>("deviceComboBox")->count(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.minimumSizeHint().width(), empty);
+    EXPECT_EQ(charge.minimumSizeHint().width(), chargeEmpty);
+}
+
 TEST(ChargeChipTab, ALibraryPickWithoutAServiceGivesUp)
 {
     // No service answers with versions: the pick asks a few times, then gives up and leaves nothing chosen.

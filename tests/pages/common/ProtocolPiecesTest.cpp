@@ -103,6 +103,48 @@ TEST(DeviceChoice, TheFirstPortThenTheFirstBoxThenTheFirstWifiInstrumentWins)
     EXPECT_EQ(choice.addressOf("YORVENT"), "");
 }
 
+TEST(DeviceChoice, ABoxListsEveryCandidateItCanOpenAndTakesTheOnePicked)
+{
+    using S = DeviceChoice::Source;
+    DeviceChoice choice({{S::Serial, "KOLV_RFFE", "HALBERN(%1)"}, {S::Serial, "KOLV_PELLAN", "KOLV_PELLAN(%1)"},
+        {S::Serial, "KOLV_NUVELL", "KOLV_NUVELL(%1)"}, {S::Wifi, "TARVOSK", "TARVOSK(%1)"}});
+    const QList<SerialPortInfo> ports
+        = {{"ttyPELLAN", "KOLV_PELLAN_1", "/dev/ttyPELLAN"}, {"ttyOTHER", "OTHER", "/dev/ttyOTHER"},
+            {"ttyNUVELL", "KOLV_NUVELL_1", "/dev/ttyNUVELL"}, {"ttyHALBERN", "KOLV_RFFE_1", "/dev/ttyHALBERN"}};
+    // The meter's box holds the PELLAN adapter: the other box no longer offers it, but the meter's own box,
+    // which closes it for its new search, still does.
+    const QString held = SerialPorts::OpenPorts::add("/dev/ttyPELLAN");
+    const auto labels = [&choice] {
+        QStringList all;
+        for (const DeviceChoice::Choice &candidate : choice.choices())
+            all.append(candidate.label);
+        return all;
+    };
+    const struct
+    {
+        QString own;
+        QStringList listed;
+    } cases[] = {
+        {{}, {"KOLV_NUVELL(ttyNUVELL)", "HALBERN(ttyHALBERN)", "TARVOSK(WiFi)"}},
+        {"/dev/ttyPELLAN",
+            {"KOLV_PELLAN(ttyPELLAN)", "KOLV_NUVELL(ttyNUVELL)", "HALBERN(ttyHALBERN)", "TARVOSK(WiFi)"}},
+    };
+    for (const auto &c : cases) {
+        choice.refresh(openablePorts(ports, c.own));
+        choice.found({"TARVOSK-1", "127.0.0.7"});
+        EXPECT_EQ(labels(), c.listed) << c.own.toStdString();
+        ASSERT_TRUE(choice.choose());
+        EXPECT_EQ(choice.label(), c.listed.first()) << "the first is chosen until the user picks another";
+    }
+    ASSERT_TRUE(choice.pick("HALBERN(ttyHALBERN)"));
+    EXPECT_EQ(choice.choice()->port.systemLocation, "/dev/ttyHALBERN");
+    ASSERT_TRUE(choice.pick("TARVOSK(WiFi)"));
+    EXPECT_EQ(choice.choice()->source, S::Wifi);
+    EXPECT_FALSE(choice.pick("WESTRA(ttyWESTRA)"));
+    EXPECT_EQ(choice.label(), "TARVOSK(WiFi)") << "a label no candidate has leaves the choice";
+    SerialPorts::OpenPorts::remove(held);
+}
+
 TEST(TextDataTransfer, SendsEveryLineOnEveryTransferAndNothingWhileThereIsNoData)
 {
     const QString path = TestEnvironment::applicationFolder() + "/text_data.bin";

@@ -15,6 +15,7 @@
 #include "SerialInstrument.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -99,18 +100,50 @@ TEST_F(Bench, ARadioModuleJoinsTheNetworkItWasGivenThePasswordOf)
 
 TEST_F(Bench, AWrongPasswordRunsThroughItsFourAttemptsAndASavedNetworkThroughOne)
 {
+    // Slow queries: a module that says it joined nothing ends each attempt at its first answer.
+    setup->setTiming({30, 30, 3000, 5});
     ModalBoxAnswerer boxes;
-    boxes.accept().accept().accept().accept();
+    boxes.accept().accept().accept().accept().accept().accept();
+    QElapsedTimer clock;
+    clock.start();
     setup->handleWifiNamePsw(withPassword(network("bench-lab"), "wrong"));
     ASSERT_EVENTUALLY(endings.size() == 1);
-    EXPECT_EQ(endings.last(), (QPair<bool, QString> {false, "WiFi连接失败：超时"}));
+    EXPECT_LT(clock.elapsed(), 4 * 3000) << "one query an attempt";
+    EXPECT_EQ(endings.last(), (QPair<bool, QString> {false, "WiFi连接失败：设备未能加入该网络，请检查WiFi密码"}));
     EXPECT_EQ(instrument->instrument().radio().credentialFrames(), 4);
     EXPECT_EQ(instrument->instrument().radio().lastCredentials(), "bench-lab;wrong;6");
+    setup->setTiming({30, 30, 60, 5});
 
     setup->handleWifiNamePsw(withPassword(network("bench-lab", 4, true), "wrong"));
     ASSERT_EVENTUALLY(endings.size() == 2);
     EXPECT_EQ(instrument->instrument().radio().credentialFrames(), 5);
     EXPECT_EQ(instrument->instrument().radio().lastCredentials(), "bench-lab;wrong;66");
+
+    // A module that answers nothing at all runs into the time-out.
+    instrument->instrument().setFaults({.silent = true});
+    setup->handleWifiNamePsw(withPassword(network("bench-lab"), "solder-flux"));
+    ASSERT_EVENTUALLY(endings.size() == 3);
+    EXPECT_EQ(endings.last(), (QPair<bool, QString> {false, "WiFi连接失败：超时"}));
+}
+
+TEST_F(Bench, AJoinThatWorksClosesTheNetworkListAsAccepted)
+{
+    int result = -1;
+    ModalBoxAnswerer boxes;
+    boxes
+        .act([&result](QWidget *box) {
+            auto *dialog = qobject_cast<WIFIConnectDialog *>(box);
+            ASSERT_TRUE(dialog);
+            ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->table()->rowCount() == 3; }, 10000));
+            QObject::connect(dialog, &QDialog::finished, [&result](int code) { result = code; });
+            dialog->completePassword(QStringLiteral("bench-lab"), QStringLiteral("solder-flux")); // left open
+        })
+        .accept() // the wait dialog
+        .accept(); // the join's result
+    setup->start();
+    EXPECT_EQ(endings, (Endings {{true, "WiFi连接成功"}}));
+    EXPECT_EQ(result, int(QDialog::Accepted));
+    EXPECT_FALSE(setup->networkDialog());
 }
 
 TEST_F(Bench, ClosingTheWaitDialogInAnyWayCancelsTheJoin)

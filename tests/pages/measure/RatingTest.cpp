@@ -22,7 +22,8 @@ TEST(PinRating, ResistanceReadingsBecomeWholeOhmsExactlyAndWhatIsNoNumberIsDropp
         {"0.1249", "124"},
         {"2.5", "OL"},
         {"2", "2000"},
-        {"-0.5", "-500"},
+        {"-0.5", nullptr}, // no resistance
+        {"-0", "0"},
         {"1.5e-3", "1"},
         {"OL", "OL"},
         {"99999999999", "OL"},

@@ -5,6 +5,7 @@
 #include "pages/measure/ProjectionScreen.h"
 #include "pages/measure/ResistanceMeterLinks.h"
 
+#include "core/LogCapture.h"
 #include "core/Preferences.h"
 #include "instruments/link/CKolSerialPort.h"
 #include "instruments/link/CKolUvc.h"
@@ -133,6 +134,33 @@ TEST_F(MeterBench, AConnectedMeterIsAskedOnceAndItsReadingsFillTheShownDrawingsT
     pageOne->button("connectBtn")->click();
     EXPECT_EVENTUALLY(meter->meterWords().contains("kol_bus_close_multimeter"));
     EXPECT_EVENTUALLY(pageTwo->button("connectBtn")->text() == "连接");
+}
+
+TEST_F(MeterBench, AReadingThatCannotBeAResistanceIsPassedOverAndOnlyTheOtherModeAsksForASwitch)
+{
+    openPart(*pageOne, first, "U1", {"A", "B"});
+    connectMeter();
+    ModalBoxAnswerer boxes; // no box is expected until the voltage reading
+    LogCapture log;
+    for (const char *reply : {R"({"resis":"-0.5"})", R"({"type":"resis","value":"-0.5"})",
+             R"({"type":"resis","value":"abc"})", R"({"type":"screen","value":"1"})"})
+        meter->instrument().answer(reply);
+    meter->sendReading("0.090");
+    EXPECT_EVENTUALLY(cell(pageOne->table(0), 0, PinTable::ValueColumn) == "90") << "the first good reading";
+    EXPECT_EQ(cell(pageOne->table(0), 1, PinTable::ValueColumn), "");
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    CKolFunction::sendLog(QStringLiteral("end of the readings"));
+    QStringList lines;
+    for (QByteArray line = log.next(); !line.isEmpty() && line != "end of the readings"; line = log.next())
+        lines.append(QString::fromUtf8(line));
+    EXPECT_TRUE(lines.contains(R"(meter reading passed over: type "resis", value "-0.5")"))
+        << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(R"(meter reading passed over: type "", value "")"));
+
+    boxes.accept();
+    meter->instrument().answer(R"({"type":"voltage","value":"3.3"})");
+    EXPECT_EVENTUALLY(boxes.boxes().size() == 1);
+    EXPECT_TRUE(boxes.boxes()[0].texts.contains("设备上请切换阻值测量"));
 }
 
 TEST_F(MeterBench, TheProjectionScreenOpensOnceShowsScreenReadingsAndClosesOnTheMeter)

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,27 @@ TEST(ProjectionScreen, ShowsReadingsByTheirTypeAndKeepsItsModeOtherwise)
         EXPECT_EQ(screen.valueLabel()->text(), c.shown) << c.type << " " << c.value;
         EXPECT_EQ(screen.measureMode(), c.mode) << c.type << " " << c.value;
     }
+}
+
+TEST(ProjectionScreen, EveryReadingFitsTheScreenAtItsOpeningSizeWithRoomOnBothSides)
+{
+    ProjectionScreen screen(nullptr, 1);
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    ASSERT_EQ(screen.width(), 480);
+    const QLabel *label = screen.valueLabel();
+    const std::pair<const char *, const char *> readings[]
+        = {{"screen_v", "0.75"}, {"screen_v", "-0.75"}, {"screen_v", "-9.9999"}, {"screen_v", "-99.99"},
+            {"screen_v", "-1234.5"}, {"screen_r", "1.9999"}, {"screen_r", "0.0001"}, {"screen_r", "5"}};
+    for (const auto &[type, value] : readings) {
+        screen.showValue(type, value);
+        const QFontMetrics metrics(label->font());
+        const int width
+            = std::max(metrics.horizontalAdvance(label->text()), metrics.boundingRect(label->text()).width());
+        EXPECT_LE(width + 2 * 20, label->width()) << label->text().toStdString();
+    }
+    screen.setMeasureMode(0);
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2 * 20, label->width());
 }
 
 TEST(ProjectionScreen, ItsSettingsAreStoredOnOkAndLeftAloneOnCancel)

@@ -316,6 +316,25 @@ TEST_F(MainWindowDisplay, TheToolBarMovesWithTheWindowAndNeverLeavesTheScreens)
     EXPECT_EVENTUALLY(barRect().topLeft() - window->pos() == before);
 }
 
+// A stored place beyond the screens, in the maximised window, brings the bar back onto the board, clear of the
+// layer buttons below it.
+TEST_F(MainWindowDisplay, AStoredPlaceBeyondTheScreenLeavesTheLayerButtonsFree)
+{
+    QSettings().setValue(QStringLiteral("floatToolBarPos"), QPoint(2500, 1500));
+    QSettings().setValue(QStringLiteral("fixFloatToolBar"), 1);
+    QSize normal;
+    ASSERT_NO_FATAL_FAILURE(showMaximised(normal));
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    ASSERT_EVENTUALLY(g_hoveringToolBar->isVisible());
+    settle();
+    Display::screenshot(QStringLiteral("toolbar-stored-beyond-screen"));
+    EXPECT_EQ(coveredControls(), QStringList());
+    // Nor the free end of the row, where a board of more layers has its buttons.
+    const QWidget *row = window->leftPage(1)->findChild<QWidget *>(QStringLiteral("pcbBtnGroup"));
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(barRect().intersects(QRect(row->mapToGlobal(QPoint(0, 0)), row->size())));
+}
+
 // While the function area fills the body the board's pane is squeezed to nothing; shown again, the board is
 // fitted to the pane as before instead of keeping a scale of 0 that no fit or zoom brings back.
 TEST_F(MainWindowDisplay, TheBoardComesBackAfterTheFunctionAreaFilledTheBody)

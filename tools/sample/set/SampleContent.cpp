@@ -191,9 +191,13 @@ Catalogue phoneCatalogue()
 
 Catalogue vehicleCatalogue()
 {
-    return catalogue({{"08004564", "IDS_TESLA", "Tesla", "特斯拉"}, {"08005092", "IDS_BYD", "BYD", "比亚迪"}},
+    // The fuel cars' brand: the catalogue's fuel-car tab shows the brands whose name key has "Gas_Car", the
+    // new-energy tab the others.
+    return catalogue({{"08004564", "IDS_TESLA", "Tesla", "特斯拉"}, {"08005092", "IDS_BYD", "BYD", "比亚迪"},
+                         {"08005310", "IDS_Gas_Car_TOYOTA", "Toyota", "丰田"}},
         {{"08004564", "IDS_TSL_MODEL3", "Model 3", "Model 3", "1525339-00"},
-            {"08005092", "IDS_BYD_HAN_EV", "Han EV", "汉 EV", "HAN-EV-BCM"}},
+            {"08005092", "IDS_BYD_HAN_EV", "Han EV", "汉 EV", "HAN-EV-BCM"},
+            {"08005310", "IDS_TOYOTA_CAMRY", "Camry", "凯美瑞", "CAMRY-BCM"}},
         true);
 }
 
@@ -625,18 +629,19 @@ QStringList chipLibraryFiles()
     return CKolFunction::chargeChipFilesOfIPads() + CKolFunction::chargeChipFilesOfMacBooks();
 }
 
-QList<std::pair<QString, QString>> firmwareFiles()
+QList<std::pair<QString, QString>> firmwareFiles(bool newer)
 {
-    // At the version the simulated instruments run, so that connecting one finds it up to date.
-    const QString version = QString::fromLatin1(SimulatedFirmware::Version);
+    // At the version the simulated instruments run, so that connecting one finds it up to date; or a step newer,
+    // so that it offers the upgrade.
+    const QByteArray version = newer ? SimulatedFirmware::NextVersion : SimulatedFirmware::Version;
     QList<std::pair<QString, QString>> files;
     for (const char *name : {"KOL_M_WYNDAL.bin", "KOLV_QUENTARO.bin", "KOLV_PELLAN.bin", "KOLV_NUVELL.bin",
              "KOLV_Rustavel.bin", "KOLV_Ombrelix.bin", "halbern.bin", "KOLV_YORVENT.bin"})
-        files.append({QString::fromLatin1(name), version});
+        files.append({QString::fromLatin1(name), QString::fromLatin1(version)});
     // The charge-port tester compares its whole version reply with the image's text, which therefore carries
-    // the reply; one step newer than the tester runs, so that connecting it offers the upgrade.
-    files.append({QStringLiteral("KOLV_FENNIK.bin"),
-        QString::fromLatin1(SimulatedFirmware::versionReply("FENNIK", SimulatedFirmware::NextVersion))});
+    // the reply.
+    files.append(
+        {QStringLiteral("KOLV_FENNIK.bin"), QString::fromLatin1(SimulatedFirmware::versionReply("FENNIK", version))});
     return files;
 }
 
@@ -727,9 +732,8 @@ PartSpecs partSpecs(const QMap<QString, QList<SampleBoard::Part>> &parts, int de
     for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
         const qint32 modelIndex = qint32(out.texts.size());
         out.texts.append(it.key());
-        int n = 0;
         for (const SampleBoard::Part &part : it.value()) {
-            if (!isOfType(part, deviceType) || n++ >= 60)
+            if (!isOfType(part, deviceType))
                 continue;
             PartSpecInfo spec = partSpec(part, deviceType, storageChips.value(it.key()));
             spec.seriesIndex = 0;
@@ -926,12 +930,16 @@ QJsonObject standinFixture(int firstBoardParts)
     } reports[] = {{"0", "13900001111", "苹果 12 打开主板图后放大卡顿", "已在 3.0.1 中优化大图的绘制，请更新后再试。"},
         {"0", "维修小王", "位置图搜索不到 U3300", "位置图已更新，请在个人中心检查数据更新。"},
         {"1", "13900002222", "Model 3 线束图缺少 X050 针脚说明", "已补充 X050 针脚定义，请更新线束图。"}};
-    int id = 9001;
+    static_assert(std::size(reports) == FeedbackReports);
+    int id = FirstFeedbackId;
     for (const auto &report : reports) {
+        QJsonArray files;
+        for (const QString &picture : feedbackPictures(id))
+            files.append(picture);
         feedback.append(QJsonObject {{QStringLiteral("id"), QString::number(id++)},
             {QStringLiteral("nickname"), QString::fromUtf8(report.nickname)},
             {QStringLiteral("userName"), QString::fromUtf8(report.nickname)},
-            {QStringLiteral("title"), QString::fromUtf8(report.title)}, {QStringLiteral("files"), QJsonArray()},
+            {QStringLiteral("title"), QString::fromUtf8(report.title)}, {QStringLiteral("files"), files},
             {QStringLiteral("processStatus"), 1}, {QStringLiteral("statusDescription"), QStringLiteral("已处理")},
             {QStringLiteral("replyFeedback"), QString::fromUtf8(report.reply)},
             {QStringLiteral("createTime"), QStringLiteral("2024-05-06 10:21:07")},
@@ -956,27 +964,68 @@ QJsonObject standinFixture(int firstBoardParts)
                 {QStringLiteral("fileName"), bootCurveName() + QStringLiteral(".kolav")}});
         }
     }
-    // The supply station's options and its firmware, the one that the sample data folder holds: the station
-    // window's device page lists it and downloads it.
-    const QJsonObject supply {{QStringLiteral("Ver_Name"), QStringLiteral("ORVELL_TARVOSK")},
-        {QStringLiteral("USB_Name"), QStringLiteral("TARVOSK")},
-        {QStringLiteral("Bin_Name"), QStringLiteral("KLV_PowerSupply.bin")}};
-    const QJsonObject firmware {{QStringLiteral("fileName"), QStringLiteral("KLV_PowerSupply.bin")},
-        {QStringLiteral("version"), QStringLiteral("V1.2.3")},
-        {QStringLiteral("url"), QStringLiteral("KLV_PowerSupply_V1.2.3.bin")},
-        {QStringLiteral("updateTime"), QStringLiteral("2024-04-20")},
-        {QStringLiteral("descCn"), QStringLiteral("输出更稳定")},
-        {QStringLiteral("descEn"), QStringLiteral("Steadier output")}};
-    const QJsonObject firmwareFile {{QStringLiteral("fileName"), QStringLiteral("TARVOSK")},
-        {QStringLiteral("url"), firmware.value(QLatin1String("url"))},
-        {QStringLiteral("version"), firmware.value(QLatin1String("version"))},
-        {QStringLiteral("updateTime"), firmware.value(QLatin1String("updateTime"))},
-        {QStringLiteral("list"), QJsonArray {firmware}}};
+    // The stations' options and their firmware, the files that the sample data folder holds: the station window's
+    // device page lists them and downloads them.
+    QJsonArray deviceOptions;
+    QJsonArray configFiles;
+    for (const StationFirmware &station : stationFirmware()) {
+        deviceOptions.append(QJsonObject {{QStringLiteral("Ver_Name"), QStringLiteral("ORVELL_") + station.model},
+            {QStringLiteral("USB_Name"), station.model}, {QStringLiteral("Bin_Name"), station.binName}});
+        const QJsonObject firmware {{QStringLiteral("fileName"), station.binName},
+            {QStringLiteral("version"), station.version}, {QStringLiteral("url"), station.fileName()},
+            {QStringLiteral("updateTime"), QStringLiteral("2024-04-20")},
+            {QStringLiteral("descCn"), station.descriptionCn}, {QStringLiteral("descEn"), station.descriptionEn}};
+        configFiles.append(QJsonObject {{QStringLiteral("fileName"), station.model},
+            {QStringLiteral("url"), station.fileName()}, {QStringLiteral("version"), station.version},
+            {QStringLiteral("updateTime"), firmware.value(QLatin1String("updateTime"))},
+            {QStringLiteral("list"), QJsonArray {firmware}}});
+    }
     return {{QStringLiteral("helpMenu"), folders}, {QStringLiteral("wordBank"), wordBank},
         {QStringLiteral("feedback"), feedback}, {QStringLiteral("curves"), curves},
         {QStringLiteral("partSpecs"), officialParts(firstBoardParts)}, {QStringLiteral("forum"), forumPosts()},
-        {QStringLiteral("deviceOptions"), QJsonArray {supply}},
-        {QStringLiteral("configFiles"), QJsonArray {firmwareFile}}, {QStringLiteral("faultNotes"), faultNotes()}};
+        {QStringLiteral("deviceOptions"), deviceOptions}, {QStringLiteral("configFiles"), configFiles},
+        {QStringLiteral("faultNotes"), faultNotes()},
+        {QStringLiteral("authenticityCodes"), QJsonArray::fromStringList(authenticityCodes())},
+        {QStringLiteral("aiAnswer"), aiAnswer()}};
+}
+
+QList<StationFirmware> stationFirmware()
+{
+    return {{QStringLiteral("TARVOSK"), QStringLiteral("KLV_PowerSupply.bin"), QStringLiteral("V1.2.3"),
+                QStringLiteral("输出更稳定"), QStringLiteral("Steadier output")},
+        {QStringLiteral("BRISKEL"), QStringLiteral("KLV_HotAir.bin"), QStringLiteral("V1.2.3"),
+            QStringLiteral("升温更快"), QStringLiteral("Faster heating")}};
+}
+
+QStringList feedbackPictures(int reportId)
+{
+    return {QStringLiteral("/uploads/feedback/%1-1.jpg").arg(reportId),
+        QStringLiteral("/uploads/feedback/%1-2.jpg").arg(reportId)};
+}
+
+QStringList authenticityCodes()
+{
+    return {QStringLiteral("KLV100000000000001"), QStringLiteral("KLV100000000000002"),
+        QStringLiteral("KLV100000000000003")};
+}
+
+QString aiAnswer()
+{
+    // Parts and nets of every sample board, so that the answer to a boot log points at the board.
+    return QStringLiteral(
+        "## 可能的故障 Likely faults\n\n"
+        "开机电流停在 0.32 A 后回落，多为电源管理芯片 U2000 或充电芯片 U3300 的供电异常。\n"
+        "The boot current stops at 0.32 A and falls back: most often the supply of the power chip U2000 or of the "
+        "charger U3300.\n\n"
+        "| 测点 Point | 正常值 Normal | 说明 Note |\n"
+        "|---|---|---|\n"
+        "| PP_VDD_MAIN | 3.8 V | 主供电 Main supply |\n"
+        "| U2000 | 0.35 kΩ | 对地阻值 Resistance to ground |\n"
+        "| U3300 | 0.55 kΩ | 对地阻值 Resistance to ground |\n\n"
+        "```\n"
+        "panic(cpu 0 caller 0xfffffff01a2b3c4d): wdt timeout\n"
+        "→ 检查 U2000 Check U2000\n"
+        "```\n");
 }
 
 QString updateLog(QLatin1String language, const Catalogue &catalogue)
@@ -1009,9 +1058,13 @@ QStringList softwareNotes()
 
 QList<QStringList> schedule()
 {
-    return {{QStringLiteral("型号"), QStringLiteral("图纸"), QStringLiteral("状态"), QStringLiteral("日期")},
-        {QStringLiteral("iPhone 15 Pro"), QStringLiteral("主板"), QStringLiteral("制作中"), QStringLiteral("2024-06")},
-        {QStringLiteral("Mate 60 Pro"), QStringLiteral("主板"), QStringLiteral("计划"), QStringLiteral("2024-07")}};
+    // One file serves every interface language: each text carries its Chinese and its English.
+    return {{QStringLiteral("型号 Model"), QStringLiteral("图纸 Drawing"), QStringLiteral("状态 State"),
+                QStringLiteral("日期 Date")},
+        {QStringLiteral("iPhone 15 Pro"), QStringLiteral("主板 Motherboard"), QStringLiteral("制作中 In progress"),
+            QStringLiteral("2024-06")},
+        {QStringLiteral("Mate 60 Pro"), QStringLiteral("主板 Motherboard"), QStringLiteral("计划 Planned"),
+            QStringLiteral("2024-07")}};
 }
 
 QByteArray panicReport()

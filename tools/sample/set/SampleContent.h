@@ -109,8 +109,9 @@ QByteArray storageChipTable(const QList<Model> &models);
 QByteArray modelPartTable(const QList<Model> &models);
 // The file names of the charge-chip image library, as its page lists them.
 QStringList chipLibraryFiles();
-// The instrument firmware files that the programs keep current, with the version each sample file carries.
-QList<std::pair<QString, QString>> firmwareFiles();
+// The instrument firmware files that the programs keep current, with the version each sample file carries: the
+// one the simulated instruments run, or a step newer.
+QList<std::pair<QString, QString>> firmwareFiles(bool newer = false);
 
 struct PartSpecs
 {
@@ -131,6 +132,27 @@ QList<PinValueRecord> pinValues(const QMap<QString, QList<SampleBoard::Part>> &p
 // (the first one of the given size), an official boot-current curve of each model, the forum's cases and
 // questions of each model and answered problem reports of other users.
 QJsonObject standinFixture(int firstBoardParts = DefaultFirstBoardParts);
+// The pictures of an answered problem report of the fixture, as the accounts host serves them; the sample set
+// writes them below its data folder for the stand-in's content.
+// A station's firmware as the instrument services offer it and the data folder holds it.
+struct StationFirmware
+{
+    QString model; // the serial number's part that names the station
+    QString binName;
+    QString version;
+    QString descriptionCn;
+    QString descriptionEn;
+    QString fileName() const { return binName.chopped(4) + u'_' + version + QStringLiteral(".bin"); }
+};
+QList<StationFirmware> stationFirmware();
+constexpr int FirstFeedbackId = 9001;
+constexpr int FeedbackReports = 3;
+QStringList feedbackPictures(int reportId);
+// The genuine codes of the authenticity query.
+QStringList authenticityCodes();
+// The answer that every AI service streams: a heading, a table, a block of code, and parts and nets of the
+// sample boards.
+QString aiAnswer();
 
 // The drawing-update notes of the catalogue's edition, in the language ("CN", "EN" or "TR").
 QString updateLog(QLatin1String language, const Catalogue &catalogue);

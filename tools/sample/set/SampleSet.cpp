@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 
 using namespace SampleWriters;
 
@@ -203,8 +205,8 @@ private:
             QStringLiteral("KOLVPCBschedule.csv"));
         check(writePinFile(path(QStringLiteral("pinRFile.json")), SampleContent::pinValues(m_parts)),
             QStringLiteral("pinRFile.json"));
-        check(writeFirmwareImage(path(QStringLiteral("KLV_PowerSupply_V1.2.3.bin")), QStringLiteral("V1.2.3")),
-            QStringLiteral("KLV_PowerSupply_V1.2.3.bin"));
+        for (const SampleContent::StationFirmware &station : SampleContent::stationFirmware())
+            check(writeFirmwareImage(path(station.fileName()), station.version), station.fileName());
         for (const auto &[name, version] : SampleContent::firmwareFiles())
             check(writeFirmwareImage(path(name), version), name);
         // The charge-chip images: a chip's contents, its name at the start.
@@ -217,6 +219,7 @@ private:
         check(writeFile(path(QStringLiteral("panic-full-2024-05-06-070809.ips")), SampleContent::panicReport()),
             QStringLiteral("panic-full-2024-05-06-070809.ips"));
         recording();
+        feedbackPictures();
     }
 
     static QStringList flashNotes()
@@ -242,6 +245,30 @@ private:
         const QString name = record.fileName + QStringLiteral(".kolav");
         if (QDir().mkpath(m_dir.filePath(served)))
             QFile::copy(path(name), path(served + name));
+    }
+
+    // The pictures of the answered problem reports of the stand-in's fixture, where the accounts host serves them
+    // for a data folder that serves as its content. Not in the indexes: the program never downloads them as data.
+    void feedbackPictures()
+    {
+        for (int id = SampleContent::FirstFeedbackId;
+             id < SampleContent::FirstFeedbackId + SampleContent::FeedbackReports; ++id) {
+            const QStringList files = SampleContent::feedbackPictures(id);
+            for (qsizetype i = 0; i < files.size(); ++i) {
+                QImage picture(640, 480, QImage::Format_RGB32);
+                picture.fill(
+                    QColor::fromHsv(int(40 * (id - SampleContent::FirstFeedbackId) + 120 * i + 200) % 360, 70, 235));
+                QPainter painter(&picture);
+                painter.setPen(Qt::black);
+                painter.setFont(QFont(QStringLiteral("Sans"), 16));
+                painter.drawText(picture.rect(), Qt::AlignCenter,
+                    QStringLiteral("反馈图片 Feedback picture\n%1  %2 / %3").arg(id).arg(i + 1).arg(files.size()));
+                painter.end();
+                const QString relative = files[i].mid(1);
+                if (!QDir().mkpath(QFileInfo(path(relative)).absolutePath()) || !picture.save(path(relative), "JPG"))
+                    m_failed.append(relative);
+            }
+        }
     }
 
     // Every file written is offered by the server index, and the local index says it is current.

@@ -310,6 +310,14 @@
         <source>保存失败：设备采集频率有误，请确认设备固件版本是否升级到最新。</source>
         <translation>Save failed: the device sent a wrong sample rate. Make sure its firmware is up to date.</translation>
     </message>
+    <message>
+        <source>未找到WiFi设备%1，请确认设备已开机并与电脑在同一网络后刷新</source>
+        <translation>Wi-Fi device %1 not found. Make sure it is on and on the same network as this computer, then refresh.</translation>
+    </message>
+    <message>
+        <source>与WiFi设备%1的连接失败</source>
+        <translation>Could not connect to the Wi-Fi device at %1.</translation>
+    </message>
 </context>
 <context>
     <name>FunAreaIphoneBootUp</name>

@@ -310,6 +310,14 @@
         <source>保存失败：设备采集频率有误，请确认设备固件版本是否升级到最新。</source>
         <translation>儲存失敗：裝置採集頻率有誤，請確認裝置韌體版本是否升級到最新。</translation>
     </message>
+    <message>
+        <source>未找到WiFi设备%1，请确认设备已开机并与电脑在同一网络后刷新</source>
+        <translation>未找到WiFi裝置%1，請確認裝置已開機並與電腦在同一網路後重新整理</translation>
+    </message>
+    <message>
+        <source>与WiFi设备%1的连接失败</source>
+        <translation>與WiFi裝置%1的連線失敗</translation>
+    </message>
 </context>
 <context>
     <name>FunAreaIphoneBootUp</name>

@@ -99,6 +99,10 @@
         <source>充电内部线路(充电接口正常需排除以下未知线路)</source>
         <translation>Internal charging lines (with a good port, rule out the unknown lines below)</translation>
     </message>
+    <message>
+        <source>充电检测</source>
+        <translation>Charging test</translation>
+    </message>
 </context>
 <context>
     <name>FunAreaChargeDetectPage</name>
@@ -274,6 +278,10 @@
         <source>设备无应答，码片读取失败</source>
         <translation>Device not answering; chip read failed.</translation>
     </message>
+    <message>
+        <source>充电码片</source>
+        <translation>Charger chip</translation>
+    </message>
 </context>
 <context>
     <name>FunAreaChipDetectPage</name>
@@ -401,6 +409,10 @@
         <source>读取的数据不是码片的大小，未采用</source>
         <translation>The data read is not the size of the EEPROM and was not used.</translation>
     </message>
+    <message>
+        <source>设备无应答，码片写入失败</source>
+        <translation>Device not answering; chip write failed.</translation>
+    </message>
 </context>
 <context>
     <name>FunAreaElectronMicroscopyPage</name>
@@ -470,6 +482,10 @@
     <message>
         <source>请先连接设备</source>
         <translation>Connect the device first.</translation>
+    </message>
+    <message>
+        <source>该设备已在“%1”连接，请先在那里断开</source>
+        <translation>This device is connected on the “%1” page. Disconnect it there first.</translation>
     </message>
 </context>
 </TS>

@@ -99,6 +99,10 @@
         <source>充电内部线路(充电接口正常需排除以下未知线路)</source>
         <translation>充電內部線路(充電埠正常需排除以下未知線路)</translation>
     </message>
+    <message>
+        <source>充电检测</source>
+        <translation>充電檢測</translation>
+    </message>
 </context>
 <context>
     <name>FunAreaChargeDetectPage</name>
@@ -274,6 +278,10 @@
         <source>设备无应答，码片读取失败</source>
         <translation>裝置無應答，碼片讀取失敗</translation>
     </message>
+    <message>
+        <source>充电码片</source>
+        <translation type="unfinished">充電碼片</translation>
+    </message>
 </context>
 <context>
     <name>FunAreaChipDetectPage</name>
@@ -401,6 +409,10 @@
         <source>读取的数据不是码片的大小，未采用</source>
         <translation>讀取的資料不是碼片的大小，未採用</translation>
     </message>
+    <message>
+        <source>设备无应答，码片写入失败</source>
+        <translation type="unfinished">裝置無應答，碼片寫入失敗</translation>
+    </message>
 </context>
 <context>
     <name>FunAreaElectronMicroscopyPage</name>
@@ -470,6 +482,10 @@
     <message>
         <source>请先连接设备</source>
         <translation>請先連線裝置</translation>
+    </message>
+    <message>
+        <source>该设备已在“%1”连接，请先在那里断开</source>
+        <translation>該裝置已在“%1”連線，請先在那裡斷開</translation>
     </message>
 </context>
 </TS>

@@ -99,6 +99,10 @@
         <source>WiFi连接失败：超时</source>
         <translation>Wi-Fi connection failed: timed out.</translation>
     </message>
+    <message>
+        <source>WiFi连接失败：设备未能加入该网络，请检查WiFi密码</source>
+        <translation>Wi-Fi connection failed: the device could not join the network. Check the Wi-Fi password.</translation>
+    </message>
 </context>
 <context>
     <name>WiFiWaitDialog</name>

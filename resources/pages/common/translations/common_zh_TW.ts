@@ -99,6 +99,10 @@
         <source>WiFi连接失败：超时</source>
         <translation>WiFi連線失敗：超時</translation>
     </message>
+    <message>
+        <source>WiFi连接失败：设备未能加入该网络，请检查WiFi密码</source>
+        <translation>WiFi連線失敗：裝置未能加入該網路，請檢查WiFi密碼</translation>
+    </message>
 </context>
 <context>
     <name>WiFiWaitDialog</name>

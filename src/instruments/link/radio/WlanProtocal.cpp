@@ -139,7 +139,9 @@ Answer decodeAnswer(QByteArrayView data)
         QByteArrayView text = content.size() > 2 ? content.sliced(2) : QByteArrayView();
         if (const qsizetype zero = text.indexOf('\0'); zero >= 0)
             text = text.first(zero);
-        if (!text.isEmpty() && text != "ip_lost") {
+        if (text == "ip_lost") {
+            answer.kind = Answer::NotJoined;
+        } else if (!text.isEmpty()) {
             answer.kind = Answer::Address;
             answer.address = text.toByteArray();
         }

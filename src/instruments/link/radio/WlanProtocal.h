@@ -66,9 +66,10 @@ QByteArray credentialsContent(const WIFI_INFO &network, int attempt);
 // What an answer line says.
 struct Answer
 {
-    enum Kind { Refused, Ignored, Address, Networks };
+    // NotJoined: the module answered the address query with "ip_lost", it is on no network.
+    enum Kind { Refused, Ignored, Address, Networks, NotJoined };
     Kind kind = Ignored;
-    QByteArray address; // Address: the module's IP address text ("ip_lost" comes as Ignored)
+    QByteArray address; // Address: the module's IP address text
     QList<WIFI_INFO> networks; // Networks: what the module sees
 };
 

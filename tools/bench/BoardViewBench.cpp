@@ -626,7 +626,7 @@ qint64 boardReferenceTime()
 // The board of 5,000 parts, with all its layers and its tracks shown.
 static const OnEachViewport fileToFirstFrame("board file to first frame, chosen viewport, against a painter loop",
     "board file to first frame, raster viewport, against a painter loop",
-    "board file to first frame, OpenGL viewport, against a painter loop", 3, firstFrame);
+    "board file to first frame, OpenGL viewport, against a painter loop", 1, firstFrame);
 // A repaint of a view that has not changed, which a raster view copies from its kept picture; and the frame after
 // a zoom step, which every view draws anew.
 static const OnEachViewport whole("board whole frame repainted unchanged, chosen viewport, against a painter loop",
@@ -635,7 +635,7 @@ static const OnEachViewport whole("board whole frame repainted unchanged, chosen
 static const OnEachViewport wholeAnew(
     "board whole frame drawn anew after a zoom step, chosen viewport, against a painter loop",
     "board whole frame drawn anew after a zoom step, raster viewport, against a painter loop",
-    "board whole frame drawn anew after a zoom step, OpenGL viewport, against a painter loop", 0.4, wholeFrameAnew);
+    "board whole frame drawn anew after a zoom step, OpenGL viewport, against a painter loop", 0.25, wholeFrameAnew);
 static const OnEachViewport zoomed(
     "board frame three steps in with labels repainted unchanged, chosen viewport, against a painter loop",
     "board frame three steps in with labels repainted unchanged, raster viewport, against a painter loop",
@@ -644,19 +644,19 @@ static const OnEachViewport zoomed(
 static const OnEachViewport zoomedAnew(
     "board frame three steps in with labels drawn anew after the step, chosen viewport, against a painter loop",
     "board frame three steps in with labels drawn anew after the step, raster viewport, against a painter loop",
-    "board frame three steps in with labels drawn anew after the step, OpenGL viewport, against a painter loop", 0.1,
+    "board frame three steps in with labels drawn anew after the step, OpenGL viewport, against a painter loop", 0.06,
     zoomedFrameAnew);
 static const OnEachViewport pick(
     "board pick a pad and light its net to the next frame, chosen viewport, against a painter loop",
     "board pick a pad and light its net to the next frame, raster viewport, against a painter loop",
-    "board pick a pad and light its net to the next frame, OpenGL viewport, against a painter loop", 0.1,
+    "board pick a pad and light its net to the next frame, OpenGL viewport, against a painter loop", 0.03,
     pickAndHighlight);
 static const OnEachViewport label("board labelling, chosen viewport, against a painter loop",
     "board labelling, raster viewport, against a painter loop",
-    "board labelling, OpenGL viewport, against a painter loop", 2, labelling);
+    "board labelling, OpenGL viewport, against a painter loop", 1, labelling);
 static const OnEachViewport memory("board memory of the open board in MB, chosen viewport",
     "board memory of the open board in MB, raster viewport", "board memory of the open board in MB, OpenGL viewport",
-    100, memoryAdded);
+    60, memoryAdded);
 KLV_BENCHMARK("board open and label twice the size, against once", 2.3, twiceTheSize);
 KLV_BENCHMARK(
     "board viewport choice, time it adds to the first frame, in ms", 5, [] { return viewportChoiceCost().ms; });

@@ -106,6 +106,12 @@ void CopperLineItem::addPolyline(const QPolygon &points)
     m_bounds = m_starts.size() == 1 ? b : unitedByEdges(m_bounds, b);
 }
 
+void CopperLineItem::squeeze()
+{
+    m_points.squeeze();
+    m_starts.squeeze();
+}
+
 CopperLineItem::Polyline CopperLineItem::polyline(int i) const
 {
     const int start = m_starts[i];

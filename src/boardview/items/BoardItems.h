@@ -97,6 +97,8 @@ public:
 
     // Adds a polyline, drawn after those before it.
     void addPolyline(const QPolygon &points);
+    // Lets go of the room kept for more.
+    void squeeze();
     int polylineCount() const { return int(m_starts.size()); }
     struct Polyline
     {
@@ -130,6 +132,8 @@ public:
 
     // Adds a via of the same size, drawn after those before it.
     void addVia(int x, int y);
+    // Lets go of the room kept for more.
+    void squeeze() { m_centres.squeeze(); }
     int viaCount() const { return int(m_centres.size()); }
     QRectF viaBounds(int i) const;
 

@@ -12,7 +12,7 @@ namespace {
 enum : int { NormalPad = 80, GroundPad = 79, OtherPad = 78 };
 
 // The tracks of an item lie within a square of the board's longer side divided by so many parts.
-constexpr double TrackItemParts = 8;
+constexpr double TrackItemParts = 4;
 
 // Two special drawings whose copper areas nest: an area inside another of its type is drawn above it.
 struct NestedCopper
@@ -248,6 +248,8 @@ void BoardBuilder::readTrackLayers(const QList<TrackLayer> &tracks)
                 open.bounds = together;
                 return;
             }
+            if (open.track)
+                open.track->squeeze();
             open.track = new CopperLineItem(polyline, entry.width);
             open.track->drawingIndex = m_drawingIndex;
             open.bounds = bounds;
@@ -264,6 +266,10 @@ void BoardBuilder::readTrackLayers(const QList<TrackLayer> &tracks)
                 target = onB ? sideB : own;
             }
             addTrack(target, target == own ? openOwn : openSideB, polyline);
+        }
+        for (const Open &open : {openOwn, openSideB}) {
+            if (open.track)
+                open.track->squeeze();
         }
     }
 }
@@ -361,10 +367,14 @@ void BoardBuilder::readVias(const QList<ViaGroup> &vias)
                 openBounds = together;
                 continue;
             }
+            if (open)
+                open->squeeze();
             open = new ViaItem(centre.x(), centre.y(), size, size);
             openBounds = QRect(centre, centre);
             viaLayer->addItem(open);
         }
+        if (open)
+            open->squeeze();
     }
 }
 

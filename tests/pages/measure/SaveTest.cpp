@@ -72,8 +72,8 @@ TEST_F(SaveTest, ARefusedSaveIsReportedAndKeepsTheLocalCopy)
     server->setFault(BatchPath, Standin::Fault::envelope("1001", "").once());
     page.on_saveToServerBtn_clicked();
     ASSERT_EQ(boxes.boxes().size(), 2);
-    // A refusal without a message of its own is named by its code.
-    EXPECT_TRUE(boxes.boxes()[1].texts.contains("服务器拒绝了请求（代码 1001），请稍后再试。"))
+    // A refusal without a message of its own gets the page's own words.
+    EXPECT_TRUE(boxes.boxes()[1].texts.contains("保存失败，请重试"))
         << boxes.boxes()[1].texts.join(',').toStdString();
     EXPECT_TRUE(QFile::exists(pinFile));
 }

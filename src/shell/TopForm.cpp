@@ -175,12 +175,12 @@ void TopForm::buildForm()
         const bool translated = row.type == MenuItem::Label || row.type == MenuItem::FlyLine;
         item->setText(translated ? tr(row.text) : QString::fromUtf8(row.text));
         item->setToolTip(tr(row.text));
+        // The catalogue and the cases start checked, before the type chooses the icon for that state.
+        item->setChecked(row.type == MenuItem::Contents || row.type == MenuItem::Label);
         item->setType(row.type);
         items->addWidget(item);
         m_items << item;
     }
-    menuItem(QStringLiteral("contentsMenuItem"))->setChecked(true);
-    menuItem(QStringLiteral("labelMenultem"))->setChecked(true);
     layout->addLayout(items);
 
     m_searchBoxWidget = new QWidget(this);

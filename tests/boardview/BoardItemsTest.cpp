@@ -6,7 +6,9 @@
 #include "boardview/items/EllipseSprites.h"
 #include "boardview/items/FaultRemarkItem.h"
 #include "boardview/items/TrackBands.h"
+#include "core/ColorScheme.h"
 #include "core/Preferences.h"
+#include "widgets/Theme.h"
 
 #include <QImage>
 #include <QPainter>
@@ -319,6 +321,58 @@ TEST(BoardItems, HighlightsTakeTheHighlightColour)
         EXPECT_EQ(shapes[0].pen, g_layerColors[3]);
     }
     g_partBgHighLight = true;
+}
+
+TEST(BoardItems, ASelectedPartsNameReadsOnItsFill)
+{
+    fillBoardTables();
+    const int scheme = g_colorScheme;
+    const bool dark = g_darkTheme;
+    PartItem part(QPolygon({{0, 0}, {400, 0}, {400, 100}, {0, 100}}));
+    PartLabelItem label("U1000", 40);
+    label.setPart(&part);
+    label.setLabelOpacity(0.9);
+    // The strongest contrast of a pixel of the label's picture against the ground it was painted on.
+    const auto contrastOn = [&label](const QColor &ground) {
+        QImage picture(label.size().toSize(), QImage::Format_RGB32);
+        picture.fill(ground);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        label.paint(&painter, nullptr, nullptr);
+        painter.end();
+        double best = 1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                best = std::max(best, contrastRatio(QColor(picture.pixel(x, y)), ground));
+        return best;
+    };
+    for (const int s : {0, 1, 2}) {
+        for (const bool darkTheme : {false, true}) {
+            g_colorScheme = s;
+            g_darkTheme = darkTheme;
+            CKolFunction::SetAllLayersColor();
+            for (const int state : {1, 2}) {
+                part.highlightState = state;
+                g_partBgHighLight = true;
+                // On the fill, and over the part's pads: copper, ground and unconnected pins.
+                for (const QColor &ground :
+                    {part.highlightFill(), BoardLook::color(80), BoardLook::color(2), BoardLook::color(0)})
+                    EXPECT_GE(contrastOn(ground), 4.5) << "scheme " << s << " dark " << darkTheme << " state " << state
+                                                       << " " << ground.name().toStdString();
+            }
+            // Without a fill the name stays as the board draws it: white at the label's opacity.
+            g_partBgHighLight = false;
+            part.highlightState = 1;
+            EXPECT_FALSE(part.highlightFill().isValid());
+            part.highlightState = 0;
+            const double plain = contrastOn(Qt::black);
+            EXPECT_NEAR(plain, contrastRatio(QColor::fromRgbF(0.9f, 0.9f, 0.9f), Qt::black), 0.5);
+        }
+    }
+    g_partBgHighLight = true;
+    g_colorScheme = scheme;
+    g_darkTheme = dark;
+    CKolFunction::SetAllLayersColor();
 }
 
 TEST(BoardItems, GeometryOfTheOtherItems)

@@ -163,12 +163,13 @@ QString flashData(bool vehicle)
 // The charging circuit's lines with the pins that the tester has standards for.
 QString chargeDetection(bool)
 {
-    return expectLines({1545, 200, 110, 160}, 5, "the pins of the charging circuit");
+    return expectLines({1432, 200, 90, 160}, 5, "the pins of the charging circuit");
 }
 
+// The name column is as wide as the longest name, the annotation column beside it empty.
 QString functionAnnotations(bool)
 {
-    return expectLines({1565, 167, 100, 600}, 20, "the parts to annotate");
+    return expectLines({1505, 167, 330, 600}, 20, "the parts to annotate");
 }
 
 // A question's answer ends with the drawing's circuits drawn as a tree below it.

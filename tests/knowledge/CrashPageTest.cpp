@@ -8,6 +8,7 @@
 #include "datafiles/FaultFiles.h"
 #include "knowledge/crash/CrashAnalysisThread.h"
 #include "knowledge/crash/FunAreaCrashAnalyPage.h"
+#include "server/ai/AIClient.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,6 +135,20 @@ TEST_F(CrashPage, TheAiAnalysisStreamsBehindTheReportAndIsShownAsItsAnswer)
     // A second click only scrolls to the answer.
     page->findChild<QPushButton *>("AiBtn")->click();
     EXPECT_EQ(server->requests(QStringLiteral("/api/ai/mobile/log/stream")).size(), 1);
+}
+
+// An answer cut at its bound says so under the part that came.
+TEST_F(CrashPage, AnAnswerCutShortSaysSo)
+{
+    QJsonObject fixture;
+    fixture.insert("aiAnswer", QString(400, u'答'));
+    server->setFixture(fixture);
+    auto page = pageWithReports();
+    page->findChild<AIClient *>()->setAnswerLimit(200);
+    page->showFileContent(page->reportList()->item(0));
+    page->findChild<QPushButton *>("AiBtn")->click();
+    ASSERT_EVENTUALLY(page->analysisView()->toPlainText().contains(QStringLiteral("（AI的回答没有完整收到")));
+    EXPECT_FALSE(page->analysisView()->toPlainText().contains(QStringLiteral("AI正在思考中")));
 }
 
 TEST_F(CrashPage, WithNoReportShownOnlyTheSampleAccountAsksAboutTheSampleReport)

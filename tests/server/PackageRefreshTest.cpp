@@ -1,18 +1,42 @@
+#include "ChildDeployment.h"
 #include "StandinFixture.h"
+#include "support/ChildProcess.h"
 #include "support/Eventually.h"
 
 #include "core/AppIdentity.h"
+#include "core/base/Deployment.h"
 #include "datafiles/FaultFiles.h"
 #include "datafiles/PackageRefresh.h"
 #include "datafiles/VersionIndexes.h"
 #include "platform/AppFolder.h"
 #include "sample/writers/PackageWriters.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QThreadPool>
+#include <QTimer>
+
+// Reads the fault tickets on the GUI thread, which refreshes them in the background, and quits when the test
+// closes its input.
+KLV_CHILD_ROLE(refreshAtQuit)
+{
+    if (!takeDeployment(arguments.value(0)))
+        return 2;
+    QDir(Platform::applicationFolder()).mkdir(g_dataFolder);
+    g_serverFileNames = {QStringLiteral("FaultTickets.jmsg")};
+    g_serverFileVersions = {QStringLiteral("7")};
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(0, [] {
+        CKolFileRW::uncompressFaultTickets();
+        ChildProcess::tell(QStringLiteral("read"));
+    });
+    return QApplication::exec();
+}
 
 namespace {
 
@@ -82,4 +106,21 @@ TEST_F(PackageRefreshTest, AWorkerThreadReadsTheNewCopyAtOnce)
     QThreadPool::globalInstance()->start([] { CKolFileRW::uncompressFaultTickets(); });
     ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
     EXPECT_EQ(g_faultTickets.size(), 1);
+}
+
+// The content host holds the refresh's reply and the user quits: the program ends at once, not after the
+// transfer's attempts have run out.
+TEST_F(PackageRefreshTest, QuittingEndsARefreshUnderWayAtOnce)
+{
+    server->setFault(Cdn, Standin::Fault::stall());
+    auto child = ChildProcess::start(QStringLiteral("refreshAtQuit"), {Deployment::filePath()});
+    ASSERT_EQ(ChildProcess::readLine(*child), "read");
+    ASSERT_EVENTUALLY(server->heldReplies() == 1);
+    child->closeWriteChannel();
+    // Three attempts of half a minute each would hold it far longer.
+    ASSERT_TRUE(child->waitForFinished(20000));
+    EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child->exitCode(), 0);
+    EXPECT_EQ(server->heldReplies(), 1);
+    server->release();
 }

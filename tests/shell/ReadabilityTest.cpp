@@ -21,6 +21,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSet>
 
 namespace {
 
@@ -84,18 +86,29 @@ TEST_P(Readability, TheLayerButtonsAndTheCheckedTopBarItemsRead)
     ASSERT_TRUE(row);
     const QList<QPushButton *> buttons = row->findChildren<QPushButton *>();
     ASSERT_FALSE(buttons.isEmpty());
-    // As the board opens, then each switched once and back.
+    auto *area = board->findChild<QScrollArea *>(QStringLiteral("pcbBtnGroupScrollArea"));
+    ASSERT_TRUE(area);
+    // As the board opens, then each switched once and back; each is first scrolled into sight, so that its own
+    // picture is measured. Layer 7, dark red on magenta once, is among them in both states.
+    QSet<bool> layer7States;
     for (int pass = 0; pass < 3; ++pass) {
         for (QPushButton *button : buttons) {
             if (!button->isVisible() || button->text().isEmpty())
                 continue;
+            area->ensureWidgetVisible(button, 0, 0);
             if (pass > 0)
                 button->click();
             settle();
+            ASSERT_TRUE(
+                area->viewport()->rect().contains(QRect(button->mapTo(area->viewport(), QPoint()), button->size())))
+                << button->text().toStdString();
             EXPECT_GE(shownContrast(window.get(), button), 4.5)
                 << button->text().toStdString() << (button->isChecked() ? " checked" : " plain") << " pass " << pass;
+            if (button->objectName() == QLatin1String("mid7Btn"))
+                layer7States.insert(button->isChecked());
         }
     }
+    EXPECT_EQ(layer7States.size(), 2);
     for (const char *name : {"contentsMenuItem", "labelMenultem"}) {
         MenuItem *item = window->topForm()->menuItem(QLatin1String(name));
         ASSERT_TRUE(item);

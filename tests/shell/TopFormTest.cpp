@@ -2,6 +2,7 @@
 #include "core/AppIdentity.h"
 #include "core/Preferences.h"
 #include "support/Contrast.h"
+#include "widgets/buttons/MenuItem.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -46,6 +47,27 @@ TEST(TopFormTest, TheSearchListArrowReadsInEitherTheme)
         ASSERT_GT(drawn.alpha(), 128) << "dark " << dark;
         const QColor background = dark ? QColor(34, 40, 49) : QColor(204, 228, 255);
         EXPECT_GE(contrastRatio(drawn, background), 3.0) << "dark " << dark << " " << drawn.name().toStdString();
+    }
+    g_darkTheme = false;
+}
+
+// The items that start checked show the icon of their checked look from the start, as they do once clicked.
+TEST(TopFormTest, TheItemsCheckedAtTheStartShowTheirCheckedIcon)
+{
+    for (const bool dark : {false, true}) {
+        g_darkTheme = dark;
+        TopForm bar;
+        for (const auto &[name, icon] :
+            {std::pair {"contentsMenuItem", "contents"}, std::pair {"labelMenultem", "label"}}) {
+            MenuItem *item = bar.menuItem(QLatin1String(name));
+            ASSERT_TRUE(item);
+            ASSERT_TRUE(item->isChecked()) << name;
+            const QImage expected
+                = QPixmap(QStringLiteral(":/imgs/top_form/%1_icon_checked.png").arg(QLatin1String(icon))).toImage();
+            ASSERT_FALSE(expected.isNull());
+            EXPECT_EQ(item->iconLabel()->pixmap().toImage().convertToFormat(expected.format()), expected)
+                << name << " dark " << dark;
+        }
     }
     g_darkTheme = false;
 }

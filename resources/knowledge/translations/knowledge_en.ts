@@ -149,10 +149,6 @@
         <source>AI正在思考中</source>
         <translation>AI is thinking</translation>
     </message>
-    <message>
-        <source>（AI的回答没有完整收到：%1。请再问一次。）</source>
-        <translation>(The AI&apos;s answer did not arrive whole: %1. Please ask again.)</translation>
-    </message>
 </context>
 <context>
     <name>FunAreaCrashAnalyPage</name>

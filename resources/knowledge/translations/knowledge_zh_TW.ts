@@ -149,10 +149,6 @@
         <source>AI正在思考中</source>
         <translation>AI正在思考中</translation>
     </message>
-    <message>
-        <source>（AI的回答没有完整收到：%1。请再问一次。）</source>
-        <translation>（AI的回答沒有完整收到：%1。請再問一次。）</translation>
-    </message>
 </context>
 <context>
     <name>FunAreaCrashAnalyPage</name>

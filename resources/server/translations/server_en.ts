@@ -27,6 +27,10 @@
         <source>连接中断：%1</source>
         <translation>the connection broke: %1</translation>
     </message>
+    <message>
+        <source>（AI的回答没有完整收到：%1。请再问一次。）</source>
+        <translation>(The AI's answer did not arrive whole: %1. Please ask again.)</translation>
+    </message>
 </context>
 <context>
     <name>CKolDlgUpdateFile</name>

@@ -27,6 +27,10 @@
         <source>连接中断：%1</source>
         <translation>連線中斷：%1</translation>
     </message>
+    <message>
+        <source>（AI的回答没有完整收到：%1。请再问一次。）</source>
+        <translation>（AI的回答沒有完整收到：%1。請再問一次。）</translation>
+    </message>
 </context>
 <context>
     <name>CKolDlgUpdateFile</name>

@@ -5,6 +5,7 @@
 #include "boardview/items/LayerItems.h"
 #include "core/Preferences.h"
 #include "core/TextUtils.h"
+#include "widgets/Theme.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -48,6 +49,15 @@ PartItem::PartItem(const QPolygon &outline)
 bool PartItem::contains(const QPointF &point) const
 {
     return m_bounds.contains(point) && m_outline.containsPoint(point.toPoint(), Qt::OddEvenFill);
+}
+
+QColor PartItem::highlightFill() const
+{
+    if (highlightState == 2)
+        return BoardLook::color(BoardLook::HighlightColor);
+    if (highlightState == 1 && g_partBgHighLight)
+        return BoardLook::color(BoardLook::PartFillColor);
+    return {};
 }
 
 void PartItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
@@ -236,8 +246,15 @@ void PartLabelItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
     painter->translate(m_position);
     if (m_angle != 0)
         painter->rotate(m_angle);
-    painter->setOpacity(painter->opacity() * m_opacity);
-    painter->setPen(Qt::white);
+    const QColor fill = m_part ? m_part->highlightFill() : QColor();
+    if (fill.isValid()) {
+        // Black or white, whichever stands out more from the fill: it then reads over the part's pads too.
+        const bool black = contrastRatio(Qt::black, fill) > contrastRatio(Qt::white, fill);
+        painter->setPen(black ? QColor(Qt::black) : QColor(Qt::white));
+    } else {
+        painter->setOpacity(painter->opacity() * m_opacity);
+        painter->setPen(Qt::white);
+    }
     painter->setFont(m_font);
     // The shaped text's top is the line's top, its ascent above the base line.
     painter->drawStaticText(QPointF(Margin, Margin), m_shaped);

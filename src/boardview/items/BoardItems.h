@@ -61,6 +61,10 @@ public:
     int partIndex = 0;
     QString partName;
     int highlightState = 0; // 0 none, 1 first highlight, 2 second highlight
+    // The part's name label, when it has one; not owned.
+    const class PartLabelItem *label = nullptr;
+    // The colour the highlight fills the part with, invalid while it fills none.
+    QColor highlightFill() const;
     // The part's annotation in the drawing's reference data, set by the labelling; not owned.
     const AnnotationRecord *referenceEntry = nullptr;
 
@@ -160,8 +164,9 @@ private:
 };
 
 // A part's name, centred on the part and turned with it, in white at 0.9 opacity (the last part
-// group fully opaque). Laid out like a plain-text item: the text sits inside a margin of 4. The text is
-// shaped once, and left out where it would be too small to read.
+// group fully opaque). On its highlighted part's fill it is drawn opaque in black or white, whichever reads there. Laid
+// out like a plain-text item: the text sits inside a margin of 4. The text is shaped once, and left out where it would
+// be too small to read.
 class PartLabelItem : public QGraphicsItem
 {
 public:
@@ -177,6 +182,7 @@ public:
     // Places the label's top-left corner at position and turns it about that corner.
     void place(const QPointF &position, qreal degrees);
     void setLabelOpacity(qreal opacity) { m_opacity = opacity; }
+    void setPart(const PartItem *part) { m_part = part; }
     const QString &text() const { return m_text; }
     QPointF position() const { return m_position; }
     qreal angle() const { return m_angle; }
@@ -190,4 +196,5 @@ private:
     QRectF m_bounds;
     qreal m_angle = 0;
     qreal m_opacity = 1;
+    const PartItem *m_part = nullptr;
 };

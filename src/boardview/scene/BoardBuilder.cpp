@@ -232,7 +232,7 @@ void BoardBuilder::readParts(const BoardFileData &board)
     }
 }
 
-void BoardBuilder::addPartLabel(const PartItem &part, int section)
+void BoardBuilder::addPartLabel(PartItem &part, int section)
 {
     if (section == 0)
         return;
@@ -246,6 +246,8 @@ void BoardBuilder::addPartLabel(const PartItem &part, int section)
     if (m_drawing.nameKey == QLatin1String(ShiftedLabels) && (section == 2 || section == 3))
         side = section - 1;
     auto *label = new PartLabelItem(part.partName, part.fontSize);
+    label->setPart(&part);
+    part.label = label;
     if (section != 5)
         label->setLabelOpacity(0.9);
     const int w = int(label->size().width());

@@ -47,7 +47,7 @@ private:
     void readBoardRect(const QRect &rect);
     void readOutlines(const BoardFileData &board);
     void readParts(const BoardFileData &board);
-    void addPartLabel(const PartItem &part, int section);
+    void addPartLabel(PartItem &part, int section);
     void readNetGroups();
     void readShields(const QList<QPolygon> &shields);
 

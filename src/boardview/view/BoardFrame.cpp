@@ -372,6 +372,9 @@ void BoardFrame::addLitArea(const Lit &lit, std::vector<QRect> &into) const
         return;
     }
     into.push_back(devicePixels(toDevice, boardBounds(lit.item), m_reach, m_reachPixels));
+    // The part's name takes another ink on the highlight's fill, where it reaches beyond the part too.
+    if (const PartItem *part = partOf(lit.item); part && part->label)
+        into.push_back(devicePixels(toDevice, boardBounds(part->label), m_reach, m_reachPixels));
 }
 
 bool BoardFrame::scrollTo(const QTransform &t)

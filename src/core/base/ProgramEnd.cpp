@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QMutex>
+#include <QThreadPool>
 #include <QWaitCondition>
 
 namespace ProgramEnd {
@@ -23,6 +24,14 @@ State &state()
     return s;
 }
 
+// The application object joins the thread pool once it no longer delivers events, on any thread: a transfer
+// there could then never see the end. The join happens here first, while the waits still look.
+void joinWhileEventsFlow()
+{
+    begin();
+    QThreadPool::globalInstance()->waitForDone();
+}
+
 } // namespace
 
 bool mayGoOn()
@@ -35,6 +44,7 @@ bool mayGoOn()
     if (!s.watching) {
         s.watching = true;
         QObject::connect(application, &QCoreApplication::aboutToQuit, application, begin, Qt::DirectConnection);
+        qAddPostRoutine(joinWhileEventsFlow);
     }
     return true;
 }

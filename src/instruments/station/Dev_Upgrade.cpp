@@ -17,6 +17,10 @@
 
 namespace {
 
+// What a station's entry keeps beside its system location: its model and what tells it from another of the model.
+constexpr int ModelRole = Qt::UserRole + 1;
+constexpr int SerialRole = Qt::UserRole + 2;
+
 struct ServerChoice
 {
     const char *name;
@@ -94,7 +98,7 @@ Dev_Upgrade::Dev_Upgrade(QWidget *parent) : QWidget(parent)
     m_list->setObjectName(QStringLiteral("stationList"));
     m_list->setFixedWidth(220);
     m_list->setStyleSheet(QStringLiteral("QListWidget{background:%1;border:1px solid %2;border-radius:6px;color:%3;"
-                                         "font-size:15px;}QListWidget::item{height:40px;padding-left:10px;}"
+                                         "font-size:15px;}QListWidget::item{padding-left:10px;}"
                                          "QListWidget::item:selected{background:#1593b5;color:#ffffff;}")
                               .arg(g_darkTheme ? QStringLiteral("#23262d") : QStringLiteral("#ffffff"),
                                   g_darkTheme ? QStringLiteral("#2c7fa6") : QStringLiteral("#c9d2dc"), text));
@@ -140,7 +144,10 @@ void Dev_Upgrade::addStation(const Device *device)
     m_stations.insert(device->systemLocation, page);
     auto *item = new QListWidgetItem(page->displayName(), m_list);
     item->setData(Qt::UserRole, device->systemLocation);
+    item->setData(ModelRole, page->displayName());
+    item->setData(SerialRole, device->serialNumber.isEmpty() ? device->portName : device->serialNumber);
     item->setToolTip(device->portName);
+    nameEntries();
     m_list->setCurrentItem(item);
     m_pages->setCurrentWidget(page);
 }
@@ -157,6 +164,21 @@ void Dev_Upgrade::removeStation(const Device *device)
         }
     }
     delete page;
+    nameEntries();
     if (m_list->count() == 0)
         m_pages->setCurrentWidget(m_hint);
+}
+
+void Dev_Upgrade::nameEntries()
+{
+    QHash<QString, int> perModel;
+    for (int row = 0; row < m_list->count(); ++row)
+        ++perModel[m_list->item(row)->data(ModelRole).toString()];
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem *item = m_list->item(row);
+        const QString model = item->data(ModelRole).toString();
+        const bool twin = perModel.value(model) > 1;
+        item->setText(twin ? model + QLatin1Char('\n') + item->data(SerialRole).toString() : model);
+        item->setSizeHint(QSize(0, twin ? 60 : 40));
+    }
 }

@@ -35,6 +35,8 @@ public slots:
 private:
     void addStation(const Device *device);
     void removeStation(const Device *device);
+    // Names each entry by its model; where stations of one model are listed, with the serial number below.
+    void nameEntries();
 
     QListWidget *m_list;
     QStackedWidget *m_pages;

@@ -157,7 +157,7 @@ void FunAreaAIQuestionAnswerPage::onReceivedChunk(const QString &chunk)
     const QString piece = m_stream.feed(rest, m_treeWords);
     QString end = piece + m_stream.finish();
     if (!m_cutShort.isEmpty()) {
-        end += QStringLiteral("\r\n\r\n") + tr("（AI的回答没有完整收到：%1。请再问一次。）").arg(m_cutShort);
+        end += QStringLiteral("\r\n\r\n") + AIClient::incompleteNote(m_cutShort);
         m_cutShort.clear();
     }
     showPiece(end);

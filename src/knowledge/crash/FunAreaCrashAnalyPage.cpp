@@ -243,6 +243,7 @@ void FunAreaCrashAnalyPage::setIndex(int drawingIndex)
     m_drawingIndex = drawingIndex;
     m_aiClient = new AIClient(1, QString::fromLatin1(metaObject()->className()), this);
     connect(m_aiClient, &AIClient::receivedChunk, this, &FunAreaCrashAnalyPage::onAiChunk);
+    connect(m_aiClient, &AIClient::incomplete, this, [this](const QString &reason) { m_cutShort = reason; });
     connect(m_analysis, &QTextBrowser::anchorClicked, this, &FunAreaCrashAnalyPage::onAnswerLinkClicked);
     m_analysis->setOpenLinks(false);
 }
@@ -494,6 +495,7 @@ void FunAreaCrashAnalyPage::on_AiBtn_clicked()
     m_analysis->append(QStringLiteral("\n"));
     m_answerBaseHtml = m_analysis->toHtml();
     m_aiText.clear();
+    m_cutShort.clear();
     m_analysis->moveCursor(QTextCursor::End);
     m_analysis->insertPlainText(QStringLiteral("\r\n%1...").arg(tr("AI正在思考中")));
     m_analysis->moveCursor(QTextCursor::End);
@@ -522,6 +524,10 @@ void FunAreaCrashAnalyPage::onAiChunk(const QString &chunk)
     }
     CKolFunction::sendErrorLog(m_aiText);
     m_answerBaseHtml += CKolFunction::markdownToHtml(m_aiText);
+    if (!m_cutShort.isEmpty()) {
+        m_answerBaseHtml += QStringLiteral("<p>%1</p>").arg(AIClient::incompleteNote(m_cutShort).toHtmlEscaped());
+        m_cutShort.clear();
+    }
     m_analysis->setHtml(m_answerBaseHtml);
     m_analysis->moveCursor(QTextCursor::End);
     m_analysis->ensureCursorVisible();

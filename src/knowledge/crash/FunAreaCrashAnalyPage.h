@@ -95,6 +95,7 @@ private:
     AIClient *m_aiClient = nullptr;
     QString m_logHead;
     QString m_aiText;
+    QString m_cutShort; // why the answer under way ended before it was complete
     QString m_answerBaseHtml;
     bool m_zoomed = false;
 

@@ -51,6 +51,7 @@ void AiAnswer::begin(const QString &beforeHtml, const QString &viewHtml)
     m_answerHtml = viewHtml;
     m_answerBaseHtml = withoutMarkers(viewHtml);
     m_answerText.clear();
+    m_cutShortNote.clear();
 }
 
 AiAnswer::Update AiAnswer::take(const QString &chunk)
@@ -83,5 +84,9 @@ AiAnswer::Update AiAnswer::take(const QString &chunk)
     update.answer = answer;
     // An empty answer leaves no heading behind, so that the analysis can be asked for again.
     update.html = answer.isEmpty() ? m_beforeHtml : m_answerBaseHtml + CKolFunction::markdownToHtml(answer);
+    if (!m_cutShortNote.isEmpty()) {
+        update.html += QStringLiteral("<p>%1</p>").arg(m_cutShortNote.toHtmlEscaped());
+        m_cutShortNote.clear();
+    }
     return update;
 }

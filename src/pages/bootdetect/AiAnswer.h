@@ -37,6 +37,9 @@ public:
         QString answer; // the answer text, when finished
     };
     Update take(const QString &chunk);
+    // The answer under way ends before it is complete; the note stands under what came (alone
+    // when nothing came, so that the analysis can be asked for again).
+    void cutShort(const QString &note) { m_cutShortNote = note; }
 
 private:
     bool m_active = false;
@@ -44,4 +47,5 @@ private:
     QString m_answerHtml;
     QString m_answerBaseHtml;
     QString m_answerText;
+    QString m_cutShortNote;
 };

@@ -135,6 +135,8 @@ void FunAreaBootUpDetectPage::createAiClient(int group, int mode)
     QTextBrowser *view = ui->logTextBrowsers[group];
     view->setReadOnly(true);
     connect(client, &AIClient::receivedChunk, this, [this, group](const QString &chunk) { answerChunk(group, chunk); });
+    connect(client, &AIClient::incomplete, this,
+        [this, group](const QString &reason) { m_answers[group].cutShort(AIClient::incompleteNote(reason)); });
     view->setOpenLinks(false);
     view->setOpenExternalLinks(false);
     connect(view, &QTextBrowser::anchorClicked, this, &FunAreaBootUpDetectPage::answerLink);

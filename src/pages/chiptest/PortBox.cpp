@@ -2,6 +2,7 @@
 
 #include "instruments/link/SerialPortManager.h"
 #include "pages/chiptest/ChipWords.h"
+#include "pages/common/ButtonWidth.h"
 #include "widgets/dialogs/MsgBox.h"
 
 #include <QComboBox>
@@ -26,6 +27,9 @@ PortBox::PortBox(QComboBox *box, QPushButton *button, QList<DeviceChoice::Rule> 
         m_box->setMinimumContentsLength(LabelLength);
         m_box->setMinimumWidth(std::max(m_box->minimumWidth(), m_box->minimumSizeHint().width()));
     }
+    // Wide enough for both of its texts, so that connecting moves no button of the row.
+    if (m_button)
+        fitWidthToTexts(m_button, {m_texts.connect, m_texts.disconnect});
 }
 
 PortBox::~PortBox()

@@ -36,6 +36,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -98,7 +99,11 @@ void FunAreaResisPreviewPage::buildForm()
         return box;
     };
     m_deviceCombo = combo("deviceComboBox");
-    m_deviceCombo->setMinimumWidth(150);
+    // Room from the start for a meter and its port ("KOLV_PELLAN(ttyUSB10)"): the page keeps its width, and its
+    // buttons their places, as the box fills.
+    m_deviceCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_deviceCombo->setMinimumContentsLength(22);
+    m_deviceCombo->setMinimumWidth(std::max(150, m_deviceCombo->minimumSizeHint().width()));
     m_measureCombo = combo("measureComboBox");
     m_measureCombo->addItems({tr("阻值测量"), tr("电压测量")});
     m_sortCombo = combo("sortComboBox");

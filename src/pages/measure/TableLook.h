@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/common/ButtonWidth.h"
+
 #include <QStringList>
 
 class QComboBox;
@@ -12,7 +14,3 @@ QString measureTableStyle();
 // A combo box of a narrow page row: it may be squeezed below its texts, but its list opens wide enough to read
 // every item whole. Called again whenever the items change.
 void widenListToItems(QComboBox *combo);
-
-// A button of a narrow page row: as narrow as the widest of the texts it shows, and no narrower, in place of the
-// style's own least width.
-void fitWidthToTexts(QPushButton *button, const QStringList &texts);

@@ -215,6 +215,11 @@ bool AIClient::takeAvailable()
     return false;
 }
 
+QString AIClient::incompleteNote(const QString &reason)
+{
+    return tr("（AI的回答没有完整收到：%1。请再问一次。）").arg(reason);
+}
+
 void AIClient::onReadyRead()
 {
     if (!isCurrent() || !takeAvailable())

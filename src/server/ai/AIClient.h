@@ -27,6 +27,8 @@ public:
     // ended, so that a service that never stops cannot fill the memory.
     static constexpr qint64 AnswerLimitBytes = 8 << 20;
     void setAnswerLimit(qint64 bytes) { m_answerLimit = bytes; }
+    // What a view says under an answer that ended before it was complete, for the reason of incomplete().
+    static QString incompleteNote(const QString &reason);
 
 signals:
     void receivedChunk(QString chunk);

@@ -76,6 +76,28 @@ TEST_F(StationWindow, TakesTheStationsAndLeavesTheMetersPortFree)
     EXPECT_TRUE(meterLink.openSerialPort("KOLV_PELLAN_0001", meter->port().linkPath(), 115200));
 }
 
+TEST_F(StationWindow, TwoStationsOfOneModelAreToldApartByTheirSerialNumbers)
+{
+    const QString folder = TestEnvironment::applicationFolder();
+    StationInstrument second(PortList::uniqueLinkPath(folder, "supply2"),
+        StationInstrument::Settings {StationInstrument::Supply, "TARVOSK", 0, 25});
+    PortList::write({{hotAir->port().linkPath(), "KOLV_BRISKEL_0001"}, {supply->port().linkPath(), "KOLV_TARVOSK_0001"},
+        {second.port().linkPath(), "KOLV_TARVOSK_0002"}});
+    Dev_Upgrade window;
+    ASSERT_EVENTUALLY(window.stationList()->count() == 3);
+    const auto entries = [&window] {
+        QStringList texts;
+        for (int row = 0; row < window.stationList()->count(); ++row)
+            texts.append(window.stationList()->item(row)->text());
+        texts.sort();
+        return texts;
+    };
+    EXPECT_EQ(entries(), QStringList({"BRISKEL", "TARVOSK\nKOLV_TARVOSK_0001", "TARVOSK\nKOLV_TARVOSK_0002"}));
+    second.port().unplug();
+    ASSERT_EVENTUALLY(window.stationList()->count() == 2);
+    EXPECT_EQ(entries(), QStringList({"BRISKEL", "TARVOSK"})) << "alone, a station goes by its model";
+}
+
 TEST_F(StationWindow, LeavesAPortThatAnotherLinkHolds)
 {
     CKolSerialPort other("boot-up page");

@@ -59,3 +59,28 @@ TEST(AiAnswerStream, ViewsKeepTheirAnswersApart)
 }
 
 } // namespace
+
+// An answer cut short says so under what came; with nothing come the heading goes, so that it can be asked again.
+TEST(AiAnswerStream, AnAnswerCutShortSaysSo)
+{
+    const struct
+    {
+        const char *name;
+        QString last;
+        const char *start;
+    } cases[] = {
+        {"a part came", QStringLiteral("{\"content\":\"R12\"}[DONE]"), "<p>log</p><p>head</p>"},
+        {"nothing came", QStringLiteral("[DONE]"), "<p>log</p>"},
+    };
+    for (const auto &c : cases) {
+        AiAnswer answer;
+        answer.begin(QStringLiteral("<p>log</p>"), QStringLiteral("<p>log</p><p>head</p>"));
+        answer.cutShort(QStringLiteral("cut <short>"));
+        const AiAnswer::Update done = answer.take(c.last);
+        EXPECT_TRUE(done.html.startsWith(QLatin1String(c.start))) << c.name << done.html.toStdString();
+        EXPECT_TRUE(done.html.endsWith(QStringLiteral("<p>cut &lt;short&gt;</p>"))) << c.name;
+        // The next answer is whole again.
+        answer.begin(QStringLiteral("<p>log</p>"), QStringLiteral("<p>log</p><p>head</p>"));
+        EXPECT_FALSE(answer.take(QStringLiteral("{\"content\":\"R1\"}[DONE]")).html.contains(QStringLiteral("cut")));
+    }
+}

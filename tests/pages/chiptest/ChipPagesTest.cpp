@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTranslator>
 
 using namespace PageFixture;
 
@@ -49,7 +50,40 @@ struct ChargeBench
     FunAreaChargeDetectPage tab;
 };
 
+// The connect button's texts in English, where they differ in width; in place while it lives.
+class EnglishButtonTexts : public QTranslator
+{
+public:
+    EnglishButtonTexts() { QCoreApplication::installTranslator(this); }
+    ~EnglishButtonTexts() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        static const QHash<QString, QString> texts {{"连接", "Connect"}, {"断开", "Disconnect"}};
+        return texts.value(QString::fromUtf8(source));
+    }
+};
+
 } // namespace
+
+TEST(ChargeChipTab, ConnectingMovesNoButtonOfItsRow)
+{
+    EnglishButtonTexts english;
+    ChargeBench bench;
+    bench.tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bench.tab));
+    auto *refresh = bench.tab.findChild<QWidget *>("_refreshBtn");
+    auto *connect = bench.tab.findChild<QPushButton *>("_connectBtn");
+    ASSERT_TRUE(refresh && connect);
+    QCoreApplication::processEvents();
+    const QRect refreshBefore = refresh->geometry();
+    const QRect connectBefore = connect->geometry();
+    ASSERT_TRUE(bench.connected());
+    ASSERT_EVENTUALLY(connect->text() == QStringLiteral("Disconnect"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(refresh->geometry(), refreshBefore);
+    EXPECT_EQ(connect->geometry(), connectBefore);
+}
 
 TEST(ChargeChipTab, AChipIsReadVerifiedSavedReopenedAndWrittenBackByteForByte)
 {

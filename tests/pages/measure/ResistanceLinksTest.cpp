@@ -300,3 +300,13 @@ TEST(CameraMeter, TakesTheGearOfTheMeasureModeWhenConnectedAndAtEverySwitch)
     EXPECT_EVENTUALLY(page.button("connectBtn")->text() == "连接");
     UvcDevice::setBackend(nullptr);
 }
+
+TEST_F(MeterBench, APageKeepsItsWidthAsItsDeviceBoxFillsAndItsMeterConnects)
+{
+    pageOne->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pageOne.get()));
+    const int empty = pageOne->minimumSizeHint().width();
+    connectMeter();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pageOne->minimumSizeHint().width(), empty) << "the filled box moves no button";
+}

@@ -73,8 +73,7 @@ TEST_F(SaveTest, ARefusedSaveIsReportedAndKeepsTheLocalCopy)
     page.on_saveToServerBtn_clicked();
     ASSERT_EQ(boxes.boxes().size(), 2);
     // A refusal without a message of its own gets the page's own words.
-    EXPECT_TRUE(boxes.boxes()[1].texts.contains("保存失败，请重试"))
-        << boxes.boxes()[1].texts.join(',').toStdString();
+    EXPECT_TRUE(boxes.boxes()[1].texts.contains("保存失败，请重试")) << boxes.boxes()[1].texts.join(',').toStdString();
     EXPECT_TRUE(QFile::exists(pinFile));
 }
 

@@ -9,9 +9,12 @@
 #include "datafiles/DrawingInfo.h"
 #include "widgets/ComboBoxes.h"
 
+#include "support/Contrast.h"
 #include "support/DisplayTest.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -127,5 +130,18 @@ TEST_F(MeasurePagesOnScreen, EveryPageAndWindowInBothThemes)
         ResistanceSettingDialog options;
         ASSERT_TRUE(showAndWait(&options));
         screenshot(theme + "resistance-settings", &options);
+        // The ticks, inside the boxes' borders, read on the dialog's ground.
+        for (QCheckBox *box : options.findChildren<QCheckBox *>()) {
+            box->setChecked(true);
+            QStyleOptionButton look;
+            look.initFrom(box);
+            look.state |= QStyle::State_On;
+            const QRect mark = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &look, box);
+            QTest::qWait(20);
+            EXPECT_GE(shownContrastIn(
+                          &options, QRect(box->mapTo(&options, mark.topLeft()), mark.size()).adjusted(2, 2, -2, -2)),
+                4.5)
+                << theme.toStdString() << box->objectName().toStdString();
+        }
     }
 }

@@ -4,12 +4,31 @@
 #include <QtEndian>
 
 MeterInstrument::MeterInstrument(const QString &linkPath, const TextInstrument::Settings &settings, QObject *parent)
-    : QObject(parent), m_serial(linkPath, settings)
+    : QObject(parent), m_serial(std::make_unique<SerialInstrument>(linkPath, settings)), m_text(&m_serial->instrument())
 {
-    connect(&m_serial.instrument(), &TextInstrument::otherWord, this, &MeterInstrument::take);
+    listen();
+}
+
+MeterInstrument::MeterInstrument(TcpInstrument &tcp, QObject *parent) : QObject(parent), m_text(&tcp.instrument())
+{
+    listen();
+    connect(&tcp, &TcpInstrument::command, this, [this](const QByteArray &command) {
+        static const std::pair<QByteArray, QByteArray> Frames[] = {{QByteArray::fromHex("0101"), "kol_bus_resis"},
+            {QByteArray::fromHex("0102"), "kol_bus_voltage"}, {QByteArray::fromHex("0301"), "kol_bus_open_screen"},
+            {QByteArray::fromHex("0302"), "kol_bus_close_screen"}};
+        for (const auto &[frame, word] : Frames) {
+            if (command == frame)
+                takeWord(word);
+        }
+    });
+}
+
+void MeterInstrument::listen()
+{
+    connect(m_text, &TextInstrument::otherWord, this, &MeterInstrument::take);
     connect(&m_probeTimer, &QTimer::timeout, this, &MeterInstrument::sendProbedReading);
     // A restarted meter waits for its mode again.
-    connect(&m_serial.instrument(), &TextInstrument::restart, this, [this] { m_measuring = false; });
+    connect(m_text, &TextInstrument::restart, this, [this] { m_measuring = false; });
 }
 
 void MeterInstrument::probe(Probes probes)

@@ -2,6 +2,7 @@
 
 #include "PtyPort.h"
 #include "SerialInstrument.h"
+#include "TcpInstrument.h"
 
 #include <QByteArray>
 #include <QList>
@@ -10,10 +11,13 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 // A meter on a pseudo-terminal: the text protocol of its firmware, and the meter's own words. It takes the
 // mode words ("kol_bus_resis", "kol_bus_voltage"), opens and closes its projection screen, and sends
-// readings as value objects; its key asks the program to open the projection screen.
+// readings as value objects; its key asks the program to open the projection screen. The Wi-Fi meter is the
+// same meter behind a TCP instrument: the mode and screen frames (command 0x01 with 1 resistance or
+// 2 voltage, 0x03 with 1 open or 2 close) stand for those words, and its readings go back over TCP.
 class MeterInstrument : public QObject
 {
     Q_OBJECT
@@ -32,11 +36,13 @@ public:
     };
 
     MeterInstrument(const QString &linkPath, const TextInstrument::Settings &settings, QObject *parent = nullptr);
+    explicit MeterInstrument(TcpInstrument &tcp, QObject *parent = nullptr);
 
     void probe(Probes probes);
 
-    SerialInstrument &serial() { return m_serial; }
-    TextInstrument &instrument() { return m_serial.instrument(); }
+    // Only a meter on a pseudo-terminal has one.
+    SerialInstrument &serial() { return *m_serial; }
+    TextInstrument &instrument() { return *m_text; }
     bool voltageMode() const { return m_voltage; }
     bool screenOpen() const { return m_screen; }
     QList<QByteArray> meterWords() const { return m_meterWords; }
@@ -51,8 +57,10 @@ private:
     void take(const QByteArray &text);
     void takeWord(const QByteArray &word);
     void sendProbedReading();
+    void listen();
 
-    SerialInstrument m_serial;
+    std::unique_ptr<SerialInstrument> m_serial;
+    TextInstrument *m_text = nullptr;
     bool m_voltage = false;
     bool m_screen = false;
     bool m_measuring = false;

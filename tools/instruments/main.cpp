@@ -115,7 +115,8 @@ int main(int argc, char **argv)
         "the charge-chip and baseband-chip pages. Charge-port tester FENNIK: the charge-port page.\n"
         "  Bluetooth adapter KOLV_BLUE (ttyBLUE, only with --bluetooth): the resistance page, which then offers only "
         "its meter QUARDEL-01; once connected it sends a reading a second.\n"
-        "  Wi-Fi instruments YORVENT-SIM01 (signal page), PELLAN-SIM01 (resistance page) and TARVOSK-SIM01 (boot-up "
+        "  Wi-Fi instruments YORVENT-SIM01 (signal page), PELLAN-SIM01 (resistance page, whose probes read as the "
+        "serial meters' once it has a mode) and TARVOSK-SIM01 (boot-up "
         "page): one TCP port on 127.0.0.1 (--tcp-port), announced by the multicast DNS responder on 127.0.0.1 "
         "(--mdns-port); both are written into the program's settings.\n"
         "Every one on a serial link but the stations and the Bluetooth adapter has a Wi-Fi radio module, which a "
@@ -319,6 +320,12 @@ int main(int argc, char **argv)
     });
     wifi->instrument().setFaults(chosen);
     CurrentSupply wifiSupply(*wifi, {});
+    // The Wi-Fi meter's probes read as the serial meters' do, once the resistance page has set a mode.
+    MeterInstrument wifiMeter(*wifi);
+    wifiMeter.probe({.resistances = {"0.350", "0.550", "0.750"},
+        .voltages = {"1.800", "3.300", "0.750"},
+        .intervalMs = 1000,
+        .lineFree = {}});
     const auto responder = onFreePort(out, "the responder", parser.value(mdnsPort),
         [](quint16 port) { return std::make_unique<MdnsResponder>("_http._tcp.local", port); });
     if (wifi->port() == 0 || responder->port() == 0) {

@@ -28,6 +28,7 @@ TEST(WifiMeter, JoinsANetworkAndOnceItsSerialPortIsGoneIsReadOverTcp)
     // The meter's Wi-Fi side listens on a free loopback port, where the pages are pointed.
     TcpInstrument wifi({.model = "PELLAN"});
     ASSERT_NE(wifi.port(), 0);
+    MeterInstrument wifiMeter(wifi);
     MdnsResponder responder;
     PortList::pointMdnsAt(responder.port());
     PortList::pointWifiAt(wifi.port());
@@ -76,6 +77,7 @@ TEST(WifiMeter, JoinsANetworkAndOnceItsSerialPortIsGoneIsReadOverTcp)
 
     page.loadResistanceAnalysisData(MeasureFixtures::pinList(drawing, "U1", {"A"}, {"100"}));
     page.pdfSearchTextSlots("U1", true);
-    wifi.sendRaw(R"({"type":"resis","value":"0.099"})");
+    // Its probes read once the connection has set the resistance mode.
+    wifiMeter.probe({.resistances = {"0.099"}, .voltages = {"1.800"}, .intervalMs = 20, .lineFree = {}});
     EXPECT_EVENTUALLY(page.currentTable()->item(0, PinTable::ValueColumn)->text() == "99");
 }

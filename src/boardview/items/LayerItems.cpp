@@ -1,4 +1,5 @@
 #include "boardview/items/LayerItems.h"
+#include "boardview/items/ThreadScratch.h"
 
 #include <QGraphicsItem>
 #include <QPainter>
@@ -293,6 +294,7 @@ void LayerItems::paint(QPainter *painter, const QRectF &area, qreal margin, cons
     thread_local std::vector<int> found;
     select(painter, area, margin, found);
     paintIn(painter, found, option, widget, only);
+    releaseIfLarge(found);
 }
 
 void LayerItems::toPaint(
@@ -305,6 +307,7 @@ void LayerItems::toPaint(
         if (!only || only(m_items[i]))
             out.push_back(m_items[i]);
     }
+    releaseIfLarge(found);
 }
 
 void LayerItems::select(QPainter *painter, const QRectF &area, qreal margin, std::vector<int> &found) const

@@ -3,6 +3,7 @@
 #include "boardview/items/BoardItems.h"
 #include "boardview/items/BoardLook.h"
 #include "boardview/items/PadItems.h"
+#include "boardview/items/ThreadScratch.h"
 #include "boardview/items/TrackBands.h"
 #include "core/Preferences.h"
 #include "core/TextUtils.h"
@@ -167,6 +168,8 @@ void PCBLayer::paintTracks(QPainter *painter, const QRectF &area, qreal reach, c
         }
     }
     drawLines();
+    releaseIfLarge(lines);
+    releaseIfLarge(items);
 }
 
 // The handles of the selected items, which the grid does not hold: a handle that ignores the view's

@@ -1,6 +1,7 @@
 #include "boardview/items/TrackBands.h"
 
 #include "boardview/items/EllipseSprites.h"
+#include "boardview/items/ThreadScratch.h"
 
 #include <QLineF>
 #include <QPaintEngine>
@@ -61,6 +62,8 @@ void drawTrackLines(QPainter *painter, const QLineF *lines, int count)
         ends[2 * size_t(i) + 1] = onDevice[size_t(i)].p2();
     }
     drawBoardDiscs(painter, ends.data(), int(ends.size()), width);
+    releaseIfLarge(onDevice);
+    releaseIfLarge(ends);
     painter->setBrush(brush);
     painter->setPen(pen);
     painter->setWorldTransform(world);

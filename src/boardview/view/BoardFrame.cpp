@@ -217,7 +217,6 @@ void BoardFrame::drop()
     m_image = QImage();
     m_under = QImage();
     m_scratch = QImage();
-    m_bandImages.clear();
     m_valid = false;
     m_lit.clear();
     m_changed.clear();
@@ -638,16 +637,13 @@ void BoardFrame::paintBands(
     const QImage::Format format = image->format();
     const PainterSetup setup(painter);
     const int edge = int(std::ceil(EdgeRows * ratio));
-    // The images the threads paint on are kept from one picture to the next: blocks this large would come fresh
-    // from the system each time, their pages cleared as they are first touched.
+    // The images the threads paint on live for one picture: kept, they would hold as much again as the picture for
+    // as long as the board is open. Their blocks return to the heap, where the next picture finds them.
     const int rows = (image->height() + bands - 1) / bands + 2 * edge + 2;
-    m_bandImages.resize(size_t(threads));
-    for (QImage &band : m_bandImages) {
-        if (band.width() != width || band.height() < rows || band.format() != format
-            || band.devicePixelRatio() != ratio) {
-            band = QImage(width, rows, format);
-            band.setDevicePixelRatio(ratio);
-        }
+    std::vector<QImage> bandImages(static_cast<size_t>(threads));
+    for (QImage &band : bandImages) {
+        band = QImage(width, rows, format);
+        band.setDevicePixelRatio(ratio);
     }
     // The threads reach the pictures' rows through their memory alone: an image is not to be touched by several
     // threads at once.
@@ -658,7 +654,7 @@ void BoardFrame::paintBands(
     std::atomic<int> next {0};
     std::atomic<int> taken {0};
     const auto draw = [&] {
-        QImage &scratch = m_bandImages[size_t(taken++)];
+        QImage &scratch = bandImages[size_t(taken++)];
         uchar *const scratchBits = scratch.bits();
         const qsizetype scratchLine = scratch.bytesPerLine();
         for (int b = next++; b < bands; b = next++) {

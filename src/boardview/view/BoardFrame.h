@@ -134,8 +134,6 @@ private:
     QImage m_under;
     // Where parts of the pictures are drawn before they are copied in.
     QImage m_scratch;
-    // Where each thread that draws bands paints them.
-    std::vector<QImage> m_bandImages;
     QTransform m_transform;
     // Items of a lower stacking value than this lie in the picture under the rest.
     qreal m_underTop = 0;

@@ -161,14 +161,12 @@ FunAreaCommunityPage::FunAreaCommunityPage(QWidget *parent) : QWidget(parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("FunAreaCommunityPage"));
     resize(499, 641);
-    // The grey caption of the section not shown is lightened, and the blue under the shown one's white darkened,
-    // each in its own hue just until the text reads.
-    const QColor grey(QStringLiteral("#767676"));
-    setStyleSheet(QStringLiteral("QPushButton { border-radius: 3px; border: none; color: %1; font-size: 16px; "
-                                 "font-weight: 700; background-color: %2; padding: 3px 12px; }\nQPushButton:hover "
-                                 "{ color: white; }\nQPushButton:checked { color: white; background-color: %3; }")
-                      .arg(readableInk(QColor(QStringLiteral("#9E9E9E")), grey).name(), grey.name(),
-                          readableInk(QColor(QStringLiteral("#0481D7")), Qt::white).name()));
+    // On the grey of the section not shown only white reads, as under the mouse; the blue under the shown one's
+    // white is darkened in its own hue just until it reads.
+    setStyleSheet(QStringLiteral("QPushButton { border-radius: 3px; border: none; color: white; font-size: 16px; "
+                                 "font-weight: 700; background-color: #767676; padding: 3px 12px; }\nQPushButton:hover "
+                                 "{ color: white; }\nQPushButton:checked { color: white; background-color: %1; }")
+                      .arg(readableInk(QColor(QStringLiteral("#0481D7")), Qt::white).name()));
     auto *column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout"));
     column->setSpacing(0);

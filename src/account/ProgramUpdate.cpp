@@ -18,20 +18,6 @@ namespace ProgramUpdate {
 
 namespace {
 
-struct Announced
-{
-    QString address;
-    QString md5;
-};
-
-Announced announcedUpdater()
-{
-    const LoginInfo &info = CKolFunction::loginInfo;
-    if (CKolFunction::getEdition() == CKolFunction::VehicleEdition)
-        return {info.KLVCARUpdateExe, info.md5_KLVCARUpdateexe};
-    return {info.KLVDrawingUpdateExe, info.md5_KLVDrawingUpdateexe};
-}
-
 QString updaterPath()
 {
     if (!g_updaterPath.isEmpty())
@@ -43,16 +29,23 @@ QString updaterPath()
 
 } // namespace
 
-bool fetchUpdater()
+Updater announcedUpdater()
 {
-    const Announced updater = announcedUpdater();
+    const LoginInfo &info = CKolFunction::loginInfo;
+    if (CKolFunction::getEdition() == CKolFunction::VehicleEdition)
+        return {info.KLVCARUpdateExe, info.md5_KLVCARUpdateexe, updaterPath()};
+    return {info.KLVDrawingUpdateExe, info.md5_KLVDrawingUpdateexe, updaterPath()};
+}
+
+bool fetchUpdater(const Updater &updater)
+{
     QString address = updater.address;
     // Code that is about to run comes only over a verified connection.
     if (!address.isEmpty() && QUrl(address).scheme() != QLatin1String("https")) {
         CKolFunction::sendErrorLog(QStringLiteral("更新程序地址不是HTTPS，不使用：") + address);
         address.clear();
     }
-    const QString path = updaterPath();
+    const QString &path = updater.path;
     const QString fileName = QFileInfo(path).fileName();
     if (!CKolFunction::downloadDataFile(address, QString(), fileName, QString()))
         return false;

@@ -1,6 +1,7 @@
 #include "datafiles/DownloadCheck.h"
 
 #include "core/base/Log.h"
+#include "datafiles/Inflation.h"
 #include "datafiles/PackageLoader.h"
 
 #include <QCryptographicHash>
@@ -37,6 +38,9 @@ QSet<QByteArray> g_reported; // file name and digest of each damaged copy
 
 QString problem(const QString &fileName, const QByteArray &bytes)
 {
+    // The drawing-update history is a bare zlib stream.
+    if (fileName.startsWith(QLatin1String("kolPcb")) && fileName.endsWith(QLatin1String(".log")))
+        return inflateZlibStream(bytes, Inflated::UpdateLog).isEmpty() ? reason(LoadFailure::InflateFailed) : QString();
     const std::optional<Package> package = packageNamed(fileName);
     if (!package)
         return {};

@@ -229,7 +229,7 @@ void PersonalCenterPage::successLoginRefresh()
 void PersonalCenterPage::fetchUpdater()
 {
     m_loginButton->setEnabled(false);
-    m_loginButton->setText(tr("正在下载更新程序..."));
+    m_loginButton->setText(tr("下载更新中..."));
     const ProgramUpdate::Updater updater = ProgramUpdate::announcedUpdater();
     PackageArrivals::instance().fetch(
         QFileInfo(updater.path).fileName(), [updater] { return ProgramUpdate::fetchUpdater(updater); }, this,

@@ -179,7 +179,7 @@ TEST_F(UpdaterHandoverTest, TheProgramGoesOnWhileTheUpdaterComes)
     PersonalCenterPage page;
     QSignalSpy exits(&page, &PersonalCenterPage::exitRequested);
     EXPECT_EQ(loopDepthWhileHeld(), 0) << "the GUI thread waited for the updater";
-    EXPECT_EQ(text(&page, "gotoLoginBtn"), QStringLiteral("正在下载更新程序..."));
+    EXPECT_EQ(text(&page, "gotoLoginBtn"), QStringLiteral("下载更新中..."));
     EXPECT_FALSE(child<QAbstractButton>(&page, "gotoLoginBtn")->isEnabled());
     EXPECT_TRUE(exits.isEmpty());
 

@@ -422,8 +422,8 @@ Check the network, or choose another server in the personal centre, then click �
         <translation>Click OK to try again, or Cancel to go on with this version.</translation>
     </message>
     <message>
-        <source>正在下载更新程序...</source>
-        <translation>Downloading update...</translation>
+        <source>下载更新中...</source>
+        <translation>Updating...</translation>
     </message>
 </context>
 <context>

@@ -422,8 +422,8 @@
         <translation>點“確定”再試一次，點“取消”繼續使用當前版本。</translation>
     </message>
     <message>
-        <source>正在下载更新程序...</source>
-        <translation>正在下載更新程式...</translation>
+        <source>下载更新中...</source>
+        <translation>下載更新中...</translation>
     </message>
 </context>
 <context>

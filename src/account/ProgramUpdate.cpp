@@ -47,17 +47,20 @@ bool fetchUpdater(const Updater &updater)
     }
     const QString &path = updater.path;
     const QString fileName = QFileInfo(path).fileName();
-    if (!CKolFunction::downloadDataFile(address, QString(), fileName, QString()))
+    // A copy that is not the announced file never takes the place of the one there.
+    const QString expected = updater.md5;
+    const auto announced = [expected](const QByteArray &bytes) {
+        if (expected.isEmpty())
+            return true;
+        const QString digest
+            = CKolFunction::md5OfBytes(reinterpret_cast<const uchar *>(bytes.constData()), int(bytes.size()));
+        if (digest.compare(expected, Qt::CaseInsensitive) == 0)
+            return true;
+        CKolFunction::sendErrorLog(QStringLiteral("更新程序校验失败（MD5 %1，应为 %2），未使用").arg(digest, expected));
         return false;
-    if (!updater.md5.isEmpty()) {
-        const QString digest = CKolFunction::md5OfFile(path);
-        if (digest.compare(updater.md5, Qt::CaseInsensitive) != 0) {
-            CKolFunction::sendErrorLog(
-                QStringLiteral("更新程序校验失败（MD5 %1，应为 %2），已删除").arg(digest, updater.md5));
-            QFile::remove(path);
-            return false;
-        }
-    }
+    };
+    if (!CKolFunction::downloadDataFile(address, QString(), fileName, QString(), announced))
+        return false;
     CKolFunction::removeReadOnly(path);
     return true;
 }

@@ -18,7 +18,7 @@ Updater announcedUpdater();
 
 // Fetches the updater into its path and makes it executable; on any thread. Only a verified HTTPS address is
 // taken; any other is passed over, and the common-file address serves instead. When the reply gives the
-// updater's MD5 the file must match it; a file that does not is removed. False when no matching updater arrived.
+// updater's MD5 the file must match it; a copy that does not is not stored. False when no matching updater arrived.
 bool fetchUpdater(const Updater &updater);
 
 // Starts the updater detached with its one argument, g_upgradeParameter, handed over in a file that only the

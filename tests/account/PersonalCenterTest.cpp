@@ -207,6 +207,22 @@ TEST_F(PersonalCenterTest, ASecondLoginReplacesTheAccountAndReadsTheNotesOnlyOnc
         CKolFunction::loginInfo.authorization);
 }
 
+// The forum host holds the notes after a log-in: the account shows while they come, and they fill in after.
+TEST_F(PersonalCenterTest, TheNotesFillInWhenTheyHaveCome)
+{
+    writeContent("kolPcbCN.log", qCompress(QByteArray("[2025-01-02]\n新增A2337主板\n")).mid(4));
+    server->setFault(NotesPath, Standin::Fault::stall());
+    rememberLogin(SamplePassword);
+    PersonalCenterPage page;
+    EXPECT_EQ(loopDepthWhileHeld(), 0) << "the GUI thread waited for the notes";
+    EXPECT_TRUE(showsAccount(page));
+    auto *notes = child<QTextEdit>(&page, "drawingUpdateTextEdit");
+    EXPECT_TRUE(notes->toPlainText().isEmpty());
+    server->release();
+    ASSERT_EVENTUALLY(notes->toPlainText().contains("新增A2337主板"));
+    QThreadPool::globalInstance()->waitForDone();
+}
+
 TEST_F(PersonalCenterTest, ACancelledLoginReloadsTheVisitorsHomeOnlyWhileLoggedOut)
 {
     PersonalCenterPage page;

@@ -5,6 +5,7 @@
 #include "core/base/Deployment.h"
 #include "core/base/Log.h"
 #include "datafiles/DrawingInfo.h"
+#include "widgets/Theme.h"
 #include "widgets/webview/WebEngineView.h"
 
 #include <QDebug>
@@ -160,10 +161,11 @@ FunAreaCommunityPage::FunAreaCommunityPage(QWidget *parent) : QWidget(parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("FunAreaCommunityPage"));
     resize(499, 641);
-    setStyleSheet(
-        QStringLiteral("QPushButton { border-radius: 3px; border: none; color: #9E9E9E; font-size: 16px; "
-                       "font-weight: 700; background-color: #767676; padding: 3px 12px; }\nQPushButton:hover "
-                       "{ color: white; }\nQPushButton:checked { color: white; background-color: #0481D7; }"));
+    // The section not shown reads grey on grey, the one shown white on the accent, both at 4.5 : 1 or more.
+    setStyleSheet(QStringLiteral("QPushButton { border-radius: 3px; border: none; color: #E0E0E0; font-size: 16px; "
+                                 "font-weight: 700; background-color: #5E5E5E; padding: 3px 12px; }\nQPushButton:hover "
+                                 "{ color: white; }\nQPushButton:checked { color: white; background-color: %1; }")
+                      .arg(captionBlue()));
     auto *column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout"));
     column->setSpacing(0);

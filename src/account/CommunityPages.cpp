@@ -161,11 +161,12 @@ FunAreaCommunityPage::FunAreaCommunityPage(QWidget *parent) : QWidget(parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("FunAreaCommunityPage"));
     resize(499, 641);
-    // The section not shown reads grey on grey, the one shown white on the accent, both at 4.5 : 1 or more.
-    setStyleSheet(QStringLiteral("QPushButton { border-radius: 3px; border: none; color: #E0E0E0; font-size: 16px; "
-                                 "font-weight: 700; background-color: #5E5E5E; padding: 3px 12px; }\nQPushButton:hover "
+    // On the grey of the section not shown only white reads, as under the mouse; the blue under the shown one's
+    // white is darkened in its own hue just until it reads.
+    setStyleSheet(QStringLiteral("QPushButton { border-radius: 3px; border: none; color: white; font-size: 16px; "
+                                 "font-weight: 700; background-color: #767676; padding: 3px 12px; }\nQPushButton:hover "
                                  "{ color: white; }\nQPushButton:checked { color: white; background-color: %1; }")
-                      .arg(captionBlue()));
+                      .arg(readableInk(QColor(QStringLiteral("#0481D7")), Qt::white).name()));
     auto *column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout"));
     column->setSpacing(0);

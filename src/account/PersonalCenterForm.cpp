@@ -343,6 +343,12 @@ QString PersonalCenterPage::themeStyleSheet()
         "#drawingUpdateTableWidget QHeaderView::section { background-color: %4; color: %3; border: none; "
         "padding: 4px; }\n")
         .arg(g_darkTheme ? QStringLiteral("#3df3f7") : lightPageAccent().name(), themed("#23252c", "#eef8ff"),
-            themed("white", "#333333"), themed("#3b3b41", "#cfe3f5"), themed("rgb(172, 172, 172)", "#5f5f5f"),
-            captionBlue());
+            themed("white", "#333333"), themed("#3b3b41", "#cfe3f5"), tabCaptionColor().name(), captionBlue());
+}
+
+// The grey of the tabs not chosen, darker on the light theme's pale page until it reads there.
+QColor PersonalCenterPage::tabCaptionColor()
+{
+    const QColor grey(172, 172, 172);
+    return readableInk(grey, QColor(themed("#23252c", "#eef8ff")));
 }

@@ -432,15 +432,15 @@ void MainWidget::styleCatalogueButtons()
     const QString categories
         = QStringLiteral("QPushButton{background-color:%1;border: 1px solid %1;color: %2;font-size: 14px;border-radius:"
                          "2px;}QPushButton:checked {background-color: %3;color: %4;}")
-              .arg(themed("#48474D", "#DCDCDC"), themed("white", "black"), QStringLiteral("#0096FB"),
-                  QStringLiteral("white"));
+              .arg(themed("#48474D", "#DCDCDC"), themed("white", "black"), captionBlue(), QStringLiteral("white"));
     m_btnWidget->setStyleSheet(categories);
     QString buttons = g_darkTheme
         ? QStringLiteral("QPushButton{padding:0 3px; border-image: url(:/imgs/contents_widget/pushbtn_bg_icon.png); "
                          "color: white; font-size: 14px;}QPushButton:pressed{color: rgb(0, 255, 255);}")
-        : QStringLiteral("QPushButton{border: 1px solid #DCDCDC; background-color:#0096FB;border-radius:2px;color: "
+        : QStringLiteral("QPushButton{border: 1px solid #DCDCDC; background-color:%1;border-radius:2px;color: "
                          "white; font-size: 14px;}QPushButton:pressed{padding-left: 6px;padding-top: "
-                         "6px;font-size:12px}");
+                         "6px;font-size:12px}")
+              .arg(captionBlue());
     if (CKolFunction::loginInfo.language != 1)
         buttons.replace(buttons.indexOf(QLatin1String("14px")), 4, QStringLiteral("12px"));
     m_resetContentsBtn->setStyleSheet(buttons);

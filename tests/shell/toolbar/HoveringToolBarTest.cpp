@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,20 @@ TEST_F(HoveringToolBarTest, ShowModeToggles)
     QSignalSpy ai(&bar, &HoveringToolBarNew::aiQuestionsRequested);
     button("AIBtn")->click();
     EXPECT_EQ(ai.size(), 1);
+}
+
+// The English caption of the AI button holds an ampersand, which the button shows as it stands.
+TEST(HoveringToolBarCaptions, AnAmpersandInACaptionIsShownAndUnderlinesNothing)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/translation/KLV_Drawing_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    HoveringToolBarNew bar;
+    QCoreApplication::removeTranslator(&english);
+    auto *ai = bar.findChild<QPushButton *>(QStringLiteral("AIBtn"));
+    ASSERT_TRUE(ai);
+    EXPECT_TRUE(QKeySequence::mnemonic(ai->text()).isEmpty()) << ai->text().toStdString();
+    EXPECT_EQ(ai->text().replace(QLatin1String("&&"), QLatin1String("&")), "AI Q&A");
 }
 
 TEST_F(HoveringToolBarTest, ThePhotoSwitchesOrItsAbsenceIsShown)

@@ -1,6 +1,7 @@
 #include "ToolBarBoard.h"
 #include "support/ModalBoxAnswerer.h"
 
+#include "account/CommunityPages.h"
 #include "core/WindowState.h"
 #include "shell/toolbar/HoveringToolBarNew.h"
 
@@ -99,18 +100,28 @@ TEST_F(HoveringToolBarTest, ShowModeToggles)
     EXPECT_EQ(ai.size(), 1);
 }
 
-// The English caption of the AI button holds an ampersand, which the button shows as it stands.
-TEST(HoveringToolBarCaptions, AnAmpersandInACaptionIsShownAndUnderlinesNothing)
+// English captions of buttons that hold an ampersand show it as it stands: the floating bar's AI button and the
+// community page's questions.
+TEST(EnglishCaptions, AnAmpersandIsShownAndUnderlinesNothing)
 {
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral(":/translation/KLV_Drawing_en.qm")));
     QCoreApplication::installTranslator(&english);
     HoveringToolBarNew bar;
+    FunAreaCommunityPage community;
     QCoreApplication::removeTranslator(&english);
-    auto *ai = bar.findChild<QPushButton *>(QStringLiteral("AIBtn"));
-    ASSERT_TRUE(ai);
-    EXPECT_TRUE(QKeySequence::mnemonic(ai->text()).isEmpty()) << ai->text().toStdString();
-    EXPECT_EQ(ai->text().replace(QLatin1String("&&"), QLatin1String("&")), "AI Q&A");
+    const struct
+    {
+        QWidget *window;
+        const char *button;
+        const char *caption;
+    } cases[] = {{&bar, "AIBtn", "AI Q&A"}, {&community, "askBtn", "Q&A"}};
+    for (const auto &c : cases) {
+        auto *button = c.window->findChild<QPushButton *>(QLatin1String(c.button));
+        ASSERT_TRUE(button) << c.button;
+        EXPECT_TRUE(QKeySequence::mnemonic(button->text()).isEmpty()) << button->text().toStdString();
+        EXPECT_EQ(button->text().replace(QLatin1String("&&"), QLatin1String("&")), c.caption);
+    }
 }
 
 TEST_F(HoveringToolBarTest, ThePhotoSwitchesOrItsAbsenceIsShown)

@@ -355,20 +355,25 @@ void MainWidget::addPages(QWidget *left, FunAreaPage *functions, QWidget *connec
 
 void MainWidget::wireBoard(InteractiveView *view, FunAreaPage *functions)
 {
-    FunAreaSchematicPage *schematic = functions->schematicPage();
-    PdfView *pdfView = schematic->pdfView();
-    connect(pdfView, &PdfView::pdfViewMouseDClickSignal, this, &MainWidget::pdfViewMouseDClickSlot);
     connect(view, &InteractiveView::selectObjSignals, m_topForm, &TopForm::selectObjSlots);
     connect(view, &InteractiveView::pdfSearchTextSignals, m_topForm, &TopForm::pdfSearchTextSlots);
-    connect(pdfView, &PdfView::pdfLocatePartNetSignals, view, &InteractiveView::LocatePartNetSlots);
-    connect(pdfView, &PdfView::locatePartPinNetPdfViewToPcbViewSignals, view,
-        &InteractiveView::locatePartPinNetPdfViewToPcbViewSlots);
-    connect(view, &InteractiveView::pdfSearchTextSignals, schematic, &FunAreaSchematicPage::pdfSearchTextSlots);
-    connect(
-        view, &InteractiveView::pdfAccuratePositioningPinSignals, pdfView, &PdfView::pdfAccuratePositioningPinSlots);
     connect(view, &InteractiveView::hideBtnGroupBtnSignals, functions, &FunAreaPage::hideBtnGroupBtnSlot);
-    connect(pdfView, &PdfView::locatePartPinNetPdfViewToPcbViewSignals, schematic,
-        &FunAreaSchematicPage::locatePartPinNetPdfViewToPcbViewSlots);
+    // The schematic is made at its first show too; the part searched and the pin located last meanwhile reach it
+    // then, in the order in which the board sent them.
+    functions->whenMade<FunAreaSchematicPage>(FunSchematic, view, [this, view](FunAreaSchematicPage *schematic) {
+        PdfView *pdfView = schematic->pdfView();
+        connect(pdfView, &PdfView::pdfViewMouseDClickSignal, this, &MainWidget::pdfViewMouseDClickSlot);
+        connect(pdfView, &PdfView::pdfLocatePartNetSignals, view, &InteractiveView::LocatePartNetSlots);
+        connect(pdfView, &PdfView::locatePartPinNetPdfViewToPcbViewSignals, view,
+            &InteractiveView::locatePartPinNetPdfViewToPcbViewSlots);
+        connect(pdfView, &PdfView::locatePartPinNetPdfViewToPcbViewSignals, schematic,
+            &FunAreaSchematicPage::locatePartPinNetPdfViewToPcbViewSlots);
+    });
+    functions->deliver(
+        FunSchematic, view, &InteractiveView::pdfSearchTextSignals, &FunAreaSchematicPage::pdfSearchTextSlots);
+    functions->deliver<FunAreaSchematicPage>(
+        FunSchematic, view, &InteractiveView::pdfAccuratePositioningPinSignals,
+        [](FunAreaSchematicPage *schematic) { return schematic->pdfView(); }, &PdfView::pdfAccuratePositioningPinSlots);
     // The pages made later are wired as they are made; what the board tells them before is handed over then.
     functions->whenMade<FunAreaBootUpDetectPage>(FunBootUpDetection, view, [view](FunAreaBootUpDetectPage *bootUp) {
         connect(bootUp, &FunAreaBootUpDetectPage::locatePartPinNetPdfViewToPcbViewSignals, view,

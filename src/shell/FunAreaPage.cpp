@@ -66,8 +66,8 @@ void FunAreaPage::buildForm()
         QWidget *page = nullptr;
         if (row->deferred) {
             auto *deferred = new DeferredFunctionPage(index);
-            connect(deferred, &DeferredFunctionPage::made, this,
-                [this, index](QWidget *made) { emit pageMade(index, made); });
+            connect(
+                deferred, &DeferredFunctionPage::made, this, [this, index](QWidget *made) { pageIsMade(index, made); });
             page = deferred;
         } else {
             page = row->make();
@@ -162,9 +162,26 @@ void FunAreaPage::bindPages()
         }
         if (auto *bound = dynamic_cast<FunctionPage *>(widget))
             bound->setIndex(m_drawingIndex);
-        if (index == FunSchematic)
-            schematicPage()->loadData(m_drawingIndex);
     }
+}
+
+void FunAreaPage::pageIsMade(int index, QWidget *page)
+{
+    if (index == FunSchematic) {
+        if (auto *schematic = qobject_cast<FunAreaSchematicPage *>(page))
+            schematic->loadData(m_drawingIndex);
+    }
+    emit pageMade(index, page);
+    const QList<Kept> kept = m_kept.take(index);
+    for (const Kept &sending : kept)
+        sending.handOver(page);
+}
+
+void FunAreaPage::keep(int index, int delivery, std::function<void(QWidget *)> handOver)
+{
+    QList<Kept> &kept = m_kept[index];
+    kept.removeIf([delivery](const Kept &sending) { return sending.delivery == delivery; });
+    kept.append({delivery, std::move(handOver)});
 }
 
 QWidget *FunAreaPage::madePage(int index)
@@ -247,7 +264,7 @@ void FunAreaPage::btnGroupBtnClicked(bool checked, QAbstractButton *button)
             refreshLook(current);
             // The chosen function's caption stays lit while the area is collapsed.
             if (current->textLabel())
-                current->textLabel()->setStyleSheet(QStringLiteral("QLabel{font-size: 13px; color:#00E7FB;}"));
+                current->restyleCaption(true);
         }
     }
     CKolFunction::applyFunAreaShowMode();

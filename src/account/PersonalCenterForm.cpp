@@ -326,7 +326,7 @@ QString PersonalCenterPage::themeStyleSheet()
 {
     return QStringLiteral(
         "#tabBar { border-top: 1px solid rgb(4, 129, 215); border-bottom: 1px solid rgb(4, 129, 215); }\n"
-        "#tabBar QPushButton { border: none; border-right: 1px solid rgb(4, 129, 215); color: rgb(172, 172, 172); "
+        "#tabBar QPushButton { border: none; border-right: 1px solid rgb(4, 129, 215); color: %5; "
         "font-size: 14px; background: transparent; }\n"
         "#tabBar QPushButton:hover { color: %1; }\n"
         "#tabBar QPushButton:checked { color: white; font-weight: bold; font-size: 15px; "
@@ -342,5 +342,12 @@ QString PersonalCenterPage::themeStyleSheet()
         "#drawingUpdateTableWidget QHeaderView::section { background-color: %4; color: %3; border: none; "
         "padding: 4px; }\n")
         .arg(themed("#3df3f7", "#0096FB"), themed("#23252c", "#eef8ff"), themed("white", "#333333"),
-            themed("#3b3b41", "#cfe3f5"));
+            themed("#3b3b41", "#cfe3f5"), tabCaptionColor().name());
+}
+
+// The grey of the tabs not chosen, darker on the light theme's pale page until it reads there.
+QColor PersonalCenterPage::tabCaptionColor()
+{
+    const QColor grey(172, 172, 172);
+    return readableInk(grey, QColor(themed("#23252c", "#eef8ff")));
 }

@@ -265,7 +265,7 @@ void FunAreaPage::btnGroupBtnClicked(bool checked, QAbstractButton *button)
             refreshLook(current);
             // The chosen function's caption stays lit while the area is collapsed.
             if (current->textLabel())
-                current->textLabel()->setStyleSheet(QStringLiteral("QLabel{font-size: 13px; color:#00E7FB;}"));
+                current->restyleCaption(true);
         }
     }
     CKolFunction::applyFunAreaShowMode();

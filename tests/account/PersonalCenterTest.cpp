@@ -293,6 +293,19 @@ TEST_F(PersonalCenterTest, TheTabsOfEachEdition)
     EXPECT_EQ(currentPage(page), PersonalCenterPage::DeviceUpdateTab);
 }
 
+TEST_F(PersonalCenterTest, TheCaptionsOfTheTabsReadInBothThemes)
+{
+    for (const bool dark : {true, false}) {
+        g_darkTheme = dark;
+        PersonalCenterPage page;
+        page.resize(1400, 700);
+        // Tabs not chosen, beside the chosen one.
+        for (const char *name : {"communityTabBtn", "softwareUpdateTabBtn"})
+            EXPECT_GE(shownContrast(&page, child<QWidget>(&page, name)), 4.5) << name << " dark " << dark;
+    }
+    g_darkTheme = true;
+}
+
 TEST_F(PersonalCenterTest, TheLanguageAndTheServerRegion)
 {
     g_serverNo = 2;

@@ -89,7 +89,7 @@ TEST_F(FunArea, ClickingTheChosenFunctionCollapsesTheAreaAndKeepsItsCaptionLit)
     EXPECT_EQ(g_funAreaShowMode, 0);
     EXPECT_FALSE(page.pageStack()->isVisibleTo(&page));
     EXPECT_EQ(page.currentButton(), page.button(FunSchematic));
-    EXPECT_TRUE(page.button(FunSchematic)->textLabel()->styleSheet().contains(QStringLiteral("#00E7FB")));
+    EXPECT_TRUE(page.button(FunSchematic)->textLabel()->styleSheet().contains(PushButton::highlightCaptionColor()));
 
     page.hideButton()->click();
     EXPECT_EQ(g_funAreaShowMode, 1);

@@ -102,6 +102,8 @@ public:
     // A pin that may have moved, zoomed or been marked: its group file follows shortly, at most a few times a
     // second however often this comes.
     void labelChanged(Duru::Label *pin);
+    // The floating bar stays in front of every pin, however large: a pin that comes up or forward puts it back.
+    void keepBarInFront();
     bool isQuitting() const { return quitting; }
     QString historyFolder() const;
     QString groupFolder(const LabelGroup *group) const;

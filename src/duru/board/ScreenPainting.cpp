@@ -35,7 +35,11 @@ void Screen::registerHotkeys()
 void Screen::setupFlowBar()
 {
     flowBar = new FlowBar(this);
-    flowBar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // In front of the pins, which stay on top: a pin as large as the screen would otherwise hide every button. A
+    // window manager lifts a focused window that fills the screen over whatever stays on top, so the bar keeps
+    // out of its stacking and is raised again whenever a pin comes forward.
+    flowBar->setWindowFlags(
+        Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint);
     flowBar->setAttribute(Qt::WA_TranslucentBackground);
     flowBar->move(screenGeometry.x() + (screenGeometry.width() - flowBar->width()) / 2, screenGeometry.y());
     Ui::FlowBar *bar = flowBar->getUi();
@@ -51,6 +55,18 @@ void Screen::setupFlowBar()
     connect(bar->helpToolBtn, &QToolButton::clicked, this, &Screen::doShowHelpWidget);
     connect(bar->quitToolBtn, &QToolButton::clicked, this, &Screen::doQuit);
     flowBar->show();
+}
+
+void Screen::keepBarInFront()
+{
+    // After the pin's own window has gone to the window manager: one shown is mapped only after its show event.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (flowBar && flowBar->isVisible())
+                flowBar->raise();
+        },
+        Qt::QueuedConnection);
 }
 
 void Screen::buildQuickDrawMenu()

@@ -2,6 +2,7 @@
 #include "duru/MarkFixture.h"
 
 #include "duru/Serializer.h"
+#include "duru/bar/FlowBar.h"
 #include "duru/board/Controls.h"
 #include "duru/pins/MarkControls.h"
 
@@ -641,4 +642,21 @@ TEST_F(DuruFromOutside, TheBarsMenusAndDragStartWhereTheBarIsAfterACapture)
         const auto moved = waitForWindow(BarSize);
         return moved && moved->geometry.topLeft() == bar->geometry.topLeft() + QPoint(20, 6);
     })) << "dragged by the distance the pointer went";
+}
+
+TEST_F(DuruFromOutside, TheBarStaysInFrontOfAPinAsLargeAsTheScreen)
+{
+    pinClipboard(ScreenSize, Qt::darkGreen);
+    startPainting();
+    ASSERT_TRUE(keys("F3"));
+    ASSERT_TRUE(waitForWindow(ScreenSize));
+    // A click raises the pin; the bar's capture button is still the one under the pointer.
+    ASSERT_TRUE(click({900, 700}));
+    const auto bar = waitForWindow(BarSize);
+    ASSERT_TRUE(bar);
+    FlowBar form(nullptr);
+    ASSERT_TRUE(click(bar->geometry.topLeft() + centreOf(form, BarSize, "screenShotToolBtn")));
+    ASSERT_TRUE(waitUntilGone(BarSize)) << "the capture began";
+    ASSERT_TRUE(drag({{300, 300}, {350, 350}, {400, 400}}));
+    EXPECT_TRUE(waitForWindow(ToolbarSize));
 }

@@ -816,15 +816,23 @@ QJsonArray officialParts(int firstBoardParts)
 // boot curve's power chip, the charging circuit and the flash chip.
 QJsonArray forumPosts()
 {
+    // Each text in Chinese and in English, the title with the model's name in each language.
     const struct
     {
-        const char *section, *author, *title, *text;
-    } posts[] = {{"case", "维修小王", "%1 不开机，电流停在 0.32 A",
-                     "开机电流停在 0.32 A 后回落。测量 PP_VDD_MAIN 对地阻值偏低，更换电源管理 U2000 后正常开机。"},
-        {"case", "13900001111", "%1 不充电",
-            "充电口 VBUS 电压正常，电流为零。按充电电路逐点测量，接口识别 U3300 虚焊，补焊后恢复充电。"},
+        const char *section, *author, *title, *titleEn, *text, *textEn;
+    } posts[] = {{"case", "维修小王", "%1 不开机，电流停在 0.32 A", "%1 does not boot, the current stops at 0.32 A",
+                     "开机电流停在 0.32 A 后回落。测量 PP_VDD_MAIN 对地阻值偏低，更换电源管理 U2000 后正常开机。",
+                     "The boot current stops at 0.32 A and falls back. PP_VDD_MAIN read low to ground; it boots "
+                     "again with a new power chip U2000."},
+        {"case", "13900001111", "%1 不充电", "%1 does not charge",
+            "充电口 VBUS 电压正常，电流为零。按充电电路逐点测量，接口识别 U3300 虚焊，补焊后恢复充电。",
+            "VBUS at the port is right, but no current flows. Measured point by point along the charging circuit: "
+            "the port detector U3300 had a dry joint; it charges again once resoldered."},
         {"ask", "13900002222", "%1 更换闪存 U3000 后要写全字库吗？",
-            "要。写入同版本的全字库后再开机激活，全字库页可下载本机的全字库。"}};
+            "%1: does a new flash U3000 need the full flash data?",
+            "要。写入同版本的全字库后再开机激活，全字库页可下载本机的全字库。",
+            "Yes. Write the full flash data of the same version, then boot and activate it; the flash data page "
+            "downloads this model's."}};
     QJsonArray out;
     for (const Catalogue &catalogue : {phoneCatalogue(), vehicleCatalogue()}) {
         for (const Model &model : catalogue.models) {
@@ -832,8 +840,11 @@ QJsonArray forumPosts()
                 out.append(QJsonObject {{QStringLiteral("model"), model.nameKey},
                     {QStringLiteral("section"), QLatin1String(post.section)},
                     {QStringLiteral("author"), QString::fromUtf8(post.author)},
-                    {QStringLiteral("title"), QString::fromUtf8(post.title).arg(model.chineseName)},
-                    {QStringLiteral("text"), QString::fromUtf8(post.text)},
+                    {QStringLiteral("title"),
+                        QString::fromUtf8(post.title).arg(model.chineseName) + QStringLiteral(" / ")
+                            + QString::fromUtf8(post.titleEn).arg(model.englishName)},
+                    {QStringLiteral("text"),
+                        QString::fromUtf8(post.text) + QStringLiteral(" / ") + QString::fromUtf8(post.textEn)},
                     {QStringLiteral("createTime"), QStringLiteral("2024-05-06 10:21:07")}});
             }
         }
@@ -927,9 +938,14 @@ QJsonObject standinFixture(int firstBoardParts)
     const struct
     {
         const char *platform, *nickname, *title, *reply;
-    } reports[] = {{"0", "13900001111", "苹果 12 打开主板图后放大卡顿", "已在 3.0.1 中优化大图的绘制，请更新后再试。"},
-        {"0", "维修小王", "位置图搜索不到 U3300", "位置图已更新，请在个人中心检查数据更新。"},
-        {"1", "13900002222", "Model 3 线束图缺少 X050 针脚说明", "已补充 X050 针脚定义，请更新线束图。"}};
+    } reports[] = {{"0", "13900001111", "苹果 12 打开主板图后放大卡顿 / iPhone 12 lags when its board is zoomed",
+                       "已在 3.0.1 中优化大图的绘制，请更新后再试。/ Large drawings are drawn faster since 3.0.1: "
+                       "please update and try again."},
+        {"0", "维修小王", "位置图搜索不到 U3300 / The layout search does not find U3300",
+            "位置图已更新，请在个人中心检查数据更新。/ The layout is updated: look for the data update in the personal "
+            "centre."},
+        {"1", "13900002222", "Model 3 线束图缺少 X050 针脚说明 / The Model 3 wiring diagram lacks the X050 pins",
+            "已补充 X050 针脚定义，请更新线束图。/ The X050 pins are added: please update the wiring diagram."}};
     static_assert(std::size(reports) == FeedbackReports);
     int id = FirstFeedbackId;
     for (const auto &report : reports) {

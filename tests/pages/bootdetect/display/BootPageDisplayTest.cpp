@@ -10,9 +10,11 @@
 #include "widgets/buttons/ToolButton.h"
 
 #include "support/DisplayTest.h"
+#include "support/SourceTranslation.h"
 
 #include "BootInstruments.h"
 
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -108,3 +110,50 @@ TEST_F(BootPageOnScreen, ShowsACaptureItsLogAndItsFormsInBothThemes)
     }
     g_appName = QStringLiteral("KLV Drawing");
 }
+
+namespace {
+
+class BootPageGeometry : public DisplayTest, public ::testing::WithParamInterface<bool>
+{ };
+
+} // namespace
+
+// In either language, the meter box and the UART box filling, their instruments connecting and disconnecting
+// move none of the page's buttons and boxes and widen the page by nothing.
+TEST_P(BootPageGeometry, ConnectingAndDisconnectingMoveNothing)
+{
+    std::unique_ptr<SourceTranslation> english;
+    if (GetParam())
+        english = std::make_unique<SourceTranslation>(QStringList {QStringLiteral("pages/bootdetect")});
+    g_appName = QStringLiteral("KLV Drawing");
+    FunAreaBootUpDetectPage page;
+    page.resize(785, 890);
+    ASSERT_TRUE(showAndWait(&page));
+    settledPlaces(&page);
+    ASSERT_TRUE(narrowToLeastWidth(&page));
+    const QMap<QString, QRect> before = settledPlaces(&page);
+    BootUpForm &ui = *page.form();
+    const struct
+    {
+        const char *step;
+        std::function<void()> act;
+    } steps[] = {
+        {"meter listed", [&] { ui.topOpeDeviceComboBox->addItem(QStringLiteral("KOLV_PELLAN(ttyPELLAN)")); }},
+        {"meter connected",
+            [] { FunAreaBootUpDetectPage::handleSerialConnectRustavel(0, QStringLiteral("connect success")); }},
+        {"adapter listed", [&] { ui.bottomOpeDeviceComboBox->addItem(QStringLiteral("HALBERN(ttyHALBERN)")); }},
+        {"adapter connected",
+            [] { FunAreaBootUpDetectPage::handleSerialConnectUart(0, QStringLiteral("connect success")); }},
+        {"adapter disconnected",
+            [] { FunAreaBootUpDetectPage::handleSerialConnectUart(2, QStringLiteral("close success")); }},
+        {"meter disconnected",
+            [] { FunAreaBootUpDetectPage::handleSerialConnectRustavel(2, QStringLiteral("close success")); }},
+    };
+    for (const auto &[step, act] : steps) {
+        act();
+        EXPECT_EQ(movedControls(before, settledPlaces(&page)), "") << step;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, BootPageGeometry, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "English" : "Chinese"; });

@@ -15,6 +15,7 @@
 #include "server/rest/CKolServer.h"
 #include "server/updates/DataFileCheck.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/dialogs/MsgBox.h"
 
@@ -68,8 +69,9 @@ void FunAreaFullWordBankPage::buildForm()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("FunAreaFullWordBankPage"));
     resize(552, 595);
-    setStyleSheet(QStringLiteral("QWidget#bottomWidget { border-top: 1px solid rgb(0, 149, 251); }\nQWidget#hintWidget "
-                                 "{ border-left: 1px solid rgb(0, 149, 251); }"));
+    setStyleSheet(QStringLiteral("QWidget#bottomWidget { border-top: 1px solid %1; }\nQWidget#hintWidget "
+                                 "{ border-left: 1px solid %1; }")
+                      .arg(accentInk()));
     auto *column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout"));
     column->setSpacing(0);
@@ -117,7 +119,7 @@ void FunAreaFullWordBankPage::buildForm()
     auto *splitter = new QSplitter(Qt::Horizontal);
     splitter->setObjectName(QStringLiteral("splitter"));
     splitter->setHandleWidth(2);
-    splitter->setStyleSheet(QStringLiteral("QSplitter::handle {background-color: #0096FB;}"));
+    splitter->setStyleSheet(QStringLiteral("QSplitter::handle {background-color: %1;}").arg(accentInk()));
     m_bankTree = bankTree("treeWidget");
     m_ispTree = bankTree("treeWidget_2");
     splitter->addWidget(m_bankTree);

@@ -379,7 +379,7 @@ TEST_F(SearchPages, TheFlashDataOfTheModelListsItsVersionsAndDownloadsInTheBrows
 }
 
 // Where the page has room, the catalogue tree is as wide as its longest shown name, the test-point tree keeping
-// its own; where it has not, the names stay whole and scroll sideways.
+// its own; where it has not, the short test-point names still show whole and the catalogue scrolls sideways.
 TEST(FlashDataPage, LongNamesInItsTreesAreNotCut)
 {
     for (const int pageWidth : {360, 560}) {
@@ -410,7 +410,7 @@ TEST(FlashDataPage, LongNamesInItsTreesAreNotCut)
             const int needed = tree->visualItemRect(document).left()
                 + tree->fontMetrics().horizontalAdvance(document->text(0)) + tree->iconSize().width();
             EXPECT_GE(tree->visualItemRect(document).right() + 1, needed) << "the name is whole";
-            if (pageWidth > 360) {
+            if (pageWidth > 360 || tree == shown[1].first) {
                 EXPECT_GE(tree->viewport()->width(), needed) << "the tree shows it without scrolling";
             }
         }

@@ -202,8 +202,15 @@ void FunAreaFullWordBankPage::fitTreesToNames()
     };
     const int bank = needed(m_bankTree);
     const int isp = needed(m_ispTree);
-    // Room left over is shared evenly; too little room is shared in proportion to the needs.
-    const int left = bank + isp <= room ? bank + (room - bank - isp) / 2 : int(qint64(room) * bank / (bank + isp));
+    // Room left over is shared evenly. Too little room for both: the tree that fits in half the page shows whole
+    // and the other scrolls sideways; half each where neither does.
+    int left = room / 2;
+    if (bank + isp <= room)
+        left = bank + (room - bank - isp) / 2;
+    else if (isp <= room / 2)
+        left = room - isp;
+    else if (bank <= room / 2)
+        left = bank;
     m_splitter->setSizes({left, room - left});
 }
 

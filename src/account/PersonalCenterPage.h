@@ -2,6 +2,7 @@
 
 #include "datafiles/UpdateLog.h"
 
+#include <QColor>
 #include <QList>
 #include <QWidget>
 
@@ -56,6 +57,8 @@ public:
 
     // The page's own rules for the current theme.
     static QString themeStyleSheet();
+    // The captions of the tabs not chosen: a grey that reads on the page of the current theme.
+    static QColor tabCaptionColor();
 
 signals:
     // Start-up progress 0..100 for the splash window: 100 when the program is about to hand over to the

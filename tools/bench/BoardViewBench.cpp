@@ -123,6 +123,23 @@ struct PaintCounter : QObject
     }
 };
 
+// Handles events as they come until the condition holds, for at most 30 s: without sleeping between looks, so that
+// the time it takes is the program's and not that of a poll.
+bool waitFor(const std::function<bool()> &condition)
+{
+    QElapsedTimer waited;
+    waited.start();
+    // Wakes the loop now and then to look at the time.
+    QTimer wake;
+    wake.start(50);
+    while (!condition()) {
+        if (waited.elapsed() > 30000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
 // Returns when what the widget painted is on the display.
 void waitUntilShown(QWidget *widget)
 {
@@ -144,10 +161,7 @@ void repaintShown(QWidget *widget)
     PaintCounter counter;
     widget->installEventFilter(&counter);
     widget->update();
-    QElapsedTimer waited;
-    waited.start();
-    while (counter.paints == 0 && waited.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    waitFor([&counter] { return counter.paints > 0; });
     widget->removeEventFilter(&counter);
     waitUntilShown(widget);
 }
@@ -177,11 +191,8 @@ struct OpenBoard
         g_closeGPU = false;
         if (labelling == Labelling::AsATabOpens)
             view.loadDataTask();
-        exposed = QTest::qWaitForWindowExposed(&view);
-        QElapsedTimer waited;
-        waited.start();
-        while (exposed && counter.paints == 0 && waited.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // Painted as soon as it is exposed.
+        exposed = waitFor([&counter] { return counter.paints > 0; });
         view.viewport()->removeEventFilter(&counter);
         waitUntilShown(view.viewport());
     }
@@ -280,58 +291,92 @@ private:
     const ReferenceShapes &m_shapes;
 };
 
-// The reference R, in nanoseconds: the painter loop into an image, or through an OpenGL widget.
-qint64 reference(Viewport viewport)
+// The reference frame R: the painter loop into an image, or through an OpenGL widget shown on the display.
+class Reference
 {
-    prepare();
-    const ReferenceShapes shapes(board(5000).data);
-    if (paintsThroughOpenGl(viewport)) {
-        OpenGlReference widget(shapes);
-        widget.resize(FrameSize);
-        widget.show();
-        if (!QTest::qWaitForWindowExposed(&widget))
-            return std::numeric_limits<qint64>::max();
-        repaintShown(&widget);
-        return bestOf(3, [&widget] { repaintShown(&widget); });
+public:
+    explicit Reference(Viewport viewport) : m_shapes(board(5000).data)
+    {
+        if (!paintsThroughOpenGl(viewport))
+            return;
+        m_widget = std::make_unique<OpenGlReference>(m_shapes);
+        m_widget->resize(FrameSize);
+        m_widget->show();
+        m_exposed = QTest::qWaitForWindowExposed(m_widget.get());
     }
-    return bestOf(3, [&shapes] {
+
+    // One frame, in nanoseconds.
+    qint64 time()
+    {
+        QElapsedTimer timer;
+        if (m_widget) {
+            if (!m_exposed)
+                return std::numeric_limits<qint64>::max();
+            timer.start();
+            repaintShown(m_widget.get());
+            return timer.nsecsElapsed();
+        }
+        timer.start();
         QImage image(FrameSize, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&image);
-        shapes.paint(painter);
-    });
+        m_shapes.paint(painter);
+        painter.end();
+        return timer.nsecsElapsed();
+    }
+
+private:
+    ReferenceShapes m_shapes;
+    std::unique_ptr<OpenGlReference> m_widget;
+    bool m_exposed = false;
+};
+
+// Runs of each measurement and of the reference, taken in turns.
+constexpr int Runs = 7;
+
+// A measurement on a viewport against the reference R of that viewport, each run of it timed by the measurement
+// itself (see medianRatio).
+double againstReference(Viewport viewport, const std::function<qint64()> &measured, int runs = Runs)
+{
+    prepare();
+    noteBenchmark(viewportName(viewport));
+    Reference reference(viewport);
+    return medianRatio(runs, measured, [&reference] { return reference.time(); });
 }
 
-double againstReference(qint64 measured, Viewport viewport)
+// The nanoseconds a piece of work takes.
+qint64 timed(const std::function<void()> &work)
 {
-    noteBenchmark(viewportName(viewport));
-    return double(measured) / double(reference(viewport));
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed();
 }
 
 // From the board's file to its first frame on the display, with the labelling started as a drawing tab starts it,
-// the best of some runs, against the reference.
+// against the reference.
 double firstFrameOf(const BenchBoard &b, int runs, Viewport viewport)
 {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        OpenBoard open(b, viewport, OpenBoard::Labelling::AsATabOpens);
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return againstReference(best, viewport);
+    return againstReference(
+        viewport,
+        [&b, viewport] {
+            QElapsedTimer timer;
+            timer.start();
+            OpenBoard open(b, viewport, OpenBoard::Labelling::AsATabOpens);
+            return timer.nsecsElapsed();
+        },
+        runs);
 }
 
 double firstFrame(Viewport viewport)
 {
-    return firstFrameOf(board(5000), 2, viewport);
+    return firstFrameOf(board(5000), Runs, viewport);
 }
 
 double wholeFrame(Viewport viewport)
 {
     OpenBoard open(board(5000), viewport);
     open.frame();
-    const qint64 frame = bestOf(5, [&open] { open.frame(); });
-    return againstReference(frame, viewport);
+    return againstReference(viewport, [&open] { return timed([&open] { open.frame(); }); });
 }
 
 double zoomedFrame(Viewport viewport)
@@ -340,8 +385,7 @@ double zoomedFrame(Viewport viewport)
     open.label();
     open.zoomIn();
     open.frame();
-    const qint64 frame = bestOf(5, [&open] { open.frame(); });
-    return againstReference(frame, viewport);
+    return againstReference(viewport, [&open] { return timed([&open] { open.frame(); }); });
 }
 
 // The frame after a zoom step out to the whole board: a board view draws it anew.
@@ -349,17 +393,14 @@ double wholeFrameAnew(Viewport viewport)
 {
     OpenBoard open(board(5000), viewport);
     open.frame();
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < 5; ++i) {
+    return againstReference(viewport, [&open] {
         open.view.zoomInSteps(1);
         open.frame();
-        QElapsedTimer timer;
-        timer.start();
-        open.view.zoomBoard();
-        open.frame();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return againstReference(best, viewport);
+        return timed([&open] {
+            open.view.zoomBoard();
+            open.frame();
+        });
+    });
 }
 
 // The frame after the third zoom step in, with labels: drawn anew.
@@ -368,20 +409,17 @@ double zoomedFrameAnew(Viewport viewport)
     OpenBoard open(board(5000), viewport);
     open.label();
     open.frame();
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < 5; ++i) {
+    return againstReference(viewport, [&open] {
         open.view.zoomBoard();
         open.zoomIn(2);
         open.frame();
-        QElapsedTimer timer;
-        timer.start();
-        open.view.setTransformationAnchor(QGraphicsView::AnchorViewCenter);
-        open.view.zoomInSteps(1);
-        open.view.setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
-        open.frame();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return againstReference(best, viewport);
+        return timed([&open] {
+            open.view.setTransformationAnchor(QGraphicsView::AnchorViewCenter);
+            open.view.zoomInSteps(1);
+            open.view.setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+            open.frame();
+        });
+    });
 }
 
 double pickAndHighlight(Viewport viewport)
@@ -407,51 +445,46 @@ double pickAndHighlight(Viewport viewport)
     const QPointF at = chosen->sceneBoundingRect().center();
     DrawScene *scene = open.view.drawScene();
     open.frame();
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        int net = -1;
-        QGraphicsItem *item = scene->pickItemAt(net, at, {});
-        open.view.selectItem(net, item, false);
-        open.frame();
-        best = std::min(best, timer.nsecsElapsed());
+    return againstReference(viewport, [&] {
+        const qint64 time = timed([&] {
+            int net = -1;
+            QGraphicsItem *item = scene->pickItemAt(net, at, {});
+            open.view.selectItem(net, item, false);
+            open.frame();
+        });
         open.view.clearSelection();
         open.frame();
-    }
-    return againstReference(best, viewport);
+        return time;
+    });
 }
 
 double labelling(Viewport viewport)
 {
     const BenchBoard &b = board(5000);
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < 2; ++i) {
+    return againstReference(viewport, [&b, viewport] {
         OpenBoard open(b, viewport);
         open.frame();
-        QElapsedTimer timer;
-        timer.start();
-        open.label();
-        open.frame();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return againstReference(best, viewport);
+        return timed([&open] {
+            open.label();
+            open.frame();
+        });
+    });
 }
 
 double twiceTheSize()
 {
     const auto openAndLabel = [](int parts) {
         const BenchBoard &b = board(parts);
-        return bestOf(3, [&b] {
+        return timed([&b] {
             OpenBoard open(b, Viewport::Chosen);
             open.frame();
             open.label();
         });
     };
-    const qint64 single = openAndLabel(5000);
-    const qint64 twice = openAndLabel(10000);
+    board(10000);
     noteBenchmark(viewportName(Viewport::Chosen));
-    return double(twice) / double(single);
+    return medianRatio(
+        3, [&] { return openAndLabel(10000); }, [&] { return openAndLabel(5000); });
 }
 
 double memoryAddedBy(const BenchBoard &b, Viewport viewport)
@@ -519,7 +552,7 @@ double bigBoardMemory()
 
 double bigBoardFirstFrame()
 {
-    return firstFrameOf(bigBoard(), 1, Viewport::Chosen);
+    return firstFrameOf(bigBoard(), 3, Viewport::Chosen);
 }
 
 // The longest time, in seconds, that the GUI thread stays away from its event loop while a page opens the big
@@ -620,7 +653,8 @@ struct OnEachViewport
 
 qint64 boardReferenceTime()
 {
-    return reference(Viewport::Raster);
+    Reference reference(Viewport::Raster);
+    return bestOf(3, [&reference] { reference.time(); });
 }
 
 // The board of 5,000 parts, with all its layers and its tracks shown.

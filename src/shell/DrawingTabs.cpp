@@ -250,7 +250,10 @@ void MainWidget::doTreeItemDoubleClicked(int index, const QString &partName)
     }
     m_openTabs.append(key);
     addDrawingTab(CKolFunction::getLanName(record->nameKey), true);
-    auto *functions = new FunAreaPage(index);
+    // A board's pages are made in their stacks, so that each widget takes the window's style once, as it is made,
+    // and not again as its page enters the window. A document's page is made apart: its children are made while
+    // it is only its base, whose name the window's style does not know.
+    auto *functions = new FunAreaPage(index, m_bodyRightStack);
     if (DrawingKinds::isDocument(record->nameKey)) {
         QWidget *left = nullptr;
         if (record->isPictureBoard) {
@@ -265,8 +268,8 @@ void MainWidget::doTreeItemDoubleClicked(int index, const QString &partName)
         activateTab(m_currentTabIndex, TabRoad::Opened);
         return;
     }
-    auto *board = new PcbPage(index, partName);
-    auto *connections = new JoinPage(index);
+    auto *board = new PcbPage(index, partName, m_bodyLeftStack);
+    auto *connections = new JoinPage(index, m_joinStack);
     addPages(board, functions, connections);
     wireBoard(board->graphicsView(), functions);
     connect(connections, &JoinPage::addFaultRemarkSignal, board->graphicsView(), &InteractiveView::FaultRemarkAddSlots);

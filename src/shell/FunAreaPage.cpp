@@ -65,7 +65,7 @@ void FunAreaPage::buildForm()
         const FunctionPageRow *row = functionPageRow(index);
         QWidget *page = nullptr;
         if (row->deferred) {
-            auto *deferred = new DeferredFunctionPage(index);
+            auto *deferred = new DeferredFunctionPage(index, m_stack);
             connect(
                 deferred, &DeferredFunctionPage::made, this, [this, index](QWidget *made) { pageIsMade(index, made); });
             page = deferred;
@@ -115,6 +115,8 @@ void FunAreaPage::buildForm()
     auto *contents = new QWidget;
     contents->setObjectName(QStringLiteral("funAreaBtnGroupContents"));
     contents->setGeometry(0, 0, 59, 1235);
+    // In the area before the buttons are, so that they take the window's style once, as they are made.
+    m_buttonArea->setWidget(contents);
     auto *contentsLayout = new QHBoxLayout(contents);
     contentsLayout->setSpacing(0);
     // The area's scroll bar lies over its right 5 pixels; the captions stay clear of it.
@@ -146,7 +148,6 @@ void FunAreaPage::buildForm()
     }
     buttons->addStretch();
     contentsLayout->addWidget(group);
-    m_buttonArea->setWidget(contents);
     column->addWidget(m_buttonArea);
     layout->addWidget(m_rightToolWidget);
     m_stack->setCurrentIndex(FirstPageShown);

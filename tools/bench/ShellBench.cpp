@@ -138,6 +138,9 @@ double tabOverPages()
         alone = std::min(alone, openAlone(s.board));
         tab = std::min(tab, openTab(s));
     }
+    noteBenchmark(QStringLiteral("the tab %1 ms, its board page and schematic alone %2 ms")
+                      .arg(double(tab) / 1e6, 0, 'f', 1)
+                      .arg(double(alone) / 1e6, 0, 'f', 1));
     return double(tab) / double(alone);
 }
 

@@ -23,7 +23,7 @@ const char templateText[] = R"(
 QPushButton{border:none;padding:3px 6px;}
 QTreeWidget{outline:none;border:none;background:transparent;font-size:14px;color:%1;}
 QTreeWidget::item{height:23px;}
-QTreeWidget::item:hover,QTreeWidget::item:selected{background:transparent;color:rgb(0,149,251);}
+QTreeWidget::item:hover,QTreeWidget::item:selected{background:transparent;color:@treeAccent@;}
 QTreeWidget::branch:closed:has-children{image:url(@treeClose@);}
 QTreeWidget::branch:open:has-children{image:url(@treeOpen@);}
 QTreeWidget::branch:closed:has-children:hover{image:url(:/imgs/contents_widget/tree_close_icon_hover.png);}
@@ -96,6 +96,9 @@ QString mainWindowStyleSheet()
         {"@checkBox@", themedPicture(QStringLiteral(":/imgs/login_dialog/checkbox_icon%1.png"))},
         {"@dropDown@", themedPicture(QStringLiteral(":/imgs/top_form/searchbox_dropdown_icon_hover%1.png"))},
         {"@captionBlue@", captionBlue()},
+        // The chosen and the hovered catalogue item in the accent, which on the light theme's pale tree is taken
+        // darker until it reads.
+        {"@treeAccent@", g_darkTheme ? QStringLiteral("rgb(0,149,251)") : lightPageAccent().name()},
     };
     for (const auto &[token, path] : pictures)
         sheet.replace(QLatin1String(token), path);

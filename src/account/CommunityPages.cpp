@@ -176,7 +176,8 @@ FunAreaCommunityPage::FunAreaCommunityPage(QWidget *parent) : QWidget(parent)
     row->setSpacing(6);
     row->setContentsMargins(6, 6, 6, 6);
     const auto sectionButton = [this, row](const char *name, const QString &text) {
-        auto *button = new QPushButton(text, this);
+        // An ampersand of a translation ("Q&A") is shown, not taken for a shortcut.
+        auto *button = new QPushButton(QString(text).replace(u'&', QLatin1String("&&")), this);
         button->setObjectName(QLatin1String(name));
         button->setCheckable(true);
         button->setAutoExclusive(true);

@@ -103,8 +103,12 @@ private:
     void showSoftwareUpdateDataDrawing(const QStringList &oldNotes);
     void showSchedule();
     void fitScheduleColumns();
-    // Fetches and starts the updater, offering to try again while either fails; false when the user goes on.
-    bool handOverToUpdater();
+    // The updater comes in the background and starts once here; while either fails the user may try again or go
+    // on with this version.
+    void fetchUpdater();
+    void updaterFetched(bool fetched);
+    // The account shown and what follows a log-in that does not end the program.
+    void showLoggedIn();
     void startRelay();
     void showLoggedOut();
 

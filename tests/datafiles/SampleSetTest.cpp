@@ -373,8 +373,8 @@ TEST(SampleBoard, EveryReferencedPinIsAPadThatItsReferenceReaches)
 }
 
 // What the pages show only from data: the answered reports' pictures beside the data, the specifications of every
-// part, genuine codes, an AI answer with a table, code and the board's parts, a schedule, reports and forum posts
-// in both languages, and a brand in the vehicle catalogue's fuel-car tab.
+// part, genuine codes, an AI answer with a table, code and the board's parts, a schedule, reports, fault codes and
+// forum posts in both languages, and a brand in the vehicle catalogue's fuel-car tab.
 TEST_F(SampleSetTest, EveryPageFindsItsContentInTheSample)
 {
     // One text serves every interface language: a Chinese text carries its English too, more than the names of
@@ -419,6 +419,10 @@ TEST_F(SampleSetTest, EveryPageFindsItsContentInTheSample)
     for (const QStringList &record : std::as_const(schedule)) {
         for (const QString &field : record)
             EXPECT_TRUE(bothLanguages(field)) << qPrintable(field);
+    }
+    for (const BreakDownCode &code : SampleContent::faultCodes(SampleContent::phoneCatalogue().models)) {
+        EXPECT_TRUE(bothLanguages(code.chineseText)) << qPrintable(code.chineseText);
+        EXPECT_TRUE(bothLanguages(code.chineseText2)) << qPrintable(code.chineseText2);
     }
     for (const QJsonValue &post : fixture.value(QLatin1String("forum")).toArray()) {
         for (const char *key : {"title", "text"})

@@ -36,6 +36,13 @@ bool DisplayTest::narrowToLeastWidth(QWidget *window, int timeoutMs)
         timeoutMs);
 }
 
+QString DisplayTest::mainWindowPageRules()
+{
+    return QStringLiteral("QPushButton{border:none;padding:3px 6px;} QComboBox{border:1px solid #00a0e9;"
+                          "border-radius:2px;background:transparent;font-size:14px;padding-left:6px;} "
+                          "QComboBox QAbstractItemView{font-size:14px;} QLabel{font-size:14px;}");
+}
+
 QMap<QString, QRect> DisplayTest::controlPlaces(QWidget *window)
 {
     QMap<QString, QRect> places;

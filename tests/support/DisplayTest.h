@@ -23,6 +23,10 @@ protected:
     // Narrows the shown window to the least width its layout allows, as a narrow pane would, and waits for it.
     static bool narrowToLeastWidth(QWidget *window, int timeoutMs = 10000);
 
+    // The rules of the main window's style sheet that reach the widgets of a function page (fonts and padding),
+    // for a window that hosts a page as the main window does.
+    static QString mainWindowPageRules();
+
     // Where the window's shown buttons and drop-downs stand, by object name (a nameless one by its class and
     // order), and the least width the window's layout allows, under "least width": what a user's pointer finds
     // where it was, or not.

@@ -123,6 +123,23 @@ struct PaintCounter : QObject
     }
 };
 
+// Handles events as they come until the condition holds, for at most 30 s: without sleeping between looks, so that
+// the time it takes is the program's and not that of a poll.
+bool waitFor(const std::function<bool()> &condition)
+{
+    QElapsedTimer waited;
+    waited.start();
+    // Wakes the loop now and then to look at the time.
+    QTimer wake;
+    wake.start(50);
+    while (!condition()) {
+        if (waited.elapsed() > 30000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
 // Returns when what the widget painted is on the display.
 void waitUntilShown(QWidget *widget)
 {
@@ -144,10 +161,7 @@ void repaintShown(QWidget *widget)
     PaintCounter counter;
     widget->installEventFilter(&counter);
     widget->update();
-    QElapsedTimer waited;
-    waited.start();
-    while (counter.paints == 0 && waited.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    waitFor([&counter] { return counter.paints > 0; });
     widget->removeEventFilter(&counter);
     waitUntilShown(widget);
 }
@@ -177,11 +191,8 @@ struct OpenBoard
         g_closeGPU = false;
         if (labelling == Labelling::AsATabOpens)
             view.loadDataTask();
-        exposed = QTest::qWaitForWindowExposed(&view);
-        QElapsedTimer waited;
-        waited.start();
-        while (exposed && counter.paints == 0 && waited.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // Painted as soon as it is exposed.
+        exposed = waitFor([&counter] { return counter.paints > 0; });
         view.viewport()->removeEventFilter(&counter);
         waitUntilShown(view.viewport());
     }

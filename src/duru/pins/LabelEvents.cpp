@@ -237,6 +237,8 @@ void Label::showEvent(QShowEvent *event)
 void Label::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    if (screen)
+        screen->keepBarInFront();
     if (shadowWidget)
         shadowWidget->hide();
     if (newGroupDialog && newGroupDialog->isVisible()) {

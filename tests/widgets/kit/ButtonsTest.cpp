@@ -1,4 +1,5 @@
 #include "KitTest.h"
+#include "support/Contrast.h"
 
 #include "widgets/Theme.h"
 #include "widgets/buttons/MenuItem.h"
@@ -326,6 +327,19 @@ TEST(TabButton, HoveredTabPaintsTheThemesHoverFill)
     const QImage picture = tab.grab().toImage();
     EXPECT_EQ(picture.pixelColor(3, 15), QColor("#BEBEBE"));
     EXPECT_EQ(picture.pixelColor(tab.width() - 1, 3), QColor(Qt::white));
+}
+
+TEST(TabButton, TheCurrentTabsCaptionReadsInBothThemes)
+{
+    for (const bool dark : {true, false}) {
+        useDarkTheme(dark);
+        TabButton tab(1);
+        tab.setAutoExclusive(false);
+        tab.setChecked(true);
+        tab.initHosted("个人中心", false, nullptr);
+        // Inside the outline, whose corners show what lies behind the tab.
+        EXPECT_GE(shownContrastIn(&tab, QRect(3, 2, tab.width() - 16, 17)), 4.5) << dark;
+    }
 }
 
 TEST(TabButton, ClosingTheCurrentTabChecksTheOneThatTakesItsPlace)

@@ -549,7 +549,8 @@ QStringList wordLibrarySeries(const QList<Model> &models)
 QList<BreakDownCode> faultCodes(const QList<Model> &models)
 {
     // The panics that the sample's reports and the simulated phone's boot log hold; the match texts are those
-    // of the normalised panic line (small letters and digits), in order.
+    // of the normalised panic line (small letters and digits), in order. A code has one description for every
+    // interface language: each carries its Chinese and its English.
     const struct
     {
         qint32 id;
@@ -561,12 +562,18 @@ QList<BreakDownCode> faultCodes(const QList<Model> &models)
         const char *zh2;
         const char *parts;
         const char *nets;
-    } rows[] = {{50001, 28, "wdt", "timeout", "", "看门狗超时", "检查 PMU 与 CPU 供电", "U2000,U1000", "PP_CPU_PCORE"},
-        {50002, 18, "smc", "", "", "SMC 异常", "检查 I2C 总线上拉", "U3300", "I2C0_SDA,I2C0_SCL"},
-        {50003, 24, "nand", "", "timeout", "闪存异常", "重植闪存或更换", "U3000", "PP3V0_NAND"},
-        {50004, 38, "mic", "missing", "", "麦克风缺失", "检查尾插排线", "J5600", "AUDIO_I2S0_BCLK"},
-        {50005, 28, SimulatedPhone::PanicMatch, SimulatedPhone::PanicMatch2, "", "电池供电欠压", "检查电池座与主供电",
-            "U2000,J4300", "PP_BATT_VCC,PP_VDD_MAIN"}};
+    } rows[] = {{50001, 28, "wdt", "timeout", "", "看门狗超时 / Watchdog timeout",
+                    "检查 PMU 与 CPU 供电 / Check the PMU and the CPU supply", "U2000,U1000", "PP_CPU_PCORE"},
+        {50002, 18, "smc", "", "", "SMC 异常 / SMC fault", "检查 I2C 总线上拉 / Check the I2C pull-ups", "U3300",
+            "I2C0_SDA,I2C0_SCL"},
+        {50003, 24, "nand", "", "timeout", "闪存异常 / Flash fault", "重植闪存或更换 / Reball or replace the flash",
+            "U3000", "PP3V0_NAND"},
+        {50004, 38, "mic", "missing", "", "麦克风缺失 / Microphone missing",
+            "检查尾插排线 / Check the charging port flex", "J5600", "AUDIO_I2S0_BCLK"},
+        {50005, 28, SimulatedPhone::PanicMatch, SimulatedPhone::PanicMatch2, "",
+            "电池供电欠压 / Battery supply undervoltage",
+            "检查电池座与主供电 / Check the battery connector and the main supply", "U2000,J4300",
+            "PP_BATT_VCC,PP_VDD_MAIN"}};
     QStringList phones;
     for (const Model &model : models) {
         if (!model.deviceName.isEmpty())

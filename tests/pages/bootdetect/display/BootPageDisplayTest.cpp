@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_F(BootPageOnScreen, ShowsACaptureItsLogAndItsFormsInBothThemes)
         page.setIndex(drawing.index);
         page.resize(785, 890);
         ASSERT_TRUE(showAndWait(&page));
-        page.form()->topOpeDeviceComboBox->addItem(QStringLiteral("ORVELL_OSTRAVEL(ttyUSB10)"));
+        page.form()->topOpeDeviceComboBox->addItem(QStringLiteral("KOLV_PELLAN(ttyPELLAN)"));
         page.form()->bottomOpeDeviceComboBox->addItem(QStringLiteral("KOLV_NUVELL(ttyUSB11)"));
         page.form()->logTextBrowsers[1]->setPlainText(QString::fromLatin1(UartAdapter::bootLog(30)));
         QTest::qWait(50);
@@ -126,13 +127,28 @@ TEST_P(BootPageGeometry, ConnectingAndDisconnectingMoveNothing)
     if (GetParam())
         english = std::make_unique<SourceTranslation>(QStringList {QStringLiteral("pages/bootdetect")});
     g_appName = QStringLiteral("KLV Drawing");
-    FunAreaBootUpDetectPage page;
-    page.resize(785, 890);
-    ASSERT_TRUE(showAndWait(&page));
-    settledPlaces(&page);
-    ASSERT_TRUE(narrowToLeastWidth(&page));
-    const QMap<QString, QRect> before = settledPlaces(&page);
-    BootUpForm &ui = *page.form();
+    DrawingInfo drawing;
+    drawing.nameKey = QStringLiteral("A2111");
+    drawing.index = int(CKolFunction::nodeInfos.size());
+    CKolFunction::nodeInfos.push_back(drawing);
+    InteractiveView view;
+    view.loadData(drawing.index, {});
+    // In a window that styles it as the main window does.
+    QWidget window;
+    window.setStyleSheet(mainWindowPageRules());
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *page = new FunAreaBootUpDetectPage;
+    layout->addWidget(page);
+    page->setIndex(drawing.index);
+    qint64 now = 0;
+    page->setCaptureClock([&now] { return now += 5; });
+    window.resize(785, 890);
+    ASSERT_TRUE(showAndWait(&window));
+    settledPlaces(&window);
+    ASSERT_TRUE(narrowToLeastWidth(&window));
+    const QMap<QString, QRect> before = settledPlaces(&window);
+    BootUpForm &ui = *page->form();
     const struct
     {
         const char *step;
@@ -141,6 +157,15 @@ TEST_P(BootPageGeometry, ConnectingAndDisconnectingMoveNothing)
         {"meter listed", [&] { ui.topOpeDeviceComboBox->addItem(QStringLiteral("KOLV_PELLAN(ttyPELLAN)")); }},
         {"meter connected",
             [] { FunAreaBootUpDetectPage::handleSerialConnectRustavel(0, QStringLiteral("connect success")); }},
+        {"records arriving",
+            [&] {
+                BootLinks::instance().parseType = 8;
+                ui.dataStackedWidget->setCurrentIndex(1);
+                if (!page->capturing())
+                    ui.startDetectBtn->click();
+                feedCapture();
+                EXPECT_GT(page->capture().sampleCount(), 500);
+            }},
         {"adapter listed", [&] { ui.bottomOpeDeviceComboBox->addItem(QStringLiteral("HALBERN(ttyHALBERN)")); }},
         {"adapter connected",
             [] { FunAreaBootUpDetectPage::handleSerialConnectUart(0, QStringLiteral("connect success")); }},
@@ -151,7 +176,7 @@ TEST_P(BootPageGeometry, ConnectingAndDisconnectingMoveNothing)
     };
     for (const auto &[step, act] : steps) {
         act();
-        EXPECT_EQ(movedControls(before, settledPlaces(&page)), "") << step;
+        EXPECT_EQ(movedControls(before, settledPlaces(&window)), "") << step;
     }
 }
 

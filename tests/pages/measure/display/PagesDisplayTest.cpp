@@ -109,14 +109,18 @@ TEST_F(MeasurePagesOnScreen, EveryPageAndWindowInBothThemes)
         ASSERT_TRUE(showAndWait(signalPane.get()));
         ASSERT_EQ(signal->resultTable()->rowCount(), 4);
         screenshot(theme + "signal-page", signalPane.get());
-        // However narrow the function area, the device and the bus read whole in their boxes.
+        // However narrow the function area, the device, the bus and its source read whole in their boxes.
         signal->combo("deviceComboBox")->addItem("HALBERN(ttyHALBERN)");
+        GradBgComboBox *sources = signal->combo("signalComboBox");
+        sources->addItem("Contributor"); // as the English program names the contributors' buses
         ASSERT_TRUE(narrowToLeastWidth(signalPane.get()));
         for (const char *name : {"deviceComboBox", "signalDataComboBox"}) {
             const GradBgComboBox *box = signal->combo(name);
             EXPECT_FALSE(box->currentText().isEmpty()) << name;
             EXPECT_TRUE(box->toolTip().isEmpty()) << name << " cuts " << box->currentText().toStdString();
         }
+        sources->setCurrentIndex(sources->count() - 1);
+        EXPECT_TRUE(sources->toolTip().isEmpty()) << "cuts " << sources->currentText().toStdString();
 
         ProjectionScreen screen(nullptr, 0);
         screen.showValue("screen_r", "0.125");

@@ -33,6 +33,7 @@
 #include <QTimer>
 
 #include <limits>
+#include <list>
 #include <memory>
 
 namespace {
@@ -263,37 +264,12 @@ struct ReferenceShapes
     QList<QRect> rounds;
 };
 
-// The reference loop painted by an OpenGL widget shown on the display, as the OpenGL viewport paints.
-class OpenGlReference : public QOpenGLWidget
-{
-public:
-    explicit OpenGlReference(const ReferenceShapes &shapes) : m_shapes(shapes) { }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        m_shapes.paint(painter);
-    }
-
-private:
-    const ReferenceShapes &m_shapes;
-};
-
-// The reference R, in nanoseconds: the painter loop into an image, or through an OpenGL widget.
-qint64 reference(Viewport viewport)
+// The reference R, in nanoseconds: the painter loop into an image. Every viewport is measured against this one R,
+// so that the lines of the two viewports compare.
+qint64 reference()
 {
     prepare();
     const ReferenceShapes shapes(board(5000).data);
-    if (paintsThroughOpenGl(viewport)) {
-        OpenGlReference widget(shapes);
-        widget.resize(FrameSize);
-        widget.show();
-        if (!QTest::qWaitForWindowExposed(&widget))
-            return std::numeric_limits<qint64>::max();
-        repaintShown(&widget);
-        return bestOf(3, [&widget] { repaintShown(&widget); });
-    }
     return bestOf(3, [&shapes] {
         QImage image(FrameSize, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&image);
@@ -301,15 +277,9 @@ qint64 reference(Viewport viewport)
     });
 }
 
-double againstReference(qint64 measured, Viewport viewport)
-{
-    noteBenchmark(viewportName(viewport));
-    return double(measured) / double(reference(viewport));
-}
-
 // From the board's file to its first frame on the display, with the labelling started as a drawing tab starts it,
 // the best of some runs, against the reference.
-double firstFrameOf(const BenchBoard &b, int runs, Viewport viewport)
+qint64 firstFrameOf(const BenchBoard &b, int runs, Viewport viewport)
 {
     qint64 best = std::numeric_limits<qint64>::max();
     for (int i = 0; i < runs; ++i) {
@@ -318,34 +288,32 @@ double firstFrameOf(const BenchBoard &b, int runs, Viewport viewport)
         OpenBoard open(b, viewport, OpenBoard::Labelling::AsATabOpens);
         best = std::min(best, timer.nsecsElapsed());
     }
-    return againstReference(best, viewport);
+    return best;
 }
 
-double firstFrame(Viewport viewport)
+qint64 firstFrame(Viewport viewport)
 {
     return firstFrameOf(board(5000), 2, viewport);
 }
 
-double wholeFrame(Viewport viewport)
+qint64 wholeFrame(Viewport viewport)
 {
     OpenBoard open(board(5000), viewport);
     open.frame();
-    const qint64 frame = bestOf(5, [&open] { open.frame(); });
-    return againstReference(frame, viewport);
+    return bestOf(5, [&open] { open.frame(); });
 }
 
-double zoomedFrame(Viewport viewport)
+qint64 zoomedFrame(Viewport viewport)
 {
     OpenBoard open(board(5000), viewport);
     open.label();
     open.zoomIn();
     open.frame();
-    const qint64 frame = bestOf(5, [&open] { open.frame(); });
-    return againstReference(frame, viewport);
+    return bestOf(5, [&open] { open.frame(); });
 }
 
 // The frame after a zoom step out to the whole board: a board view draws it anew.
-double wholeFrameAnew(Viewport viewport)
+qint64 wholeFrameAnew(Viewport viewport)
 {
     OpenBoard open(board(5000), viewport);
     open.frame();
@@ -359,11 +327,11 @@ double wholeFrameAnew(Viewport viewport)
         open.frame();
         best = std::min(best, timer.nsecsElapsed());
     }
-    return againstReference(best, viewport);
+    return best;
 }
 
 // The frame after the third zoom step in, with labels: drawn anew.
-double zoomedFrameAnew(Viewport viewport)
+qint64 zoomedFrameAnew(Viewport viewport)
 {
     OpenBoard open(board(5000), viewport);
     open.label();
@@ -381,10 +349,10 @@ double zoomedFrameAnew(Viewport viewport)
         open.frame();
         best = std::min(best, timer.nsecsElapsed());
     }
-    return againstReference(best, viewport);
+    return best;
 }
 
-double pickAndHighlight(Viewport viewport)
+qint64 pickAndHighlight(Viewport viewport)
 {
     OpenBoard open(board(5000), viewport);
     DrawingInfo &d = *open.view.drawing();
@@ -419,10 +387,10 @@ double pickAndHighlight(Viewport viewport)
         open.view.clearSelection();
         open.frame();
     }
-    return againstReference(best, viewport);
+    return best;
 }
 
-double labelling(Viewport viewport)
+qint64 labelling(Viewport viewport)
 {
     const BenchBoard &b = board(5000);
     qint64 best = std::numeric_limits<qint64>::max();
@@ -435,7 +403,7 @@ double labelling(Viewport viewport)
         open.frame();
         best = std::min(best, timer.nsecsElapsed());
     }
-    return againstReference(best, viewport);
+    return best;
 }
 
 double twiceTheSize()
@@ -461,7 +429,6 @@ double memoryAddedBy(const BenchBoard &b, Viewport viewport)
     open.frame();
     open.label();
     open.frame();
-    noteBenchmark(viewportName(viewport));
     return heapInUseMB() - before;
 }
 
@@ -519,7 +486,9 @@ double bigBoardMemory()
 
 double bigBoardFirstFrame()
 {
-    return firstFrameOf(bigBoard(), 1, Viewport::Chosen);
+    const qint64 frame = firstFrameOf(bigBoard(), 1, Viewport::Chosen);
+    noteBenchmark(viewportName(Viewport::Chosen));
+    return double(frame) / double(reference());
 }
 
 // The longest time, in seconds, that the GUI thread stays away from its event loop while a page opens the big
@@ -604,15 +573,50 @@ ChoiceCost viewportChoiceCost()
     return worst;
 }
 
-// Each measurement on the chosen viewport, which the limits are for, and on either viewport on its own.
+// Each measurement on the chosen viewport, which the limits are for, and on either viewport on its own, against R;
+// and the OpenGL viewport against the raster one, both measured in the same line one after the other, twice each
+// (the better of each kept), so that a shared machine's load falls on both alike.
 struct OnEachViewport
 {
-    OnEachViewport(const char *chosen, const char *raster, const char *openGl, double limit,
-        const std::function<double(Viewport)> &measure)
+    // A figure in nanoseconds, against R; or in MB, taken as it stands.
+    enum class Unit { Time, Memory };
+    OnEachViewport(const QString &what, double limit, const std::function<qint64(Viewport)> &measure)
+        : OnEachViewport(what, Unit::Time, limit, [measure](Viewport viewport) { return double(measure(viewport)); })
+    { }
+    OnEachViewport(const QString &what, Unit unit, double limit, const std::function<double(Viewport)> &measure)
     {
-        benchmarks().push_back({chosen, limit, [measure] { return measure(Viewport::Chosen); }});
-        benchmarks().push_back({raster, limit, [measure] { return measure(Viewport::Raster); }});
-        benchmarks().push_back({openGl, limit, [measure] { return measure(Viewport::OpenGl); }});
+        const auto add = [](const QString &name, double limit, std::function<double()> run) {
+            // The list keeps the names' bytes where they are for as long as the program runs.
+            static std::list<QByteArray> names;
+            names.push_back(name.toUtf8());
+            benchmarks().push_back({names.back().constData(), limit, std::move(run)});
+        };
+        const QString against = unit == Unit::Time ? QStringLiteral(", against a painter loop") : QString();
+        const std::pair<Viewport, const char *> each[]
+            = {{Viewport::Chosen, "chosen"}, {Viewport::Raster, "raster"}, {Viewport::OpenGl, "OpenGL"}};
+        for (const auto &[viewport, name] : each) {
+            add(QStringLiteral("%1, %2 viewport%3").arg(what, QLatin1StringView(name), against), limit,
+                [measure, viewport, unit] {
+                    const double figure = measure(viewport);
+                    noteBenchmark(viewportName(viewport));
+                    return unit == Unit::Time ? figure / double(reference()) : figure;
+                });
+        }
+        add(QStringLiteral("%1, OpenGL viewport against the raster viewport").arg(what), 1, [measure, unit] {
+            double raster = std::numeric_limits<double>::max();
+            double openGl = std::numeric_limits<double>::max();
+            for (int i = 0; i < 2; ++i) {
+                raster = std::min(raster, measure(Viewport::Raster));
+                openGl = std::min(openGl, measure(Viewport::OpenGl));
+            }
+            const double scale = unit == Unit::Time ? 1e-6 : 1;
+            const QString in = unit == Unit::Time ? QStringLiteral("ms") : QStringLiteral("MB");
+            noteBenchmark(QStringLiteral("OpenGL %1 %3, raster %2 %3")
+                              .arg(openGl * scale, 0, 'f', 2)
+                              .arg(raster * scale, 0, 'f', 2)
+                              .arg(in));
+            return openGl / raster;
+        });
     }
 };
 
@@ -620,43 +624,25 @@ struct OnEachViewport
 
 qint64 boardReferenceTime()
 {
-    return reference(Viewport::Raster);
+    return reference();
 }
 
 // The board of 5,000 parts, with all its layers and its tracks shown.
-static const OnEachViewport fileToFirstFrame("board file to first frame, chosen viewport, against a painter loop",
-    "board file to first frame, raster viewport, against a painter loop",
-    "board file to first frame, OpenGL viewport, against a painter loop", 1, firstFrame);
-// A repaint of a view that has not changed, which a raster view copies from its kept picture; and the frame after
-// a zoom step, which every view draws anew.
-static const OnEachViewport whole("board whole frame repainted unchanged, chosen viewport, against a painter loop",
-    "board whole frame repainted unchanged, raster viewport, against a painter loop",
-    "board whole frame repainted unchanged, OpenGL viewport, against a painter loop", 0.4, wholeFrame);
+static const OnEachViewport fileToFirstFrame(QStringLiteral("board file to first frame"), 1, firstFrame);
+// A repaint of a view that has not changed, which the view copies from its kept picture; and the frame after a zoom
+// step, which every view draws anew.
+static const OnEachViewport whole(QStringLiteral("board whole frame repainted unchanged"), 0.4, wholeFrame);
 static const OnEachViewport wholeAnew(
-    "board whole frame drawn anew after a zoom step, chosen viewport, against a painter loop",
-    "board whole frame drawn anew after a zoom step, raster viewport, against a painter loop",
-    "board whole frame drawn anew after a zoom step, OpenGL viewport, against a painter loop", 0.25, wholeFrameAnew);
+    QStringLiteral("board whole frame drawn anew after a zoom step"), 0.25, wholeFrameAnew);
 static const OnEachViewport zoomed(
-    "board frame three steps in with labels repainted unchanged, chosen viewport, against a painter loop",
-    "board frame three steps in with labels repainted unchanged, raster viewport, against a painter loop",
-    "board frame three steps in with labels repainted unchanged, OpenGL viewport, against a painter loop", 0.1,
-    zoomedFrame);
+    QStringLiteral("board frame three steps in with labels repainted unchanged"), 0.1, zoomedFrame);
 static const OnEachViewport zoomedAnew(
-    "board frame three steps in with labels drawn anew after the step, chosen viewport, against a painter loop",
-    "board frame three steps in with labels drawn anew after the step, raster viewport, against a painter loop",
-    "board frame three steps in with labels drawn anew after the step, OpenGL viewport, against a painter loop", 0.06,
-    zoomedFrameAnew);
+    QStringLiteral("board frame three steps in with labels drawn anew after the step"), 0.06, zoomedFrameAnew);
 static const OnEachViewport pick(
-    "board pick a pad and light its net to the next frame, chosen viewport, against a painter loop",
-    "board pick a pad and light its net to the next frame, raster viewport, against a painter loop",
-    "board pick a pad and light its net to the next frame, OpenGL viewport, against a painter loop", 0.03,
-    pickAndHighlight);
-static const OnEachViewport label("board labelling, chosen viewport, against a painter loop",
-    "board labelling, raster viewport, against a painter loop",
-    "board labelling, OpenGL viewport, against a painter loop", 1, labelling);
-static const OnEachViewport memory("board memory of the open board in MB, chosen viewport",
-    "board memory of the open board in MB, raster viewport", "board memory of the open board in MB, OpenGL viewport",
-    60, memoryAdded);
+    QStringLiteral("board pick a pad and light its net to the next frame"), 0.03, pickAndHighlight);
+static const OnEachViewport label(QStringLiteral("board labelling"), 1, labelling);
+static const OnEachViewport memory(
+    QStringLiteral("board memory of the open board in MB"), OnEachViewport::Unit::Memory, 60, memoryAdded);
 KLV_BENCHMARK("board open and label twice the size, against once", 2.3, twiceTheSize);
 KLV_BENCHMARK(
     "board viewport choice, time it adds to the first frame, in ms", 5, [] { return viewportChoiceCost().ms; });

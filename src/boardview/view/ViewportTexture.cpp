@@ -5,12 +5,28 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
-// Desktop OpenGL's names, which an OpenGL ES header may lack.
-constexpr GLenum Bgra = 0x80E1;
-constexpr GLenum UnsignedInt8888Rev = 0x8367;
+// Desktop OpenGL's name, which an OpenGL ES 2 header lacks.
 constexpr GLenum UnpackRowLength = 0x0CF2;
+// The pixels written at once.
+constexpr int StripPixels = 1 << 16;
+
+// Pixels of the picture, 0xAARRGGBB, as words whose bytes are red, green, blue and an opaque alpha.
+void toTextureWords(const quint32 *__restrict from, quint32 *__restrict to, int count)
+{
+    for (int x = 0; x < count; ++x) {
+        const quint32 p = from[x];
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        to[x] = 0xff000000u | ((p << 16) & 0xff0000u) | (p & 0xff00u) | ((p >> 16) & 0xffu);
+#else
+        to[x] = (p << 8) | 0xffu;
+#endif
+    }
+}
 
 } // namespace
 
@@ -19,12 +35,13 @@ bool ViewportTexture::write(QOpenGLWidget &viewport, const QImage &picture, cons
     QOpenGLContext *context = QOpenGLContext::currentContext();
     const QSize size = picture.size();
     if (!context || context != viewport.context() || size != viewport.size() * viewport.devicePixelRatio()
-        || (picture.format() != QImage::Format_RGB32 && picture.format() != QImage::Format_ARGB32_Premultiplied)) {
+        || picture.format() != QImage::Format_RGB32) {
         forget();
         return false;
     }
     QOpenGLFunctions *gl = context->functions();
-    while (gl->glGetError() != GL_NO_ERROR) { }
+    // Errors left by others, a few at most.
+    for (int i = 0; i < 8 && gl->glGetError() != GL_NO_ERROR; ++i) { }
     gl->glBindFramebuffer(GL_FRAMEBUFFER, viewport.defaultFramebufferObject());
     GLint type = GL_NONE;
     GLint texture = 0;
@@ -58,24 +75,24 @@ bool ViewportTexture::write(QOpenGLWidget &viewport, const QImage &picture, cons
             add(rect);
     }
     m_over.clear();
-    const bool es = context->isOpenGLES();
     gl->glBindTexture(GL_TEXTURE_2D, GLuint(texture));
     gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    if (!es || context->format().majorVersion() >= 3)
+    if (!context->isOpenGLES() || context->format().majorVersion() >= 3)
         gl->glPixelStorei(UnpackRowLength, 0);
+    // In strips of rows, each turned over and laid out in the bytes red, green, blue, alpha of the texture's own
+    // format, which the driver then copies as they are.
+    std::vector<quint32> strip;
     for (const QRect &r : rects) {
-        // The texture's first row is the framebuffer's bottom one.
-        const QImage part(picture.constScanLine(r.top()) + r.left() * 4, r.width(), r.height(), picture.bytesPerLine(),
-            picture.format());
-        QImage rows = part.mirrored(false, true);
-        if (es) {
-            rows.convertTo(QImage::Format_RGBX8888);
-            gl->glTexSubImage2D(GL_TEXTURE_2D, 0, r.x(), size.height() - r.bottom() - 1, r.width(), r.height(), GL_RGBA,
-                GL_UNSIGNED_BYTE, rows.constBits());
-        } else {
-            // Each pixel as the one word 0xAARRGGBB that the picture holds, whatever the byte order.
-            gl->glTexSubImage2D(GL_TEXTURE_2D, 0, r.x(), size.height() - r.bottom() - 1, r.width(), r.height(), Bgra,
-                UnsignedInt8888Rev, rows.constBits());
+        const int rows = std::clamp(StripPixels / r.width(), 1, r.height());
+        strip.resize(size_t(rows) * r.width());
+        for (int top = r.top(); top <= r.bottom(); top += rows) {
+            const int n = std::min(rows, r.bottom() + 1 - top);
+            for (int j = 0; j < n; ++j) {
+                toTextureWords(reinterpret_cast<const quint32 *>(picture.constScanLine(top + n - 1 - j)) + r.left(),
+                    strip.data() + size_t(j) * r.width(), r.width());
+            }
+            gl->glTexSubImage2D(GL_TEXTURE_2D, 0, r.x(), size.height() - top - n, r.width(), n, GL_RGBA,
+                GL_UNSIGNED_BYTE, strip.data());
         }
     }
     gl->glBindTexture(GL_TEXTURE_2D, 0);

@@ -25,7 +25,7 @@ const char *const nameFormRules
     = "QLineEdit { color: white; font-size: 14px; border: 1px solid #00dffd; background: transparent; }\n"
       "QLineEdit:disabled { color: rgb(170, 178, 186); }\n"
       "QLabel { font-size: 13px; color: white; }\n"
-      "QLabel#hintLabel { color: red; font-size: 15px; }\n"
+      "QLabel#hintLabel { color: #FF6666; font-size: 15px; }\n"
       "QPushButton { outline: none; font-size: 14px; color: rgb(124, 180, 203); "
       "image: url(:/imgs/dialog/button_bg_icon.png); }\n"
       "QPushButton:hover { color: white; }\n"

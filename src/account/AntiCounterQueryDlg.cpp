@@ -98,14 +98,14 @@ void AntiCounterQueryDlg::on_queryBtn_clicked()
 void AntiCounterQueryDlg::showResult(int count, const QString &firstQueryTime)
 {
     if (count == 1) {
-        m_result->setStyleSheet(QStringLiteral("QLabel { color: green; }"));
+        m_result->setStyleSheet(QStringLiteral("QLabel { color: #33CC33; }"));
         m_result->setText(tr("正品认证！此防伪码为首次查询！"));
     } else if (count >= 2) {
         m_result->setStyleSheet(QStringLiteral("QLabel { color: white; }"));
         m_result->setText(tr("该防伪码已被查询过，本次是第%1次查询，谨防假冒！\n第1次查询时间：%2")
                               .arg(QString::number(count), firstQueryTime));
     } else {
-        m_result->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
+        m_result->setStyleSheet(QStringLiteral("QLabel { color: #FF6666; }"));
         m_result->setText(tr("未知防伪码，请检查防伪码是否输入有误！"));
     }
 }

@@ -5,6 +5,7 @@
 #include "core/base/Deployment.h"
 #include "core/base/Log.h"
 #include "datafiles/DrawingInfo.h"
+#include "widgets/Theme.h"
 #include "widgets/webview/WebEngineView.h"
 
 #include <QDebug>
@@ -160,10 +161,12 @@ FunAreaCommunityPage::FunAreaCommunityPage(QWidget *parent) : QWidget(parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("FunAreaCommunityPage"));
     resize(499, 641);
-    setStyleSheet(
-        QStringLiteral("QPushButton { border-radius: 3px; border: none; color: #9E9E9E; font-size: 16px; "
-                       "font-weight: 700; background-color: #767676; padding: 3px 12px; }\nQPushButton:hover "
-                       "{ color: white; }\nQPushButton:checked { color: white; background-color: #0481D7; }"));
+    // On the grey of the section not shown only white reads, as under the mouse; the blue under the shown one's
+    // white is darkened in its own hue just until it reads.
+    setStyleSheet(QStringLiteral("QPushButton { border-radius: 3px; border: none; color: white; font-size: 16px; "
+                                 "font-weight: 700; background-color: #767676; padding: 3px 12px; }\nQPushButton:hover "
+                                 "{ color: white; }\nQPushButton:checked { color: white; background-color: %1; }")
+                      .arg(readableInk(QColor(QStringLiteral("#0481D7")), Qt::white).name()));
     auto *column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout"));
     column->setSpacing(0);
@@ -173,7 +176,8 @@ FunAreaCommunityPage::FunAreaCommunityPage(QWidget *parent) : QWidget(parent)
     row->setSpacing(6);
     row->setContentsMargins(6, 6, 6, 6);
     const auto sectionButton = [this, row](const char *name, const QString &text) {
-        auto *button = new QPushButton(text, this);
+        // An ampersand of a translation ("Q&A") is shown, not taken for a shortcut.
+        auto *button = new QPushButton(QString(text).replace(u'&', QLatin1String("&&")), this);
         button->setObjectName(QLatin1String(name));
         button->setCheckable(true);
         button->setAutoExclusive(true);

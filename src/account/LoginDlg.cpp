@@ -8,6 +8,7 @@
 #include "core/base/Log.h"
 #include "server/rest/CKolServer.h"
 #include "widgets/LineEdits.h"
+#include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/dialogs/MyBorderContainer.h"
 #include "widgets/labels/ColorLabel.h"
@@ -52,7 +53,7 @@ const char *const loginRules
       "background-position: center; background-repeat: no-repeat; }\n"
       "QPushButton#forgetPwdBtn { font-size: 13px; color: rgb(0, 150, 251); }\n"
       "QPushButton#loginBtn { padding: 3px 6px; outline: none; border-radius: 15px; "
-      "background-color: rgb(0, 150, 251); font-size: 15px; color: white; }\n";
+      "background-color: %1; font-size: 15px; color: white; }\n";
 
 // One framed input row: an icon and a field.
 QWidget *inputRow(QWidget *parent, const char *name, QLabel *icon, QLineEdit *field)
@@ -98,7 +99,7 @@ void LoginDlg::buildForm()
     setWindowTitle(tr("登录"));
     titleLabel()->hide();
     resize(360, 390);
-    QWidget *body = addRoundedBody(this, QLatin1String(loginRules));
+    QWidget *body = addRoundedBody(this, QString::fromLatin1(loginRules).arg(captionBlue()));
 
     auto *outer = new QVBoxLayout(body);
     outer->setObjectName(QStringLiteral("verticalLayout_3"));

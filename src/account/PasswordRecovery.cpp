@@ -4,6 +4,7 @@
 #include "account/CodeForm.h"
 #include "core/LoginInfo.h"
 #include "server/rest/CKolServer.h"
+#include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/labels/Label.h"
 
@@ -14,7 +15,7 @@
 namespace {
 
 const char *const nextButtonRules = "QPushButton#nextPageBtn { padding: 3px 6px; font-size: 15px; border-radius: 15px; "
-                                    "background-color: rgb(0, 150, 251); color: white; }\n";
+                                    "background-color: %1; color: white; }\n";
 
 PushButton *nextButton(QWidget *parent, const QString &text)
 {
@@ -42,7 +43,7 @@ GetBackPwdDlg::GetBackPwdDlg(QWidget *parent) : AccountDialog(QString(), Drag::W
     setAttribute(Qt::WA_DeleteOnClose);
     makeRoundedDialog(this, "GetBackPwdDlg");
     setWindowTitle(tr("找回密码"));
-    QWidget *body = addRoundedBody(this, QString::fromLatin1(nextButtonRules));
+    QWidget *body = addRoundedBody(this, QString::fromLatin1(nextButtonRules).arg(captionBlue()));
 
     addBackLink(body);
     auto *title = new QLabel(tr("找回密码"), body);
@@ -92,7 +93,7 @@ ResetPwdDlg::ResetPwdDlg(const QString &account, QWidget *parent)
 {
     makeRoundedDialog(this, "ResetPwdDlg");
     setWindowTitle(tr("重置密码"));
-    QWidget *body = addRoundedBody(this, QString::fromLatin1(nextButtonRules));
+    QWidget *body = addRoundedBody(this, QString::fromLatin1(nextButtonRules).arg(captionBlue()));
 
     CodeForm form(body, tr("重置密码"), 40, 6);
     m_title = form.title();

@@ -6,6 +6,7 @@
 #include "account/TslBatteryPage.h"
 #include "core/AppIdentity.h"
 #include "core/Edition.h"
+#include "core/Preferences.h"
 #include "core/base/Log.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/ScrollArea.h"
@@ -326,21 +327,28 @@ QString PersonalCenterPage::themeStyleSheet()
 {
     return QStringLiteral(
         "#tabBar { border-top: 1px solid rgb(4, 129, 215); border-bottom: 1px solid rgb(4, 129, 215); }\n"
-        "#tabBar QPushButton { border: none; border-right: 1px solid rgb(4, 129, 215); color: rgb(172, 172, 172); "
+        "#tabBar QPushButton { border: none; border-right: 1px solid rgb(4, 129, 215); color: %5; "
         "font-size: 14px; background: transparent; }\n"
         "#tabBar QPushButton:hover { color: %1; }\n"
         "#tabBar QPushButton:checked { color: white; font-weight: bold; font-size: 15px; "
-        "background-color: rgb(0, 150, 251); }\n"
+        "background-color: %6; }\n"
         "#centerScrollAreaContents, #topScrollAreaContents, #tabPagesStackedWidget > QWidget { background-color: %2; "
         "}\n"
         "QTextEdit { background: transparent; padding-left: 10px; }\n"
         "#drawingUpdateTextEdit { border-right: 1px solid rgb(4, 129, 215); }\n"
         "#topScrollAreaContents QLabel { color: %3; font-size: 16px; }\n"
         "#drawingUpdateTableWidget { background: transparent; color: %3; gridline-color: %4; "
-        "selection-background-color: rgb(0, 150, 251); }\n"
+        "selection-background-color: %6; }\n"
         "#drawingUpdateTableWidget QHeaderView { background: transparent; }\n"
         "#drawingUpdateTableWidget QHeaderView::section { background-color: %4; color: %3; border: none; "
         "padding: 4px; }\n")
-        .arg(themed("#3df3f7", "#0096FB"), themed("#23252c", "#eef8ff"), themed("white", "#333333"),
-            themed("#3b3b41", "#cfe3f5"));
+        .arg(g_darkTheme ? QStringLiteral("#3df3f7") : lightPageAccent().name(), themed("#23252c", "#eef8ff"),
+            themed("white", "#333333"), themed("#3b3b41", "#cfe3f5"), tabCaptionColor().name(), captionBlue());
+}
+
+// The grey of the tabs not chosen, darker on the light theme's pale page until it reads there.
+QColor PersonalCenterPage::tabCaptionColor()
+{
+    const QColor grey(172, 172, 172);
+    return readableInk(grey, QColor(themed("#23252c", "#eef8ff")));
 }

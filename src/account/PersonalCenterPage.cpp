@@ -16,7 +16,9 @@
 #include "core/LoginInfo.h"
 #include "core/Preferences.h"
 #include "core/base/Log.h"
+#include "datafiles/PackageRefresh.h"
 #include "datafiles/PlainFiles.h"
+#include "datafiles/UpdateLog.h"
 #include "platform/AppFolder.h"
 #include "server/instrument/ConfigFileDownloadObj.h"
 #include "server/rest/CKolServer.h"
@@ -25,6 +27,7 @@
 #include "widgets/buttons/PushButton.h"
 #include "widgets/dialogs/MsgBox.h"
 
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSettings>
@@ -217,13 +220,41 @@ void PersonalCenterPage::successLoginRefresh()
     const FunctionTrace trace(QStringLiteral("PersonalCenterPage::successLoginRefresh"));
     if (g_upgradePending) {
         emit splashProgress(100);
-        if (handOverToUpdater()) {
-            emit exitRequested(0);
-            return;
-        }
-        // The user goes on with this version: nothing is under way that the relay would have to wait for.
-        g_upgradePending = false;
+        fetchUpdater();
+        return;
     }
+    showLoggedIn();
+}
+
+void PersonalCenterPage::fetchUpdater()
+{
+    m_loginButton->setEnabled(false);
+    m_loginButton->setText(tr("下载更新中..."));
+    const ProgramUpdate::Updater updater = ProgramUpdate::announcedUpdater();
+    PackageArrivals::instance().fetch(
+        QFileInfo(updater.path).fileName(), [updater] { return ProgramUpdate::fetchUpdater(updater); }, this,
+        [this](bool fetched) { updaterFetched(fetched); });
+}
+
+void PersonalCenterPage::updaterFetched(bool fetched)
+{
+    if (fetched && ProgramUpdate::startUpdater()) {
+        emit exitRequested(0);
+        return;
+    }
+    const QString what
+        = fetched ? tr("服务器上有新版本程序，但更新程序无法启动。") : tr("服务器上有新版本程序，但无法下载更新程序。");
+    if (MsgBox::question(what + QLatin1Char('\n') + tr("点“确定”再试一次，点“取消”继续使用当前版本。")) == 1) {
+        fetchUpdater();
+        return;
+    }
+    // The user goes on with this version: nothing is under way that the relay would have to wait for.
+    g_upgradePending = false;
+    showLoggedIn();
+}
+
+void PersonalCenterPage::showLoggedIn()
+{
     m_loginButton->setEnabled(true);
     m_loginButton->setText(tr("切换登录"));
     m_accountValue->setText(CKolFunction::loginInfo.userId);
@@ -234,19 +265,6 @@ void PersonalCenterPage::successLoginRefresh()
     if (!m_relay && !g_upgradePending)
         startRelay();
     QThreadPool::globalInstance()->start(&CKolFunction::updateDataFilesTask);
-}
-
-bool PersonalCenterPage::handOverToUpdater()
-{
-    for (;;) {
-        const bool fetched = ProgramUpdate::fetchUpdater();
-        if (fetched && ProgramUpdate::startUpdater())
-            return true;
-        const QString what = fetched ? tr("服务器上有新版本程序，但更新程序无法启动。")
-                                     : tr("服务器上有新版本程序，但无法下载更新程序。");
-        if (MsgBox::question(what + QLatin1Char('\n') + tr("点“确定”再试一次，点“取消”继续使用当前版本。")) != 1)
-            return false;
-    }
 }
 
 void PersonalCenterPage::startRelay()
@@ -277,9 +295,26 @@ void PersonalCenterPage::loadCommunityHomePageNonLogin()
 
 void PersonalCenterPage::ConfigFileDownloadObjExecuteFinishSlot()
 {
+    const int language = CKolFunction::loginInfo.language;
     QList<UpdateLogEntry> entries;
-    if (CKolFileRW::uncompressPcbUpdateLog(CKolFunction::loginInfo.language, entries))
+    if (CKolFileRW::uncompressPcbUpdateLog(language, entries)) {
         showDrawingUpdateData(entries);
+    } else {
+        // The notes were not at hand: they are read once they have arrived.
+        const QString notes = CKolFileRW::updateLogFileName(language);
+        if (PackageArrivals::instance().awaited(notes)) {
+            auto *waiting = new QObject(this);
+            connect(&PackageArrivals::instance(), &PackageArrivals::arrived, waiting,
+                [this, waiting, notes, language](const QString &fileName) {
+                    if (fileName != notes)
+                        return;
+                    delete waiting;
+                    QList<UpdateLogEntry> arrived;
+                    if (CKolFileRW::uncompressPcbUpdateLog(language, arrived))
+                        showDrawingUpdateData(arrived);
+                });
+        }
+    }
     if (isVehicleEdition()) {
         m_schedule->hide();
         return;

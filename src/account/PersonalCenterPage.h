@@ -2,6 +2,7 @@
 
 #include "datafiles/UpdateLog.h"
 
+#include <QColor>
 #include <QList>
 #include <QWidget>
 
@@ -56,6 +57,8 @@ public:
 
     // The page's own rules for the current theme.
     static QString themeStyleSheet();
+    // The captions of the tabs not chosen: a grey that reads on the page of the current theme.
+    static QColor tabCaptionColor();
 
 signals:
     // Start-up progress 0..100 for the splash window: 100 when the program is about to hand over to the
@@ -100,8 +103,12 @@ private:
     void showSoftwareUpdateDataDrawing(const QStringList &oldNotes);
     void showSchedule();
     void fitScheduleColumns();
-    // Fetches and starts the updater, offering to try again while either fails; false when the user goes on.
-    bool handOverToUpdater();
+    // The updater comes in the background and starts once here; while either fails the user may try again or go
+    // on with this version.
+    void fetchUpdater();
+    void updaterFetched(bool fetched);
+    // The account shown and what follows a log-in that does not end the program.
+    void showLoggedIn();
     void startRelay();
     void showLoggedOut();
 

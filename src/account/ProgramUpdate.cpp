@@ -18,20 +18,6 @@ namespace ProgramUpdate {
 
 namespace {
 
-struct Announced
-{
-    QString address;
-    QString md5;
-};
-
-Announced announcedUpdater()
-{
-    const LoginInfo &info = CKolFunction::loginInfo;
-    if (CKolFunction::getEdition() == CKolFunction::VehicleEdition)
-        return {info.KLVCARUpdateExe, info.md5_KLVCARUpdateexe};
-    return {info.KLVDrawingUpdateExe, info.md5_KLVDrawingUpdateexe};
-}
-
 QString updaterPath()
 {
     if (!g_updaterPath.isEmpty())
@@ -43,28 +29,38 @@ QString updaterPath()
 
 } // namespace
 
-bool fetchUpdater()
+Updater announcedUpdater()
 {
-    const Announced updater = announcedUpdater();
+    const LoginInfo &info = CKolFunction::loginInfo;
+    if (CKolFunction::getEdition() == CKolFunction::VehicleEdition)
+        return {info.KLVCARUpdateExe, info.md5_KLVCARUpdateexe, updaterPath()};
+    return {info.KLVDrawingUpdateExe, info.md5_KLVDrawingUpdateexe, updaterPath()};
+}
+
+bool fetchUpdater(const Updater &updater)
+{
     QString address = updater.address;
     // Code that is about to run comes only over a verified connection.
     if (!address.isEmpty() && QUrl(address).scheme() != QLatin1String("https")) {
         CKolFunction::sendErrorLog(QStringLiteral("更新程序地址不是HTTPS，不使用：") + address);
         address.clear();
     }
-    const QString path = updaterPath();
+    const QString &path = updater.path;
     const QString fileName = QFileInfo(path).fileName();
-    if (!CKolFunction::downloadDataFile(address, QString(), fileName, QString()))
+    // A copy that is not the announced file never takes the place of the one there.
+    const QString expected = updater.md5;
+    const auto announced = [expected](const QByteArray &bytes) {
+        if (expected.isEmpty())
+            return true;
+        const QString digest
+            = CKolFunction::md5OfBytes(reinterpret_cast<const uchar *>(bytes.constData()), int(bytes.size()));
+        if (digest.compare(expected, Qt::CaseInsensitive) == 0)
+            return true;
+        CKolFunction::sendErrorLog(QStringLiteral("更新程序校验失败（MD5 %1，应为 %2），未使用").arg(digest, expected));
         return false;
-    if (!updater.md5.isEmpty()) {
-        const QString digest = CKolFunction::md5OfFile(path);
-        if (digest.compare(updater.md5, Qt::CaseInsensitive) != 0) {
-            CKolFunction::sendErrorLog(
-                QStringLiteral("更新程序校验失败（MD5 %1，应为 %2），已删除").arg(digest, updater.md5));
-            QFile::remove(path);
-            return false;
-        }
-    }
+    };
+    if (!CKolFunction::downloadDataFile(address, QString(), fileName, QString(), announced))
+        return false;
     CKolFunction::removeReadOnly(path);
     return true;
 }

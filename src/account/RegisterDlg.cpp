@@ -3,6 +3,7 @@
 #include "account/CodeCountdown.h"
 #include "account/CodeForm.h"
 #include "server/rest/CKolServer.h"
+#include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/labels/Label.h"
 
@@ -13,7 +14,7 @@
 namespace {
 
 const char *const registerRules = "QPushButton#registerBtn { padding: 3px 6px; font-size: 15px; border-radius: 15px; "
-                                  "background-color: rgb(0, 150, 251); color: white; }\n";
+                                  "background-color: %1; color: white; }\n";
 
 } // namespace
 
@@ -31,7 +32,7 @@ void RegisterDlg::buildForm()
     titleLabel()->hide();
     closeButton()->hide();
     resize(360, 390);
-    QWidget *body = addRoundedBody(this, QLatin1String(registerRules));
+    QWidget *body = addRoundedBody(this, QString::fromLatin1(registerRules).arg(captionBlue()));
 
     CodeForm form(body, tr("欢迎注册"), 27, 26);
     m_title = form.title();

@@ -1,6 +1,7 @@
 #include "account/UpdateNotes.h"
 
 #include "core/Preferences.h"
+#include "widgets/Theme.h"
 
 #include <QCoreApplication>
 #include <QTextBlockFormat>
@@ -17,7 +18,7 @@ NotesWriter::NotesWriter(QTextEdit *edit) : m_edit(edit), m_cursor(edit->textCur
 
 QColor NotesWriter::headingColor()
 {
-    return QColor(QLatin1String(g_darkTheme ? "#0cdeff" : "#0096FB"));
+    return g_darkTheme ? QColor(QStringLiteral("#0cdeff")) : lightPageAccent();
 }
 
 QColor NotesWriter::itemColor()

@@ -1,9 +1,11 @@
 #include "datafiles/DownloadCheck.h"
 
 #include "core/base/Log.h"
+#include "datafiles/Inflation.h"
 #include "datafiles/PackageLoader.h"
 
 #include <QCryptographicHash>
+#include <QJsonDocument>
 #include <QMutex>
 #include <QSet>
 
@@ -37,6 +39,12 @@ QSet<QByteArray> g_reported; // file name and digest of each damaged copy
 
 QString problem(const QString &fileName, const QByteArray &bytes)
 {
+    // The pin values are read as a JSON array.
+    if (fileName == QLatin1String("pinRFile.json"))
+        return QJsonDocument::fromJson(bytes).isArray() ? QString() : QStringLiteral("不是JSON数组");
+    // The drawing-update history is a bare zlib stream.
+    if (fileName.startsWith(QLatin1String("kolPcb")) && fileName.endsWith(QLatin1String(".log")))
+        return inflateZlibStream(bytes, Inflated::UpdateLog).isEmpty() ? reason(LoadFailure::InflateFailed) : QString();
     const std::optional<Package> package = packageNamed(fileName);
     if (!package)
         return {};

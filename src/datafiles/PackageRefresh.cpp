@@ -37,6 +37,35 @@ PackageArrivals &PackageArrivals::instance()
     return *arrivals;
 }
 
+bool onGuiThread()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
+
+bool PackageArrivals::fetch(
+    const QString &fileName, std::function<bool()> fetch, QObject *context, std::function<void(bool)> done)
+{
+    if (awaited(fileName))
+        return false;
+    m_awaited.append(fileName);
+    QThreadPool::globalInstance()->start(
+        [this, fileName, fetch = std::move(fetch), context = QPointer<QObject>(context), done = std::move(done)] {
+            const bool fetched = fetch();
+            QMetaObject::invokeMethod(
+                this,
+                [this, fileName, fetched, context, done] {
+                    m_awaited.removeAll(fileName);
+                    if (done && !context.isNull())
+                        done(fetched);
+                    if (fetched)
+                        emit arrived(fileName);
+                },
+                Qt::QueuedConnection);
+        });
+    return true;
+}
+
 void refreshPackage(const QString &fileName, const QString &versionKey)
 {
     const qsizetype at = g_serverFileNames.indexOf(fileName);
@@ -45,26 +74,11 @@ void refreshPackage(const QString &fileName, const QString &versionKey)
     const auto path = packagePath(fileName);
     if (!path || (serverVersion == stored && QFile::exists(*path)))
         return;
-    const QCoreApplication *application = QCoreApplication::instance();
-    if (!application || QThread::currentThread() != application->thread()) {
+    if (!onGuiThread()) {
         download(fileName, versionKey, serverVersion);
         return;
     }
-    PackageArrivals &arrivals = PackageArrivals::instance();
-    if (arrivals.awaited(fileName))
-        return;
-    arrivals.m_awaited.append(fileName);
-    CKolFunction::sendErrorLog(QStringLiteral("%1在后台下载，先用本地已有的数据").arg(fileName));
-    QThreadPool::globalInstance()->start([fileName, versionKey, serverVersion] {
-        const bool arrived = download(fileName, versionKey, serverVersion);
-        QMetaObject::invokeMethod(
-            &PackageArrivals::instance(),
-            [fileName, arrived] {
-                PackageArrivals &arrivals = PackageArrivals::instance();
-                arrivals.m_awaited.removeAll(fileName);
-                if (arrived)
-                    emit arrivals.arrived(fileName);
-            },
-            Qt::QueuedConnection);
-    });
+    if (PackageArrivals::instance().fetch(
+            fileName, [fileName, versionKey, serverVersion] { return download(fileName, versionKey, serverVersion); }))
+        CKolFunction::sendErrorLog(QStringLiteral("%1在后台下载，先用本地已有的数据").arg(fileName));
 }

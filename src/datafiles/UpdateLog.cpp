@@ -5,8 +5,10 @@
 #include "core/base/DataPath.h"
 #include "core/base/Log.h"
 #include "core/network/FileDownload.h"
+#include "datafiles/DownloadCheck.h"
 #include "datafiles/Inflation.h"
 #include "datafiles/PackageLoader.h"
+#include "datafiles/PackageRefresh.h"
 
 #include <QFile>
 
@@ -37,20 +39,34 @@ QList<UpdateLogEntry> parseUpdateLog(const QByteArray &data)
     return entries;
 }
 
+QString updateLogFileName(int languageKind)
+{
+    const QString language = languageKind == 0 ? QStringLiteral("EN")
+        : languageKind == 1                    ? QStringLiteral("CN")
+                                               : QStringLiteral("TR");
+    return CKolFunction::getEdition() == 2 ? QStringLiteral("kolPcb%1car.log").arg(language)
+                                           : QStringLiteral("kolPcb%1.log").arg(language);
+}
+
 bool uncompressPcbUpdateLog(int languageKind, QList<UpdateLogEntry> &entries)
 {
     QString traceName = QStringLiteral("CKolFileRW::uncompressPcbUpdateLog");
     FunctionTrace trace(traceName);
-    const QString language = languageKind == 0 ? QStringLiteral("EN")
-        : languageKind == 1                    ? QStringLiteral("CN")
-                                               : QStringLiteral("TR");
-    const QString name = CKolFunction::getEdition() == 2 ? QStringLiteral("kolPcb%1car.log").arg(language)
-                                                         : QStringLiteral("kolPcb%1.log").arg(language);
+    const QString name = updateLogFileName(languageKind);
     const QString path = *dataFilePath(name);
     if (!QFile::exists(path)) {
-        CKolFunction::sendErrorLog(QStringLiteral("下载数据更新文件"));
         // With no address and no version this is the common-file address, through the proxy when one is set.
-        CKolFunction::downloadDataFile(QString(), g_dataFolder, name, QString());
+        const auto fetch = [name] {
+            return CKolFunction::downloadDataFile(
+                QString(), g_dataFolder, name, QString(), DownloadCheck::forFile(name));
+        };
+        if (onGuiThread()) {
+            if (PackageArrivals::instance().fetch(name, fetch))
+                CKolFunction::sendErrorLog(QStringLiteral("下载数据更新文件（后台）"));
+            return false;
+        }
+        CKolFunction::sendErrorLog(QStringLiteral("下载数据更新文件"));
+        fetch();
     }
     QByteArray bytes;
     if (readDataFile(path, bytes) != LoadFailure::None)

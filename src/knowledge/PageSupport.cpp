@@ -5,6 +5,7 @@
 #include "datafiles/CatalogueNavigation.h"
 #include "datafiles/DrawingInfo.h"
 #include "server/rest/CKolServer.h"
+#include "widgets/Theme.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -58,11 +59,11 @@ void styleAsItemWidget(QAbstractItemView *view)
 {
     const char *type = view->metaObject()->className();
     view->setStyleSheet(QStringLiteral("%1{color:%2;background:transparent;gridline-color:%3;font-size:14px;}"
-                                       "%1::item:selected{color:white;background:rgb(0,150,251);}"
+                                       "%1::item:selected{color:white;background:%4;}"
                                        "QHeaderView{background:transparent;}QHeaderView::section{background:"
                                        "transparent;color:%2;border:1px solid rgb(0,150,251);border-left:none;}")
                             .arg(QLatin1String(type), g_darkTheme ? QStringLiteral("white") : QStringLiteral("#333333"),
-                                g_darkTheme ? QStringLiteral("#5c5b5e") : QStringLiteral("#898989")));
+                                g_darkTheme ? QStringLiteral("#5c5b5e") : QStringLiteral("#898989"), captionBlue()));
 }
 
 void appendParagraph(QTextEdit *view, const QString &text)

@@ -250,7 +250,10 @@ void MainWidget::doTreeItemDoubleClicked(int index, const QString &partName)
     }
     m_openTabs.append(key);
     addDrawingTab(CKolFunction::getLanName(record->nameKey), true);
-    auto *functions = new FunAreaPage(index);
+    // A board's pages are made in their stacks, so that each widget takes the window's style once, as it is made,
+    // and not again as its page enters the window. A document's page is made apart: its children are made while
+    // it is only its base, whose name the window's style does not know.
+    auto *functions = new FunAreaPage(index, m_bodyRightStack);
     if (DrawingKinds::isDocument(record->nameKey)) {
         QWidget *left = nullptr;
         if (record->isPictureBoard) {
@@ -265,8 +268,8 @@ void MainWidget::doTreeItemDoubleClicked(int index, const QString &partName)
         activateTab(m_currentTabIndex, TabRoad::Opened);
         return;
     }
-    auto *board = new PcbPage(index, partName);
-    auto *connections = new JoinPage(index);
+    auto *board = new PcbPage(index, partName, m_bodyLeftStack);
+    auto *connections = new JoinPage(index, m_joinStack);
     addPages(board, functions, connections);
     wireBoard(board->graphicsView(), functions);
     connect(connections, &JoinPage::addFaultRemarkSignal, board->graphicsView(), &InteractiveView::FaultRemarkAddSlots);
@@ -355,20 +358,25 @@ void MainWidget::addPages(QWidget *left, FunAreaPage *functions, QWidget *connec
 
 void MainWidget::wireBoard(InteractiveView *view, FunAreaPage *functions)
 {
-    FunAreaSchematicPage *schematic = functions->schematicPage();
-    PdfView *pdfView = schematic->pdfView();
-    connect(pdfView, &PdfView::pdfViewMouseDClickSignal, this, &MainWidget::pdfViewMouseDClickSlot);
     connect(view, &InteractiveView::selectObjSignals, m_topForm, &TopForm::selectObjSlots);
     connect(view, &InteractiveView::pdfSearchTextSignals, m_topForm, &TopForm::pdfSearchTextSlots);
-    connect(pdfView, &PdfView::pdfLocatePartNetSignals, view, &InteractiveView::LocatePartNetSlots);
-    connect(pdfView, &PdfView::locatePartPinNetPdfViewToPcbViewSignals, view,
-        &InteractiveView::locatePartPinNetPdfViewToPcbViewSlots);
-    connect(view, &InteractiveView::pdfSearchTextSignals, schematic, &FunAreaSchematicPage::pdfSearchTextSlots);
-    connect(
-        view, &InteractiveView::pdfAccuratePositioningPinSignals, pdfView, &PdfView::pdfAccuratePositioningPinSlots);
     connect(view, &InteractiveView::hideBtnGroupBtnSignals, functions, &FunAreaPage::hideBtnGroupBtnSlot);
-    connect(pdfView, &PdfView::locatePartPinNetPdfViewToPcbViewSignals, schematic,
-        &FunAreaSchematicPage::locatePartPinNetPdfViewToPcbViewSlots);
+    // The schematic is made at its first show too; the part searched and the pin located last meanwhile reach it
+    // then, in the order in which the board sent them.
+    functions->whenMade<FunAreaSchematicPage>(FunSchematic, view, [this, view](FunAreaSchematicPage *schematic) {
+        PdfView *pdfView = schematic->pdfView();
+        connect(pdfView, &PdfView::pdfViewMouseDClickSignal, this, &MainWidget::pdfViewMouseDClickSlot);
+        connect(pdfView, &PdfView::pdfLocatePartNetSignals, view, &InteractiveView::LocatePartNetSlots);
+        connect(pdfView, &PdfView::locatePartPinNetPdfViewToPcbViewSignals, view,
+            &InteractiveView::locatePartPinNetPdfViewToPcbViewSlots);
+        connect(pdfView, &PdfView::locatePartPinNetPdfViewToPcbViewSignals, schematic,
+            &FunAreaSchematicPage::locatePartPinNetPdfViewToPcbViewSlots);
+    });
+    functions->deliver(
+        FunSchematic, view, &InteractiveView::pdfSearchTextSignals, &FunAreaSchematicPage::pdfSearchTextSlots);
+    functions->deliver<FunAreaSchematicPage>(
+        FunSchematic, view, &InteractiveView::pdfAccuratePositioningPinSignals,
+        [](FunAreaSchematicPage *schematic) { return schematic->pdfView(); }, &PdfView::pdfAccuratePositioningPinSlots);
     // The pages made later are wired as they are made; what the board tells them before is handed over then.
     functions->whenMade<FunAreaBootUpDetectPage>(FunBootUpDetection, view, [view](FunAreaBootUpDetectPage *bootUp) {
         connect(bootUp, &FunAreaBootUpDetectPage::locatePartPinNetPdfViewToPcbViewSignals, view,

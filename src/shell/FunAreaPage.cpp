@@ -65,9 +65,9 @@ void FunAreaPage::buildForm()
         const FunctionPageRow *row = functionPageRow(index);
         QWidget *page = nullptr;
         if (row->deferred) {
-            auto *deferred = new DeferredFunctionPage(index);
-            connect(deferred, &DeferredFunctionPage::made, this,
-                [this, index](QWidget *made) { emit pageMade(index, made); });
+            auto *deferred = new DeferredFunctionPage(index, m_stack);
+            connect(
+                deferred, &DeferredFunctionPage::made, this, [this, index](QWidget *made) { pageIsMade(index, made); });
             page = deferred;
         } else {
             page = row->make();
@@ -115,6 +115,8 @@ void FunAreaPage::buildForm()
     auto *contents = new QWidget;
     contents->setObjectName(QStringLiteral("funAreaBtnGroupContents"));
     contents->setGeometry(0, 0, 59, 1235);
+    // In the area before the buttons are, so that they take the window's style once, as they are made.
+    m_buttonArea->setWidget(contents);
     auto *contentsLayout = new QHBoxLayout(contents);
     contentsLayout->setSpacing(0);
     // The area's scroll bar lies over its right 5 pixels; the captions stay clear of it.
@@ -146,7 +148,6 @@ void FunAreaPage::buildForm()
     }
     buttons->addStretch();
     contentsLayout->addWidget(group);
-    m_buttonArea->setWidget(contents);
     column->addWidget(m_buttonArea);
     layout->addWidget(m_rightToolWidget);
     m_stack->setCurrentIndex(FirstPageShown);
@@ -162,9 +163,26 @@ void FunAreaPage::bindPages()
         }
         if (auto *bound = dynamic_cast<FunctionPage *>(widget))
             bound->setIndex(m_drawingIndex);
-        if (index == FunSchematic)
-            schematicPage()->loadData(m_drawingIndex);
     }
+}
+
+void FunAreaPage::pageIsMade(int index, QWidget *page)
+{
+    if (index == FunSchematic) {
+        if (auto *schematic = qobject_cast<FunAreaSchematicPage *>(page))
+            schematic->loadData(m_drawingIndex);
+    }
+    emit pageMade(index, page);
+    const QList<Kept> kept = m_kept.take(index);
+    for (const Kept &sending : kept)
+        sending.handOver(page);
+}
+
+void FunAreaPage::keep(int index, int delivery, std::function<void(QWidget *)> handOver)
+{
+    QList<Kept> &kept = m_kept[index];
+    kept.removeIf([delivery](const Kept &sending) { return sending.delivery == delivery; });
+    kept.append({delivery, std::move(handOver)});
 }
 
 QWidget *FunAreaPage::madePage(int index)
@@ -247,7 +265,7 @@ void FunAreaPage::btnGroupBtnClicked(bool checked, QAbstractButton *button)
             refreshLook(current);
             // The chosen function's caption stays lit while the area is collapsed.
             if (current->textLabel())
-                current->textLabel()->setStyleSheet(QStringLiteral("QLabel{font-size: 13px; color:#00E7FB;}"));
+                current->restyleCaption(true);
         }
     }
     CKolFunction::applyFunAreaShowMode();

@@ -4,8 +4,7 @@
 #include <QList>
 #include <QWidget>
 
-#include <memory>
-#include <optional>
+#include <functional>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -59,26 +58,35 @@ public:
     template<typename Page, typename Sender, typename... Args, typename... SlotArgs>
     void deliver(int index, Sender *sender, void (Sender::*signal)(Args...), void (Page::*slot)(SlotArgs...))
     {
+        deliver<Page>(
+            index, sender, signal, [](Page *page) { return page; }, slot);
+    }
+
+    // The same for a slot of an object of the page, which receiverOf gives. The sendings kept for one page are
+    // handed over in the order in which they came.
+    template<typename Page, typename Sender, typename... Args, typename ReceiverOf, typename Receiver,
+        typename... SlotArgs>
+    void deliver(int index, Sender *sender, void (Sender::*signal)(Args...), ReceiverOf receiverOf,
+        void (Receiver::*slot)(SlotArgs...))
+    {
         if (auto *shown = qobject_cast<Page *>(page(index))) {
-            connect(sender, signal, shown, slot);
+            connect(sender, signal, receiverOf(shown), slot);
             return;
         }
-        auto kept = std::make_shared<std::optional<std::tuple<std::decay_t<Args>...>>>();
-        connect(sender, signal, this, [this, index, kept](Args... args) {
-            if (!page(index))
-                *kept = std::make_tuple(args...);
+        const int delivery = m_deliveries++;
+        connect(sender, signal, this, [this, index, delivery, receiverOf, slot](Args... args) {
+            if (page(index))
+                return;
+            keep(index, delivery,
+                [receiverOf, slot, arguments = std::make_tuple(std::decay_t<Args>(args)...)](QWidget *widget) {
+                    if (auto *shown = qobject_cast<Page *>(widget))
+                        handOver(receiverOf(shown), slot, arguments, std::make_index_sequence<sizeof...(SlotArgs)>());
+                });
         });
-        connect(
-            this, &FunAreaPage::pageMade, sender, [sender, signal, slot, index, kept](int madeIndex, QWidget *widget) {
-                auto *shown = qobject_cast<Page *>(widget);
-                if (!shown || madeIndex != index)
-                    return;
-                connect(sender, signal, shown, slot);
-                if (*kept) {
-                    const auto arguments = std::move(**kept);
-                    kept->reset();
-                    handOver(shown, slot, arguments, std::make_index_sequence<sizeof...(SlotArgs)>());
-                }
+        connect(this, &FunAreaPage::pageMade, sender,
+            [sender, signal, receiverOf, slot, index](int madeIndex, QWidget *widget) {
+                if (auto *shown = qobject_cast<Page *>(widget); shown && madeIndex == index)
+                    connect(sender, signal, receiverOf(shown), slot);
             });
     }
 
@@ -103,11 +111,21 @@ public slots:
     void on_AIQuestionAnswerBtn_clicked(bool checked);
 
 private:
-    template<typename Page, typename Slot, typename Arguments, std::size_t... I>
-    static void handOver(Page *page, Slot slot, const Arguments &arguments, std::index_sequence<I...>)
+    template<typename Receiver, typename Slot, typename Arguments, std::size_t... I>
+    static void handOver(Receiver *receiver, Slot slot, const Arguments &arguments, std::index_sequence<I...>)
     {
-        (page->*slot)(std::get<I>(arguments)...);
+        (receiver->*slot)(std::get<I>(arguments)...);
     }
+
+    // A sending kept for a page not yet made: the last of each delivery, in the order they came.
+    struct Kept
+    {
+        int delivery;
+        std::function<void(QWidget *)> handOver;
+    };
+    void keep(int index, int delivery, std::function<void(QWidget *)> handOver);
+    // The page of the index is whole: it loads what it shows, the tab wires it, then it takes what was kept.
+    void pageIsMade(int index, QWidget *page);
 
     void buildForm();
     void bindPages();
@@ -127,4 +145,6 @@ private:
     QPushButton *m_hideButton = nullptr;
     ScrollArea *m_buttonArea = nullptr;
     PushButton *m_customisationButton = nullptr;
+    int m_deliveries = 0;
+    QHash<int, QList<Kept>> m_kept;
 };

@@ -37,10 +37,9 @@ QWidget *notYetWritten()
 }
 
 // Index order; the comments name the pages that take the empty rows.
-// Every page but the schematic, which the board and the schematic view drive from the start, is made when it is
-// first shown: a tab opens with only the page it shows.
+// Every page is made when it is first shown, or asked for: a tab opens with only the page it shows.
 const FunctionPageRow rows[] = {
-    {make<FunAreaSchematicPage>, true, false, false},
+    {make<FunAreaSchematicPage>, true, false, true},
     {make<FunAreaResisPreviewPage>, true, true, true},
     {notYetWritten, false, false, false}, // digital detection: an empty page by design
     {make<FunAreaCrashAnalyPage>, true, false, true},

@@ -118,6 +118,9 @@ MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
     g_bodyRightWidget = m_bodyRightWidget;
     m_topFormScrollArea->setType(ScrollArea::Horizontal);
     m_tabBarScrollArea->setType(ScrollArea::Horizontal);
+    // In a narrow window the top bar's buttons and the drawing tabs run past the right end: the bars show it.
+    m_topFormScrollArea->setOverlayAlwaysShown(true);
+    m_tabBarScrollArea->setOverlayAlwaysShown(true);
     m_searchTree->setItemDelegateForColumn(0, new RichTextDelegate(this));
     progress(10);
     timing();
@@ -298,10 +301,12 @@ QWidget *MainWidget::buildCatalogueColumn()
     m_btnWidget = new QWidget(treeRow);
     m_btnWidget->setObjectName(QStringLiteral("btnWidget"));
     m_btnWidget->setMaximumWidth(30);
+    // Never narrower than its buttons, whose captions stand in their middle, clear of the column's scroll bar.
+    m_btnWidget->setMinimumWidth(30);
     auto *categoryColumn = new QVBoxLayout(m_btnWidget);
     categoryColumn->setSpacing(0);
     categoryColumn->setContentsMargins(0, 0, 0, 0);
-    auto *categoryArea = new QScrollArea(m_btnWidget);
+    auto *categoryArea = new ScrollArea(m_btnWidget);
     categoryArea->setObjectName(QStringLiteral("btnScrollArea"));
     categoryArea->setWidgetResizable(true);
     categoryArea->setStyleSheet(QStringLiteral("QScrollArea{border:none;background:transparent;}QScrollBar:vertical{"
@@ -335,6 +340,10 @@ QWidget *MainWidget::buildCatalogueColumn()
     categoryContents->findChild<QPushButton *>(QStringLiteral("madeInChinaBtn"))->setChecked(true);
     categories->addStretch();
     categoryArea->setWidget(categoryContents);
+    // At the window's least height the zone buttons run below the column's end: its bar shows it, and the wheel
+    // reaches them.
+    categoryArea->setType(ScrollArea::Vertical);
+    categoryArea->setOverlayAlwaysShown(true);
     categoryColumn->addWidget(categoryArea);
     treeLayout->addWidget(m_btnWidget);
 
@@ -432,19 +441,23 @@ void MainWidget::styleCatalogueButtons()
     const QString categories
         = QStringLiteral("QPushButton{background-color:%1;border: 1px solid %1;color: %2;font-size: 14px;border-radius:"
                          "2px;}QPushButton:checked {background-color: %3;color: %4;}")
-              .arg(themed("#48474D", "#DCDCDC"), themed("white", "black"), QStringLiteral("#0096FB"),
-                  QStringLiteral("white"));
+              .arg(themed("#48474D", "#DCDCDC"), themed("white", "black"), captionBlue(), QStringLiteral("white"));
     m_btnWidget->setStyleSheet(categories);
     QString buttons = g_darkTheme
         ? QStringLiteral("QPushButton{padding:0 3px; border-image: url(:/imgs/contents_widget/pushbtn_bg_icon.png); "
                          "color: white; font-size: 14px;}QPushButton:pressed{color: rgb(0, 255, 255);}")
-        : QStringLiteral("QPushButton{border: 1px solid #DCDCDC; background-color:#0096FB;border-radius:2px;color: "
+        : QStringLiteral("QPushButton{border: 1px solid #DCDCDC; background-color:%1;border-radius:2px;color: "
                          "white; font-size: 14px;}QPushButton:pressed{padding-left: 6px;padding-top: "
-                         "6px;font-size:12px}");
+                         "6px;font-size:12px}")
+              .arg(captionBlue());
     if (CKolFunction::loginInfo.language != 1)
         buttons.replace(buttons.indexOf(QLatin1String("14px")), 4, QStringLiteral("12px"));
-    m_resetContentsBtn->setStyleSheet(buttons);
-    m_contentsQueryExplainBtn->setStyleSheet(buttons);
+    // The least width keeps the whole caption, which in English is wider than the buttons' own least width.
+    for (QPushButton *button : {m_resetContentsBtn, m_contentsQueryExplainBtn}) {
+        button->setStyleSheet(buttons);
+        button->ensurePolished();
+        button->setMinimumWidth(std::max(87, button->sizeHint().width()));
+    }
 }
 
 void MainWidget::initWindowButtons()

@@ -47,7 +47,7 @@ QListWidget::item{color:%1;}
 QListWidget::item:hover,QListWidget::item:selected{color:%2;}
 QSplitter::handle,QSplitter::handle:pressed{background:%3;}
 QTableWidget{color:%1;background:transparent;gridline-color:%10;}
-QTableWidget::item:selected{color:white;background:rgb(0,150,251);}
+QTableWidget::item:selected{color:white;background:@captionBlue@;}
 QHeaderView::section{background:transparent;color:%1;border:1px solid rgb(0,150,251);border-left:none;}
 ScrollArea,#topFormScrollAreaContents,#tabBarScrollAreaContents,#funAreaBtnGroupContents,#schematicToolBarContents,#pcbBtnGroupScrollAreaContents,
 #btnScrollArea #scrollAreaWidgetContents{background:transparent;}
@@ -58,7 +58,7 @@ ScrollArea,#topFormScrollAreaContents,#tabBarScrollAreaContents,#funAreaBtnGroup
 #showOrHideSearchListBtn{border:1px solid %2;border-left:none;background:transparent;}
 #personalCenterPage,#personalCenterPage #tabPagesStackedWidget{background:%5;}
 #personalCenterPage #tabBarWidget{background:rgb(4,129,215);}
-#personalCenterPage #tabBarWidget QPushButton:checked{color:white;background:rgb(0,150,251);}
+#personalCenterPage #tabBarWidget QPushButton:checked{color:white;background:@captionBlue@;}
 #personalCenterPage QLabel{color:%1;font-size:16px;}
 #personalCenterPage #feedbackTitleLabel{color:%6;}
 #personalCenterPage QCheckBox::indicator{border:1px solid %7;}
@@ -95,6 +95,7 @@ QString mainWindowStyleSheet()
         {"@treeOpen@", themedPicture(QStringLiteral(":/imgs/contents_widget/tree_open_icon%1.png"))},
         {"@checkBox@", themedPicture(QStringLiteral(":/imgs/login_dialog/checkbox_icon%1.png"))},
         {"@dropDown@", themedPicture(QStringLiteral(":/imgs/top_form/searchbox_dropdown_icon_hover%1.png"))},
+        {"@captionBlue@", captionBlue()},
     };
     for (const auto &[token, path] : pictures)
         sheet.replace(QLatin1String(token), path);

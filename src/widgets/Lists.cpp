@@ -46,7 +46,7 @@ void RichTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->save();
     QTextDocument document;
     if (item.state & QStyle::State_Selected) {
-        painter->fillRect(item.rect, QColor(QStringLiteral("#0096FB")));
+        painter->fillRect(item.rect, QColor(captionBlue()));
         if (indent > 0)
             item.icon.paint(painter, style->subElementRect(QStyle::SE_ItemViewItemDecoration, &item, item.widget));
         painter->setPen(Qt::white);

@@ -25,7 +25,18 @@ QString themed(const char *dark, const char *light)
 
 void themeLinks(QTextEdit *view)
 {
-    view->document()->setDefaultStyleSheet(QStringLiteral("a { color: %1; }").arg(themed("#3df3f7", "#0096FB")));
+    view->document()->setDefaultStyleSheet(
+        QStringLiteral("a { color: %1; }").arg(g_darkTheme ? QStringLiteral("#3df3f7") : lightPageAccent().name()));
+}
+
+QString captionBlue()
+{
+    return readableInk(QColor(0, 150, 251), Qt::white).name();
+}
+
+QColor lightPageAccent()
+{
+    return readableInk(QColor(0, 150, 251), QColor(0xee, 0xf8, 0xff));
 }
 
 namespace {

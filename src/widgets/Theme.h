@@ -17,6 +17,13 @@ QString themedPicture(const QString &pattern);
 // The dark-theme or the light-theme value.
 QString themed(const char *dark, const char *light);
 
+// The accent blue behind white captions (checked tabs, filled buttons, selected rows), darkened in its own hue
+// until white reads on it.
+QString captionBlue();
+
+// The accent blue as text on the light theme's pages, darkened in its own hue until it reads there.
+QColor lightPageAccent();
+
 // Links of a rich-text box in the accent of the theme, readable on the page's background. Set before the
 // links are inserted.
 void themeLinks(QTextEdit *view);

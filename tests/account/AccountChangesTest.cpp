@@ -1,9 +1,11 @@
 #include "AccountFixture.h"
+#include "support/Contrast.h"
 #include "support/Eventually.h"
 
 #include "account/AccountChanges.h"
 #include "core/LoginInfo.h"
 
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -106,6 +108,12 @@ TEST_F(AccountChangesTest, TheUserNameChangesAsTyped)
     EXPECT_EQ(dialog.getNewName(), "<b>老王</b>");
     ASSERT_TRUE(logIn());
     EXPECT_EQ(CKolFunction::loginInfo.nickname, "<b>老王</b>");
+}
+
+TEST_F(AccountChangesTest, TheNoteOnHowOftenANameChangesReadsOnTheDialog)
+{
+    ChangeUsernameDlg dialog;
+    EXPECT_GE(shownContrast(&dialog, child<QLabel>(&dialog, "hintLabel")), 4.5);
 }
 
 TEST_F(AccountChangesTest, ARefusedOrUnsentNameKeepsTheDialogOpen)

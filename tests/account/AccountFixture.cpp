@@ -9,7 +9,9 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 
 void AccountFixture::SetUp()
 {
@@ -55,6 +57,22 @@ void AccountFixture::stopServer()
 {
     QThreadPool::globalInstance()->waitForDone();
     server->stop();
+}
+
+int AccountFixture::loopDepthWhileHeld()
+{
+    int depth = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (depth >= 0 || server->heldReplies() == 0)
+            return;
+        depth = QThread::currentThread()->loopLevel();
+        if (depth > 0)
+            server->release();
+    });
+    watch.start(10);
+    static_cast<void>(QTest::qWaitFor([&] { return depth >= 0; }, 30000));
+    return depth;
 }
 
 bool AccountFixture::logsIn(const QString &password)

@@ -69,5 +69,10 @@ protected:
     // The stand-in no longer answers; every request fails at once.
     void stopServer();
 
+    // How deep in nested event loops the GUI thread is once the stand-in holds a reply: 0 when the program goes
+    // on meanwhile, more when it waits for the reply (which is then let go, so that the test ends). -1 when no
+    // reply was held within half a minute.
+    int loopDepthWhileHeld();
+
     ModalBoxAnswerer boxes;
 };

@@ -1,4 +1,5 @@
 #include "AccountFixture.h"
+#include "support/Contrast.h"
 
 #include "account/CommunityPages.h"
 #include "core/LoginInfo.h"
@@ -62,6 +63,10 @@ TEST_F(CommunityAddressTest, ADrawingsPageShowsItsModelsCasesAndThenItsQuestions
     EXPECT_TRUE(questions->isChecked());
     cases->click();
     EXPECT_EQ(item(page.requestedUrl(), "path"), "case");
+    // Both captions read, the shown section's and the other's.
+    page.layout()->activate();
+    for (QPushButton *button : {cases, questions})
+        EXPECT_GE(shownContrast(&page, button), 4.5) << button->objectName().toStdString();
 
     // A manual's tab has no drawing.
     FunAreaCommunityPage manual;

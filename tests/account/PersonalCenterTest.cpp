@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QSignalSpy>
@@ -207,6 +208,22 @@ TEST_F(PersonalCenterTest, ASecondLoginReplacesTheAccountAndReadsTheNotesOnlyOnc
         CKolFunction::loginInfo.authorization);
 }
 
+// The forum host holds the notes after a log-in: the account shows while they come, and they fill in after.
+TEST_F(PersonalCenterTest, TheNotesFillInWhenTheyHaveCome)
+{
+    writeContent("kolPcbCN.log", qCompress(QByteArray("[2025-01-02]\n新增A2337主板\n")).mid(4));
+    server->setFault(NotesPath, Standin::Fault::stall());
+    rememberLogin(SamplePassword);
+    PersonalCenterPage page;
+    EXPECT_EQ(loopDepthWhileHeld(), 0) << "the GUI thread waited for the notes";
+    EXPECT_TRUE(showsAccount(page));
+    auto *notes = child<QTextEdit>(&page, "drawingUpdateTextEdit");
+    EXPECT_TRUE(notes->toPlainText().isEmpty());
+    server->release();
+    ASSERT_EVENTUALLY(notes->toPlainText().contains("新增A2337主板"));
+    QThreadPool::globalInstance()->waitForDone();
+}
+
 TEST_F(PersonalCenterTest, ACancelledLoginReloadsTheVisitorsHomeOnlyWhileLoggedOut)
 {
     PersonalCenterPage page;
@@ -291,6 +308,46 @@ TEST_F(PersonalCenterTest, TheTabsOfEachEdition)
     click(&page, "deviceUpdateBtn");
     EXPECT_EQ(stations->parentWidget(), child<QWidget>(&page, "deviceUpdatePage"));
     EXPECT_EQ(currentPage(page), PersonalCenterPage::DeviceUpdateTab);
+}
+
+TEST_F(PersonalCenterTest, TheTabsAndTheForumsSectionsReadInBothThemes)
+{
+    const bool theme = g_darkTheme;
+    for (const bool dark : {true, false}) {
+        g_darkTheme = dark;
+        PersonalCenterPage page;
+        page.resize(1705, 931);
+        const QList<QAbstractButton *> tabs = child<QWidget>(&page, "tabBar")->findChildren<QAbstractButton *>();
+        ASSERT_FALSE(tabs.isEmpty());
+        for (QAbstractButton *tab : tabs) {
+            if (!tab->isVisibleTo(&page))
+                continue;
+            EXPECT_GE(shownContrast(&page, tab), 4.5)
+                << tab->objectName().toStdString() << (tab->isChecked() ? " checked" : " plain") << dark;
+        }
+        // The forum's two sections, the one shown and the other.
+        FunAreaCommunityPage forum;
+        forum.resize(499, 641);
+        forum.layout()->activate();
+        for (const char *name : {"caseBtn", "askBtn"}) {
+            auto *section = child<QAbstractButton>(&forum, name);
+            EXPECT_GE(shownContrast(&forum, section), 4.5) << name << dark;
+        }
+    }
+    g_darkTheme = theme;
+}
+
+TEST_F(PersonalCenterTest, TheCaptionsOfTheTabsReadInBothThemes)
+{
+    for (const bool dark : {true, false}) {
+        g_darkTheme = dark;
+        PersonalCenterPage page;
+        page.resize(1400, 700);
+        // Tabs not chosen, beside the chosen one.
+        for (const char *name : {"communityTabBtn", "softwareUpdateTabBtn"})
+            EXPECT_GE(shownContrast(&page, child<QWidget>(&page, name)), 4.5) << name << " dark " << dark;
+    }
+    g_darkTheme = true;
 }
 
 TEST_F(PersonalCenterTest, TheLanguageAndTheServerRegion)

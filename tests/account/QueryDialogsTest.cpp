@@ -1,4 +1,5 @@
 #include "AccountFixture.h"
+#include "support/Contrast.h"
 
 #include "account/AntiCounterQueryDlg.h"
 #include "account/DisclaimerDialog.h"
@@ -39,18 +40,18 @@ TEST_F(QueryDialogsTest, OnlyTheFirstQueryOfACodeProvesItGenuine)
     AntiCounterQueryDlg dialog;
     auto *result = child<QLabel>(&dialog, "hintLabel");
     EXPECT_EQ(query(dialog, Genuine), "正品认证！此防伪码为首次查询！");
-    EXPECT_TRUE(result->styleSheet().contains("green"));
+    EXPECT_GE(shownContrast(&dialog, result), 4.5) << "genuine";
     query(dialog, Genuine);
     const QString third = query(dialog, Genuine);
     EXPECT_TRUE(third.startsWith("该防伪码已被查询过，本次是第3次查询，谨防假冒！\n第1次查询时间："))
         << third.toStdString();
     EXPECT_GT(third.size(), QStringLiteral("该防伪码已被查询过，本次是第3次查询，谨防假冒！\n第1次查询时间：").size());
-    EXPECT_TRUE(result->styleSheet().contains("white"));
+    EXPECT_GE(shownContrast(&dialog, result), 4.5) << "asked before";
     // A blank inside is sent as typed.
     EXPECT_EQ(query(dialog, QStringLiteral("KLV 23456789012345")), "正品认证！此防伪码为首次查询！");
 
     EXPECT_EQ(query(dialog, QStringLiteral("XXXXXXXXXXXXXXXXXX")), "未知防伪码，请检查防伪码是否输入有误！");
-    EXPECT_TRUE(result->styleSheet().contains("red"));
+    EXPECT_GE(shownContrast(&dialog, result), 4.5) << "unknown";
     EXPECT_TRUE(boxes.boxes().isEmpty()) << "a refused code is a result, not an error";
 }
 

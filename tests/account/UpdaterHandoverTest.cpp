@@ -169,3 +169,23 @@ TEST_F(UpdaterHandoverTest, AnUpdaterThatCannotBeHadOrRunSaysSoAndLetsTheUserGoO
         EXPECT_EQ(g_upgradePending, c.starts) << c.name;
     }
 }
+
+// The content host holds the updater: the log-in has returned and the program goes on while the reply is held,
+// its log-in button saying what it waits for; once the updater has come, the program hands over.
+TEST_F(UpdaterHandoverTest, TheProgramGoesOnWhileTheUpdaterComes)
+{
+    writeContent(ServedName, StubUpdater);
+    server->setFault(Standin::Role::Storage, QStringLiteral("/KLV Drawing Update.exe"), Standin::Fault::stall());
+    PersonalCenterPage page;
+    QSignalSpy exits(&page, &PersonalCenterPage::exitRequested);
+    EXPECT_EQ(loopDepthWhileHeld(), 0) << "the GUI thread waited for the updater";
+    EXPECT_EQ(text(&page, "gotoLoginBtn"), QStringLiteral("下载更新中..."));
+    EXPECT_FALSE(child<QAbstractButton>(&page, "gotoLoginBtn")->isEnabled());
+    EXPECT_TRUE(exits.isEmpty());
+
+    server->release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !exits.isEmpty(); }, 30000));
+    EXPECT_EQ(exits.first().first().toInt(), 0);
+    EXPECT_EVENTUALLY(QFile::exists(startedMarker()));
+    QThreadPool::globalInstance()->waitForDone();
+}

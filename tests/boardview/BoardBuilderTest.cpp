@@ -183,6 +183,28 @@ TEST(BoardBuilder, PartsAndTheirLabels)
     EXPECT_EQ(board.layers(8, 7, 7).size(), 2);
 }
 
+TEST(BoardBuilder, LabelsOfManyPartsAreMeasuredAsOneWouldBeAlone)
+{
+    // Enough parts for the names to be measured on several threads.
+    BoardFileData b = baseBoard();
+    for (int i = 0; i < 2500; ++i) {
+        const QString name = (i % 3 == 0 ? QStringLiteral("R") : QStringLiteral("WWU")) + QString::number(i);
+        b.parts[size_t(2 + i % 4)].append(
+            BoardPart {QPolygon({{i, 0}, {i + 10, 10}}), {}, i % 2 == 0 ? 0 : 90, 6 + i % 9, name});
+    }
+    BuiltBoard board(b);
+    QList<const PartItem *> parts;
+    for (const PartItem *part : std::as_const(board.drawing.partItems))
+        parts.append(part);
+    ASSERT_EQ(parts.size(), 2500);
+    for (const PartItem *part : parts) {
+        ASSERT_NE(part->label, nullptr) << part->partName.toStdString();
+        EXPECT_EQ(part->label->text(), part->partName);
+        EXPECT_EQ(part->label->size(), PartLabelItem::sizeOf(part->partName, part->fontSize))
+            << part->partName.toStdString();
+    }
+}
+
 TEST(BoardBuilder, NetGroupsJoinOnlyNetsTheBoardKnows)
 {
     BoardFileData b = baseBoard();

@@ -6,6 +6,8 @@
 #include "boardview/pages/JoinPage.h"
 #include "boardview/scene/DataTaskForPCB.h"
 #include "boardview/scene/DrawScene.h"
+#include "core/LoginInfo.h"
+#include "datafiles/ReferenceData.h"
 #include "sample/writers/FileWriters.h"
 
 #include <QBuffer>
@@ -62,6 +64,39 @@ TEST(Labelling, ReferenceValuesGoToTheirPadsAndAnnotationsToTheirParts)
     ASSERT_NE(d.partItems[0]->referenceEntry, nullptr);
     view.selectItem(-1, d.partItems[0], false);
     EXPECT_TRUE(panel.findChild<QLabel *>("commentLabel")->text().contains("processor"));
+}
+
+TEST(Labelling, TheUsersMeasuredValuesGoToTheFirstPadOfTheirPin)
+{
+    fillBoardTables();
+    g_closeGPU = true;
+    ViewFixture::writeFile("measured.bin", qCompress(writeBoardFile(sampleBoard())));
+    const int index = ViewFixture::addDrawing("measured.bin");
+    DrawingInfo &d = CKolFunction::nodeInfos[size_t(index)];
+    d.parentNameKey = "MODEL-M";
+    CKolFunction::loginInfo.userId = "me";
+    const auto value = [](const QString &model, const QString &account, const QString &pin, const QString &text) {
+        PinValueRecord r;
+        r.model = model;
+        r.createAccount = account;
+        r.part = "U1";
+        r.pinNo = pin;
+        r.value = text;
+        return r;
+    };
+    {
+        QMutexLocker lock(&g_pinResistancesLock);
+        g_pinResistances = {value("MODEL-M", "other", "1", "1.0"), value("MODEL-N", "me", "1", "2.0"),
+            value("MODEL-M", "me", "3", "3.0"), value("MODEL-M", "me", "404", "4.0")};
+    }
+    InteractiveView view;
+    ASSERT_TRUE(view.loadData(index, {}));
+    ASSERT_TRUE(labelled(view));
+    ASSERT_EVENTUALLY(TextPadItem::from(d.padItems[2])->measuredText == QString("3.0"));
+    EXPECT_TRUE(TextPadItem::from(d.padItems[0])->measuredText.isEmpty())
+        << "values of another account or another board stay off the board";
+    QMutexLocker lock(&g_pinResistancesLock);
+    g_pinResistances.clear();
 }
 
 TEST(PictureBoard, ThePictureIsTheBoard)

@@ -10,6 +10,7 @@
 #include "boardview/pages/PcbPage.h"
 #include "boardview/scene/DrawScene.h"
 #include "widgets/Panels.h"
+#include "widgets/ScrollArea.h"
 #include "widgets/Theme.h"
 
 #include <QCheckBox>
@@ -124,6 +125,26 @@ TEST(PcbPage, ShowsTheButtonsOfTheLayersTheBoardHas)
         EXPECT_TRUE(b->styleSheet().contains(QString("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue())))
             << name;
     }
+}
+
+TEST(PcbPage, ANarrowPaneScrollsItsLayerRowToItsLastSwitchAndShowsThatItScrolls)
+{
+    fillBoardTables();
+    g_closeGPU = true;
+    PcbPage page(middleLayerDrawing(), {});
+    page.resize(420, 400);
+    page.show();
+    QCoreApplication::processEvents();
+    auto *area = page.findChild<ScrollArea *>("pcbBtnGroupScrollArea");
+    ASSERT_TRUE(area);
+    ASSERT_TRUE(area->overlay());
+    ASSERT_GT(area->overlay()->maximum(), 0);
+    EXPECT_TRUE(area->overlay()->isVisible()) << "visible without the pointer over it";
+    auto *all = page.findChild<QCheckBox *>("allCheckBox");
+    area->overlay()->setValue(area->overlay()->maximum());
+    QCoreApplication::processEvents();
+    const QRect shown(all->mapTo(area->viewport(), QPoint()), all->size());
+    EXPECT_TRUE(area->viewport()->rect().contains(shown));
 }
 
 TEST(PcbPage, AMiddleButtonActsOnTheLayerThatShowsIt)

@@ -373,14 +373,25 @@ TEST(SampleBoard, EveryReferencedPinIsAPadThatItsReferenceReaches)
 }
 
 // What the pages show only from data: the answered reports' pictures beside the data, the specifications of every
-// part, genuine codes, an AI answer with a table, code and the board's parts, a schedule in both languages, and a
-// brand in the vehicle catalogue's fuel-car tab.
+// part, genuine codes, an AI answer with a table, code and the board's parts, a schedule, reports, fault codes and
+// forum posts in both languages, and a brand in the vehicle catalogue's fuel-car tab.
 TEST_F(SampleSetTest, EveryPageFindsItsContentInTheSample)
 {
+    // One text serves every interface language: a Chinese text carries its English too, more than the names of
+    // models and parts that it holds ("Model 3 线束图缺少 X050 针脚说明" is not yet English).
+    const auto bothLanguages = [](const QString &text) {
+        const qsizetype chinese = std::count_if(
+            text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff; });
+        const qsizetype latin = std::count_if(
+            text.cbegin(), text.cend(), [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); });
+        return latin >= chinese;
+    };
     const QJsonObject fixture = SampleContent::standinFixture(120);
     const QJsonArray reports = fixture.value(QLatin1String("feedback")).toArray();
     ASSERT_FALSE(reports.isEmpty());
     for (const QJsonValue &report : reports) {
+        for (const char *key : {"title", "replyFeedback"})
+            EXPECT_TRUE(bothLanguages(report[QLatin1String(key)].toString())) << key;
         const QJsonArray files = report[QLatin1String("files")].toArray();
         EXPECT_FALSE(files.isEmpty());
         for (const QJsonValue &file : files) {
@@ -405,11 +416,17 @@ TEST_F(SampleSetTest, EveryPageFindsItsContentInTheSample)
 
     QList<QStringList> schedule;
     ASSERT_GT(CKolFileRW::readCSV(path(QStringLiteral("KOLVPCBschedule.csv")), schedule), 1);
-    const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
-    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
     for (const QStringList &record : std::as_const(schedule)) {
         for (const QString &field : record)
-            EXPECT_TRUE(!chinese.match(field).hasMatch() || latin.match(field).hasMatch()) << qPrintable(field);
+            EXPECT_TRUE(bothLanguages(field)) << qPrintable(field);
+    }
+    for (const BreakDownCode &code : SampleContent::faultCodes(SampleContent::phoneCatalogue().models)) {
+        EXPECT_TRUE(bothLanguages(code.chineseText)) << qPrintable(code.chineseText);
+        EXPECT_TRUE(bothLanguages(code.chineseText2)) << qPrintable(code.chineseText2);
+    }
+    for (const QJsonValue &post : fixture.value(QLatin1String("forum")).toArray()) {
+        for (const char *key : {"title", "text"})
+            EXPECT_TRUE(bothLanguages(post[QLatin1String(key)].toString())) << qPrintable(post[key].toString());
     }
 
     QStringList brands;

@@ -180,6 +180,38 @@ TEST_F(ProgramFlow, AMetersReadingsOnAChipOfTheFirstBoardAreRated)
     }
 }
 
+namespace {
+
+// Expects the charge-port tester's page to come to show a result for each pin of the charging circuit.
+void expectTesterMeasuresThePort()
+{
+    int lines = 0;
+    EXPECT_TRUE(Driver::waitUntil(
+        [&] {
+            const QImage screen = Driver::grabScreen();
+            const QRect results = testerResults(screen);
+            return !results.isEmpty() && (lines = ProgramFlow::textLines(screen, results)) >= 5;
+        },
+        30000))
+        << lines << " results";
+}
+
+// With the first board open: shows the charge-detection page and connects its tester.
+void connectChargePortTester()
+{
+    // The charge-detection page's button is the twelfth of the column: digital detection shows none.
+    ASSERT_TRUE(Driver::click(Driver::Places::functionButton(11)));
+    ASSERT_TRUE(Driver::waitUntilStill(30000, Driver::Places::FunctionArea));
+    ASSERT_TRUE(Driver::click(TesterRefresh) && Driver::parkPointer());
+    ASSERT_TRUE(Driver::waitUntilStill(30000, Driver::Places::FunctionArea));
+    ASSERT_TRUE(Driver::click(TesterConnect) && Driver::parkPointer());
+}
+
+const QString UpgradeOffer
+    = QStringLiteral("FENNIK有新版本可升级：KOLV_FENNIK_Version_V1.0.3 --> KOLV_FENNIK_Version_V1.0.4");
+
+} // namespace
+
 // The charge-port tester runs the version before the sample's firmware file: connecting offers the upgrade in
 // a question box, confirming it upgrades the tester, which comes back with the new version and measures the
 // port without asking again.
@@ -193,16 +225,9 @@ TEST_F(ProgramFlow, TheChargePortTesterIsOfferedItsNewerFirmwareAndUpgraded)
     ASSERT_NO_FATAL_FAILURE(startInstruments());
     ASSERT_NO_FATAL_FAILURE(startAndOpenFirstBoard());
     const qint64 pid = processes.back()->processId();
-    // The charge-detection page's button is the twelfth of the column: digital detection shows none.
-    ASSERT_TRUE(Driver::click(Driver::Places::functionButton(11)));
-    ASSERT_TRUE(Driver::waitUntilStill(30000, Driver::Places::FunctionArea));
-    ASSERT_TRUE(Driver::click(TesterRefresh) && Driver::parkPointer());
-    ASSERT_TRUE(Driver::waitUntilStill(30000, Driver::Places::FunctionArea));
-    ASSERT_TRUE(Driver::click(TesterConnect) && Driver::parkPointer());
+    ASSERT_NO_FATAL_FAILURE(connectChargePortTester());
 
-    const QString offer
-        = QStringLiteral("FENNIK有新版本可升级：KOLV_FENNIK_Version_V1.0.3 --> KOLV_FENNIK_Version_V1.0.4");
-    ASSERT_TRUE(Driver::waitUntil([&] { return showsMessageBox(pid, MsgBox::Question, offer); }, 30000))
+    ASSERT_TRUE(Driver::waitUntil([&] { return showsMessageBox(pid, MsgBox::Question, UpgradeOffer); }, 30000))
         << "no upgrade offered";
     screenshot(QStringLiteral("offered"));
     // The box's default button confirms.
@@ -211,16 +236,29 @@ TEST_F(ProgramFlow, TheChargePortTesterIsOfferedItsNewerFirmwareAndUpgraded)
 
     EXPECT_TRUE(instrumentsSay("FENNIK restarts with its firmware (KOLV_FENNIK_Version_V1.0.4)", 60000))
         << instrumentsLog.toStdString();
-    // Reconnected, the tester measures the port: a result for each pin of the charging circuit.
-    int lines = 0;
-    EXPECT_TRUE(Driver::waitUntil(
-        [&] {
-            const QImage screen = Driver::grabScreen();
-            const QRect results = testerResults(screen);
-            return !results.isEmpty() && (lines = ProgramFlow::textLines(screen, results)) >= 5;
-        },
-        30000))
-        << lines << " results";
+    // Reconnected, the tester measures the port.
+    expectTesterMeasuresThePort();
     screenshot(QStringLiteral("upgraded"));
-    EXPECT_FALSE(showsMessageBox(pid, MsgBox::Question, offer));
+    EXPECT_FALSE(showsMessageBox(pid, MsgBox::Question, UpgradeOffer));
+}
+
+// As scripts/run starts without its update switches: the first board opens without the update question, no
+// updater is fetched, and the charge-port tester, at the version of the sample's firmware, measures at once
+// without an upgrade offered.
+TEST_F(ProgramFlow, ARunWithoutUpdateSwitchesOffersNoUpdate)
+{
+    prepare();
+    QString error;
+    ASSERT_TRUE(ProgramHome::writeFirmware({programs + QStringLiteral("/kolf")}, false, &error)) << error.toStdString();
+    showEveryFunctionButton();
+    ASSERT_NO_FATAL_FAILURE(startInstruments());
+    ASSERT_NO_FATAL_FAILURE(startAndOpenFirstBoard());
+    const qint64 pid = processes.back()->processId();
+    const QStringList windows = windowsOf(pid);
+    ASSERT_NO_FATAL_FAILURE(connectChargePortTester());
+    expectTesterMeasuresThePort();
+    screenshot(QStringLiteral("measured"));
+    EXPECT_FALSE(showsMessageBox(pid, MsgBox::Question, UpgradeOffer));
+    EXPECT_EQ(windowsOf(pid), windows);
+    EXPECT_EQ(requestCount(QStringLiteral("/KLV Drawing Update.exe")), 0);
 }

@@ -316,4 +316,6 @@ TEST_F(ProgramFlow, TheVehicleEditionOpensAManualFromTheCatalogue)
     ASSERT_TRUE(Driver::waitUntilStill(30000));
     EXPECT_TRUE(Driver::differs(before, Driver::grabScreen(), Driver::Places::BoardPane));
     screenshot(QStringLiteral("manual-shown"));
+    // Without scripts/run --config-package the instrument services offer no picture package to unpack.
+    EXPECT_EQ(requestCount(QStringLiteral("/ORVELL_Dev_Pic.zip")), 0);
 }

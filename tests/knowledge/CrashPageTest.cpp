@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -187,4 +188,19 @@ TEST_F(CrashPage, ThePageGoesWhileItsReaderCopiesAndItsAnswerStreams)
     }());
     page.reset();
     server->release();
+}
+
+TEST_F(CrashPage, ThePanesCaptionsStandOffTheirBorder)
+{
+    FunAreaCrashAnalyPage page;
+    page.resize(519, 661);
+    page.layout()->activate();
+    for (const char *name : {"crashRecordLabel", "analyResultLabel"}) {
+        auto *caption = page.findChild<QLabel *>(QLatin1String(name));
+        ASSERT_TRUE(caption) << name;
+        caption->parentWidget()->layout()->activate();
+        const int textWidth = caption->fontMetrics().horizontalAdvance(caption->text());
+        const int textLeft = caption->mapTo(&page, QPoint()).x() + (caption->width() - textWidth) / 2;
+        EXPECT_GE(textLeft, 6) << name;
+    }
 }

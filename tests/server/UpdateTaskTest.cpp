@@ -239,8 +239,50 @@ TEST_F(UpdateTaskTest, ADamagedPackageNeverReplacesTheWorkingOne)
         // Said once, however often the same copy comes back.
         EXPECT_EVENTUALLY(said() == before + (c.replaces ? 0 : 1)) << c.name;
     }
-    // Only packages have a frame to check; other files keep the floors of their downloads.
-    EXPECT_TRUE(DownloadCheck::problem(QStringLiteral("KOLVPCBschedule.csv"), "x").isEmpty());
-    EXPECT_FALSE(DownloadCheck::problem(QStringLiteral("PSpecs3.jmps"), "x").isEmpty());
-    EXPECT_FALSE(DownloadCheck::problem(QStringLiteral("IDS_board.jmsg"), "x").isEmpty());
+    // Packages have a frame to check, the update notes must inflate and the pin values be a JSON array; other files
+    // keep the floors of their downloads.
+    const struct
+    {
+        const char *file;
+        QByteArray bytes;
+        bool serves;
+    } kinds[] = {
+        {"KOLVPCBschedule.csv", "x", true},
+        {"PSpecs3.jmps", "x", false},
+        {"IDS_board.jmsg", "x", false},
+        {"kolPcbCN.log", qCompress(QByteArray("[2025-01-02]\n")).mid(4), true},
+        {"kolPcbENcar.log", QByteArray(400, 'x'), false},
+        {"pinRFile.json", "[{\"model\":\"A2337\"}]", true},
+        {"pinRFile.json", "[{\"model\":", false},
+        {"pinRFile.json", "{}", false},
+    };
+    for (const auto &kind : kinds)
+        EXPECT_EQ(DownloadCheck::problem(QLatin1String(kind.file), kind.bytes).isEmpty(), kind.serves)
+            << kind.file << " " << kind.bytes.toStdString();
+}
+
+// The pin value file that comes is no JSON array: the working one stays and its values are read.
+TEST_F(UpdateTaskTest, ADamagedPinValueFileNeverReplacesTheWorkingOne)
+{
+    const QString local = QStringLiteral("%1/%2/pinRFile.json").arg(Platform::applicationFolder(), g_dataFolder);
+    const QByteArray working = R"([{"model":"A2337","part":"R1","pinNo":"1"}])";
+    QFile file(local);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(working);
+    file.close();
+    writeContent(QStringLiteral("damaged.json"), QByteArray(R"([{"model":"A2337","part":)") + QByteArray(400, ' '));
+    server->setFault(QStringLiteral("/api/v1/universal/file/common/pinRFile.json"),
+        Standin::Fault::redirect(server->baseUrl(Standin::Role::Storage).toString() + QStringLiteral("/damaged.json")));
+    {
+        QMutexLocker lock(&g_pinResistancesLock);
+        g_pinResistances.clear();
+    }
+    runTask();
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_GE(server->requests(QStringLiteral("/damaged.json")).size(), 1) << "the damaged copy was offered";
+    EXPECT_EQ(readFile(local), working);
+    QMutexLocker lock(&g_pinResistancesLock);
+    ASSERT_EQ(g_pinResistances.size(), 1);
+    EXPECT_EQ(g_pinResistances.first().part, QStringLiteral("R1"));
+    server->clearFaults();
 }

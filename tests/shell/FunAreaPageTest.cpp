@@ -89,7 +89,7 @@ TEST_F(FunArea, ClickingTheChosenFunctionCollapsesTheAreaAndKeepsItsCaptionLit)
     EXPECT_EQ(g_funAreaShowMode, 0);
     EXPECT_FALSE(page.pageStack()->isVisibleTo(&page));
     EXPECT_EQ(page.currentButton(), page.button(FunSchematic));
-    EXPECT_TRUE(page.button(FunSchematic)->textLabel()->styleSheet().contains(QStringLiteral("#00E7FB")));
+    EXPECT_TRUE(page.button(FunSchematic)->textLabel()->styleSheet().contains(PushButton::highlightCaptionColor()));
 
     page.hideButton()->click();
     EXPECT_EQ(g_funAreaShowMode, 1);
@@ -165,9 +165,7 @@ TEST_F(FunArea, APageMadeLateTakesWhatTheBoardSentBefore)
     page.resize(800, 600);
     page.show();
     for (int index = 0; index < FunCustomisation; ++index)
-        EXPECT_EQ(page.page(index) != nullptr,
-            index == FunSchematic || index == FunFaultLocation || index == FunDigitalDetection)
-            << index;
+        EXPECT_EQ(page.page(index) != nullptr, index == FunFaultLocation || index == FunDigitalDetection) << index;
     InteractiveView view;
     page.deliver(FunPartSearch, &view, &InteractiveView::partSpecsSearchSignals, &PartSearchPage::partSpecsSearchSlots);
     emit view.partSpecsSearchSignals(QStringLiteral("J8"), QString());

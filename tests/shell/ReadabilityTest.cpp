@@ -119,5 +119,29 @@ TEST_P(Readability, TheLayerButtonsAndTheCheckedTopBarItemsRead)
     }
 }
 
+TEST_P(Readability, TheCatalogueButtonsAndThePersonalCentresTabsRead)
+{
+    makeWindow();
+    window->resize(1600, 900);
+    window->show();
+    settle();
+    for (const char *name : {"resetContentsBtn", "contentsQueryExplainBtn"}) {
+        auto *button = window->findChild<QPushButton *>(QLatin1String(name));
+        ASSERT_TRUE(button) << name;
+        EXPECT_GE(shownContrast(window.get(), button), 4.5) << name;
+    }
+    auto *bar = window->findChild<QWidget *>(QStringLiteral("tabBar"));
+    ASSERT_TRUE(bar);
+    int measured = 0;
+    for (QPushButton *tab : bar->findChildren<QPushButton *>()) {
+        if (!tab->isVisible())
+            continue;
+        ++measured;
+        EXPECT_GE(shownContrast(window.get(), tab), 4.5)
+            << tab->objectName().toStdString() << (tab->isChecked() ? " checked" : " plain");
+    }
+    EXPECT_GT(measured, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothThemes, Readability, ::testing::Values(true, false),
     [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "dark" : "light"; });

@@ -7,6 +7,7 @@
 #include "boardview/view/InteractiveView.h"
 #include "core/AppIdentity.h"
 #include "core/Preferences.h"
+#include "core/WindowState.h"
 #include "datafiles/DrawingInfo.h"
 #include "datafiles/FaultRemark.h"
 #include "knowledge/search/FunAreaFunctionAnnotationPage.h"
@@ -125,7 +126,10 @@ TEST_P(WiringTest, EveryRowOfANewBoardsWiringIsConnected)
     MainWidget *main = window.get();
     TopForm *top = window->topForm();
     FunAreaPage *functions = window->funAreaPage(window->currentTab());
-    FunAreaSchematicPage *schematic = functions->schematicPage();
+    // The schematic is made, and wired, at its first show, or when asked for.
+    EXPECT_FALSE(functions->schematicPage());
+    auto *schematic = qobject_cast<FunAreaSchematicPage *>(functions->madePage(FunSchematic));
+    ASSERT_TRUE(schematic);
     PdfView *pdf = schematic->pdfView();
     auto *parts = qobject_cast<PartSearchPage *>(functions->madePage(FunPartSearch));
     auto *resistance = qobject_cast<FunAreaResisPreviewPage *>(functions->madePage(FunResistanceAnalysis));
@@ -324,4 +328,39 @@ TEST_F(ShellFixture, APictureBoardsMenuOpensTheFeedbackAndNoteDialogs)
     EXPECT_EQ(boxes.boxes()[0].className, QStringLiteral("SubmitFeedbackDialog"));
     EXPECT_EQ(boxes.boxes()[1].className, QStringLiteral("FaultNotesAddDialog"));
     EXPECT_EQ(result, 0);
+}
+
+// The schematic is made at its first show: the pin that the board located and the part it searched while the
+// schematic was not made yet show as it is made, the last pin of them.
+TEST_F(ShellFixture, ASchematicMadeLateShowsWhatTheBoardSentBefore)
+{
+    g_funAreaShowMode = 0;
+    makeWindow();
+    window->resize(1600, 900);
+    window->show();
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    auto *board = qobject_cast<PcbPage *>(window->leftPage(window->currentTab()));
+    ASSERT_TRUE(board);
+    FunAreaPage *functions = window->funAreaPage(window->currentTab());
+    ASSERT_FALSE(functions->schematicPage());
+    InteractiveView *view = board->graphicsView();
+    KolSite first;
+    first.page = 1;
+    first.rect = QRect(10, 10, 20, 20);
+    KolSite last;
+    last.page = 2;
+    last.rect = QRect(30, 40, 20, 20);
+    emit view->pdfAccuratePositioningPinSignals(first, QStringLiteral("1"));
+    emit view->pdfSearchTextSignals(QStringLiteral("NoSuchPartAnywhere"), true);
+    emit view->pdfAccuratePositioningPinSignals(last, QStringLiteral("2"));
+    functions->button(FunSchematic)->click();
+    FunAreaSchematicPage *schematic = functions->schematicPage();
+    ASSERT_TRUE(schematic);
+    ASSERT_GT(schematic->pdfView()->pageCount(), 2);
+    EXPECT_EQ(schematic->pdfView()->locatedPage(), 2);
+    EXPECT_EQ(schematic->pdfView()->locatedRect(), QRectF(last.rect));
+    EXPECT_TRUE(schematic->resultLabel()->text().contains(QStringLiteral("NoSuchPartAnywhere")));
+    // From then on the board reaches it at once.
+    emit view->pdfAccuratePositioningPinSignals(first, QStringLiteral("1"));
+    EXPECT_EQ(schematic->pdfView()->locatedPage(), 1);
 }

@@ -2,6 +2,8 @@
 
 #include "support/TestEnvironment.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -32,6 +34,64 @@ bool DisplayTest::narrowToLeastWidth(QWidget *window, int timeoutMs)
             return window->width() == least;
         },
         timeoutMs);
+}
+
+QString DisplayTest::mainWindowPageRules()
+{
+    return QStringLiteral("QPushButton{border:none;padding:3px 6px;} QComboBox{border:1px solid #00a0e9;"
+                          "border-radius:2px;background:transparent;font-size:14px;padding-left:6px;} "
+                          "QComboBox QAbstractItemView{font-size:14px;} QLabel{font-size:14px;}");
+}
+
+QMap<QString, QRect> DisplayTest::controlPlaces(QWidget *window)
+{
+    QMap<QString, QRect> places;
+    places.insert(QStringLiteral("least width"), QRect(0, 0, window->minimumSizeHint().width(), 0));
+    int nameless = 0;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window)
+            || (!qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QComboBox *>(widget)))
+            continue;
+        const QString name = widget->objectName().isEmpty()
+            ? QStringLiteral("%1 %2").arg(QLatin1String(widget->metaObject()->className())).arg(++nameless)
+            : widget->objectName();
+        places.insert(name, QRect(widget->mapTo(window, QPoint()), widget->size()));
+    }
+    return places;
+}
+
+QMap<QString, QRect> DisplayTest::settledPlaces(QWidget *window)
+{
+    QMap<QString, QRect> places = controlPlaces(window);
+    // Places that go on changing are what they are at the end.
+    (void)QTest::qWaitFor(
+        [&] {
+            QTest::qWait(30);
+            const QMap<QString, QRect> now = controlPlaces(window);
+            const bool settled = now == places;
+            places = now;
+            return settled;
+        },
+        5000);
+    return places;
+}
+
+std::string DisplayTest::movedControls(const QMap<QString, QRect> &before, const QMap<QString, QRect> &after)
+{
+    const auto text = [](const QMap<QString, QRect> &places, const QString &name) {
+        if (!places.contains(name))
+            return QStringLiteral("hidden");
+        const QRect r = places.value(name);
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QStringList names = before.keys() + after.keys();
+    names.removeDuplicates();
+    QString moved;
+    for (const QString &name : std::as_const(names)) {
+        if (before.value(name, QRect(-1, -1, -1, -1)) != after.value(name, QRect(-1, -1, -1, -1)))
+            moved += QStringLiteral("%1: %2 -> %3\n").arg(name, text(before, name), text(after, name));
+    }
+    return moved.toStdString();
 }
 
 QString DisplayTest::screenshot(const QString &name, QWidget *window)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QMap>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +22,19 @@ protected:
     static bool showAndWait(QWidget *window, int timeoutMs = 10000);
     // Narrows the shown window to the least width its layout allows, as a narrow pane would, and waits for it.
     static bool narrowToLeastWidth(QWidget *window, int timeoutMs = 10000);
+
+    // The rules of the main window's style sheet that reach the widgets of a function page (fonts and padding),
+    // for a window that hosts a page as the main window does.
+    static QString mainWindowPageRules();
+
+    // Where the window's shown buttons and drop-downs stand, by object name (a nameless one by its class and
+    // order), and the least width the window's layout allows, under "least width": what a user's pointer finds
+    // where it was, or not.
+    static QMap<QString, QRect> controlPlaces(QWidget *window);
+    // The places once they no longer change: buttons that widen to their texts do so as they are painted.
+    static QMap<QString, QRect> settledPlaces(QWidget *window);
+    // What moved or changed size between the two, one line each; empty when nothing did.
+    static std::string movedControls(const QMap<QString, QRect> &before, const QMap<QString, QRect> &after);
 
     // Saves a picture of the window, or of the whole screen when window is null, as "<test>-<name>.png" in the
     // folder that KLV_SCREENSHOT_DIR names. Returns the file's path; empty when no folder is named or the

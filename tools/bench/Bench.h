@@ -45,3 +45,8 @@ double peakHeapAddedMB(const std::function<void()> &work);
 
 // The best of several runs of a function, in nanoseconds: the least disturbed measurement.
 qint64 bestOf(int runs, const std::function<void()> &function);
+
+// The ratio of a measurement to a reference, each of which times one run of its work and returns the nanoseconds.
+// They run in turns, so that both meet the machine as it is at that moment: each once first, untimed, then both so
+// many times; the ratio is that of their medians, which a run that another process slowed down does not move.
+double medianRatio(int runs, const std::function<qint64()> &measured, const std::function<qint64()> &reference);

@@ -31,6 +31,13 @@ std::vector<std::function<void()>> &endWork()
     return list;
 }
 
+qint64 median(std::vector<qint64> times)
+{
+    std::sort(times.begin(), times.end());
+    const size_t middle = times.size() / 2;
+    return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+}
+
 QString &currentNote()
 {
     static QString note;
@@ -87,6 +94,19 @@ qint64 bestOf(int runs, const std::function<void()> &function)
         best = std::min(best, timer.nsecsElapsed());
     }
     return best;
+}
+
+double medianRatio(int runs, const std::function<qint64()> &measured, const std::function<qint64()> &reference)
+{
+    measured();
+    reference();
+    std::vector<qint64> ours;
+    std::vector<qint64> theirs;
+    for (int i = 0; i < runs; ++i) {
+        ours.push_back(measured());
+        theirs.push_back(reference());
+    }
+    return double(median(ours)) / double(std::max<qint64>(median(theirs), 1));
 }
 
 int main(int argc, char **argv)

@@ -33,7 +33,6 @@
 #include <QTimer>
 
 #include <limits>
-#include <list>
 #include <memory>
 
 namespace {
@@ -124,6 +123,23 @@ struct PaintCounter : QObject
     }
 };
 
+// Handles events as they come until the condition holds, for at most 30 s: without sleeping between looks, so that
+// the time it takes is the program's and not that of a poll.
+bool waitFor(const std::function<bool()> &condition)
+{
+    QElapsedTimer waited;
+    waited.start();
+    // Wakes the loop now and then to look at the time.
+    QTimer wake;
+    wake.start(50);
+    while (!condition()) {
+        if (waited.elapsed() > 30000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
 // Returns when what the widget painted is on the display.
 void waitUntilShown(QWidget *widget)
 {
@@ -145,10 +161,7 @@ void repaintShown(QWidget *widget)
     PaintCounter counter;
     widget->installEventFilter(&counter);
     widget->update();
-    QElapsedTimer waited;
-    waited.start();
-    while (counter.paints == 0 && waited.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    waitFor([&counter] { return counter.paints > 0; });
     widget->removeEventFilter(&counter);
     waitUntilShown(widget);
 }
@@ -178,11 +191,8 @@ struct OpenBoard
         g_closeGPU = false;
         if (labelling == Labelling::AsATabOpens)
             view.loadDataTask();
-        exposed = QTest::qWaitForWindowExposed(&view);
-        QElapsedTimer waited;
-        waited.start();
-        while (exposed && counter.paints == 0 && waited.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // Painted as soon as it is exposed.
+        exposed = waitFor([&counter] { return counter.paints > 0; });
         view.viewport()->removeEventFilter(&counter);
         waitUntilShown(view.viewport());
     }
@@ -264,95 +274,122 @@ struct ReferenceShapes
     QList<QRect> rounds;
 };
 
-// The reference R, in nanoseconds: the painter loop into an image. Every viewport is measured against this one R,
-// so that the lines of the two viewports compare.
-qint64 reference()
+// The reference frame R: the painter loop into an image. Every viewport is measured against this one R, so that the
+// lines of the two viewports compare.
+class Reference
 {
-    prepare();
-    const ReferenceShapes shapes(board(5000).data);
-    return bestOf(3, [&shapes] {
+public:
+    Reference() : m_shapes(board(5000).data) { }
+
+    // One frame, in nanoseconds.
+    qint64 time()
+    {
+        QElapsedTimer timer;
+        timer.start();
         QImage image(FrameSize, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&image);
-        shapes.paint(painter);
-    });
+        m_shapes.paint(painter);
+        painter.end();
+        return timer.nsecsElapsed();
+    }
+
+private:
+    ReferenceShapes m_shapes;
+};
+
+// Runs of each measurement and of the reference, taken in turns.
+constexpr int Runs = 7;
+
+// A measurement on a viewport against the reference R, each run of it timed by the measurement itself (see
+// medianRatio).
+double againstReference(Viewport viewport, const std::function<qint64()> &measured, int runs = Runs)
+{
+    prepare();
+    noteBenchmark(viewportName(viewport));
+    Reference reference;
+    return medianRatio(runs, measured, [&reference] { return reference.time(); });
+}
+
+// The nanoseconds a piece of work takes.
+qint64 timed(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed();
 }
 
 // From the board's file to its first frame on the display, with the labelling started as a drawing tab starts it,
-// the best of some runs, against the reference.
-qint64 firstFrameOf(const BenchBoard &b, int runs, Viewport viewport)
+// against the reference.
+double firstFrameOf(const BenchBoard &b, int runs, Viewport viewport)
 {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        OpenBoard open(b, viewport, OpenBoard::Labelling::AsATabOpens);
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return best;
+    return againstReference(
+        viewport,
+        [&b, viewport] {
+            QElapsedTimer timer;
+            timer.start();
+            OpenBoard open(b, viewport, OpenBoard::Labelling::AsATabOpens);
+            return timer.nsecsElapsed();
+        },
+        runs);
 }
 
-qint64 firstFrame(Viewport viewport)
+double firstFrame(Viewport viewport)
 {
-    return firstFrameOf(board(5000), 2, viewport);
+    return firstFrameOf(board(5000), Runs, viewport);
 }
 
-qint64 wholeFrame(Viewport viewport)
+double wholeFrame(Viewport viewport)
 {
     OpenBoard open(board(5000), viewport);
     open.frame();
-    return bestOf(5, [&open] { open.frame(); });
+    return againstReference(viewport, [&open] { return timed([&open] { open.frame(); }); });
 }
 
-qint64 zoomedFrame(Viewport viewport)
+double zoomedFrame(Viewport viewport)
 {
     OpenBoard open(board(5000), viewport);
     open.label();
     open.zoomIn();
     open.frame();
-    return bestOf(5, [&open] { open.frame(); });
+    return againstReference(viewport, [&open] { return timed([&open] { open.frame(); }); });
 }
 
 // The frame after a zoom step out to the whole board: a board view draws it anew.
-qint64 wholeFrameAnew(Viewport viewport)
+double wholeFrameAnew(Viewport viewport)
 {
     OpenBoard open(board(5000), viewport);
     open.frame();
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < 5; ++i) {
+    return againstReference(viewport, [&open] {
         open.view.zoomInSteps(1);
         open.frame();
-        QElapsedTimer timer;
-        timer.start();
-        open.view.zoomBoard();
-        open.frame();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return best;
+        return timed([&open] {
+            open.view.zoomBoard();
+            open.frame();
+        });
+    });
 }
 
 // The frame after the third zoom step in, with labels: drawn anew.
-qint64 zoomedFrameAnew(Viewport viewport)
+double zoomedFrameAnew(Viewport viewport)
 {
     OpenBoard open(board(5000), viewport);
     open.label();
     open.frame();
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < 5; ++i) {
+    return againstReference(viewport, [&open] {
         open.view.zoomBoard();
         open.zoomIn(2);
         open.frame();
-        QElapsedTimer timer;
-        timer.start();
-        open.view.setTransformationAnchor(QGraphicsView::AnchorViewCenter);
-        open.view.zoomInSteps(1);
-        open.view.setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
-        open.frame();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return best;
+        return timed([&open] {
+            open.view.setTransformationAnchor(QGraphicsView::AnchorViewCenter);
+            open.view.zoomInSteps(1);
+            open.view.setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+            open.frame();
+        });
+    });
 }
 
-qint64 pickAndHighlight(Viewport viewport)
+double pickAndHighlight(Viewport viewport)
 {
     OpenBoard open(board(5000), viewport);
     DrawingInfo &d = *open.view.drawing();
@@ -375,51 +412,46 @@ qint64 pickAndHighlight(Viewport viewport)
     const QPointF at = chosen->sceneBoundingRect().center();
     DrawScene *scene = open.view.drawScene();
     open.frame();
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        int net = -1;
-        QGraphicsItem *item = scene->pickItemAt(net, at, {});
-        open.view.selectItem(net, item, false);
-        open.frame();
-        best = std::min(best, timer.nsecsElapsed());
+    return againstReference(viewport, [&] {
+        const qint64 time = timed([&] {
+            int net = -1;
+            QGraphicsItem *item = scene->pickItemAt(net, at, {});
+            open.view.selectItem(net, item, false);
+            open.frame();
+        });
         open.view.clearSelection();
         open.frame();
-    }
-    return best;
+        return time;
+    });
 }
 
-qint64 labelling(Viewport viewport)
+double labelling(Viewport viewport)
 {
     const BenchBoard &b = board(5000);
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < 2; ++i) {
+    return againstReference(viewport, [&b, viewport] {
         OpenBoard open(b, viewport);
         open.frame();
-        QElapsedTimer timer;
-        timer.start();
-        open.label();
-        open.frame();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return best;
+        return timed([&open] {
+            open.label();
+            open.frame();
+        });
+    });
 }
 
 double twiceTheSize()
 {
     const auto openAndLabel = [](int parts) {
         const BenchBoard &b = board(parts);
-        return bestOf(3, [&b] {
+        return timed([&b] {
             OpenBoard open(b, Viewport::Chosen);
             open.frame();
             open.label();
         });
     };
-    const qint64 single = openAndLabel(5000);
-    const qint64 twice = openAndLabel(10000);
+    board(10000);
     noteBenchmark(viewportName(Viewport::Chosen));
-    return double(twice) / double(single);
+    return medianRatio(
+        3, [&] { return openAndLabel(10000); }, [&] { return openAndLabel(5000); });
 }
 
 double memoryAddedBy(const BenchBoard &b, Viewport viewport)
@@ -429,6 +461,7 @@ double memoryAddedBy(const BenchBoard &b, Viewport viewport)
     open.frame();
     open.label();
     open.frame();
+    noteBenchmark(viewportName(viewport));
     return heapInUseMB() - before;
 }
 
@@ -486,9 +519,7 @@ double bigBoardMemory()
 
 double bigBoardFirstFrame()
 {
-    const qint64 frame = firstFrameOf(bigBoard(), 1, Viewport::Chosen);
-    noteBenchmark(viewportName(Viewport::Chosen));
-    return double(frame) / double(reference());
+    return firstFrameOf(bigBoard(), 3, Viewport::Chosen);
 }
 
 // The longest time, in seconds, that the GUI thread stays away from its event loop while a page opens the big
@@ -573,50 +604,24 @@ ChoiceCost viewportChoiceCost()
     return worst;
 }
 
-// Each measurement on the chosen viewport, which the limits are for, and on either viewport on its own, against R;
-// and the OpenGL viewport against the raster one, both measured in the same line one after the other, twice each
-// (the better of each kept), so that a shared machine's load falls on both alike.
+// Each measurement on the chosen viewport, which the limits are for, and on either viewport on its own; and the
+// OpenGL viewport's against the raster viewport's, both measured in that line one after the other, against the same
+// R or in MB, so that the quotient is that of their times or memory.
 struct OnEachViewport
 {
-    // A figure in nanoseconds, against R; or in MB, taken as it stands.
-    enum class Unit { Time, Memory };
-    OnEachViewport(const QString &what, double limit, const std::function<qint64(Viewport)> &measure)
-        : OnEachViewport(what, Unit::Time, limit, [measure](Viewport viewport) { return double(measure(viewport)); })
-    { }
-    OnEachViewport(const QString &what, Unit unit, double limit, const std::function<double(Viewport)> &measure)
+    OnEachViewport(const char *chosen, const char *raster, const char *openGl, const char *openGlAgainstRaster,
+        double limit, const std::function<double(Viewport)> &measure)
     {
-        const auto add = [](const QString &name, double limit, std::function<double()> run) {
-            // The list keeps the names' bytes where they are for as long as the program runs.
-            static std::list<QByteArray> names;
-            names.push_back(name.toUtf8());
-            benchmarks().push_back({names.back().constData(), limit, std::move(run)});
-        };
-        const QString against = unit == Unit::Time ? QStringLiteral(", against a painter loop") : QString();
-        const std::pair<Viewport, const char *> each[]
-            = {{Viewport::Chosen, "chosen"}, {Viewport::Raster, "raster"}, {Viewport::OpenGl, "OpenGL"}};
-        for (const auto &[viewport, name] : each) {
-            add(QStringLiteral("%1, %2 viewport%3").arg(what, QLatin1StringView(name), against), limit,
-                [measure, viewport, unit] {
-                    const double figure = measure(viewport);
-                    noteBenchmark(viewportName(viewport));
-                    return unit == Unit::Time ? figure / double(reference()) : figure;
-                });
-        }
-        add(QStringLiteral("%1, OpenGL viewport against the raster viewport").arg(what), 1, [measure, unit] {
-            double raster = std::numeric_limits<double>::max();
-            double openGl = std::numeric_limits<double>::max();
-            for (int i = 0; i < 2; ++i) {
-                raster = std::min(raster, measure(Viewport::Raster));
-                openGl = std::min(openGl, measure(Viewport::OpenGl));
-            }
-            const double scale = unit == Unit::Time ? 1e-6 : 1;
-            const QString in = unit == Unit::Time ? QStringLiteral("ms") : QStringLiteral("MB");
-            noteBenchmark(QStringLiteral("OpenGL %1 %3, raster %2 %3")
-                              .arg(openGl * scale, 0, 'f', 2)
-                              .arg(raster * scale, 0, 'f', 2)
-                              .arg(in));
-            return openGl / raster;
-        });
+        benchmarks().push_back({chosen, limit, [measure] { return measure(Viewport::Chosen); }});
+        benchmarks().push_back({raster, limit, [measure] { return measure(Viewport::Raster); }});
+        benchmarks().push_back({openGl, limit, [measure] { return measure(Viewport::OpenGl); }});
+        benchmarks().push_back({openGlAgainstRaster, 1,
+            [measure] {
+                const double onRaster = measure(Viewport::Raster);
+                const double onOpenGl = measure(Viewport::OpenGl);
+                noteBenchmark(QStringLiteral("OpenGL %1, raster %2").arg(onOpenGl, 0, 'f', 3).arg(onRaster, 0, 'f', 3));
+                return onOpenGl / onRaster;
+            }});
     }
 };
 
@@ -624,25 +629,52 @@ struct OnEachViewport
 
 qint64 boardReferenceTime()
 {
-    return reference();
+    Reference reference;
+    return bestOf(3, [&reference] { reference.time(); });
 }
 
 // The board of 5,000 parts, with all its layers and its tracks shown.
-static const OnEachViewport fileToFirstFrame(QStringLiteral("board file to first frame"), 1, firstFrame);
-// A repaint of a view that has not changed, which the view copies from its kept picture; and the frame after a zoom
-// step, which every view draws anew.
-static const OnEachViewport whole(QStringLiteral("board whole frame repainted unchanged"), 0.4, wholeFrame);
+static const OnEachViewport fileToFirstFrame("board file to first frame, chosen viewport, against a painter loop",
+    "board file to first frame, raster viewport, against a painter loop",
+    "board file to first frame, OpenGL viewport, against a painter loop",
+    "board file to first frame, OpenGL viewport against the raster viewport", 1, firstFrame);
+// A repaint of a view that has not changed, which either viewport copies from its kept picture; and the frame after
+// a zoom step, which every view draws anew.
+static const OnEachViewport whole("board whole frame repainted unchanged, chosen viewport, against a painter loop",
+    "board whole frame repainted unchanged, raster viewport, against a painter loop",
+    "board whole frame repainted unchanged, OpenGL viewport, against a painter loop",
+    "board whole frame repainted unchanged, OpenGL viewport against the raster viewport", 0.4, wholeFrame);
 static const OnEachViewport wholeAnew(
-    QStringLiteral("board whole frame drawn anew after a zoom step"), 0.25, wholeFrameAnew);
+    "board whole frame drawn anew after a zoom step, chosen viewport, against a painter loop",
+    "board whole frame drawn anew after a zoom step, raster viewport, against a painter loop",
+    "board whole frame drawn anew after a zoom step, OpenGL viewport, against a painter loop",
+    "board whole frame drawn anew after a zoom step, OpenGL viewport against the raster viewport", 0.25,
+    wholeFrameAnew);
 static const OnEachViewport zoomed(
-    QStringLiteral("board frame three steps in with labels repainted unchanged"), 0.1, zoomedFrame);
+    "board frame three steps in with labels repainted unchanged, chosen viewport, against a painter loop",
+    "board frame three steps in with labels repainted unchanged, raster viewport, against a painter loop",
+    "board frame three steps in with labels repainted unchanged, OpenGL viewport, against a painter loop",
+    "board frame three steps in with labels repainted unchanged, OpenGL viewport against the raster viewport", 0.1,
+    zoomedFrame);
 static const OnEachViewport zoomedAnew(
-    QStringLiteral("board frame three steps in with labels drawn anew after the step"), 0.06, zoomedFrameAnew);
+    "board frame three steps in with labels drawn anew after the step, chosen viewport, against a painter loop",
+    "board frame three steps in with labels drawn anew after the step, raster viewport, against a painter loop",
+    "board frame three steps in with labels drawn anew after the step, OpenGL viewport, against a painter loop",
+    "board frame three steps in with labels drawn anew after the step, OpenGL viewport against the raster viewport",
+    0.06, zoomedFrameAnew);
 static const OnEachViewport pick(
-    QStringLiteral("board pick a pad and light its net to the next frame"), 0.03, pickAndHighlight);
-static const OnEachViewport label(QStringLiteral("board labelling"), 1, labelling);
-static const OnEachViewport memory(
-    QStringLiteral("board memory of the open board in MB"), OnEachViewport::Unit::Memory, 60, memoryAdded);
+    "board pick a pad and light its net to the next frame, chosen viewport, against a painter loop",
+    "board pick a pad and light its net to the next frame, raster viewport, against a painter loop",
+    "board pick a pad and light its net to the next frame, OpenGL viewport, against a painter loop",
+    "board pick a pad and light its net to the next frame, OpenGL viewport against the raster viewport", 0.03,
+    pickAndHighlight);
+static const OnEachViewport label("board labelling, chosen viewport, against a painter loop",
+    "board labelling, raster viewport, against a painter loop",
+    "board labelling, OpenGL viewport, against a painter loop",
+    "board labelling, OpenGL viewport against the raster viewport", 1, labelling);
+static const OnEachViewport memory("board memory of the open board in MB, chosen viewport",
+    "board memory of the open board in MB, raster viewport", "board memory of the open board in MB, OpenGL viewport",
+    "board memory of the open board, OpenGL viewport against the raster viewport", 60, memoryAdded);
 KLV_BENCHMARK("board open and label twice the size, against once", 2.3, twiceTheSize);
 KLV_BENCHMARK(
     "board viewport choice, time it adds to the first frame, in ms", 5, [] { return viewportChoiceCost().ms; });

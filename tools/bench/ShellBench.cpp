@@ -138,6 +138,9 @@ double tabOverPages()
         alone = std::min(alone, openAlone(s.board));
         tab = std::min(tab, openTab(s));
     }
+    noteBenchmark(QStringLiteral("the tab %1 ms, its board page and schematic alone %2 ms")
+                      .arg(double(tab) / 1e6, 0, 'f', 1)
+                      .arg(double(alone) / 1e6, 0, 'f', 1));
     return double(tab) / double(alone);
 }
 
@@ -193,12 +196,12 @@ double sharpSchematicInTab()
         timer.start();
         s.window->doTreeItemDoubleClicked(s.board, QString());
         FunAreaPage *functions = s.window->funAreaPage(s.window->tabCount() - 1);
+        // The tab opens on the function page last used; the schematic is chosen as it opens, and made then.
+        if (!functions->button(FunSchematic)->isChecked())
+            functions->button(FunSchematic)->click();
         FunAreaSchematicPage *shown = functions->schematicPage();
         if (!shown)
             return std::numeric_limits<double>::infinity();
-        // The tab opens on the function page last used; the schematic is chosen as it opens.
-        if (!functions->button(FunSchematic)->isChecked())
-            functions->button(FunSchematic)->click();
         const qint64 opened = timer.nsecsElapsed();
         const qint64 tab = untilSharp(*shown->pdfView(), timer);
         const QSize viewSize = shown->pdfView()->size();

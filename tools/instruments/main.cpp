@@ -108,7 +108,7 @@ int main(int argc, char **argv)
         "  UART adapters NUVELL (the boot log in five groups with its current records mixed in) and HALBERN (a "
         "plain boot log): the UART box of the boot-up page.\n"
         "  Phone tool TALVIRO: the phone tab of the boot-up page; it sends a panic loop unasked.\n"
-        "  Supplies TARVOSK (ttyTARVOSK_SUPPLY, a power-supply station as well) and DOVRAN: the boot-up page's "
+        "  Supplies TARVOSK (ttySUPPLY, a power-supply station as well) and DOVRAN: the boot-up page's "
         "box.\n"
         "  Stations BRISKEL, CARDUN and VELMOT (hot air) and TARVOSK (power supply): the station window.\n"
         "  Boxes HALBERN, WESTRA and YORVENT: the signal page; WESTRA and YORVENT are also the chip programmers of "
@@ -265,7 +265,7 @@ int main(int argc, char **argv)
     // The TARVOSK supply is a station as well: the station window takes it by its serial number and mirrors it,
     // and it answers the window's frames on the same line.
     const std::tuple<const char *, const char *, SupplyRecords::Kind, bool> supplyKinds[]
-        = {{"TARVOSK", "ttyTARVOSK_SUPPLY", SupplyRecords::Kind::Tarvosk, true},
+        = {{"TARVOSK", "ttySUPPLY", SupplyRecords::Kind::Tarvosk, true},
             {"DOVRAN", "ttyDOVRAN", SupplyRecords::Kind::Dovran, false}};
     std::vector<std::unique_ptr<StationInstrument>> supplyStations; // on the supplies' lines, so they go first
     for (const auto &[model, linkName, records, station] : supplyKinds) {

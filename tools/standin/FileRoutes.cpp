@@ -92,7 +92,9 @@ Reply shopLink(Call &call)
 // with the login's authorisation value as "token".
 Reply forumHome(Call &)
 {
-    return Reply::html(page(QStringLiteral("维修社区"), QStringLiteral("<p>欢迎访问。登录后可查看案例与问答。</p>")));
+    return Reply::html(page(QStringLiteral("维修社区 Repair community"),
+        QStringLiteral(
+            "<p>欢迎访问。登录后可查看案例与问答。</p><p>Welcome. Log in to read the cases and questions.</p>")));
 }
 
 Reply forumSection(Call &call)
@@ -108,9 +110,9 @@ Reply forumSection(Call &call)
     }
     if (nickname.isEmpty())
         return forumHome(call);
-    const QString title = section == QLatin1String("case") ? QStringLiteral("维修案例")
-        : section == QLatin1String("ask")                  ? QStringLiteral("维修问答")
-                                                           : QStringLiteral("维修社区");
+    const QString title = section == QLatin1String("case") ? QStringLiteral("维修案例 Repair cases")
+        : section == QLatin1String("ask")                  ? QStringLiteral("维修问答 Questions")
+                                                           : QStringLiteral("维修社区 Repair community");
     QString body = QStringLiteral("<p>%1</p>").arg(nickname.toHtmlEscaped());
     if (!model.isEmpty())
         body += QStringLiteral("<p>%1</p>").arg(model.toHtmlEscaped());
@@ -130,7 +132,7 @@ Reply forumSection(Call &call)
                              post.value(QLatin1String("createTime")).toString().toHtmlEscaped());
         }
     }
-    body += posts.isEmpty() ? QStringLiteral("<p>暂无内容</p>") : QStringLiteral("<ul>%1</ul>").arg(posts);
+    body += posts.isEmpty() ? QStringLiteral("<p>暂无内容 No posts yet</p>") : QStringLiteral("<ul>%1</ul>").arg(posts);
     return Reply::html(page(title, body));
 }
 

@@ -421,6 +421,10 @@ Check the network, or choose another server in the personal centre, then click �
         <source>点“确定”再试一次，点“取消”继续使用当前版本。</source>
         <translation>Click OK to try again, or Cancel to go on with this version.</translation>
     </message>
+    <message>
+        <source>下载更新中...</source>
+        <translation>Updating...</translation>
+    </message>
 </context>
 <context>
     <name>RegisterDlg</name>

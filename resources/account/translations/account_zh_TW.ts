@@ -421,6 +421,10 @@
         <source>点“确定”再试一次，点“取消”继续使用当前版本。</source>
         <translation>點“確定”再試一次，點“取消”繼續使用當前版本。</translation>
     </message>
+    <message>
+        <source>下载更新中...</source>
+        <translation>下載更新中...</translation>
+    </message>
 </context>
 <context>
     <name>RegisterDlg</name>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>（AI的回答没有完整收到：%1。请再问一次。）</source>
-        <translation>(The AI's answer did not arrive whole: %1. Please ask again.)</translation>
+        <translation>(The AI&apos;s answer did not arrive whole: %1. Please ask again.)</translation>
     </message>
 </context>
 <context>

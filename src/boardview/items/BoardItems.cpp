@@ -116,10 +116,10 @@ void CopperLineItem::addPolyline(const QPolygon &points)
     m_bounds = m_starts.size() == 1 ? b : unitedByEdges(m_bounds, b);
 }
 
-void CopperLineItem::squeeze()
+void CopperLineItem::reserve(qsizetype points, qsizetype polylines)
 {
-    m_points.squeeze();
-    m_starts.squeeze();
+    m_points.reserve(points);
+    m_starts.reserve(polylines);
 }
 
 CopperLineItem::Polyline CopperLineItem::polyline(int i) const
@@ -219,13 +219,21 @@ void PolygonItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
 }
 
 PartLabelItem::PartLabelItem(const QString &text, int pointSize)
-    : m_text(text), m_font(BoardLook::tahoma(pointSize)), m_shaped(text)
+    : PartLabelItem(text, pointSize, sizeOf(text, pointSize))
+{ }
+
+PartLabelItem::PartLabelItem(const QString &text, int pointSize, const QSizeF &size)
+    : m_text(text), m_font(BoardLook::tahoma(pointSize)), m_shaped(text), m_size(size)
 {
     m_shaped.setTextFormat(Qt::PlainText);
     m_shaped.setPerformanceHint(QStaticText::AggressiveCaching);
-    const QFontMetricsF metrics(m_font);
-    m_size = QSizeF(metrics.horizontalAdvance(text) + 2 * Margin, metrics.height() + 2 * Margin);
     place({}, 0);
+}
+
+QSizeF PartLabelItem::sizeOf(const QString &text, int pointSize)
+{
+    const QFontMetricsF metrics(BoardLook::tahoma(pointSize));
+    return QSizeF(metrics.horizontalAdvance(text) + 2 * Margin, metrics.height() + 2 * Margin);
 }
 
 void PartLabelItem::place(const QPointF &position, qreal degrees)

@@ -101,8 +101,8 @@ public:
 
     // Adds a polyline, drawn after those before it.
     void addPolyline(const QPolygon &points);
-    // Lets go of the room kept for more.
-    void squeeze();
+    // Keeps room for so many points and polylines in all.
+    void reserve(qsizetype points, qsizetype polylines);
     int polylineCount() const { return int(m_starts.size()); }
     struct Polyline
     {
@@ -173,6 +173,10 @@ public:
     static constexpr int Margin = 4;
 
     PartLabelItem(const QString &text, int pointSize);
+    // With its size measured before, as sizeOf measures it.
+    PartLabelItem(const QString &text, int pointSize, const QSizeF &size);
+    // The size of a label of that text before turning; on any thread.
+    static QSizeF sizeOf(const QString &text, int pointSize);
     int type() const override { return QGraphicsSimpleTextItem::Type; }
     QRectF boundingRect() const override { return m_bounds; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;

@@ -160,6 +160,8 @@ void PcbPage::buildButtons()
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidgetResizable(true);
     area->setType(ScrollArea::Horizontal);
+    // A narrow board pane cuts the row: its scroll bar shows, so that the buttons past the end are seen to be there.
+    area->setOverlayAlwaysShown(true);
     auto *contents = new QWidget;
     contents->setObjectName(QStringLiteral("pcbBtnGroupScrollAreaContents"));
     contents->setGeometry(0, 0, 1365, 30);

@@ -13,7 +13,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSemaphore>
 #include <QSet>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,6 +38,10 @@ void logJson(const QByteArray &text)
     if (error.error == QJsonParseError::NoError)
         CKolFunction::sendErrorLog(QString::fromUtf8(document.toJson(QJsonDocument::Indented)));
 }
+
+// The part names are measured on up to so many threads, each given at least so many.
+constexpr int LabelThreads = 4;
+constexpr size_t LabelsPerThread = 500;
 
 } // namespace
 
@@ -214,6 +220,7 @@ void BoardBuilder::readParts(const BoardFileData &board)
 {
     FunctionTrace trace(QStringLiteral("器件边框及名称"));
     static constexpr qint32 FrameSides[6] = {-10, -10, -10, 1, 2, 3};
+    std::vector<std::pair<PartItem *, int>> named;
     for (int section = 0; section < 6; ++section) {
         OutLayerData frameKey = key(8, 7, 7, FrameSides[section]);
         frameKey.penWidth = 1;
@@ -227,25 +234,50 @@ void BoardBuilder::readParts(const BoardFileData &board)
             layer(frameKey)->addItem(part);
             m_drawing.partItems.append(part);
             m_drawing.partNames.append(record.name);
-            addPartLabel(*part, section);
+            if (labelled(*part, section))
+                named.emplace_back(part, section);
         }
     }
+    // Measuring the names is most of the labels' cost: it is shared among threads.
+    std::vector<QSizeF> sizes(named.size());
+    const int chunks = int(std::clamp<size_t>(named.size() / LabelsPerThread, 1, size_t(LabelThreads)));
+    QSemaphore measured;
+    const auto measure = [&named, &sizes, &measured, chunks](int chunk) {
+        const size_t from = named.size() * size_t(chunk) / size_t(chunks);
+        const size_t to = named.size() * size_t(chunk + 1) / size_t(chunks);
+        for (size_t i = from; i < to; ++i)
+            sizes[i] = PartLabelItem::sizeOf(named[i].first->partName, named[i].first->fontSize);
+        measured.release();
+    };
+    for (int chunk = 1; chunk < chunks; ++chunk) {
+        if (!QThreadPool::globalInstance()->tryStart([&measure, chunk] { measure(chunk); }))
+            measure(chunk);
+    }
+    measure(0);
+    measured.acquire(chunks);
+    for (size_t i = 0; i < named.size(); ++i)
+        addPartLabel(*named[i].first, named[i].second, sizes[i]);
 }
 
-void BoardBuilder::addPartLabel(PartItem &part, int section)
+bool BoardBuilder::labelled(const PartItem &part, int section) const
 {
     if (section == 0)
-        return;
+        return false;
     if (section == 1) {
         const bool excluded = m_drawing.nameKey.contains(QLatin1String(")PCSAC_"))
             && (part.partName == QLatin1String("X0347") || part.partName == QLatin1String("J18"));
         if (CKolFunction::getEdition() != CKolFunction::VehicleEdition || excluded)
-            return;
+            return false;
     }
+    return true;
+}
+
+void BoardBuilder::addPartLabel(PartItem &part, int section, const QSizeF &size)
+{
     qint32 side = section <= 2 ? -10 : section - 2;
     if (m_drawing.nameKey == QLatin1String(ShiftedLabels) && (section == 2 || section == 3))
         side = section - 1;
-    auto *label = new PartLabelItem(part.partName, part.fontSize);
+    auto *label = new PartLabelItem(part.partName, part.fontSize, size);
     label->setPart(&part);
     part.label = label;
     if (section != 5)

@@ -47,7 +47,9 @@ private:
     void readBoardRect(const QRect &rect);
     void readOutlines(const BoardFileData &board);
     void readParts(const BoardFileData &board);
-    void addPartLabel(PartItem &part, int section);
+    // Whether a part of a section of the file has its name shown beside it.
+    bool labelled(const PartItem &part, int section) const;
+    void addPartLabel(PartItem &part, int section, const QSizeF &size);
     void readNetGroups();
     void readShields(const QList<QPolygon> &shields);
 

@@ -231,29 +231,46 @@ void BoardBuilder::readTrackLayers(const QList<TrackLayer> &tracks)
             sideB = layer(layerKey);
             m_layout.markLayer(13);
         }
-        // Tracks that follow one another on a layer share an item while they lie close together.
+        // Tracks that follow one another on a layer share an item while they lie close together. An item is made
+        // once all its tracks are known, with room for just their points.
         struct Open
         {
-            CopperLineItem *track = nullptr;
+            PCBLayer *target = nullptr;
+            std::vector<const QPolygon *> polylines;
+            qsizetype points = 0;
             QRect bounds;
         };
         Open openOwn;
+        openOwn.target = own;
         Open openSideB;
-        const auto addTrack = [&](PCBLayer *target, Open &open, const QPolygon &polyline) {
+        openSideB.target = sideB;
+        const auto close = [&](Open &open) {
+            if (open.polylines.empty())
+                return;
+            auto *track = new CopperLineItem(*open.polylines.front(), entry.width);
+            track->reserve(open.points, qsizetype(open.polylines.size()));
+            for (size_t i = 1; i < open.polylines.size(); ++i)
+                track->addPolyline(*open.polylines[i]);
+            track->drawingIndex = m_drawingIndex;
+            open.target->addItem(track);
+            open.polylines.clear();
+            open.points = 0;
+        };
+        const auto addTrack = [&](Open &open, const QPolygon &polyline) {
             const QRect bounds = polyline.boundingRect();
-            const QRect together = open.track ? open.bounds.united(bounds) : bounds;
-            if (open.track && open.track->polylineCount() < shapesPerItem && together.width() <= itemSide
-                && together.height() <= itemSide) {
-                open.track->addPolyline(polyline);
+            const QRect together = open.polylines.empty() ? bounds : open.bounds.united(bounds);
+            if (open.polylines.empty()
+                || (open.polylines.size() < size_t(shapesPerItem) && together.width() <= itemSide
+                    && together.height() <= itemSide)) {
+                open.polylines.push_back(&polyline);
+                open.points += polyline.size();
                 open.bounds = together;
                 return;
             }
-            if (open.track)
-                open.track->squeeze();
-            open.track = new CopperLineItem(polyline, entry.width);
-            open.track->drawingIndex = m_drawingIndex;
+            close(open);
+            open.polylines.push_back(&polyline);
+            open.points = polyline.size();
             open.bounds = bounds;
-            target->addItem(open.track);
         };
         for (const QPolygon &polyline : entry.polylines) {
             PCBLayer *target = own;
@@ -265,12 +282,10 @@ void BoardBuilder::readTrackLayers(const QList<TrackLayer> &tracks)
                         && !(c.x() >= m_layout.sideARect.left() && c.x() <= m_layout.sideARect.right()));
                 target = onB ? sideB : own;
             }
-            addTrack(target, target == own ? openOwn : openSideB, polyline);
+            addTrack(target == own ? openOwn : openSideB, polyline);
         }
-        for (const Open &open : {openOwn, openSideB}) {
-            if (open.track)
-                open.track->squeeze();
-        }
+        close(openOwn);
+        close(openSideB);
     }
 }
 

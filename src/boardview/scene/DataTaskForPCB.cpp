@@ -20,6 +20,7 @@
 #include <QDebug>
 #include <QHash>
 #include <QMutexLocker>
+#include <QSet>
 
 BoardLabels::~BoardLabels()
 {
@@ -33,13 +34,20 @@ QString padKey(const QString &part, const QString &pin)
     return part + QChar(0) + pin;
 }
 
-// The first record of a list for each part and pin name.
-QHash<QString, PadRecord *> firstByName(const DrawingInfo &drawing, const QList<PadRecord *> &records)
+QString padKey(const DrawingInfo &drawing, const PadRecord &record)
+{
+    return padKey(BoardNames::partName(drawing, record), BoardNames::pinName(drawing, record));
+}
+
+// The first record of a list for each part and pin name that is asked for.
+QHash<QString, PadRecord *> firstByName(
+    const DrawingInfo &drawing, const QList<PadRecord *> &records, const QSet<QString> &wanted)
 {
     QHash<QString, PadRecord *> first;
+    first.reserve(wanted.size());
     for (PadRecord *record : records) {
-        const QString key = padKey(BoardNames::partName(drawing, *record), BoardNames::pinName(drawing, *record));
-        if (!first.contains(key))
+        const QString key = padKey(drawing, *record);
+        if (wanted.contains(key) && !first.contains(key))
             first.insert(key, record);
     }
     return first;
@@ -89,13 +97,23 @@ std::unique_ptr<BoardReferences> DataTaskForPCB::readReferences(DrawingInfo &dra
     auto result = std::make_unique<BoardReferences>();
     CKolFileRW::readExcelRVData(drawing.rvFileName, result->pins, result->nets, result->parts);
 
+    // The look-ups over the board's pads are made only for the names the reference data holds.
+    QSet<QString> pinKeys;
+    pinKeys.reserve(result->pins.size());
+    for (const PinReferenceRecord &entry : std::as_const(result->pins))
+        pinKeys.insert(padKey(entry.partName, entry.pinName));
     QHash<const PadRecord *, QGraphicsItem *> itemOf;
-    for (QGraphicsItem *item : std::as_const(drawing.padItems)) {
-        if (TextPadItem *pad = TextPadItem::from(item))
-            itemOf.insert(pad->record(), item);
+    QHash<QString, PadRecord *> firstPads;
+    QHash<QString, PadRecord *> firstRound;
+    if (!pinKeys.isEmpty()) {
+        itemOf.reserve(drawing.padItems.size());
+        for (QGraphicsItem *item : std::as_const(drawing.padItems)) {
+            if (TextPadItem *pad = TextPadItem::from(item))
+                itemOf.insert(pad->record(), item);
+        }
+        firstPads = firstByName(drawing, drawing.padRecords, pinKeys);
+        firstRound = firstByName(drawing, drawing.roundPadRecords, pinKeys);
     }
-    const QHash<QString, PadRecord *> firstPads = firstByName(drawing, drawing.padRecords);
-    const QHash<QString, PadRecord *> firstRound = firstByName(drawing, drawing.roundPadRecords);
     for (qsizetype i = result->pins.size() - 1; i >= 0 && !isPageClosed(drawing); --i) {
         PinReferenceRecord &entry = result->pins[i];
         const QString key = padKey(entry.partName, entry.pinName);
@@ -107,9 +125,12 @@ std::unique_ptr<BoardReferences> DataTaskForPCB::readReferences(DrawingInfo &dra
     }
 
     QHash<QString, PartItem *> parts;
-    for (PartItem *part : std::as_const(drawing.partItems)) {
-        if (!parts.contains(part->partName))
-            parts.insert(part->partName, part);
+    if (!result->parts.isEmpty()) {
+        parts.reserve(drawing.partItems.size());
+        for (PartItem *part : std::as_const(drawing.partItems)) {
+            if (!parts.contains(part->partName))
+                parts.insert(part->partName, part);
+        }
     }
     for (qsizetype i = 0; i < result->parts.size() && !isPageClosed(drawing); ++i) {
         if (PartItem *part = parts.value(result->parts[i].name))
@@ -143,21 +164,32 @@ void DataTaskForPCB::nameTheBoard(DrawingInfo &drawing, BoardLabels &labels) con
 void DataTaskForPCB::measuredValues(const DrawingInfo &drawing, BoardLabels &labels) const
 {
     CKolFileRW::readPinDataRVs();
+    // The user's values for this board, then the first plain pad of each of their part and pin names.
+    const QString account = CKolFunction::loginInfo.userId;
+    QList<PinValueRecord> values;
+    {
+        QMutexLocker lock(&g_pinResistancesLock);
+        for (const PinValueRecord &record : std::as_const(g_pinResistances)) {
+            if (record.model == drawing.parentNameKey && record.createAccount == account)
+                values.append(record);
+        }
+    }
+    if (values.isEmpty())
+        return;
+    QSet<QString> wanted;
+    for (const PinValueRecord &record : std::as_const(values))
+        wanted.insert(padKey(record.part, record.pinNo));
     QHash<QString, TextPadItem *> pads;
+    pads.reserve(wanted.size());
     for (QGraphicsItem *item : drawing.padItems) {
         TextPadItem *pad = TextPadItem::from(item);
         if (!pad || !BoardItemType::isPlainPad(pad->type()))
             continue;
-        const QString key
-            = padKey(BoardNames::partName(drawing, *pad->record()), BoardNames::pinName(drawing, *pad->record()));
-        if (!pads.contains(key))
+        const QString key = padKey(drawing, *pad->record());
+        if (wanted.contains(key) && !pads.contains(key))
             pads.insert(key, pad);
     }
-    const QString account = CKolFunction::loginInfo.userId;
-    QMutexLocker lock(&g_pinResistancesLock);
-    for (const PinValueRecord &record : std::as_const(g_pinResistances)) {
-        if (record.model != drawing.parentNameKey || record.createAccount != account)
-            continue;
+    for (const PinValueRecord &record : std::as_const(values)) {
         if (TextPadItem *pad = pads.value(padKey(record.part, record.pinNo)))
             labels.measured.append({pad, record.value});
     }

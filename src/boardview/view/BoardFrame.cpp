@@ -344,12 +344,15 @@ const BoardFrame::Holds &BoardFrame::holdsOf(const PCBLayer &layer)
         return holds;
     holds = {items.size(), items.empty() ? nullptr : items.front(), false, false, true, true};
     for (const QGraphicsItem *item : items) {
-        holds.pads = holds.pads || BoardItemType::isPad(item->type());
-        holds.parts = holds.parts || item->type() == BoardItemType::Part;
-        holds.plain = holds.plain && paintsAlone(item->type());
+        const int type = item->type();
+        holds.pads = holds.pads || BoardItemType::isPad(type);
+        holds.parts = holds.parts || type == BoardItemType::Part;
+        holds.plain = holds.plain && paintsAlone(type);
         holds.lines = holds.lines
-            && (item->type() == BoardItemType::Track || item->type() == BoardItemType::Line
-                || item->type() == BoardItemType::Part);
+            && (type == BoardItemType::Track || type == BoardItemType::Line || type == BoardItemType::Part);
+        // Nothing further can change.
+        if (holds.pads && holds.parts && !holds.plain && !holds.lines)
+            break;
     }
     return holds;
 }

@@ -102,6 +102,9 @@ public:
     // A pin that may have moved, zoomed or been marked: its group file follows shortly, at most a few times a
     // second however often this comes.
     void labelChanged(Duru::Label *pin);
+    // The floating bar stays in front of every pin, however large: a pin that comes up, forward or goes away
+    // asks for this. While no pin is shown the bar is an ordinary tool window that other programs may cover.
+    void keepBarInFront();
     bool isQuitting() const { return quitting; }
     QString historyFolder() const;
     QString groupFolder(const LabelGroup *group) const;
@@ -176,6 +179,8 @@ private:
     // Saves the group settings and the groups; from now on a closed pin keeps its group and its image.
     void prepareQuit();
     void setupFlowBar();
+    static Qt::WindowFlags barFlags(bool abovePins);
+    void placeBarAbovePins();
     void buildGroupMenu();
     void buildQuickDrawMenu();
     void showActivePins(bool shown);

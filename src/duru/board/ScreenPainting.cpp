@@ -11,6 +11,7 @@
 #include "ui_ControlWidget.h"
 #include "ui_FlowBar.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
@@ -35,7 +36,7 @@ void Screen::registerHotkeys()
 void Screen::setupFlowBar()
 {
     flowBar = new FlowBar(this);
-    flowBar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    flowBar->setWindowFlags(barFlags(false));
     flowBar->setAttribute(Qt::WA_TranslucentBackground);
     flowBar->move(screenGeometry.x() + (screenGeometry.width() - flowBar->width()) / 2, screenGeometry.y());
     Ui::FlowBar *bar = flowBar->getUi();
@@ -51,6 +52,39 @@ void Screen::setupFlowBar()
     connect(bar->helpToolBtn, &QToolButton::clicked, this, &Screen::doShowHelpWidget);
     connect(bar->quitToolBtn, &QToolButton::clicked, this, &Screen::doQuit);
     flowBar->show();
+}
+
+Qt::WindowFlags Screen::barFlags(bool abovePins)
+{
+    // Above pins the bar keeps out of the window manager's stacking: it lifts a focused window that fills the
+    // screen over whatever stays on top.
+    const Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint;
+    return abovePins ? flags | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint : flags;
+}
+
+void Screen::keepBarInFront()
+{
+    // After the pin's own window has gone to the window manager: one shown is mapped only after its show event.
+    QMetaObject::invokeMethod(this, &Screen::placeBarAbovePins, Qt::QueuedConnection);
+}
+
+void Screen::placeBarAbovePins()
+{
+    if (!flowBar)
+        return;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool pinsShown = std::any_of(windows.begin(), windows.end(),
+        [](const QWidget *window) { return window->isVisible() && qobject_cast<const Duru::Label *>(window); });
+    if (pinsShown != flowBar->windowFlags().testFlag(Qt::X11BypassWindowManagerHint)) {
+        const bool shown = flowBar->isVisible();
+        const QPoint at = flowBar->pos();
+        flowBar->setWindowFlags(barFlags(pinsShown));
+        flowBar->move(at);
+        if (shown)
+            flowBar->show();
+    }
+    if (pinsShown && flowBar->isVisible())
+        flowBar->raise();
 }
 
 void Screen::buildQuickDrawMenu()

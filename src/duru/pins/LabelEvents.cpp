@@ -24,6 +24,9 @@ namespace Duru {
 
 void Label::mousePressEvent(QMouseEvent *event)
 {
+    // The window manager has raised the pin for the press.
+    if (screen)
+        screen->keepBarInFront();
     if (event->button() != Qt::LeftButton)
         return;
     dragOffset = event->globalPosition().toPoint() - pos();
@@ -133,6 +136,8 @@ void Label::escape()
 void Label::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    if (screen)
+        screen->keepBarInFront();
     if (shadowWidget)
         shadowWidget->setActive(true);
 }
@@ -213,6 +218,8 @@ void Label::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (shadowWidget && shadowEnabled)
         shadowWidget->show();
+    if (screen)
+        screen->keepBarInFront();
     if (newGroupDialog && reshowNewGroupDialog) {
         reshowNewGroupDialog = false;
         newGroupDialog->show();
@@ -230,6 +237,8 @@ void Label::showEvent(QShowEvent *event)
 void Label::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    if (screen)
+        screen->keepBarInFront();
     if (shadowWidget)
         shadowWidget->hide();
     if (newGroupDialog && newGroupDialog->isVisible()) {

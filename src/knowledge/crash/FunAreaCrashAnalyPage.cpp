@@ -186,7 +186,10 @@ void FunAreaCrashAnalyPage::buildForm()
     auto *header = named<QWidget>("widget_2");
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 0, 0);
-    headerRow->addWidget(caption("analyResultLabel", tr("分析结果")));
+    // As wide as the captions above and below it, so that its text stands off the pane's border as theirs do.
+    QLabel *analysisCaption = caption("analyResultLabel", tr("分析结果"));
+    analysisCaption->setMinimumWidth(analysisCaption->maximumWidth());
+    headerRow->addWidget(analysisCaption);
     auto *ai = named<QPushButton>("AiBtn");
     ai->setText(tr("AI分析"));
     ai->setFixedSize(74, 23);

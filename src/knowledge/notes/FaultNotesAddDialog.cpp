@@ -10,6 +10,7 @@
 #include "platform/AppFolder.h"
 #include "server/rest/CKolServer.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/Theme.h"
 #include "widgets/dialogs/MsgBox.h"
 
 #include <QDir>
@@ -33,7 +34,7 @@ constexpr qint64 MaxPictureBytes = 1048576;
 const char *const formRules
     = "QLabel { color: white; font-size: 14px; }\n"
       "QLineEdit { background: transparent; border: 1px solid #01F1EF; border-radius: 2px; color: white; }\n"
-      "QPushButton { border: none; background-color: #0096FB; border-radius: 2px; color: white; padding: 0 6px; }\n"
+      "QPushButton { border: none; background-color: %1; border-radius: 2px; color: white; padding: 0 6px; }\n"
       "QPlainTextEdit { background: transparent; border: 1px solid #01F1EF; border-radius: 2px; color: white; "
       "font-size: 14px; }\n"
       "QPushButton#closeButton { background: transparent; image: url(:/imgs/login_dialog/close_icon.png); "
@@ -108,7 +109,7 @@ void FaultNotesAddDialog::buildForm()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("FaultNotesAddDialog"));
     resize(500, 432);
-    setStyleSheet(QLatin1String(formRules));
+    setStyleSheet(QString::fromLatin1(formRules).arg(captionBlue()));
 
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));

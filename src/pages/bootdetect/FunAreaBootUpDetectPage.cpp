@@ -13,6 +13,7 @@
 #include "pages/bootdetect/CustomPlotEx.h"
 #include "pages/bootdetect/FunAreaIphoneBootUp.h"
 #include "pages/bootdetect/PlotHelpers.h"
+#include "pages/common/ButtonWidth.h"
 #include "pages/common/WholeTexts.h"
 #include "pages/common/WifiDialogs.h"
 #include "pages/common/WifiSetup.h"
@@ -150,6 +151,9 @@ FunAreaBootUpDetectPage::FunAreaBootUpDetectPage(QWidget *parent) : QWidget(pare
     uartConnect->setStyleSheet(uartConnect->styleSheet()
         + QStringLiteral("PushButton[isConnected=\"true\"] { background: #FF8C00; color: white; } "
                          "PushButton[isConnected=\"true\"]:hover { background: #FFA500; }"));
+    // Connecting and disconnecting change their texts, not their widths: no button of their rows moves.
+    for (QPushButton *connect : {static_cast<QPushButton *>(ui->topOpeConnectBtn), ui->bottomOpeConnectBtn})
+        fitWidthToTexts(connect, {tr("连接"), tr("断开")});
     // The picture's ends hold its two marks and keep their size; its middle stretches behind the text.
     ui->AiBtn0->setStyleSheet(
         QStringLiteral("QPushButton { border-image: url(:/imgs/body_widget/ai2_btn_icon.png) 0 28 0 28 stretch; "

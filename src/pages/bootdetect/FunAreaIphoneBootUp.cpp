@@ -12,6 +12,7 @@
 #include "instruments/link/CKolSerialPort.h"
 #include "instruments/link/CKolUsb.h"
 #include "pages/bootdetect/BootLinks.h"
+#include "pages/common/ButtonWidth.h"
 #include "pages/common/DeviceChoice.h"
 #include "pages/common/DriverInstaller.h"
 #include "pages/common/WholeTexts.h"
@@ -219,6 +220,7 @@ void FunAreaIphoneBootUp::buildForm()
     bootLogLabel->setText(tr("开机日志"));
     QMetaObject::connectSlotsByName(this);
     WholeTexts::keepWholeIn(this);
+    fitWidthToTexts(connectBtn, {tr("连接"), tr("断开")});
 }
 
 bool FunAreaIphoneBootUp::connected()

@@ -3,6 +3,7 @@
 #include "core/Preferences.h"
 #include "core/base/Log.h"
 #include "pages/chiptest/FormParts.h"
+#include "pages/common/ButtonWidth.h"
 #include "pages/common/WholeTexts.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/buttons/PushButton.h"
@@ -86,6 +87,7 @@ void FunAreaElectronMicroscopyPage::buildForm()
     m_connectBtn = FormParts::button(buttons, "connectBtn", tr("连接"));
     refresh->setMinimumWidth(75);
     m_connectBtn->setMinimumWidth(75);
+    fitWidthToTexts(m_connectBtn, {tr("连接"), tr("断开")});
     row->addWidget(label);
     row->addWidget(m_deviceBox);
     row->addWidget(refresh);

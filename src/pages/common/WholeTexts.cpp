@@ -114,17 +114,8 @@ protected:
         const QEvent::Type type = event->type();
         if (type == QEvent::Paint || type == QEvent::FontChange || type == QEvent::StyleChange) {
             auto *button = static_cast<QPushButton *>(watched);
-            QStyleOptionButton option;
-            option.initFrom(button);
-            option.text = button->text();
-            option.icon = button->icon();
-            option.iconSize = button->iconSize();
-            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-            int text = button->fontMetrics().horizontalAdvance(button->text()) + 4;
-            if (!button->icon().isNull())
-                text += button->iconSize().width() + 4;
-            const int needed = button->width() + text - room.width();
-            if (!button->text().isEmpty() && text > room.width()) {
+            const int needed = WholeTexts::leastWidthFor(button, button->text());
+            if (!button->text().isEmpty() && needed > button->width()) {
                 button->setMinimumWidth(needed);
                 if (button->maximumWidth() < needed)
                     button->setMaximumWidth(needed);
@@ -139,6 +130,21 @@ protected:
 } // namespace
 
 namespace WholeTexts {
+
+int leastWidthFor(const QPushButton *button, const QString &text)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = text;
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    // The frame and padding take the same room at any width.
+    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    int content = button->fontMetrics().horizontalAdvance(text) + 4;
+    if (!button->icon().isNull())
+        content += button->iconSize().width() + 4;
+    return button->width() - room.width() + content;
+}
 
 void keepEntriesWhole(QComboBox *box)
 {

@@ -1,6 +1,8 @@
 #pragma once
 
 class QComboBox;
+class QPushButton;
+class QString;
 class QWidget;
 
 // What the instrument pages do so that names and button texts are never cut, in any language: a drop-down
@@ -10,6 +12,8 @@ class QWidget;
 namespace WholeTexts {
 
 void keepEntriesWhole(QComboBox *box);
+// The least width at which the button shows the text whole: the measure by which a page's buttons widen.
+int leastWidthFor(const QPushButton *button, const QString &text);
 // Also for a box whose name the page must show: the box is never narrower than its longest entry, so that the
 // one chosen reads whole in the box itself; the minimum width it had stays the least.
 void showEntriesWhole(QComboBox *box);

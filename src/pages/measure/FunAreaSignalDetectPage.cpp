@@ -83,7 +83,8 @@ FunAreaSignalDetectPage::FunAreaSignalDetectPage(QWidget *parent) : QWidget(pare
             QLatin1String(box.model), QLatin1String(box.identity));
     buildForm();
     WholeTexts::keepWholeIn(this);
-    for (GradBgComboBox *named : {m_deviceCombo, m_busCombo})
+    // The device, the bus and the source the buses come from read whole in their boxes.
+    for (GradBgComboBox *named : {m_deviceCombo, m_busCombo, m_sourceCombo})
         WholeTexts::showEntriesWhole(named);
     if (SignalBoxLinks *links = SignalBoxLinks::existing()) {
         setConnectedLook(links->connected());
@@ -315,8 +316,6 @@ void FunAreaSignalDetectPage::showHandle(bool checked)
         return;
     drawing->addSourceTags();
     m_sourceCombo->addItems(drawing->sourceTags);
-    m_sourceCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_sourceCombo->setMinimumWidth(m_sourceCombo->sizeHint().width());
     const qsizetype official = drawing->sourceTags.indexOf(BusSources::official());
     if (!drawing->sourceTags.isEmpty())
         m_sourceCombo->setCurrentIndex(int(std::max<qsizetype>(official, 0)));

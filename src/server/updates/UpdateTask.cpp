@@ -150,7 +150,8 @@ void refreshPinResistances(const LoginInfo &login)
     } else {
         sendErrorLog(QStringLiteral("pinRFile.json有新数据"));
         const QString address = login.sys_info.value(QLatin1String("pinRFile.json")).toString();
-        if (downloadDataFile(address, g_dataFolder, QStringLiteral("pinRFile.json"), QString()))
+        const QString fileName = QStringLiteral("pinRFile.json");
+        if (downloadDataFile(address, g_dataFolder, fileName, QString(), DownloadCheck::forFile(fileName)))
             settings.setValue(QStringLiteral("pinRMTimeS"), version);
     }
     CKolFileRW::readPinDataRVs();

@@ -1,4 +1,5 @@
 #include "shell/toolbar/HoveringToolBarNew.h"
+
 #include "ui_HoveringToolBarNew.h"
 
 #include "boardview/items/BoardLook.h"
@@ -12,6 +13,7 @@
 #include "platform/gui/Compositing.h"
 #include "widgets/dialogs/MsgBox.h"
 
+#include <QAbstractButton>
 #include <QBitmap>
 #include <QDebug>
 #include <QMouseEvent>
@@ -45,6 +47,9 @@ void storeRotation(int degrees)
 HoveringToolBarNew::HoveringToolBarNew(QWidget *parent) : QWidget(parent), ui(new Ui::HoveringToolBarNew)
 {
     ui->setupUi(this);
+    // A caption with an ampersand ("AI Q&A") shows it, instead of underlining the letter after it.
+    for (QAbstractButton *button : findChildren<QAbstractButton *>())
+        button->setText(button->text().replace(u'&', QLatin1String("&&")));
     // It never takes the keyboard: the main window keeps it, and with it the Space key of the show modes.
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -1,6 +1,7 @@
 #include "widgets/buttons/PushButton.h"
 
 #include "core/Edition.h"
+#include "core/Preferences.h"
 #include "core/TextUtils.h"
 #include "widgets/FunArea.h"
 #include "widgets/Theme.h"
@@ -9,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,9 +56,32 @@ QString plainCaptionColor()
     return themed("white", "#454f63");
 }
 
-const QString highlightColor = QStringLiteral("#00E7FB");
+// The lit cyan of a chosen function reads on the dark column; on the light theme's pale column it is taken darker
+// in its own hue until it reads.
+QColor highlightInk()
+{
+    const QColor cyan(QStringLiteral("#00E7FB"));
+    return g_darkTheme ? cyan : readableInk(cyan, QColor(QStringLiteral("#eef8ff")));
+}
+
+// A line picture in the given colour, its shape kept.
+QPixmap inked(const QPixmap &picture, const QColor &ink)
+{
+    if (picture.isNull())
+        return picture;
+    QPixmap result = picture;
+    QPainter painter(&result);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(result.rect(), ink);
+    return result;
+}
 
 } // namespace
+
+QString PushButton::highlightCaptionColor()
+{
+    return highlightInk().name(QColor::HexRgb).toUpper();
+}
 
 PushButton::PushButton(QWidget *parent) : QPushButton(parent)
 { }
@@ -199,14 +224,15 @@ void PushButton::updateFunAreaBtnState(int funAreaIndex)
     if (!m_iconLabel)
         return;
     const bool checked = isChecked();
-    m_iconLabel->setPixmap(QPixmap(funAreaIcon(funAreaIndex, checked)));
+    const QPixmap icon(funAreaIcon(funAreaIndex, checked));
+    m_iconLabel->setPixmap(checked && !g_darkTheme ? inked(icon, highlightInk()) : icon);
     restyleCaption(checked);
 }
 
 void PushButton::restyleCaption(bool highlighted)
 {
     if (m_captionLabel)
-        m_captionLabel->setStyleSheet(captionSheet(highlighted ? highlightColor : plainCaptionColor()));
+        m_captionLabel->setStyleSheet(captionSheet(highlighted ? highlightCaptionColor() : plainCaptionColor()));
 }
 
 void PushButton::mousePressEvent(QMouseEvent *event)

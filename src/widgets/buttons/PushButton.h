@@ -36,6 +36,10 @@ public:
     // A function-area button's icon and caption colour from its checked state and its page number.
     void updateFunAreaBtnState(int funAreaIndex);
     QLabel *textLabel() const { return m_captionLabel; }
+    // A function-area button's caption lit (checked or under the mouse) or plain.
+    void restyleCaption(bool highlighted);
+    // The lit caption's colour in the current theme: one that reads on the function column.
+    static QString highlightCaptionColor();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -51,7 +55,6 @@ private:
     void buildBackLink();
     void buildFunAreaButton(const QString &iconPath, const QString &caption);
     void buildPictureLink();
-    void restyleCaption(bool highlighted);
 
     int m_type = -1;
     bool m_pressed = false;

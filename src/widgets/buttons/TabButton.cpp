@@ -121,7 +121,7 @@ void TabButton::paintEvent(QPaintEvent *event)
         painter.setRenderHint(QPainter::Antialiasing);
         if (isChecked()) {
             painter.setPen(QColor(0, 248, 255));
-            painter.setBrush(QColor(0, 149, 251));
+            painter.setBrush(QColor(captionBlue()));
         } else {
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(QString(m_hovered ? themed("#3D3C41", "#BEBEBE") : themed("#48474D", "#CECECE"))));

@@ -46,11 +46,11 @@ TEST_F(ForumTest, TheForumLoadsForVisitorsAndForTheLoggedInUser)
     EXPECT_EQ(community->view(), nullptr) << "made when the page is first shown";
     click(&page, "communityTabBtn");
     ASSERT_NE(community->view(), nullptr);
-    ASSERT_EVENTUALLY(shows(community->view(), "维修社区", "欢迎访问"));
+    ASSERT_EVENTUALLY(shows(community->view(), "维修社区 Repair community", "欢迎访问"));
 
     ASSERT_TRUE(logIn());
     page.successLoginRefresh();
-    ASSERT_EVENTUALLY(shows(community->view(), "维修社区", CKolFunction::loginInfo.nickname));
+    ASSERT_EVENTUALLY(shows(community->view(), "维修社区 Repair community", CKolFunction::loginInfo.nickname));
     Display::screenshot("logged-in", &page);
     QThreadPool::globalInstance()->waitForDone();
 }
@@ -65,9 +65,9 @@ TEST_F(ForumTest, ADrawingsForumPageShowsItsModel)
     page.setIndex(int(CKolFunction::nodeInfos.size()) - 1);
     page.resize(500, 640);
     ASSERT_TRUE(Display::showAndWait(&page));
-    ASSERT_EVENTUALLY(shows(page.view(), "维修案例", "A2337"));
+    ASSERT_EVENTUALLY(shows(page.view(), "维修案例 Repair cases", "A2337"));
     click(&page, "askBtn");
-    ASSERT_EVENTUALLY(shows(page.view(), "维修问答", "A2337"));
+    ASSERT_EVENTUALLY(shows(page.view(), "维修问答 Questions", "A2337"));
 }
 
 TEST_F(ForumTest, ADownloadFromAnyForumPageAsksWhereAndShowsItsProgress)

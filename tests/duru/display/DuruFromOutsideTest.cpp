@@ -2,6 +2,7 @@
 #include "duru/MarkFixture.h"
 
 #include "duru/Serializer.h"
+#include "duru/bar/FlowBar.h"
 #include "duru/board/Controls.h"
 #include "duru/pins/MarkControls.h"
 
@@ -641,4 +642,50 @@ TEST_F(DuruFromOutside, TheBarsMenusAndDragStartWhereTheBarIsAfterACapture)
         const auto moved = waitForWindow(BarSize);
         return moved && moved->geometry.topLeft() == bar->geometry.topLeft() + QPoint(20, 6);
     })) << "dragged by the distance the pointer went";
+}
+
+TEST_F(DuruFromOutside, TheBarStaysInFrontOfAPinAsLargeAsTheScreen)
+{
+    pinClipboard(ScreenSize, Qt::darkGreen);
+    startPainting();
+    // With no pin on the screen it is an ordinary tool window, which another program's window covers.
+    const auto alone = waitForWindow(BarSize);
+    ASSERT_TRUE(alone);
+    const auto coveredBy = [&](const QImage &picture) {
+        return waitFor([&] {
+            return screen().convertToFormat(QImage::Format_RGB32).copy(alone->geometry)
+                == picture.convertToFormat(QImage::Format_RGB32).copy(alone->geometry);
+        });
+    };
+    backdrop->raise();
+    ASSERT_TRUE(activate(backdrop.get()));
+    EXPECT_TRUE(coveredBy(backdrop->grab().toImage()));
+
+    ASSERT_TRUE(keys("F3"));
+    ASSERT_TRUE(waitForWindow(ScreenSize));
+    // A click raises the pin; the bar's capture button is still the one under the pointer.
+    ASSERT_TRUE(click({900, 700}));
+    const auto bar = waitForWindow(BarSize);
+    ASSERT_TRUE(bar);
+    FlowBar form(nullptr);
+    ASSERT_TRUE(click(bar->geometry.topLeft() + centreOf(form, BarSize, "screenShotToolBtn")));
+    ASSERT_TRUE(waitUntilGone(BarSize)) << "the capture began";
+    ASSERT_TRUE(drag({{300, 300}, {350, 350}, {400, 400}}));
+    EXPECT_TRUE(waitForWindow(ToolbarSize));
+
+    // The capture finished and the pin closed, the bar is ordinary again.
+    const auto screenSized = [] {
+        const QList<Window> shown = windows();
+        return std::count_if(
+            shown.begin(), shown.end(), [](const Window &w) { return w.geometry.size() == ScreenSize; });
+    };
+    ASSERT_TRUE(keys("Return"));
+    ASSERT_TRUE(waitUntilGone(ToolbarSize));
+    ASSERT_TRUE(waitFor([&] { return screenSized() == 1; })) << "the pin is back, the board gone";
+    ASSERT_TRUE(click({900, 700}));
+    ASSERT_TRUE(keys("Escape"));
+    ASSERT_TRUE(waitUntilGone(ScreenSize));
+    backdrop->raise();
+    ASSERT_TRUE(activate(backdrop.get()));
+    EXPECT_TRUE(coveredBy(backdrop->grab().toImage()));
 }

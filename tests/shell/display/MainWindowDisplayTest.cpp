@@ -16,6 +16,7 @@
 #include "shell/MainWidget.h"
 #include "shell/toolbar/HoveringToolBarNew.h"
 #include "widgets/FunArea.h"
+#include "widgets/ScrollArea.h"
 #include "widgets/SearchBox.h"
 #include "widgets/SplashScreen.h"
 #include "widgets/buttons/PushButton.h"
@@ -350,6 +351,64 @@ TEST_F(MainWindowDisplay, AtTheLeastWidthTheBarCoversNothing)
     EXPECT_EVENTUALLY(g_hoveringToolBar->isVisible());
     settle();
     EXPECT_EQ(coveredControls(), QStringList());
+}
+
+// At the window's least size, a vehicle board open, the top bar's buttons run past its right end and the zone
+// buttons below their column: each shows its bar without the pointer over it, and the wheel brings the last
+// button wholly into view. The catalogue's buttons keep their whole captions.
+TEST_F(MainWindowDisplay, AtTheLeastSizeEveryControlIsWholeOrReachable)
+{
+    useVehicleEdition();
+    for (const int language : {1, 0}) {
+        useLanguage(language);
+        CKolFunction::nodeInfos.clear();
+        CKolFunction::lanInfos.clear();
+        makeWindow();
+        g_splashScreen->close();
+        ASSERT_TRUE(Display::showAndWait(window.get()));
+        window->doTreeItemDoubleClicked(drawingNumber(QStringLiteral("IDS_TSL_MODEL3_motherboard_PCB")), QString());
+        settle();
+        window->resize(window->minimumSizeHint());
+        ASSERT_EVENTUALLY(window->size() == window->minimumSizeHint());
+        settle();
+        Display::screenshot(QStringLiteral("least-size-%1").arg(language));
+        for (const char *name : {"resetContentsBtn", "contentsQueryExplainBtn"}) {
+            auto *button = window->findChild<QPushButton *>(QLatin1String(name));
+            ASSERT_TRUE(button) << name;
+            EXPECT_GE(button->width(), button->sizeHint().width()) << name << " " << language;
+        }
+        const struct
+        {
+            const char *area;
+            const char *last;
+        } rows[] = {{"topFormScrollArea", "searchBtn"}, {"btnScrollArea", "maintenanceManualBtn"}};
+        for (const auto &row : rows) {
+            auto *area = window->findChild<ScrollArea *>(QLatin1String(row.area));
+            ASSERT_TRUE(area) << row.area;
+            ASSERT_TRUE(area->overlay()) << row.area;
+            EXPECT_TRUE(area->overlay()->isVisible()) << row.area << " " << language;
+            auto *last = window->findChild<QWidget *>(QLatin1String(row.last));
+            ASSERT_TRUE(last) << row.last;
+            EXPECT_GE(area->viewport()->width(), row.area == std::string_view("btnScrollArea") ? 28 : 0)
+                << "the zone buttons are not narrowed";
+            // Wholly in the area's view along the row.
+            const auto inView = [&] {
+                const QRect placed(last->mapTo(area->viewport(), QPoint(0, 0)), last->size());
+                const QRect view = area->viewport()->rect();
+                return area->type() == ScrollArea::Horizontal
+                    ? placed.left() >= view.left() && placed.right() <= view.right()
+                    : placed.top() >= view.top() && placed.bottom() <= view.bottom();
+            };
+            QWidget *over = area->viewport();
+            for (int step = 0; step < 40 && !inView(); ++step) {
+                QWheelEvent wheel(QPointF(5, 5), over->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(over, &wheel);
+                settle();
+            }
+            EXPECT_TRUE(inView()) << row.last << " " << language;
+        }
+    }
 }
 
 // While the function area fills the body the board's pane is squeezed to nothing; shown again, the board is

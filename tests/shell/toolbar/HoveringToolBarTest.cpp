@@ -1,6 +1,7 @@
 #include "ToolBarBoard.h"
 #include "support/ModalBoxAnswerer.h"
 
+#include "account/CommunityPages.h"
 #include "core/WindowState.h"
 #include "shell/toolbar/HoveringToolBarNew.h"
 
@@ -8,6 +9,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,30 @@ TEST_F(HoveringToolBarTest, ShowModeToggles)
     QSignalSpy ai(&bar, &HoveringToolBarNew::aiQuestionsRequested);
     button("AIBtn")->click();
     EXPECT_EQ(ai.size(), 1);
+}
+
+// English captions of buttons that hold an ampersand show it as it stands: the floating bar's AI button and the
+// community page's questions.
+TEST(EnglishCaptions, AnAmpersandIsShownAndUnderlinesNothing)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/translation/KLV_Drawing_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    HoveringToolBarNew bar;
+    FunAreaCommunityPage community;
+    QCoreApplication::removeTranslator(&english);
+    const struct
+    {
+        QWidget *window;
+        const char *button;
+        const char *caption;
+    } cases[] = {{&bar, "AIBtn", "AI Q&A"}, {&community, "askBtn", "Q&A"}};
+    for (const auto &c : cases) {
+        auto *button = c.window->findChild<QPushButton *>(QLatin1String(c.button));
+        ASSERT_TRUE(button) << c.button;
+        EXPECT_TRUE(QKeySequence::mnemonic(button->text()).isEmpty()) << button->text().toStdString();
+        EXPECT_EQ(button->text().replace(QLatin1String("&&"), QLatin1String("&")), c.caption);
+    }
 }
 
 TEST_F(HoveringToolBarTest, ThePhotoSwitchesOrItsAbsenceIsShown)

@@ -1,5 +1,7 @@
 #include "KitTest.h"
+#include "support/Contrast.h"
 
+#include "widgets/Theme.h"
 #include "widgets/buttons/MenuItem.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/buttons/TabButton.h"
@@ -147,18 +149,41 @@ TEST(PushButton, FunctionAreaButtonFollowsItsCheckedStateAndTheMouse)
     for (const bool dark : {true, false}) {
         useDarkTheme(dark);
         const QString plain = dark ? "white" : "#454f63";
+        // The lit cyan as it is on the dark column, taken darker until it reads on the light theme's pale one.
+        const QString lit = PushButton::highlightCaptionColor();
+        const QColor column(dark ? "#23252c" : "#eef8ff");
+        if (dark) {
+            EXPECT_EQ(lit, "#00E7FB");
+        }
+        EXPECT_GE(contrastRatio(QColor(lit), column), 4.5) << lit.toStdString();
         PushButton button;
         button.setCheckable(true);
         button.setType(PushButton::FunAreaButton, ":/imgs/fun_area_page/schematic_icon%1.png", "原理图");
 
         button.setChecked(true);
         button.updateFunAreaBtnState(0);
-        EXPECT_TRUE(
-            showsPicture(button.findChild<QLabel *>()->pixmap(), ":/imgs/fun_area_page/schematic_icon_checked.png"));
-        EXPECT_EQ(captionColor(button), "#00E7FB");
+        const QPixmap checkedIcon = button.findChild<QLabel *>()->pixmap();
+        if (dark) {
+            EXPECT_TRUE(showsPicture(checkedIcon, ":/imgs/fun_area_page/schematic_icon_checked.png"));
+        } else {
+            // The checked picture's lines, in the readable ink.
+            const QImage lines = checkedIcon.toImage();
+            int inked = 0;
+            for (int y = 0; y < lines.height(); ++y) {
+                for (int x = 0; x < lines.width(); ++x) {
+                    const QColor pixel = lines.pixelColor(x, y);
+                    if (pixel.alpha() == 255) {
+                        ++inked;
+                        EXPECT_GE(contrastRatio(pixel, column), 4.5) << x << "," << y;
+                    }
+                }
+            }
+            EXPECT_GT(inked, 0);
+        }
+        EXPECT_EQ(captionColor(button), lit);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(&button, &leave);
-        EXPECT_EQ(captionColor(button), "#00E7FB");
+        EXPECT_EQ(captionColor(button), lit);
 
         button.setChecked(false);
         button.updateFunAreaBtnState(11);
@@ -166,7 +191,7 @@ TEST(PushButton, FunctionAreaButtonFollowsItsCheckedStateAndTheMouse)
             dark ? ":/imgs/fun_area_page/full_word_bank.png" : ":/imgs/fun_area_page/full_word_bank_light.png"));
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(&button, &enter);
-        EXPECT_EQ(captionColor(button), "#00E7FB");
+        EXPECT_EQ(captionColor(button), lit);
         QApplication::sendEvent(&button, &leave);
         EXPECT_EQ(captionColor(button), plain);
 
@@ -174,7 +199,7 @@ TEST(PushButton, FunctionAreaButtonFollowsItsCheckedStateAndTheMouse)
             button.setChecked(true);
             button.updateFunAreaBtnState(outside);
             EXPECT_TRUE(button.findChild<QLabel *>()->pixmap().isNull());
-            EXPECT_EQ(captionColor(button), "#00E7FB");
+            EXPECT_EQ(captionColor(button), lit);
         }
     }
 }
@@ -302,6 +327,19 @@ TEST(TabButton, HoveredTabPaintsTheThemesHoverFill)
     const QImage picture = tab.grab().toImage();
     EXPECT_EQ(picture.pixelColor(3, 15), QColor("#BEBEBE"));
     EXPECT_EQ(picture.pixelColor(tab.width() - 1, 3), QColor(Qt::white));
+}
+
+TEST(TabButton, TheCurrentTabsCaptionReadsInBothThemes)
+{
+    for (const bool dark : {true, false}) {
+        useDarkTheme(dark);
+        TabButton tab(1);
+        tab.setAutoExclusive(false);
+        tab.setChecked(true);
+        tab.initHosted("个人中心", false, nullptr);
+        // Inside the outline, whose corners show what lies behind the tab.
+        EXPECT_GE(shownContrastIn(&tab, QRect(3, 2, tab.width() - 16, 17)), 4.5) << dark;
+    }
 }
 
 TEST(TabButton, ClosingTheCurrentTabChecksTheOneThatTakesItsPlace)

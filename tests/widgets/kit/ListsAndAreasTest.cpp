@@ -5,6 +5,7 @@
 #include "widgets/Lists.h"
 #include "widgets/ScrollArea.h"
 #include "widgets/SearchBox.h"
+#include "widgets/Theme.h"
 
 #include <QApplication>
 #include <QCommonStyle>
@@ -161,7 +162,10 @@ QImage paintItem(const QString &display, bool selected)
 TEST(RichTextDelegate, SelectedItemShowsItsPlainTextAndOthersTheirMarkup)
 {
     EXPECT_EQ(paintItem("<b>R12</b>5", true), paintItem("R125", true));
-    EXPECT_EQ(paintItem("<b>R12</b>5", true).pixelColor(1, 1), QColor("#0096FB"));
+    // The selected row is the accent that white text reads on.
+    const QColor ground = paintItem("<b>R12</b>5", true).pixelColor(1, 1);
+    EXPECT_EQ(ground, QColor(captionBlue()));
+    EXPECT_GE(contrastRatio(Qt::white, ground), 4.5);
     EXPECT_NE(paintItem("<b>R12</b>5", false), paintItem("R125", false));
 }
 

@@ -549,7 +549,8 @@ QStringList wordLibrarySeries(const QList<Model> &models)
 QList<BreakDownCode> faultCodes(const QList<Model> &models)
 {
     // The panics that the sample's reports and the simulated phone's boot log hold; the match texts are those
-    // of the normalised panic line (small letters and digits), in order.
+    // of the normalised panic line (small letters and digits), in order. A code has one description for every
+    // interface language: each carries its Chinese and its English.
     const struct
     {
         qint32 id;
@@ -561,12 +562,18 @@ QList<BreakDownCode> faultCodes(const QList<Model> &models)
         const char *zh2;
         const char *parts;
         const char *nets;
-    } rows[] = {{50001, 28, "wdt", "timeout", "", "看门狗超时", "检查 PMU 与 CPU 供电", "U2000,U1000", "PP_CPU_PCORE"},
-        {50002, 18, "smc", "", "", "SMC 异常", "检查 I2C 总线上拉", "U3300", "I2C0_SDA,I2C0_SCL"},
-        {50003, 24, "nand", "", "timeout", "闪存异常", "重植闪存或更换", "U3000", "PP3V0_NAND"},
-        {50004, 38, "mic", "missing", "", "麦克风缺失", "检查尾插排线", "J5600", "AUDIO_I2S0_BCLK"},
-        {50005, 28, SimulatedPhone::PanicMatch, SimulatedPhone::PanicMatch2, "", "电池供电欠压", "检查电池座与主供电",
-            "U2000,J4300", "PP_BATT_VCC,PP_VDD_MAIN"}};
+    } rows[] = {{50001, 28, "wdt", "timeout", "", "看门狗超时 / Watchdog timeout",
+                    "检查 PMU 与 CPU 供电 / Check the PMU and the CPU supply", "U2000,U1000", "PP_CPU_PCORE"},
+        {50002, 18, "smc", "", "", "SMC 异常 / SMC fault", "检查 I2C 总线上拉 / Check the I2C pull-ups", "U3300",
+            "I2C0_SDA,I2C0_SCL"},
+        {50003, 24, "nand", "", "timeout", "闪存异常 / Flash fault", "重植闪存或更换 / Reball or replace the flash",
+            "U3000", "PP3V0_NAND"},
+        {50004, 38, "mic", "missing", "", "麦克风缺失 / Microphone missing",
+            "检查尾插排线 / Check the charging port flex", "J5600", "AUDIO_I2S0_BCLK"},
+        {50005, 28, SimulatedPhone::PanicMatch, SimulatedPhone::PanicMatch2, "",
+            "电池供电欠压 / Battery supply undervoltage",
+            "检查电池座与主供电 / Check the battery connector and the main supply", "U2000,J4300",
+            "PP_BATT_VCC,PP_VDD_MAIN"}};
     QStringList phones;
     for (const Model &model : models) {
         if (!model.deviceName.isEmpty())
@@ -816,15 +823,23 @@ QJsonArray officialParts(int firstBoardParts)
 // boot curve's power chip, the charging circuit and the flash chip.
 QJsonArray forumPosts()
 {
+    // Each text in Chinese and in English, the title with the model's name in each language.
     const struct
     {
-        const char *section, *author, *title, *text;
-    } posts[] = {{"case", "维修小王", "%1 不开机，电流停在 0.32 A",
-                     "开机电流停在 0.32 A 后回落。测量 PP_VDD_MAIN 对地阻值偏低，更换电源管理 U2000 后正常开机。"},
-        {"case", "13900001111", "%1 不充电",
-            "充电口 VBUS 电压正常，电流为零。按充电电路逐点测量，接口识别 U3300 虚焊，补焊后恢复充电。"},
+        const char *section, *author, *title, *titleEn, *text, *textEn;
+    } posts[] = {{"case", "维修小王", "%1 不开机，电流停在 0.32 A", "%1 does not boot, the current stops at 0.32 A",
+                     "开机电流停在 0.32 A 后回落。测量 PP_VDD_MAIN 对地阻值偏低，更换电源管理 U2000 后正常开机。",
+                     "The boot current stops at 0.32 A and falls back. PP_VDD_MAIN read low to ground; it boots "
+                     "again with a new power chip U2000."},
+        {"case", "13900001111", "%1 不充电", "%1 does not charge",
+            "充电口 VBUS 电压正常，电流为零。按充电电路逐点测量，接口识别 U3300 虚焊，补焊后恢复充电。",
+            "VBUS at the port is right, but no current flows. Measured point by point along the charging circuit: "
+            "the port detector U3300 had a dry joint; it charges again once resoldered."},
         {"ask", "13900002222", "%1 更换闪存 U3000 后要写全字库吗？",
-            "要。写入同版本的全字库后再开机激活，全字库页可下载本机的全字库。"}};
+            "%1: does a new flash U3000 need the full flash data?",
+            "要。写入同版本的全字库后再开机激活，全字库页可下载本机的全字库。",
+            "Yes. Write the full flash data of the same version, then boot and activate it; the flash data page "
+            "downloads this model's."}};
     QJsonArray out;
     for (const Catalogue &catalogue : {phoneCatalogue(), vehicleCatalogue()}) {
         for (const Model &model : catalogue.models) {
@@ -832,8 +847,11 @@ QJsonArray forumPosts()
                 out.append(QJsonObject {{QStringLiteral("model"), model.nameKey},
                     {QStringLiteral("section"), QLatin1String(post.section)},
                     {QStringLiteral("author"), QString::fromUtf8(post.author)},
-                    {QStringLiteral("title"), QString::fromUtf8(post.title).arg(model.chineseName)},
-                    {QStringLiteral("text"), QString::fromUtf8(post.text)},
+                    {QStringLiteral("title"),
+                        QString::fromUtf8(post.title).arg(model.chineseName) + QStringLiteral(" / ")
+                            + QString::fromUtf8(post.titleEn).arg(model.englishName)},
+                    {QStringLiteral("text"),
+                        QString::fromUtf8(post.text) + QStringLiteral(" / ") + QString::fromUtf8(post.textEn)},
                     {QStringLiteral("createTime"), QStringLiteral("2024-05-06 10:21:07")}});
             }
         }
@@ -927,9 +945,14 @@ QJsonObject standinFixture(int firstBoardParts)
     const struct
     {
         const char *platform, *nickname, *title, *reply;
-    } reports[] = {{"0", "13900001111", "苹果 12 打开主板图后放大卡顿", "已在 3.0.1 中优化大图的绘制，请更新后再试。"},
-        {"0", "维修小王", "位置图搜索不到 U3300", "位置图已更新，请在个人中心检查数据更新。"},
-        {"1", "13900002222", "Model 3 线束图缺少 X050 针脚说明", "已补充 X050 针脚定义，请更新线束图。"}};
+    } reports[] = {{"0", "13900001111", "苹果 12 打开主板图后放大卡顿 / iPhone 12 lags when its board is zoomed",
+                       "已在 3.0.1 中优化大图的绘制，请更新后再试。/ Large drawings are drawn faster since 3.0.1: "
+                       "please update and try again."},
+        {"0", "维修小王", "位置图搜索不到 U3300 / The layout search does not find U3300",
+            "位置图已更新，请在个人中心检查数据更新。/ The layout is updated: look for the data update in the personal "
+            "centre."},
+        {"1", "13900002222", "Model 3 线束图缺少 X050 针脚说明 / The Model 3 wiring diagram lacks the X050 pins",
+            "已补充 X050 针脚定义，请更新线束图。/ The X050 pins are added: please update the wiring diagram."}};
     static_assert(std::size(reports) == FeedbackReports);
     int id = FirstFeedbackId;
     for (const auto &report : reports) {

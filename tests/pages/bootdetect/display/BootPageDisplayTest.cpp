@@ -10,12 +10,15 @@
 #include "widgets/buttons/ToolButton.h"
 
 #include "support/DisplayTest.h"
+#include "support/SourceTranslation.h"
 
 #include "BootInstruments.h"
 
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -100,7 +103,7 @@ TEST_F(BootPageOnScreen, ShowsACaptureItsLogAndItsFormsInBothThemes)
         page.setIndex(drawing.index);
         page.resize(785, 890);
         ASSERT_TRUE(showAndWait(&page));
-        page.form()->topOpeDeviceComboBox->addItem(QStringLiteral("ORVELL_OSTRAVEL(ttyUSB10)"));
+        page.form()->topOpeDeviceComboBox->addItem(QStringLiteral("KOLV_PELLAN(ttyPELLAN)"));
         page.form()->bottomOpeDeviceComboBox->addItem(QStringLiteral("KOLV_NUVELL(ttyUSB11)"));
         page.form()->logTextBrowsers[1]->setPlainText(QString::fromLatin1(UartAdapter::bootLog(30)));
         QTest::qWait(50);
@@ -108,3 +111,74 @@ TEST_F(BootPageOnScreen, ShowsACaptureItsLogAndItsFormsInBothThemes)
     }
     g_appName = QStringLiteral("KLV Drawing");
 }
+
+namespace {
+
+class BootPageGeometry : public DisplayTest, public ::testing::WithParamInterface<bool>
+{ };
+
+} // namespace
+
+// In either language, the meter box and the UART box filling, their instruments connecting and disconnecting
+// move none of the page's buttons and boxes and widen the page by nothing.
+TEST_P(BootPageGeometry, ConnectingAndDisconnectingMoveNothing)
+{
+    std::unique_ptr<SourceTranslation> english;
+    if (GetParam())
+        english = std::make_unique<SourceTranslation>(QStringList {QStringLiteral("pages/bootdetect")});
+    g_appName = QStringLiteral("KLV Drawing");
+    DrawingInfo drawing;
+    drawing.nameKey = QStringLiteral("A2111");
+    drawing.index = int(CKolFunction::nodeInfos.size());
+    CKolFunction::nodeInfos.push_back(drawing);
+    InteractiveView view;
+    view.loadData(drawing.index, {});
+    // In a window that styles it as the main window does.
+    QWidget window;
+    window.setStyleSheet(mainWindowPageRules());
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *page = new FunAreaBootUpDetectPage;
+    layout->addWidget(page);
+    page->setIndex(drawing.index);
+    qint64 now = 0;
+    page->setCaptureClock([&now] { return now += 5; });
+    window.resize(785, 890);
+    ASSERT_TRUE(showAndWait(&window));
+    settledPlaces(&window);
+    ASSERT_TRUE(narrowToLeastWidth(&window));
+    const QMap<QString, QRect> before = settledPlaces(&window);
+    BootUpForm &ui = *page->form();
+    const struct
+    {
+        const char *step;
+        std::function<void()> act;
+    } steps[] = {
+        {"meter listed", [&] { ui.topOpeDeviceComboBox->addItem(QStringLiteral("KOLV_PELLAN(ttyPELLAN)")); }},
+        {"meter connected",
+            [] { FunAreaBootUpDetectPage::handleSerialConnectRustavel(0, QStringLiteral("connect success")); }},
+        {"records arriving",
+            [&] {
+                BootLinks::instance().parseType = 8;
+                ui.dataStackedWidget->setCurrentIndex(1);
+                if (!page->capturing())
+                    ui.startDetectBtn->click();
+                feedCapture();
+                EXPECT_GT(page->capture().sampleCount(), 500);
+            }},
+        {"adapter listed", [&] { ui.bottomOpeDeviceComboBox->addItem(QStringLiteral("HALBERN(ttyHALBERN)")); }},
+        {"adapter connected",
+            [] { FunAreaBootUpDetectPage::handleSerialConnectUart(0, QStringLiteral("connect success")); }},
+        {"adapter disconnected",
+            [] { FunAreaBootUpDetectPage::handleSerialConnectUart(2, QStringLiteral("close success")); }},
+        {"meter disconnected",
+            [] { FunAreaBootUpDetectPage::handleSerialConnectRustavel(2, QStringLiteral("close success")); }},
+    };
+    for (const auto &[step, act] : steps) {
+        act();
+        EXPECT_EQ(movedControls(before, settledPlaces(&window)), "") << step;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, BootPageGeometry, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "English" : "Chinese"; });

@@ -1,5 +1,6 @@
 #include "support/DisplayTest.h"
 #include "support/Eventually.h"
+#include "support/SourceTranslation.h"
 
 #include "core/Preferences.h"
 #include "core/ReferenceTables.h"
@@ -10,14 +11,17 @@
 #include "pages/chiptest/FunAreaChipDetectPage.h"
 #include "pages/chiptest/FunAreaElectronMicroscopyPage.h"
 #include "pages/chiptest/HexTableModel.h"
+#include "pages/chiptest/PortBox.h"
 #include "pages/chiptest/SimulatedCamera.h"
 
 #include "ChipInstruments.h"
+#include "PortList.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace {
@@ -150,3 +154,88 @@ TEST_P(ChipPagesDisplay, EveryPageInTheTheme)
 
 INSTANTIATE_TEST_SUITE_P(BothThemes, ChipPagesDisplay, ::testing::Values(true, false),
     [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Dark" : "Light"; });
+
+namespace {
+
+struct LanguageCase
+{
+    const char *name;
+    bool english;
+};
+
+class ChipPagesGeometry : public DisplayTest, public ::testing::WithParamInterface<LanguageCase>
+{ };
+
+// A page and its port box, with the buttons that fill the box and connect.
+struct BoxedPage
+{
+    const char *name;
+    std::function<std::pair<QWidget *, PortBox *>(int drawing)> make;
+    const char *refresh;
+    const char *connect;
+};
+
+} // namespace
+
+// Whatever the language, filling a page's device box, connecting and disconnecting moves none of its buttons
+// and boxes and widens no page: what the pointer was over stays under it.
+TEST_P(ChipPagesGeometry, ConnectingAndDisconnectingMoveNothing)
+{
+    std::unique_ptr<SourceTranslation> english;
+    if (GetParam().english)
+        english = std::make_unique<SourceTranslation>(QStringList {QStringLiteral("pages/chiptest")});
+    CKolFunction::fillReferenceTables();
+    const int drawing = chargingDrawing();
+    // The names the simulated instruments show when the program is tried by hand.
+    const QTemporaryDir folder;
+    OnPty<ChipProgrammer> programmer(folder.filePath(QStringLiteral("ttyWESTRA")), {});
+    OnPty<PortTester> tester(folder.filePath(QStringLiteral("ttyFENNIK")), {});
+    PortList::write({{programmer.port.linkPath(), "KOLV_WESTRA_T01"}, {tester.port.linkPath(), "KOLV_FENNIK_T01"}});
+
+    const BoxedPage pages[] = {
+        {"charge-port tester",
+            [](int index) {
+                auto *page = new FunAreaCDPage;
+                page->setIndex(index);
+                page->showHandle(true);
+                return std::pair<QWidget *, PortBox *> {page, page->portBox()};
+            },
+            "cdRefreshBtn", "cdConnectBtn"},
+        {"baseband chip",
+            [](int index) {
+                auto *page = new FunAreaChipDetectPage;
+                page->setIndex(index);
+                return std::pair<QWidget *, PortBox *> {page, page->portBox()};
+            },
+            "refreshBtn", "connectBtn"},
+        {"charge chip",
+            [](int index) {
+                auto *page = new FunAreaChargeDetectPage;
+                page->setIndex(index);
+                return std::pair<QWidget *, PortBox *> {page, page->portBox()};
+            },
+            "_refreshBtn", "_connectBtn"},
+    };
+    for (const BoxedPage &each : pages) {
+        SCOPED_TRACE(each.name);
+        const auto [page, box] = each.make(drawing);
+        auto window = host(page);
+        ASSERT_TRUE(showAndWait(window.get()));
+        settledPlaces(window.get());
+        ASSERT_TRUE(narrowToLeastWidth(window.get()));
+        const QMap<QString, QRect> before = settledPlaces(window.get());
+        box->createLink();
+        page->findChild<QPushButton *>(QLatin1String(each.refresh))->click();
+        EXPECT_EQ(movedControls(before, settledPlaces(window.get())), "") << "as the box filled";
+        page->findChild<QPushButton *>(QLatin1String(each.connect))->click();
+        ASSERT_TRUE(QTest::qWaitFor([box = box] { return box->isConnected(); }, 10000));
+        EXPECT_EQ(movedControls(before, settledPlaces(window.get())), "") << "once connected";
+        page->findChild<QPushButton *>(QLatin1String(each.connect))->click();
+        ASSERT_TRUE(QTest::qWaitFor([box = box] { return box->state() == PortBox::Disconnected; }, 10000));
+        EXPECT_EQ(movedControls(before, settledPlaces(window.get())), "") << "once disconnected";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ChipPagesGeometry,
+    ::testing::Values(LanguageCase {"Chinese", false}, LanguageCase {"English", true}),
+    [](const ::testing::TestParamInfo<LanguageCase> &info) { return info.param.name; });

@@ -11,11 +11,16 @@
 
 #include "support/Contrast.h"
 #include "support/DisplayTest.h"
+#include "support/SourceTranslation.h"
+
+#include "MeterInstruments.h"
+#include "PortList.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QStyleOptionButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -104,14 +109,18 @@ TEST_F(MeasurePagesOnScreen, EveryPageAndWindowInBothThemes)
         ASSERT_TRUE(showAndWait(signalPane.get()));
         ASSERT_EQ(signal->resultTable()->rowCount(), 4);
         screenshot(theme + "signal-page", signalPane.get());
-        // However narrow the function area, the device and the bus read whole in their boxes.
+        // However narrow the function area, the device, the bus and its source read whole in their boxes.
         signal->combo("deviceComboBox")->addItem("HALBERN(ttyHALBERN)");
+        GradBgComboBox *sources = signal->combo("signalComboBox");
+        sources->addItem("Contributor"); // as the English program names the contributors' buses
         ASSERT_TRUE(narrowToLeastWidth(signalPane.get()));
         for (const char *name : {"deviceComboBox", "signalDataComboBox"}) {
             const GradBgComboBox *box = signal->combo(name);
             EXPECT_FALSE(box->currentText().isEmpty()) << name;
             EXPECT_TRUE(box->toolTip().isEmpty()) << name << " cuts " << box->currentText().toStdString();
         }
+        sources->setCurrentIndex(sources->count() - 1);
+        EXPECT_TRUE(sources->toolTip().isEmpty()) << "cuts " << sources->currentText().toStdString();
 
         ProjectionScreen screen(nullptr, 0);
         screen.showValue("screen_r", "0.125");
@@ -145,3 +154,56 @@ TEST_F(MeasurePagesOnScreen, EveryPageAndWindowInBothThemes)
         }
     }
 }
+
+namespace {
+
+class MeasurePagesGeometry : public DisplayTest, public ::testing::WithParamInterface<bool>
+{ };
+
+} // namespace
+
+// In either language, a page's device box filling, its instrument connecting and disconnecting move none of its
+// buttons and boxes and widen the page by nothing.
+TEST_P(MeasurePagesGeometry, ConnectingAndDisconnectingMoveNothing)
+{
+    std::unique_ptr<SourceTranslation> english;
+    if (GetParam())
+        english = std::make_unique<SourceTranslation>(QStringList {QStringLiteral("pages/measure")});
+    // The names the simulated instruments show when the program is tried by hand.
+    const QTemporaryDir folder;
+    TextInstrument::Settings meterSettings;
+    meterSettings.model = "PELLAN";
+    MeterInstrument meter(folder.filePath(QStringLiteral("ttyPELLAN")), meterSettings);
+    PortList::write({{meter.serial().port().linkPath(), "KOLV_PELLAN_T1"}});
+    const int drawing = addDrawing(QStringLiteral("model-geometry"));
+
+    auto *resistance = new FunAreaResisPreviewPage;
+    resistance->setIndex(drawing);
+    const struct
+    {
+        const char *name;
+        QWidget *page;
+        std::function<QPushButton *(const char *)> button;
+    } pages[] = {{"resistance", resistance, [resistance](const char *name) { return resistance->button(name); }}};
+    for (const auto &[name, page, button] : pages) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<QWidget> pane(onPane(page, g_darkTheme));
+        ASSERT_TRUE(showAndWait(pane.get()));
+        settledPlaces(pane.get());
+        ASSERT_TRUE(narrowToLeastWidth(pane.get()));
+        const QMap<QString, QRect> before = settledPlaces(pane.get());
+        QPushButton *connect = button("connectBtn");
+        const QString connectText = connect->text();
+        button("refreshBtn")->click();
+        EXPECT_EQ(movedControls(before, settledPlaces(pane.get())), "") << "as the box filled";
+        connect->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return connect->text() != connectText; }, 10000));
+        EXPECT_EQ(movedControls(before, settledPlaces(pane.get())), "") << "once connected";
+        connect->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return connect->text() == connectText; }, 10000));
+        EXPECT_EQ(movedControls(before, settledPlaces(pane.get())), "") << "once disconnected";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, MeasurePagesGeometry, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "English" : "Chinese"; });

@@ -12,6 +12,7 @@
 #include "pages/bootdetect/FunAreaIphoneBootUp.h"
 #include "sample/set/BoardGenerator.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/buttons/ToolButton.h"
 
@@ -238,7 +239,9 @@ TEST_F(PhoneLog, AUsbBoxIsReadAfterTheTabThatMadeTheLinksClosed)
 TEST_F(PhoneLog, ResultCaptionsAreNoLinksAndLinksTakeTheThemesAccent)
 {
     const bool dark = g_darkTheme;
-    for (const auto &[theme, accent] : {std::pair {true, "#3df3f7"}, std::pair {false, "#0096fb"}}) {
+    // The light theme's accent is darkened in its own hue until it reads on the page.
+    for (const auto &[theme, accent] :
+        {std::pair {true, std::string("#3df3f7")}, std::pair {false, lightPageAccent().name().toStdString()}}) {
         g_darkTheme = theme;
         FunAreaIphoneBootUp tab;
         tab.resultBox()->clear();

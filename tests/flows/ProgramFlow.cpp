@@ -16,6 +16,7 @@
 #include <QVariantList>
 
 #include <csignal>
+#include <optional>
 
 namespace {
 
@@ -61,6 +62,12 @@ void ProgramFlow::TearDown()
 void ProgramFlow::prepare(bool vehicleEdition, bool remember)
 {
     vehicle = vehicleEdition;
+    // The two editions' sample sets share files: a test of the other edition than the one before it in the same
+    // run starts from a sample set written anew.
+    static std::optional<bool> edition;
+    if (edition && *edition != vehicle)
+        QDir(programs + QStringLiteral("/kolf")).removeRecursively();
+    edition = vehicle;
     ProgramHome::Options options;
     options.home = home;
     options.binFolder = TestEnvironment::binaryFolder() + QStringLiteral("/bin");

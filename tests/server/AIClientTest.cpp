@@ -97,7 +97,8 @@ TEST_F(AIClientTest, AnAnswerBeyondItsLimitIsCutOffAndEnded)
         int mode;
         qint64 limit;
         bool whole;
-    } cases[] = {{0, 60, false}, {4, 60, false}, {0, AIClient::AnswerLimitBytes, true}};
+    } cases[] = {// Three limits in a row: one of them falls inside a character of three bytes.
+        {0, 60, false}, {0, 61, false}, {0, 62, false}, {4, 60, false}, {0, AIClient::AnswerLimitBytes, true}};
     for (const auto &c : cases) {
         AIClient client(c.mode, QStringLiteral("FunAreaAIQuestionAnswerPage"));
         client.setAnswerLimit(c.limit);

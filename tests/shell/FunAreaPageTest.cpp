@@ -186,6 +186,29 @@ TEST_F(FunArea, APageMadeLateTakesWhatTheBoardSentBefore)
     EXPECT_TRUE(shown().contains("40")) << "connected once made";
 }
 
+// What was kept for a page is handed over in the order in which it came: the last sending of each signal, where
+// that last one came.
+TEST_F(FunArea, WhatWasKeptForAPageReachesItInTheOrderItCame)
+{
+    g_funAreaShowMode = 1;
+    FunAreaPage page(-1);
+    page.resize(800, 600);
+    page.show();
+    InteractiveView view;
+    QLineEdit line;
+    const auto lineOf = [&line](PartSearchPage *) { return &line; };
+    page.deliver<PartSearchPage>(
+        FunPartSearch, &view, &InteractiveView::partSpecsSearchSignals, lineOf, &QLineEdit::insert);
+    page.deliver<PartSearchPage>(
+        FunPartSearch, &view, &InteractiveView::pdfSearchTextSignals, lineOf, &QLineEdit::setText);
+    emit view.partSpecsSearchSignals(QStringLiteral("B"), QString());
+    emit view.pdfSearchTextSignals(QStringLiteral("A"), true);
+    emit view.partSpecsSearchSignals(QStringLiteral("C"), QString());
+    EXPECT_TRUE(line.text().isEmpty());
+    page.button(FunPartSearch)->click();
+    EXPECT_EQ(line.text(), QStringLiteral("AC"));
+}
+
 // A short column scrolls by wheel both ways, from over any button, and shows where it stands.
 TEST_F(FunArea, AShortColumnWheelsBothWaysAndShowsItsScrollBar)
 {

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
+#include <QTreeWidget>
 
 namespace {
 
@@ -141,6 +142,24 @@ TEST_P(Readability, TheCatalogueButtonsAndThePersonalCentresTabsRead)
             << tab->objectName().toStdString() << (tab->isChecked() ? " checked" : " plain");
     }
     EXPECT_GT(measured, 1);
+}
+
+TEST_P(Readability, TheChosenCatalogueItemReads)
+{
+    makeWindow();
+    window->resize(1600, 900);
+    window->show();
+    settle();
+    auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("contentsTreeWidget"));
+    ASSERT_TRUE(tree);
+    ASSERT_GT(tree->topLevelItemCount(), 0);
+    QTreeWidgetItem *chosen = tree->topLevelItem(0);
+    tree->setCurrentItem(chosen);
+    settle();
+    const QRect row = tree->visualItemRect(chosen);
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_GE(
+        shownContrastIn(window.get(), QRect(tree->viewport()->mapTo(window.get(), row.topLeft()), row.size())), 4.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothThemes, Readability, ::testing::Values(true, false),

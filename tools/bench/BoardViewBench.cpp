@@ -274,48 +274,17 @@ struct ReferenceShapes
     QList<QRect> rounds;
 };
 
-// The reference loop painted by an OpenGL widget shown on the display, as the OpenGL viewport paints.
-class OpenGlReference : public QOpenGLWidget
-{
-public:
-    explicit OpenGlReference(const ReferenceShapes &shapes) : m_shapes(shapes) { }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        m_shapes.paint(painter);
-    }
-
-private:
-    const ReferenceShapes &m_shapes;
-};
-
-// The reference frame R: the painter loop into an image, or through an OpenGL widget shown on the display.
+// The reference frame R: the painter loop into an image. Every viewport is measured against this one R, so that the
+// lines of the two viewports compare.
 class Reference
 {
 public:
-    explicit Reference(Viewport viewport) : m_shapes(board(5000).data)
-    {
-        if (!paintsThroughOpenGl(viewport))
-            return;
-        m_widget = std::make_unique<OpenGlReference>(m_shapes);
-        m_widget->resize(FrameSize);
-        m_widget->show();
-        m_exposed = QTest::qWaitForWindowExposed(m_widget.get());
-    }
+    Reference() : m_shapes(board(5000).data) { }
 
     // One frame, in nanoseconds.
     qint64 time()
     {
         QElapsedTimer timer;
-        if (m_widget) {
-            if (!m_exposed)
-                return std::numeric_limits<qint64>::max();
-            timer.start();
-            repaintShown(m_widget.get());
-            return timer.nsecsElapsed();
-        }
         timer.start();
         QImage image(FrameSize, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&image);
@@ -326,20 +295,18 @@ public:
 
 private:
     ReferenceShapes m_shapes;
-    std::unique_ptr<OpenGlReference> m_widget;
-    bool m_exposed = false;
 };
 
 // Runs of each measurement and of the reference, taken in turns.
 constexpr int Runs = 7;
 
-// A measurement on a viewport against the reference R of that viewport, each run of it timed by the measurement
-// itself (see medianRatio).
+// A measurement on a viewport against the reference R, each run of it timed by the measurement itself (see
+// medianRatio).
 double againstReference(Viewport viewport, const std::function<qint64()> &measured, int runs = Runs)
 {
     prepare();
     noteBenchmark(viewportName(viewport));
-    Reference reference(viewport);
+    Reference reference;
     return medianRatio(runs, measured, [&reference] { return reference.time(); });
 }
 
@@ -637,15 +604,24 @@ ChoiceCost viewportChoiceCost()
     return worst;
 }
 
-// Each measurement on the chosen viewport, which the limits are for, and on either viewport on its own.
+// Each measurement on the chosen viewport, which the limits are for, and on either viewport on its own; and the
+// OpenGL viewport's against the raster viewport's, both measured in that line one after the other, against the same
+// R or in MB, so that the quotient is that of their times or memory.
 struct OnEachViewport
 {
-    OnEachViewport(const char *chosen, const char *raster, const char *openGl, double limit,
-        const std::function<double(Viewport)> &measure)
+    OnEachViewport(const char *chosen, const char *raster, const char *openGl, const char *openGlAgainstRaster,
+        double limit, const std::function<double(Viewport)> &measure)
     {
         benchmarks().push_back({chosen, limit, [measure] { return measure(Viewport::Chosen); }});
         benchmarks().push_back({raster, limit, [measure] { return measure(Viewport::Raster); }});
         benchmarks().push_back({openGl, limit, [measure] { return measure(Viewport::OpenGl); }});
+        benchmarks().push_back({openGlAgainstRaster, 1,
+            [measure] {
+                const double onRaster = measure(Viewport::Raster);
+                const double onOpenGl = measure(Viewport::OpenGl);
+                noteBenchmark(QStringLiteral("OpenGL %1, raster %2").arg(onOpenGl, 0, 'f', 3).arg(onRaster, 0, 'f', 3));
+                return onOpenGl / onRaster;
+            }});
     }
 };
 
@@ -653,44 +629,52 @@ struct OnEachViewport
 
 qint64 boardReferenceTime()
 {
-    Reference reference(Viewport::Raster);
+    Reference reference;
     return bestOf(3, [&reference] { reference.time(); });
 }
 
 // The board of 5,000 parts, with all its layers and its tracks shown.
 static const OnEachViewport fileToFirstFrame("board file to first frame, chosen viewport, against a painter loop",
     "board file to first frame, raster viewport, against a painter loop",
-    "board file to first frame, OpenGL viewport, against a painter loop", 1, firstFrame);
-// A repaint of a view that has not changed, which a raster view copies from its kept picture; and the frame after
+    "board file to first frame, OpenGL viewport, against a painter loop",
+    "board file to first frame, OpenGL viewport against the raster viewport", 1, firstFrame);
+// A repaint of a view that has not changed, which either viewport copies from its kept picture; and the frame after
 // a zoom step, which every view draws anew.
 static const OnEachViewport whole("board whole frame repainted unchanged, chosen viewport, against a painter loop",
     "board whole frame repainted unchanged, raster viewport, against a painter loop",
-    "board whole frame repainted unchanged, OpenGL viewport, against a painter loop", 0.4, wholeFrame);
+    "board whole frame repainted unchanged, OpenGL viewport, against a painter loop",
+    "board whole frame repainted unchanged, OpenGL viewport against the raster viewport", 0.4, wholeFrame);
 static const OnEachViewport wholeAnew(
     "board whole frame drawn anew after a zoom step, chosen viewport, against a painter loop",
     "board whole frame drawn anew after a zoom step, raster viewport, against a painter loop",
-    "board whole frame drawn anew after a zoom step, OpenGL viewport, against a painter loop", 0.25, wholeFrameAnew);
+    "board whole frame drawn anew after a zoom step, OpenGL viewport, against a painter loop",
+    "board whole frame drawn anew after a zoom step, OpenGL viewport against the raster viewport", 0.25,
+    wholeFrameAnew);
 static const OnEachViewport zoomed(
     "board frame three steps in with labels repainted unchanged, chosen viewport, against a painter loop",
     "board frame three steps in with labels repainted unchanged, raster viewport, against a painter loop",
-    "board frame three steps in with labels repainted unchanged, OpenGL viewport, against a painter loop", 0.1,
+    "board frame three steps in with labels repainted unchanged, OpenGL viewport, against a painter loop",
+    "board frame three steps in with labels repainted unchanged, OpenGL viewport against the raster viewport", 0.1,
     zoomedFrame);
 static const OnEachViewport zoomedAnew(
     "board frame three steps in with labels drawn anew after the step, chosen viewport, against a painter loop",
     "board frame three steps in with labels drawn anew after the step, raster viewport, against a painter loop",
-    "board frame three steps in with labels drawn anew after the step, OpenGL viewport, against a painter loop", 0.06,
-    zoomedFrameAnew);
+    "board frame three steps in with labels drawn anew after the step, OpenGL viewport, against a painter loop",
+    "board frame three steps in with labels drawn anew after the step, OpenGL viewport against the raster viewport",
+    0.06, zoomedFrameAnew);
 static const OnEachViewport pick(
     "board pick a pad and light its net to the next frame, chosen viewport, against a painter loop",
     "board pick a pad and light its net to the next frame, raster viewport, against a painter loop",
-    "board pick a pad and light its net to the next frame, OpenGL viewport, against a painter loop", 0.03,
+    "board pick a pad and light its net to the next frame, OpenGL viewport, against a painter loop",
+    "board pick a pad and light its net to the next frame, OpenGL viewport against the raster viewport", 0.03,
     pickAndHighlight);
 static const OnEachViewport label("board labelling, chosen viewport, against a painter loop",
     "board labelling, raster viewport, against a painter loop",
-    "board labelling, OpenGL viewport, against a painter loop", 1, labelling);
+    "board labelling, OpenGL viewport, against a painter loop",
+    "board labelling, OpenGL viewport against the raster viewport", 1, labelling);
 static const OnEachViewport memory("board memory of the open board in MB, chosen viewport",
     "board memory of the open board in MB, raster viewport", "board memory of the open board in MB, OpenGL viewport",
-    60, memoryAdded);
+    "board memory of the open board, OpenGL viewport against the raster viewport", 60, memoryAdded);
 KLV_BENCHMARK("board open and label twice the size, against once", 2.3, twiceTheSize);
 KLV_BENCHMARK(
     "board viewport choice, time it adds to the first frame, in ms", 5, [] { return viewportChoiceCost().ms; });

@@ -219,6 +219,7 @@ void BoardFrame::drop()
     m_scratch = QImage();
     m_valid = false;
     m_lit.clear();
+    m_repainted = {};
     m_changed.clear();
     m_allChanged = false;
 }
@@ -397,6 +398,7 @@ bool BoardFrame::scrollTo(const QTransform &t)
     if (std::abs(dx) >= w || std::abs(dy) >= h)
         return false;
     if (dx != 0 || dy != 0) {
+        m_repainted.whole = true;
         for (QImage *image : {&m_image, &m_under}) {
             const qsizetype line = image->bytesPerLine();
             const int depth = image->depth() / 8;
@@ -443,6 +445,7 @@ bool BoardFrame::usable() const
 void BoardFrame::drawWhole()
 {
     chooseUnder();
+    m_repainted.whole = true;
     const QRect whole = m_view.viewport()->rect();
     if (m_under.size() != m_image.size() || m_under.devicePixelRatio() != m_image.devicePixelRatio()) {
         m_under = QImage(m_image.size(), m_image.format());
@@ -501,6 +504,8 @@ void BoardFrame::redraw(const std::vector<QRect> &rects, const LayerItems::Drawn
     painter.end();
     LayerItems::setDrawnAreas(nullptr);
     copyRects(m_scratch, m_image, rects);
+    if (!m_repainted.whole)
+        m_repainted.rects.insert(m_repainted.rects.end(), rects.begin(), rects.end());
 }
 
 // An item of the scene as the view paints it, with what the painting takes from the scene read beforehand.

@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QTransform>
 
+#include <utility>
 #include <vector>
 
 class InteractiveView;
@@ -39,6 +40,14 @@ public:
     bool usable() const;
     // Frees the picture, as a view does that is not shown.
     void drop();
+    // The rectangles of the viewport whose pixels the picture changed in since the last call, or the whole of it:
+    // what a viewport that keeps a copy of the picture writes again.
+    struct Changed
+    {
+        bool whole = true;
+        std::vector<QRect> rects;
+    };
+    Changed takeChanged() { return std::exchange(m_repainted, {false, {}}); }
 
 private:
     // An item drawn in a highlight state other than its plain one, with that state.
@@ -155,6 +164,7 @@ private:
     size_t m_stamp = 0;
     bool m_valid = false;
     std::vector<Lit> m_lit;
+    Changed m_repainted;
     QList<QRectF> m_changed; // in scene coordinates
     bool m_allChanged = false;
 };

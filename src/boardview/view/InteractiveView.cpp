@@ -12,6 +12,7 @@
 #include "boardview/scene/FaultNotes.h"
 #include "boardview/view/BoardFrame.h"
 #include "boardview/view/ViewportChoice.h"
+#include "boardview/view/ViewportTexture.h"
 #include "core/AppIdentity.h"
 #include "core/ColorScheme.h"
 #include "core/Preferences.h"
@@ -97,6 +98,7 @@ InteractiveView::InteractiveView(QWidget *parent)
     , m_scene(new DrawScene(this))
     , m_menu(new CustomContextMenu(menuCaptions(), this))
     , m_frame(std::make_unique<BoardFrame>(*this))
+    , m_texture(std::make_unique<ViewportTexture>())
 {
     qRegisterMetaType<KolSite>();
     qRegisterMetaType<QSharedPointer<ResistanceAnalysisData>>();
@@ -193,28 +195,38 @@ void InteractiveView::hideEvent(QHideEvent *event)
 {
     QGraphicsView::hideEvent(event);
     m_frame->drop();
+    m_texture->forget();
 }
 
 void InteractiveView::paintEvent(QPaintEvent *event)
 {
     if (!m_frame->usable()) {
         m_frame->drop();
+        m_texture->forget();
         QGraphicsView::paintEvent(event);
         noteFramePainted();
         return;
     }
-    // Either viewport copies the picture. The OpenGL paint engine keeps the texture of an image by its cache key,
-    // which every change of the picture's pixels renews: the picture goes to the driver again only when it
-    // changed.
+    // Either viewport copies the picture: the raster one the areas asked for, an OpenGL one what changed of it
+    // into its framebuffer, which keeps the rest from the frame before.
     const QImage &picture = m_frame->picture();
+    const BoardFrame::Changed changed = m_frame->takeChanged();
     QPainter painter(viewport());
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const qreal ratio = picture.devicePixelRatio();
-    for (const QRect &rect : event->region()) {
-        const QRectF source(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio);
-        painter.drawImage(QRectF(rect), picture, source);
+    bool written = false;
+    if (auto *gl = qobject_cast<QOpenGLWidget *>(viewport())) {
+        painter.beginNativePainting();
+        written = m_texture->write(*gl, picture, changed);
+        painter.endNativePainting();
     }
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!written) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        const qreal ratio = picture.devicePixelRatio();
+        for (const QRect &rect : event->region()) {
+            const QRectF source(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio);
+            painter.drawImage(QRectF(rect), picture, source);
+        }
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     // The view's rubber band, over the board, as the view paints it.
     if (const QRect band = rubberBandRect(); !band.isEmpty()) {
         QStyleOptionRubberBand option;
@@ -225,6 +237,8 @@ void InteractiveView::paintEvent(QPaintEvent *event)
         if (viewport()->style()->styleHint(QStyle::SH_RubberBand_Mask, &option, viewport(), &mask))
             painter.setClipRegion(mask.region, Qt::IntersectClip);
         viewport()->style()->drawControl(QStyle::CE_RubberBand, &option, &painter, viewport());
+        if (written)
+            m_texture->paintedOver(band.adjusted(-2, -2, 2, 2));
     }
     noteFramePainted();
 }
@@ -264,10 +278,19 @@ void InteractiveView::useGpuViewport()
     QSurfaceFormat format = viewport->format();
     format.setStencilBufferSize(8);
     viewport->setFormat(format);
+    // Its framebuffer keeps the picture from one frame to the next, also when the widget is grabbed, until the
+    // widget makes it anew, as for a new size, which may reuse the names of the last one.
+    viewport->setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+    connect(viewport, &QOpenGLWidget::resized, this, [this] { m_texture->forget(); });
     setViewport(viewport);
-    // An OpenGL widget keeps nothing of its last frame: each paint covers it whole.
+    // Nothing fills it before a paint, which would cover what the framebuffer keeps: neither the widget's
+    // background, which a view asks its viewport to fill, nor a clear of the framebuffer as a painter begins.
+    viewport->setAutoFillBackground(false);
+    viewport->setAttribute(Qt::WA_OpaquePaintEvent);
+    // Each paint of the widget is composed with the window whole.
     setViewportUpdateMode(FullViewportUpdate);
     m_frame->drop();
+    m_texture->forget();
 }
 
 qint64 InteractiveView::stepwiseBytes = qint64(1) << 20;

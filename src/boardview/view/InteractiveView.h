@@ -15,6 +15,7 @@
 
 class BoardBuilder;
 class BoardFrame;
+class ViewportTexture;
 class CustomContextMenu;
 class DataTaskForPCB;
 class DrawScene;
@@ -257,6 +258,8 @@ private:
     bool m_keepFitted = false;
     // The picture of the board that the viewport shows.
     std::unique_ptr<BoardFrame> m_frame;
+    // What an OpenGL viewport's framebuffer holds of the picture.
+    std::unique_ptr<ViewportTexture> m_texture;
 };
 
 // The board view of the selected drawing tab; the main window sets it, loading sets it too.

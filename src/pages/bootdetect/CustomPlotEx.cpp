@@ -54,9 +54,15 @@ void CustomPlotEx::Init()
     legend->setBorderPen(QPen(Qt::white, 1, Qt::DashLine));
 
     QFont captionFont(QStringLiteral("Microsoft YaHei"), 12, 700);
+    const QFont font(QStringLiteral("Microsoft YaHei"), 10, 400);
     const std::pair<const char *, bool> captions[] = {{"A", false}, {"V", true}};
-    // The unit captions stand in a band above the axis rect: the tick labels, drawn inside it, never meet them.
-    const int captionBand = QFontMetrics(captionFont).height() + 4;
+    // The unit captions stand in a band above the axis rect: the tick labels, drawn inside it, never meet them. A
+    // label on the rect's top edge reaches half its height above it, one on its right edge half its width past it
+    // (the widest time a scrolling axis shows is four digits and a decimal).
+    const QFontMetrics tickMetrics(font);
+    const int tickHalfHeight = (tickMetrics.height() + 1) / 2 + 2;
+    const int tickHalfWidth = tickMetrics.horizontalAdvance(QStringLiteral("0000.0")) / 2 + 1;
+    const int captionBand = QFontMetrics(captionFont).height() + 4 + tickHalfHeight;
     for (const auto &[unit, right] : captions) {
         auto *caption = new QCPItemText(this);
         caption->setClipToAxisRect(false);
@@ -69,10 +75,11 @@ void CustomPlotEx::Init()
         caption->setColor(right ? Qt::red : Qt::white);
         caption->setPen(Qt::NoPen);
         caption->setBrush(Qt::NoBrush);
+        caption->setPadding(QMargins(0, 0, 0, tickHalfHeight));
     }
 
     axisRect()->setAutoMargins(QCP::msNone);
-    axisRect()->setMargins(QMargins(-1, captionBand, 0, 0));
+    axisRect()->setMargins(QMargins(-1, captionBand, tickHalfWidth, 0));
     const QPen white(Qt::white, 1);
     for (QCPAxis *axis : {xAxis, yAxis}) {
         axis->setBasePen(white);
@@ -98,7 +105,6 @@ void CustomPlotEx::Init()
     yAxis2->grid()->setPen(QPen(QColor(255, 0, 0), 1, Qt::DashLine));
     yAxis2->setVisible(true);
 
-    const QFont font(QStringLiteral("Microsoft YaHei"), 10, 400);
     setFont(font);
     for (QCPAxis *axis : {xAxis, yAxis, yAxis2}) {
         axis->setLabelFont(font);

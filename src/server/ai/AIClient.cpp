@@ -253,6 +253,11 @@ void AIClient::onFinished()
         return;
     // The last event may end without its blank line.
     m_pending += m_reply->read(std::max<qint64>(0, m_answerLimit - m_received));
+    // An answer cut short ends inside its last event, maybe inside a character or a field name: only whole events
+    // (whole lines of the outside service) are shown.
+    if (m_cut || m_reply->error() != QNetworkReply::NoError)
+        m_pending.truncate(
+            m_mode == OutsideMode ? m_pending.lastIndexOf('\n') + 1 : AiStream::completeEventsLength(m_pending));
     if (!m_pending.isEmpty()) {
         QStringList pieces;
         if (m_mode == OutsideMode)

@@ -520,8 +520,9 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
 }
 
 // An OpenGL view shows the picture of the board that a raster view shows, after changes that draw it again in
-// part, whole or not at all: the picture goes to the driver again whenever it changed. What the picture leaves for
-// the view to paint, an item with children, still shows, and once it is gone the picture shows again.
+// part, whole or not at all: what changed of the picture goes to the framebuffer, which keeps the rest. What the
+// picture leaves for the view to paint, an item with children, still shows, and once it is gone the picture shows
+// again.
 TEST_F(BoardViewDisplay, AnOpenGlViewShowsWhatARasterViewShowsThroughEveryChange)
 {
     if (BoardViewport::openGlRenderer().isEmpty())
@@ -583,6 +584,11 @@ TEST_F(BoardViewDisplay, AnOpenGlViewShowsWhatARasterViewShowsThroughEveryChange
     }
     const QImage onRaster = viewportOnScreen(raster);
     EXPECT_EVENTUALLY(differing(viewportOnScreen(openGl), onRaster) == 0) << "repainted unchanged";
+    // A new size makes the OpenGL widget's framebuffer anew, holding nothing of the picture.
+    for (InteractiveView *view : views)
+        view->resize(860, 430);
+    const QImage resized = viewportOnScreen(raster);
+    EXPECT_EVENTUALLY(differing(viewportOnScreen(openGl), resized) == 0) << "resized";
 
     const QRect square(430, 210, 40, 40);
     QList<QGraphicsRectItem *> parents;

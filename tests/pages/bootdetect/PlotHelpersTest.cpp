@@ -96,21 +96,27 @@ TEST(PlotMarks, TwoRightClicksMarkASpanAndAThirdClearsIt)
 
 } // namespace
 
-TEST(KlvPlot, TheUnitCaptionsStandAboveTheTickLabels)
+TEST(KlvPlot, TheUnitCaptionsAndTheEdgeTickLabelsStandWhole)
 {
     CustomPlotEx plot;
     plot.resize(600, 300);
     plot.yAxis->setRange(0, 0.7);
     plot.yAxis2->setRange(0, 4);
     plot.replot();
+    // The tick labels are drawn inside the axis rect, centred on their ticks: the top one ("0.7") on its top edge,
+    // the last time ("15") on its right edge.
+    const QFontMetrics metrics(plot.yAxis->tickLabelFont());
+    const double topLabelTop = plot.yAxis->coordToPixel(0.7) - metrics.height() / 2.0;
+    const double lastTimeRight = plot.xAxis->coordToPixel(15) + metrics.horizontalAdvance("15") / 2.0;
+    EXPECT_LE(lastTimeRight, plot.viewport().right() + 1) << "the last time label is cut";
     int captions = 0;
     for (int i = 0; i < plot.itemCount(); ++i) {
         auto *caption = qobject_cast<QCPItemText *>(plot.item(i));
         if (!caption || (caption->text() != "A" && caption->text() != "V"))
             continue;
         ++captions;
-        // The tick labels are drawn inside the axis rect, the top one ("0.7") at its top edge.
-        EXPECT_LE(caption->bottom->pixelPosition().y(), plot.axisRect()->top()) << caption->text().toStdString();
+        const double textBottom = caption->bottom->pixelPosition().y() - caption->padding().bottom();
+        EXPECT_LE(textBottom, topLabelTop) << caption->text().toStdString() << " meets the top tick label";
         EXPECT_GE(caption->top->pixelPosition().y(), 0) << "inside the plot";
     }
     EXPECT_EQ(captions, 2);

@@ -3,6 +3,32 @@
 #include <QPainter>
 #include <QSettings>
 
+void WholeLabelTicker::generate(const QCPRange &range, const QLocale &locale, QChar formatChar, int precision,
+    QVector<double> &ticks, QVector<double> *subTicks, QVector<QString> *tickLabels)
+{
+    QCPAxisTicker::generate(range, locale, formatChar, precision, ticks, subTicks, tickLabels);
+    const QCPAxisRect *rect = m_axis ? m_axis->axisRect() : nullptr;
+    if (!tickLabels || !rect || range.size() <= 0)
+        return;
+    // Ticks are made before the layout is brought up to date: the rect is measured from the viewport and its
+    // margins (fixed, as automatic margins are off), which a resize sets at once.
+    const QRect viewport = m_axis->parentPlot()->viewport();
+    const QMargins margins = rect->margins();
+    const QFontMetricsF metrics(m_axis->tickLabelFont());
+    const bool horizontal = m_axis->orientation() == Qt::Horizontal;
+    const double length = horizontal ? viewport.width() - margins.left() - margins.right()
+                                     : viewport.height() - margins.top() - margins.bottom();
+    for (int i = 0; i < ticks.size() && i < tickLabels->size(); ++i) {
+        QString &label = (*tickLabels)[i];
+        if (label.isEmpty())
+            continue;
+        const double along = (ticks[i] - range.lower) / range.size() * length;
+        const double half = (horizontal ? metrics.horizontalAdvance(label) : metrics.height()) / 2 + 1;
+        if (along < half || along > length - half)
+            label.clear();
+    }
+}
+
 double CustomAxisTicler::getTickStep(const QCPRange &range)
 {
     if (range.upper - range.lower <= 1e-8)
@@ -54,15 +80,9 @@ void CustomPlotEx::Init()
     legend->setBorderPen(QPen(Qt::white, 1, Qt::DashLine));
 
     QFont captionFont(QStringLiteral("Microsoft YaHei"), 12, 700);
-    const QFont font(QStringLiteral("Microsoft YaHei"), 10, 400);
     const std::pair<const char *, bool> captions[] = {{"A", false}, {"V", true}};
-    // The unit captions stand in a band above the axis rect: the tick labels, drawn inside it, never meet them. A
-    // label on the rect's top edge reaches half its height above it, one on its right edge half its width past it
-    // (the widest time a scrolling axis shows is four digits and a decimal).
-    const QFontMetrics tickMetrics(font);
-    const int tickHalfHeight = (tickMetrics.height() + 1) / 2 + 2;
-    const int tickHalfWidth = tickMetrics.horizontalAdvance(QStringLiteral("0000.0")) / 2 + 1;
-    const int captionBand = QFontMetrics(captionFont).height() + 4 + tickHalfHeight;
+    // The unit captions stand in a band above the axis rect: the tick labels, drawn inside it, never meet them.
+    const int captionBand = QFontMetrics(captionFont).height() + 4;
     for (const auto &[unit, right] : captions) {
         auto *caption = new QCPItemText(this);
         caption->setClipToAxisRect(false);
@@ -75,11 +95,10 @@ void CustomPlotEx::Init()
         caption->setColor(right ? Qt::red : Qt::white);
         caption->setPen(Qt::NoPen);
         caption->setBrush(Qt::NoBrush);
-        caption->setPadding(QMargins(0, 0, 0, tickHalfHeight));
     }
 
     axisRect()->setAutoMargins(QCP::msNone);
-    axisRect()->setMargins(QMargins(-1, captionBand, tickHalfWidth, 0));
+    axisRect()->setMargins(QMargins(-1, captionBand, 0, 0));
     const QPen white(Qt::white, 1);
     for (QCPAxis *axis : {xAxis, yAxis}) {
         axis->setBasePen(white);
@@ -105,14 +124,16 @@ void CustomPlotEx::Init()
     yAxis2->grid()->setPen(QPen(QColor(255, 0, 0), 1, Qt::DashLine));
     yAxis2->setVisible(true);
 
+    const QFont font(QStringLiteral("Microsoft YaHei"), 10, 400);
     setFont(font);
     for (QCPAxis *axis : {xAxis, yAxis, yAxis2}) {
         axis->setLabelFont(font);
         axis->setTickLabelFont(font);
     }
-    const QSharedPointer<QCPAxisTicker> ticker(new CustomAxisTicler);
+    const QSharedPointer<QCPAxisTicker> ticker(new CustomAxisTicler(yAxis));
     yAxis->setTicker(ticker);
     yAxis2->setTicker(ticker);
+    xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new WholeLabelTicker(xAxis)));
     legend->setVisible(false);
 
     m_currentBox = addLegendBox(0, tr("实时电流"), m_currentColor);

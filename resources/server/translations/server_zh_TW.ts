@@ -73,6 +73,10 @@
         <source>打开图纸失败原因：下载到的图纸数据已损坏，请稍后重新打开以再次下载。</source>
         <translation>開啟圖紙失敗原因：下載到的圖紙資料已損壞，請稍後重新開啟以再次下載。</translation>
     </message>
+    <message>
+        <source>下载到的图纸数据更新已损坏，已打开本地原有的图纸数据，请稍后重新打开以再次更新。</source>
+        <translation>下載到的圖紙資料更新已損壞，已開啟本地原有的圖紙資料，請稍後重新開啟以再次更新。</translation>
+    </message>
 </context>
 <context>
     <name>CKolServer</name>

@@ -444,6 +444,12 @@ TEST_F(SampleSetTest, EveryPageFindsItsContentInTheSample)
         EXPECT_TRUE(bothLanguages(code.chineseText)) << qPrintable(code.chineseText);
         EXPECT_TRUE(bothLanguages(code.chineseText2)) << qPrintable(code.chineseText2);
     }
+    for (const QJsonValue &curve : fixture.value(QLatin1String("curves")).toArray()) {
+        for (const char *key : {"errorName", "errorDesc"})
+            EXPECT_TRUE(bothLanguages(curve[QLatin1String(key)].toString())) << qPrintable(curve[key].toString());
+    }
+    for (const QJsonValue &note : fixture.value(QLatin1String("faultNotes")).toArray())
+        EXPECT_FALSE(note[QLatin1String("descEn")].toString().isEmpty());
     for (const QJsonValue &post : fixture.value(QLatin1String("forum")).toArray()) {
         for (const char *key : {"title", "text"})
             EXPECT_TRUE(bothLanguages(post[QLatin1String(key)].toString())) << qPrintable(post[key].toString());

@@ -89,6 +89,26 @@ TEST_F(SampleSetTest, DrawingFilesAgreeWithTheBoard)
         EXPECT_TRUE(g_chargePortSignalNamesZh.contains(name)) << qPrintable(name);
     drawing.deleteSignalChain();
 
+    // A car's controller board has the chains of a car beside the charging and flash ones; a phone has none.
+    const auto chains = [](const char *model) {
+        DrawingInfo chainOf;
+        chainOf.signalChainName = QLatin1String(model);
+        EXPECT_EQ(CKolFileRW::uncompressJmsg(chainOf), QString()) << model;
+        QStringList roots;
+        for (const SignalNode *node : std::as_const(chainOf.signalNodes)) {
+            if (node->id == node->valueText1)
+                roots.append(node->englishName);
+        }
+        chainOf.deleteSignalChain();
+        return roots;
+    };
+    for (const SampleContent::Model &car : SampleContent::vehicleCatalogue().models) {
+        const QStringList roots = chains(car.nameKey.toLatin1().constData());
+        for (const char *root : {"Power supply circuit", "CAN bus circuit", "ISP测试点"})
+            EXPECT_TRUE(roots.contains(QString::fromUtf8(root))) << qPrintable(car.nameKey) << root;
+    }
+    EXPECT_FALSE(chains("IDS_IPHONE_12").contains(QStringLiteral("CAN bus circuit")));
+
     ASSERT_TRUE(CKolFileRW::uncompressSearchItemKolSite(
         QStringLiteral("IDS_IPHONE_12.jmst"), drawing.partRects, drawing.netRects, drawing.sites));
     const auto located = [&](const char *part) {
@@ -424,6 +444,12 @@ TEST_F(SampleSetTest, EveryPageFindsItsContentInTheSample)
         EXPECT_TRUE(bothLanguages(code.chineseText)) << qPrintable(code.chineseText);
         EXPECT_TRUE(bothLanguages(code.chineseText2)) << qPrintable(code.chineseText2);
     }
+    for (const QJsonValue &curve : fixture.value(QLatin1String("curves")).toArray()) {
+        for (const char *key : {"errorName", "errorDesc"})
+            EXPECT_TRUE(bothLanguages(curve[QLatin1String(key)].toString())) << qPrintable(curve[key].toString());
+    }
+    for (const QJsonValue &note : fixture.value(QLatin1String("faultNotes")).toArray())
+        EXPECT_FALSE(note[QLatin1String("descEn")].toString().isEmpty());
     for (const QJsonValue &post : fixture.value(QLatin1String("forum")).toArray()) {
         for (const char *key : {"title", "text"})
             EXPECT_TRUE(bothLanguages(post[QLatin1String(key)].toString())) << qPrintable(post[key].toString());

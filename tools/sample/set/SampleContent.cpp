@@ -331,6 +331,26 @@ SampleWriters::SignalChainData signalChain(const Model &sample, const SampleBoar
     }
     charging.append({{names("主供电", "Main supply"), main}, {names("电源芯片", "Power chip"), pmu}});
     addChain("充电电路", "Charging circuit", charging);
+    if (!sample.wiringKey.isEmpty()) {
+        // A car's controller board: fed from the battery and the ignition, talking over CAN through its connector.
+        const QString battery
+            = line("常电 KL30", "Battery feed KL30", SignalLine::Nets, {QStringLiteral("PP_BATT_VCC")});
+        const QString ignition
+            = line("点火供电 KL15", "Ignition feed KL15", SignalLine::Nets, {QStringLiteral("PP_VDD_BOOST")});
+        const QString canHigh = net("CAN 高", "CAN high", "UART0_TXD");
+        const QString canLow = net("CAN 低", "CAN low", "UART0_RXD");
+        const QString connector
+            = line("诊断接口", "Diagnostic connector", SignalLine::Parts, {QStringLiteral("J5600")});
+        chain.classMembers[0] << battery << ignition;
+        chain.classMembers[1] << canHigh << canLow << connector;
+        addChain("电源电路", "Power supply circuit",
+            {{names("常电 KL30", "Battery feed KL30"), battery},
+                {names("点火供电 KL15", "Ignition feed KL15"), ignition}, {names("主供电", "Main supply"), main},
+                {names("电源芯片", "Power chip"), pmu}});
+        addChain("CAN 通讯电路", "CAN bus circuit",
+            {{names("CAN 高", "CAN high"), canHigh}, {names("CAN 低", "CAN low"), canLow},
+                {names("诊断接口", "Diagnostic connector"), connector}});
+    }
     // Its English name is its Chinese one: the flash-data page finds the root by that name in every language.
     addChain("ISP测试点", "ISP测试点",
         {{names("ISP 数据", "ISP data"), isp}, {names("闪存供电", "Flash supply"), ispSupply}});
@@ -978,8 +998,10 @@ QJsonObject standinFixture(int firstBoardParts)
             curves.append(QJsonObject {{QStringLiteral("errorId"), QStringLiteral("C%1").arg(curve++)},
                 {QStringLiteral("userId"), QStringLiteral("official")}, {QStringLiteral("userType"), 0},
                 {QStringLiteral("intervalTime"), 10}, {QStringLiteral("model"), model.nameKey},
-                {QStringLiteral("series"), model.brandKey}, {QStringLiteral("errorName"), QStringLiteral("不开机")},
-                {QStringLiteral("errorDesc"), QStringLiteral("开机电流停在 0.32 A 后回落")},
+                {QStringLiteral("series"), model.brandKey},
+                {QStringLiteral("errorName"), QStringLiteral("不开机 / No boot")},
+                {QStringLiteral("errorDesc"),
+                    QStringLiteral("开机电流停在 0.32 A 后回落 / The boot current stops at 0.32 A and falls back")},
                 {QStringLiteral("errorType"), QStringLiteral("0")},
                 {QStringLiteral("abnormalDevice"), QStringLiteral("U2000,U3300")},
                 {QStringLiteral("abnormalNetwork"), QStringLiteral("PP_VDD_MAIN")},

@@ -36,8 +36,9 @@ bool AccountDialog::request(const Call &call, QString *message, Refusal refusal)
         ok = call(server, text);
     }
     setRequestRunning(false);
+    // A refusal that came without a message of its own still says what happened.
     if (!ok && refusal == Refusal::Shown)
-        MsgBox::warning(text);
+        MsgBox::warning(text.isEmpty() ? tr("服务器没有接受这个请求，请稍后再试。") : text);
     if (message)
         *message = text;
     return ok;

@@ -70,6 +70,18 @@ TEST_F(RegisterDlgTest, ACodeRequestNeedsAnAccountAndAFailedOneFreesTheButton)
     EXPECT_EQ(shownTexts(), (QStringList {"请输入手机号或邮箱", "该账号已注册"}));
 }
 
+// A refusal that came with a code but without its message still says what happened, not an empty box.
+TEST_F(RegisterDlgTest, ARefusalWithoutItsMessageIsNoEmptyBox)
+{
+    RegisterDlg dialog(false);
+    boxes.accept();
+    server->setFault(CodePath, Standin::Fault::envelope(QStringLiteral("1001")));
+    type(&dialog, "accountLineEdit", NewContact);
+    codeButton(&dialog)->click();
+    EXPECT_TRUE(codeButton(&dialog)->isEnabled());
+    EXPECT_EQ(shownTexts(), (QStringList {"服务器没有接受这个请求，请稍后再试。"}));
+}
+
 TEST_F(RegisterDlgTest, TheFormIsCheckedFieldByFieldBeforeAnythingIsSent)
 {
     struct Case

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
 <context>
+    <name>AccountDialog</name>
+    <message>
+        <source>服务器没有接受这个请求，请稍后再试。</source>
+        <translation>伺服器沒有接受這個請求，請稍後再試。</translation>
+    </message>
+</context>
+<context>
     <name>AntiCounterQueryDlg</name>
     <message>
         <source>防伪查询</source>

@@ -112,10 +112,6 @@
         <source>服务器的回答是空的或无法识别，请稍后再试。</source>
         <translation>The server&apos;s answer was empty or could not be read. Please try again later.</translation>
     </message>
-    <message>
-        <source>服务器没有接受这个请求（代码 %1），请稍后再试。</source>
-        <translation>The server did not accept the request (code %1). Please try again later.</translation>
-    </message>
 </context>
 <context>
     <name>DownFileDlg</name>

@@ -112,10 +112,6 @@
         <source>服务器的回答是空的或无法识别，请稍后再试。</source>
         <translation>伺服器的回答是空的或無法識別，請稍後再試。</translation>
     </message>
-    <message>
-        <source>服务器没有接受这个请求（代码 %1），请稍后再试。</source>
-        <translation>伺服器沒有接受這個請求（代碼 %1），請稍後再試。</translation>
-    </message>
 </context>
 <context>
     <name>DownFileDlg</name>

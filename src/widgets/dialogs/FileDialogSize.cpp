@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QScreen>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -28,14 +30,27 @@ protected:
             return false;
         const QRect available = screen->availableGeometry();
         const QSize wanted = fileDialogOpeningSize(available).expandedTo(dialog->size());
-        // Grown about its centre, so that it stays over its parent, then kept on the screen.
+        // Over the middle of the window it belongs to (of the screen where it has none), kept on the screen.
+        const QWidget *owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
         QRect frame(QPoint(), wanted);
-        frame.moveCenter(dialog->geometry().center());
+        frame.moveCenter(owner ? owner->frameGeometry().center() : available.center());
         frame.moveLeft(
             std::clamp(frame.left(), available.left(), std::max(available.left(), available.right() - frame.width())));
         frame.moveTop(
             std::clamp(frame.top(), available.top(), std::max(available.top(), available.bottom() - frame.height())));
         dialog->setGeometry(frame);
+        // The detail columns as wide as their entries (the dates are cut at Qt's own widths), once the folder is
+        // read.
+        if (auto *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+            const auto fit = [details] {
+                for (int column = 1; details->model() && column < details->model()->columnCount(); ++column)
+                    details->resizeColumnToContents(column);
+            };
+            QObject::connect(dialog, &QFileDialog::directoryEntered, details, fit);
+            if (auto *files = qobject_cast<QFileSystemModel *>(details->model()))
+                QObject::connect(files, &QFileSystemModel::directoryLoaded, details, fit);
+            fit();
+        }
         return false;
     }
 

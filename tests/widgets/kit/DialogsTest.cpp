@@ -428,6 +428,8 @@ TEST(FileDialogs, OpenWideEnoughForTheirPathAndColumnsAndOnTheScreen)
     EXPECT_GE(dialog.width(), fileDialogOpeningSize(available).width());
     EXPECT_GE(dialog.height(), fileDialogOpeningSize(available).height());
     EXPECT_TRUE(available.contains(dialog.geometry())) << "kept on the screen beside a parent in its corner";
+    EXPECT_GT(dialog.geometry().right(), parent.geometry().left()) << "over its parent's side of the screen";
+    EXPECT_GT(dialog.geometry().bottom(), parent.geometry().top());
     // A size the user gave it stays when it is shown again.
     dialog.hide();
     dialog.resize(1200, 700);

@@ -89,8 +89,8 @@ TslBatteryPage::TslBatteryPage(QWidget *parent) : QWidget(parent)
     top->setObjectName(QStringLiteral("topWidget"));
     top->setAttribute(Qt::WA_StyledBackground);
     top->setMinimumHeight(60);
-    top->setStyleSheet(QStringLiteral("QLabel{color: %1}QWidget#topWidget{border-bottom: 1px solid #0096FB;}")
-                           .arg(themed("white", "#333333")));
+    top->setStyleSheet(QStringLiteral("QLabel{color: %1}QWidget#topWidget{border-bottom: 1px solid %2;}")
+                           .arg(themed("white", "#333333"), accentInk()));
     auto *topRow = new QHBoxLayout(top);
     topRow->setObjectName(QStringLiteral("horizontalLayout"));
     topRow->setSpacing(15);

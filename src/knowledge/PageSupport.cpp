@@ -58,12 +58,13 @@ void countUse(int type, const QString &feature, int drawingIndex, UsageName name
 void styleAsItemWidget(QAbstractItemView *view)
 {
     const char *type = view->metaObject()->className();
-    view->setStyleSheet(QStringLiteral("%1{color:%2;background:transparent;gridline-color:%3;font-size:14px;}"
-                                       "%1::item:selected{color:white;background:%4;}"
-                                       "QHeaderView{background:transparent;}QHeaderView::section{background:"
-                                       "transparent;color:%2;border:1px solid rgb(0,150,251);border-left:none;}")
-                            .arg(QLatin1String(type), g_darkTheme ? QStringLiteral("white") : QStringLiteral("#333333"),
-                                g_darkTheme ? QStringLiteral("#5c5b5e") : QStringLiteral("#898989"), captionBlue()));
+    view->setStyleSheet(
+        QStringLiteral("%1{color:%2;background:transparent;gridline-color:%3;font-size:14px;}"
+                       "%1::item:selected{color:white;background:%4;}"
+                       "QHeaderView{background:transparent;}QHeaderView::section{background:"
+                       "transparent;color:%2;border:1px solid %5;border-left:none;}")
+            .arg(QLatin1String(type), g_darkTheme ? QStringLiteral("white") : QStringLiteral("#333333"),
+                g_darkTheme ? QStringLiteral("#5c5b5e") : QStringLiteral("#898989"), captionBlue(), accentInk()));
 }
 
 void appendParagraph(QTextEdit *view, const QString &text)

@@ -11,6 +11,7 @@
 #include "platform/SystemMemory.h"
 #include "shell/MainWidget.h"
 #include "widgets/SplashScreen.h"
+#include "widgets/dialogs/FileDialogSize.h"
 #include "widgets/dialogs/MsgBox.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ int runProgram(int argc, char **argv, const QString &applicationName)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     step(5);
     QApplication::setLayoutDirection(Qt::LeftToRight);
+    openFileDialogsWide();
     const int language = InterfaceLanguages::checked(QSettings().value(QStringLiteral("lanNo"), 1).toInt());
     step(6);
     QTranslator qtTranslation;

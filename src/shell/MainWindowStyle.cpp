@@ -14,7 +14,7 @@ const char *const darkValues[] = {"white", "#00dffd", "#1b1b20",
     "black", "#0CDEFF", "#0CDEFF", "white", "", "#5c5b5e", "#CCCCCC", "#BBBBBB", "#3e3d45", "#514f59", "white",
     "#3df3f7", "#222831", "rgb(132,132,132)", "white"};
 const char *const lightValues[]
-    = {"#333333", "#217bfd", "#bad5fe", "transparent", "#eef8ff", "#2C3C58", "#0096FB", "#AAAAAA", "_light", "#898989",
+    = {"#333333", "#217bfd", "#bad5fe", "transparent", "#eef8ff", "#2C3C58", "@accent@", "#AAAAAA", "_light", "#898989",
         "#CCCCCC", "#BBBBBB", "#eeeeee", "#aaaaaa", "#217bfd", "#217bfd", "#c9e0fb", "#505050", "black"};
 
 // A scroll area fills its contents with the palette's window colour, which is the light theme's grey in both
@@ -23,7 +23,7 @@ const char templateText[] = R"(
 QPushButton{border:none;padding:3px 6px;}
 QTreeWidget{outline:none;border:none;background:transparent;font-size:14px;color:%1;}
 QTreeWidget::item{height:23px;}
-QTreeWidget::item:hover,QTreeWidget::item:selected{background:transparent;color:@treeAccent@;}
+QTreeWidget::item:hover,QTreeWidget::item:selected{background:transparent;color:@accent@;}
 QTreeWidget::branch:closed:has-children{image:url(@treeClose@);}
 QTreeWidget::branch:open:has-children{image:url(@treeOpen@);}
 QTreeWidget::branch:closed:has-children:hover{image:url(:/imgs/contents_widget/tree_close_icon_hover.png);}
@@ -48,11 +48,11 @@ QListWidget::item:hover,QListWidget::item:selected{color:%2;}
 QSplitter::handle,QSplitter::handle:pressed{background:%3;}
 QTableWidget{color:%1;background:transparent;gridline-color:%10;}
 QTableWidget::item:selected{color:white;background:@captionBlue@;}
-QHeaderView::section{background:transparent;color:%1;border:1px solid rgb(0,150,251);border-left:none;}
+QHeaderView::section{background:transparent;color:%1;border:1px solid @accent@;border-left:none;}
 ScrollArea,#topFormScrollAreaContents,#tabBarScrollAreaContents,#funAreaBtnGroupContents,#schematicToolBarContents,#pcbBtnGroupScrollAreaContents,
 #btnScrollArea #scrollAreaWidgetContents{background:transparent;}
-#tabBarScrollArea{border:1px solid rgb(0,150,251);}
-#bodyLeftStackedWidget{border:1px solid rgb(0,149,251);border-top:none;}
+#tabBarScrollArea{border:1px solid @accent@;}
+#bodyLeftStackedWidget{border:1px solid @accent@;border-top:none;}
 #searchLineEdit{border:1px solid %2;border-left:none;border-right:none;background:transparent;color:%1;}
 #searchBtn{border:1px solid %2;color:%2;background:transparent;}
 #showOrHideSearchListBtn{border:1px solid %2;border-left:none;background:transparent;}
@@ -63,14 +63,14 @@ ScrollArea,#topFormScrollAreaContents,#tabBarScrollAreaContents,#funAreaBtnGroup
 #personalCenterPage #feedbackTitleLabel{color:%6;}
 #personalCenterPage QCheckBox::indicator{border:1px solid %7;}
 PcbPage QGraphicsView{background:transparent;border:none;}
-PcbPage #pcbBtnGroup QPushButton{color:%18;font-size:13px;border-right:1px solid rgb(0,150,251);}
+PcbPage #pcbBtnGroup QPushButton{color:%18;font-size:13px;border-right:1px solid @accent@;}
 PcbPage #pcbBtnGroup QPushButton:hover,PcbPage #pcbBtnGroup QPushButton:checked{color:%19;}
 PcbPage #failureLabel{color:%1;font-size:16px;}
-FunAreaPage #rightToolWidget{border-left:1px solid rgb(0,149,251);}
+FunAreaPage #rightToolWidget{border-left:1px solid @accent@;}
 FunAreaPage #funAreaBtnGroup PushButton:checked,FunAreaPage #hideBtnGroupBtn{background:%4;}
 #schematicPage QLabel,#crashAnalysisPage QLabel,#bootUpDetectPage QLabel,#faultLocationPage QLabel,#partSearchPage QLabel,#hardwareSearchPage QLabel,#signalDetectPage QLabel,#chipDetectPage QLabel,#chargeDetectPage QLabel{color:%1;font-size:14px;}
 #schematicPage QLineEdit,#crashAnalysisPage QLineEdit,#bootUpDetectPage QLineEdit,#faultLocationPage QLineEdit,#partSearchPage QLineEdit,#hardwareSearchPage QLineEdit,#signalDetectPage QLineEdit,#chipDetectPage QLineEdit,#chargeDetectPage QLineEdit{border:1px solid %7;}
-#schematicPage QFrame[frameShape="4"],#schematicPage QFrame[frameShape="5"],#crashAnalysisPage QFrame[frameShape="4"],#crashAnalysisPage QFrame[frameShape="5"],#bootUpDetectPage QFrame[frameShape="4"],#bootUpDetectPage QFrame[frameShape="5"],#faultLocationPage QFrame[frameShape="4"],#faultLocationPage QFrame[frameShape="5"],#partSearchPage QFrame[frameShape="4"],#partSearchPage QFrame[frameShape="5"],#hardwareSearchPage QFrame[frameShape="4"],#hardwareSearchPage QFrame[frameShape="5"],#signalDetectPage QFrame[frameShape="4"],#signalDetectPage QFrame[frameShape="5"],#chipDetectPage QFrame[frameShape="4"],#chipDetectPage QFrame[frameShape="5"],#chargeDetectPage QFrame[frameShape="4"],#chargeDetectPage QFrame[frameShape="5"]{color:rgb(0,149,251);}
+#schematicPage QFrame[frameShape="4"],#schematicPage QFrame[frameShape="5"],#crashAnalysisPage QFrame[frameShape="4"],#crashAnalysisPage QFrame[frameShape="5"],#bootUpDetectPage QFrame[frameShape="4"],#bootUpDetectPage QFrame[frameShape="5"],#faultLocationPage QFrame[frameShape="4"],#faultLocationPage QFrame[frameShape="5"],#partSearchPage QFrame[frameShape="4"],#partSearchPage QFrame[frameShape="5"],#hardwareSearchPage QFrame[frameShape="4"],#hardwareSearchPage QFrame[frameShape="5"],#signalDetectPage QFrame[frameShape="4"],#signalDetectPage QFrame[frameShape="5"],#chipDetectPage QFrame[frameShape="4"],#chipDetectPage QFrame[frameShape="5"],#chargeDetectPage QFrame[frameShape="4"],#chargeDetectPage QFrame[frameShape="5"]{color:@accent@;}
 #bootUpDetectPage #voltageValueLabel{color:#FF2727;border:1px solid #979797;}
 #bootUpDetectPage #currentValueLabel{color:#00FF5F;border:1px solid #979797;}
 #bootUpDetectPage QPushButton:hover{background:%13;}
@@ -96,9 +96,7 @@ QString mainWindowStyleSheet()
         {"@checkBox@", themedPicture(QStringLiteral(":/imgs/login_dialog/checkbox_icon%1.png"))},
         {"@dropDown@", themedPicture(QStringLiteral(":/imgs/top_form/searchbox_dropdown_icon_hover%1.png"))},
         {"@captionBlue@", captionBlue()},
-        // The chosen and the hovered catalogue item in the accent, which on the light theme's pale tree is taken
-        // darker until it reads.
-        {"@treeAccent@", g_darkTheme ? QStringLiteral("rgb(0,149,251)") : lightPageAccent().name()},
+        {"@accent@", accentInk()},
     };
     for (const auto &[token, path] : pictures)
         sheet.replace(QLatin1String(token), path);

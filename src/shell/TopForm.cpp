@@ -517,7 +517,7 @@ void TopForm::paintEvent(QPaintEvent *event)
                                      : QStringLiteral(":/imgs/top_form/app_logo_icon_light.png"),
                 ratio));
     }
-    const QColor accent(0, 149, 251);
+    const QColor accent(accentInk());
     painter.fillRect(QRect(9, 3, 5, 5), accent);
     painter.fillRect(QRect(9, 68, 5, 5), accent);
     painter.setPen(QPen(accent, 1));

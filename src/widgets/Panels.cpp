@@ -89,9 +89,9 @@ BodyRightWidget::BodyRightWidget(QWidget *parent) : QWidget(parent)
 void BodyRightWidget::initStyleSheet()
 {
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("BodyRightWidget#bodyRightWidget{border:1px solid rgb(0,149,251);border-top:none;"
+    setStyleSheet(QStringLiteral("BodyRightWidget#bodyRightWidget{border:1px solid %2;border-top:none;"
                                  "background-color:%1;}")
-                      .arg(themed("#23252c", "#eef8ff")));
+                      .arg(themed("#23252c", "#eef8ff"), accentInk()));
 }
 
 void BodyRightWidget::paintEvent(QPaintEvent *)

@@ -40,7 +40,7 @@ void SearchBox::paintEvent(QPaintEvent *)
         return;
     const int w = width(), h = height();
     QPainter painter(this);
-    painter.setPen(QColor(0, 150, 251));
+    painter.setPen(QColor(accentInk()));
     for (const int y : {3, h - 4}) {
         painter.drawLine(0, y, 11, y);
         painter.drawLine(16, y, w - 17, y);

@@ -36,7 +36,12 @@ QString captionBlue()
 
 QColor lightPageAccent()
 {
-    return readableInk(QColor(0, 150, 251), QColor(0xee, 0xf8, 0xff));
+    return readableInk(QColor(0, 150, 251), QColor(0xee, 0xee, 0xee));
+}
+
+QString accentInk()
+{
+    return g_darkTheme ? QStringLiteral("#0096fb") : lightPageAccent().name();
 }
 
 namespace {

@@ -21,8 +21,13 @@ QString themed(const char *dark, const char *light);
 // until white reads on it.
 QString captionBlue();
 
-// The accent blue as text on the light theme's pages, darkened in its own hue until it reads there.
+// The accent blue as text on the light theme's pages, darkened in its own hue until it reads on the darkest of
+// them (the grey panels); so it reads on the pale blue pages and on white as well.
 QColor lightPageAccent();
+
+// The accent blue as text, a mark or a border on the theme's pages: as it is in the dark theme, the light
+// pages' readable accent in the light theme.
+QString accentInk();
 
 // Links of a rich-text box in the accent of the theme, readable on the page's background. Set before the
 // links are inserted.

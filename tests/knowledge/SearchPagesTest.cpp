@@ -378,25 +378,46 @@ TEST_F(SearchPages, TheFlashDataOfTheModelListsItsVersionsAndDownloadsInTheBrows
     EXPECT_EQ(page.table()->rowCount(), 2) << "the button asks again";
 }
 
-// Half the page is narrow for an English folder name: both trees show every name whole.
+// Where the page has room, the catalogue tree is as wide as its longest shown name, the test-point tree keeping
+// its own; where it has not, the short test-point names still show whole and the catalogue scrolls sideways.
 TEST(FlashDataPage, LongNamesInItsTreesAreNotCut)
 {
-    FunAreaFullWordBankPage page;
-    page.resize(360, 600);
-    page.show();
-    for (const char *name : {"treeWidget", "treeWidget_2"}) {
-        SCOPED_TRACE(name);
-        auto *tree = page.findChild<QTreeWidget *>(QLatin1String(name));
-        ASSERT_TRUE(tree);
-        auto *folder = new QTreeWidgetItem(tree, {QStringLiteral("Huawei full flash data")});
-        auto *document = new QTreeWidgetItem(folder, {QStringLiteral("Mate 40 Pro full flash data, second edition")});
-        tree->expandAll();
+    for (const int pageWidth : {360, 560}) {
+        SCOPED_TRACE(pageWidth);
+        FunAreaFullWordBankPage page;
+        page.resize(pageWidth, 600);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        const struct
+        {
+            const char *name;
+            const char *folder;
+            const char *document;
+        } trees[] = {{"treeWidget", "Huawei full flash data", "Mate 40 Pro full flash data, second edition"},
+            {"treeWidget_2", "ISP test points", "Flash supply"}};
+        QList<std::pair<QTreeWidget *, QTreeWidgetItem *>> shown;
+        for (const auto &[name, folderName, documentName] : trees) {
+            auto *tree = page.findChild<QTreeWidget *>(QLatin1String(name));
+            ASSERT_TRUE(tree);
+            auto *folder = new QTreeWidgetItem(tree, {QString::fromLatin1(folderName)});
+            shown.append({tree, new QTreeWidgetItem(folder, {QString::fromLatin1(documentName)})});
+            folder->setExpanded(true);
+        }
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        const int needed = tree->visualItemRect(document).left()
-            + tree->fontMetrics().horizontalAdvance(document->text(0)) + tree->iconSize().width();
-        EXPECT_LT(tree->viewport()->width(), needed) << "the names are longer than the tree";
-        EXPECT_GE(tree->visualItemRect(document).right() + 1, needed);
+        for (const auto &[tree, document] : shown) {
+            SCOPED_TRACE(tree->objectName().toStdString());
+            const int needed = tree->visualItemRect(document).left()
+                + tree->fontMetrics().horizontalAdvance(document->text(0)) + tree->iconSize().width();
+            EXPECT_GE(tree->visualItemRect(document).right() + 1, needed) << "the name is whole";
+            if (pageWidth > 360 || tree == shown[1].first) {
+                EXPECT_GE(tree->viewport()->width(), needed) << "the tree shows it without scrolling";
+            }
+        }
+        if (pageWidth == 360) {
+            EXPECT_LT(shown[0].first->viewport()->width(), shown[0].first->visualItemRect(shown[0].second).right())
+                << "too narrow for both: the catalogue scrolls";
+        }
     }
 }
 

@@ -146,15 +146,24 @@ TEST_F(DataFileCheckTest, AFailedUpdateOpensTheWholeOldFilesAndSaysSo)
 {
     writeLocal(BoardFile, Old);
     writeLocal(SchematicFile, Old);
+    const QString failed = QStringLiteral("图纸数据更新失败，已打开本地原有的图纸数据，请稍后重新打开以再次更新。");
     const struct
     {
         const char *name;
         Standin::Fault fault;
-    } faults[] = {{"refused", Standin::Fault::httpStatus(404)}, {"stalled", Standin::Fault::stall()}};
+        QString said;
+        QByteArray served = {}; // in place of the board
+    } faults[] = {{"refused", Standin::Fault::httpStatus(404), failed}, {"stalled", Standin::Fault::stall(), failed},
+        // A whole answer that is no drawing is a damaged update, not the network.
+        {"a 150-byte body", {},
+            QStringLiteral("下载到的图纸数据更新已损坏，已打开本地原有的图纸数据，请稍后重新打开以再次更新。"),
+            QByteArray(150, 'b')}};
     CKolDlgUpdateFile::setStallTimeout(300);
     for (const auto &c : faults) {
         SCOPED_TRACE(c.name);
-        server->setFault(QStringLiteral("/api/v1/drawing_updates_cdn_controller/download"), c.fault);
+        writeContent(BoardFile, c.served.isEmpty() ? Board : c.served);
+        if (c.served.isEmpty())
+            server->setFault(QStringLiteral("/api/v1/drawing_updates_cdn_controller/download"), c.fault);
         QuestionAnswerer user(true);
         QString message;
         EXPECT_TRUE(CKolFunction::checkPCBdata(Drawing, message));
@@ -162,7 +171,7 @@ TEST_F(DataFileCheckTest, AFailedUpdateOpensTheWholeOldFilesAndSaysSo)
         EXPECT_EQ(user.texts(),
             (QStringList {QStringLiteral("图纸数据有更新，确定需要更新后自动打开吗？取消将优先打开已下载数据，"
                                          "待后台更新完成后再提示。"),
-                QStringLiteral("图纸数据更新失败，已打开本地原有的图纸数据，请稍后重新打开以再次更新。")}));
+                c.said}));
         EXPECT_EQ(contentOf(BoardFile), Old);
         EXPECT_EQ(localVersion(BoardFile), "1");
         server->clearFaults();

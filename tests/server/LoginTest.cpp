@@ -205,7 +205,7 @@ TEST_F(LoginTest, AnUpdatedProgramDoesNotUpgradeAgain)
     CKolFunction::ManualStartFlag.clear();
 }
 
-// An answer that is no envelope at all still tells the user what happened.
+// An answer that is no envelope at all, or a refusal without its message, still tells the user what happened.
 TEST_F(LoginTest, ARefusalWithoutTextSaysWhatCame)
 {
     writeDeployment();
@@ -222,6 +222,10 @@ TEST_F(LoginTest, ARefusalWithoutTextSaysWhatCame)
             [](QString &message) { return CKolServer().onlyLoginAccount("13800138000", SamplePassword, {}, message); }},
         {"code request, empty body", QStringLiteral("/api/v1/auth/register/verify/code"),
             Standin::Fault::httpStatus(200), emptyBody,
+            [](QString &message) { return CKolServer().contactCode(QStringLiteral("13900139000"), message); }},
+        {"code request, a refusal without its message", QStringLiteral("/api/v1/auth/register/verify/code"),
+            Standin::Fault::envelope(QStringLiteral("1001")),
+            QStringLiteral("服务器没有接受这个请求（代码 1001），请稍后再试。"),
             [](QString &message) { return CKolServer().contactCode(QStringLiteral("13900139000"), message); }},
     };
     for (const auto &c : cases) {

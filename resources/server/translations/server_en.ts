@@ -73,6 +73,10 @@
         <source>打开图纸失败原因：下载到的图纸数据已损坏，请稍后重新打开以再次下载。</source>
         <translation>Could not open the drawing: the drawing data that arrived is damaged. Open the drawing again later to download it again.</translation>
     </message>
+    <message>
+        <source>下载到的图纸数据更新已损坏，已打开本地原有的图纸数据，请稍后重新打开以再次更新。</source>
+        <translation>The downloaded update of the drawing data is damaged; the data already on this computer was opened. Open the drawing again later to download the update again.</translation>
+    </message>
 </context>
 <context>
     <name>CKolServer</name>
@@ -107,6 +111,10 @@
     <message>
         <source>服务器的回答是空的或无法识别，请稍后再试。</source>
         <translation>The server&apos;s answer was empty or could not be read. Please try again later.</translation>
+    </message>
+    <message>
+        <source>服务器没有接受这个请求（代码 %1），请稍后再试。</source>
+        <translation>The server did not accept the request (code %1). Please try again later.</translation>
     </message>
 </context>
 <context>

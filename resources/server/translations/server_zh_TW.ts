@@ -73,6 +73,10 @@
         <source>打开图纸失败原因：下载到的图纸数据已损坏，请稍后重新打开以再次下载。</source>
         <translation>開啟圖紙失敗原因：下載到的圖紙資料已損壞，請稍後重新開啟以再次下載。</translation>
     </message>
+    <message>
+        <source>下载到的图纸数据更新已损坏，已打开本地原有的图纸数据，请稍后重新打开以再次更新。</source>
+        <translation>下載到的圖紙資料更新已損壞，已開啟本地原有的圖紙資料，請稍後重新開啟以再次更新。</translation>
+    </message>
 </context>
 <context>
     <name>CKolServer</name>
@@ -107,6 +111,10 @@
     <message>
         <source>服务器的回答是空的或无法识别，请稍后再试。</source>
         <translation>伺服器的回答是空的或無法識別，請稍後再試。</translation>
+    </message>
+    <message>
+        <source>服务器没有接受这个请求（代码 %1），请稍后再试。</source>
+        <translation>伺服器沒有接受這個請求（代碼 %1），請稍後再試。</translation>
     </message>
 </context>
 <context>

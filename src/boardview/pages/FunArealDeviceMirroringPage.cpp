@@ -1,6 +1,7 @@
 #include "boardview/pages/FunArealDeviceMirroringPage.h"
 
 #include "core/base/Log.h"
+#include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 
 #include <QHBoxLayout>
@@ -38,7 +39,8 @@ FunArealDeviceMirroringPage::FunArealDeviceMirroringPage(QWidget *parent) : QWid
         row->addWidget(button);
     }
     top->setStyleSheet(QStringLiteral(
-        "QWidget#topWidget{border-bottom: 1px solid #0096FB;border-top: none;border-left: none;border-right: none;}"));
+        "QWidget#topWidget{border-bottom: 1px solid %1;border-top: none;border-left: none;border-right: none;}")
+                           .arg(accentInk()));
     layout->addWidget(top);
     auto *rest = new QWidget(this);
     rest->setObjectName(QStringLiteral("widget_2"));

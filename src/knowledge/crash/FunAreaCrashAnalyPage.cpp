@@ -153,7 +153,7 @@ void FunAreaCrashAnalyPage::buildForm()
     records->setCursor(Qt::PointingHandCursor);
     // The main window draws its buttons without a frame or a colour of their own.
     records->setStyleSheet(
-        QStringLiteral("QPushButton{color:%1;border:1px solid #0096FB;border-radius:2px;}").arg(textColour()));
+        QStringLiteral("QPushButton{color:%1;border:1px solid %2;border-radius:2px;}").arg(textColour(), accentInk()));
     topRow->addWidget(records, 0, Qt::AlignRight | Qt::AlignBottom);
     column->addWidget(top);
 

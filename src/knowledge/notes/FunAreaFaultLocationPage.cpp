@@ -23,6 +23,7 @@
 #include "widgets/ComboBoxes.h"
 #include "widgets/ImageWidget.h"
 #include "widgets/Lists.h"
+#include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/dialogs/MsgBox.h"
 
@@ -243,7 +244,7 @@ QWidget *FunAreaFaultLocationPage::buildRight()
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     policy.setVerticalStretch(1);
     resultArea->setSizePolicy(policy);
-    resultArea->setStyleSheet(QStringLiteral("border-bottom: 1px solid #0096FB;"));
+    resultArea->setStyleSheet(QStringLiteral("border-bottom: 1px solid %1;").arg(accentInk()));
     auto *resultRow = boxLayout(new QHBoxLayout(resultArea), "horizontalLayout_4", 0, 0);
     resultRow->setContentsMargins(0, 1, 0, 0);
     m_results = named<QListWidget>("queryResultList");

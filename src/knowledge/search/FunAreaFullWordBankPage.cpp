@@ -15,17 +15,21 @@
 #include "server/rest/CKolServer.h"
 #include "server/updates/DataFileCheck.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/dialogs/MsgBox.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,8 +41,8 @@ TreeWidget *bankTree(const char *name)
     tree->setFrameShadow(QFrame::Sunken);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree->header()->setVisible(false);
-    // The splitter gives each tree half the page: a long catalogue or test-point name scrolls sideways instead of
-    // being cut.
+    // The splitter gives each tree the width its shown names need where the page has room; where it has not, a
+    // long catalogue or test-point name scrolls sideways instead of being cut.
     tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tree->header()->setStretchLastSection(false);
     return tree;
@@ -68,8 +72,9 @@ void FunAreaFullWordBankPage::buildForm()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("FunAreaFullWordBankPage"));
     resize(552, 595);
-    setStyleSheet(QStringLiteral("QWidget#bottomWidget { border-top: 1px solid rgb(0, 149, 251); }\nQWidget#hintWidget "
-                                 "{ border-left: 1px solid rgb(0, 149, 251); }"));
+    setStyleSheet(QStringLiteral("QWidget#bottomWidget { border-top: 1px solid %1; }\nQWidget#hintWidget "
+                                 "{ border-left: 1px solid %1; }")
+                      .arg(accentInk()));
     auto *column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout"));
     column->setSpacing(0);
@@ -115,14 +120,23 @@ void FunAreaFullWordBankPage::buildForm()
     bottomRow->setSpacing(0);
     bottomRow->setContentsMargins(0, 0, 0, 0);
     auto *splitter = new QSplitter(Qt::Horizontal);
+    m_splitter = splitter;
     splitter->setObjectName(QStringLiteral("splitter"));
     splitter->setHandleWidth(2);
-    splitter->setStyleSheet(QStringLiteral("QSplitter::handle {background-color: #0096FB;}"));
+    splitter->setStyleSheet(QStringLiteral("QSplitter::handle {background-color: %1;}").arg(accentInk()));
     m_bankTree = bankTree("treeWidget");
     m_ispTree = bankTree("treeWidget_2");
     splitter->addWidget(m_bankTree);
     splitter->addWidget(m_ispTree);
+    splitter->setChildrenCollapsible(false);
     bottomRow->addWidget(splitter);
+    splitter->installEventFilter(this);
+    // Once the user has placed the handle it stays where it was put.
+    connect(splitter, &QSplitter::splitterMoved, this, [this] { m_splitterMoved = true; });
+    for (TreeWidget *tree : {m_bankTree, m_ispTree}) {
+        connect(tree, &QTreeWidget::itemExpanded, this, &FunAreaFullWordBankPage::fitTreesToNames);
+        connect(tree, &QTreeWidget::itemCollapsed, this, &FunAreaFullWordBankPage::fitTreesToNames);
+    }
     column->addWidget(bottom);
     setTabOrder(m_table, m_bankTree);
     setTabOrder(m_bankTree, m_ispTree);
@@ -160,6 +174,7 @@ void FunAreaFullWordBankPage::showHandle(bool show)
             return;
         m_bankTree->setRootNode(catalogue->getRootNode());
         m_bankTree->createWordBankTree();
+        fitTreesToNames();
     }
     DrawingInfo *drawing = Knowledge::drawing(m_drawingIndex);
     if (!drawing)
@@ -167,6 +182,36 @@ void FunAreaFullWordBankPage::showHandle(bool show)
     SignalChainTree::loadChain(*drawing);
     if (m_ispTree->topLevelItemCount() == 0)
         SignalChainTree::build(m_ispTree, *drawing, {SignalChainTree::Chains::IspTestPoints, true});
+    fitTreesToNames();
+}
+
+void FunAreaFullWordBankPage::fitTreesToNames()
+{
+    if (m_splitterMoved)
+        return;
+    const int room = m_splitter->width() - m_splitter->handleWidth();
+    if (room <= 0)
+        return;
+    // What a tree needs to show its longest shown name whole, its scroll bar and frame included.
+    const auto needed = [](const QTreeWidget *tree) {
+        tree->header()->resizeSections(QHeaderView::ResizeToContents);
+        int width = tree->header()->sectionSize(0) + 2 * tree->frameWidth();
+        if (tree->verticalScrollBar()->isVisible())
+            width += tree->verticalScrollBar()->width();
+        return std::max(width, 1);
+    };
+    const int bank = needed(m_bankTree);
+    const int isp = needed(m_ispTree);
+    // Room left over is shared evenly. Too little room for both: the tree that fits in half the page shows whole
+    // and the other scrolls sideways; half each where neither does.
+    int left = room / 2;
+    if (bank + isp <= room)
+        left = bank + (room - bank - isp) / 2;
+    else if (isp <= room / 2)
+        left = room - isp;
+    else if (bank <= room / 2)
+        left = bank;
+    m_splitter->setSizes({left, room - left});
 }
 
 void FunAreaFullWordBankPage::doCurrentIndexChanged(int index)
@@ -291,8 +336,12 @@ void FunAreaFullWordBankPage::on_treeWidget_2_itemClicked(QTreeWidgetItem *item,
 
 bool FunAreaFullWordBankPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_splitter) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            fitTreesToNames();
+        return false;
+    }
     if (Knowledge::isSpacePress(event))
         emit showModeToggleRequested();
-    static_cast<void>(watched);
     return false;
 }

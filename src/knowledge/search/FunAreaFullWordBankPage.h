@@ -8,6 +8,7 @@
 
 class GradBgComboBox;
 class PushButton;
+class QSplitter;
 class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -51,6 +52,7 @@ private:
     void fillTable();
     // The catalogue check may download the drawing's data first.
     void openDocument(int index);
+    void fitTreesToNames();
 
     bool m_firstShow = true;
     bool m_querying = false;
@@ -61,4 +63,6 @@ private:
     QTableWidget *m_table = nullptr;
     TreeWidget *m_bankTree = nullptr;
     TreeWidget *m_ispTree = nullptr;
+    QSplitter *m_splitter = nullptr;
+    bool m_splitterMoved = false;
 };

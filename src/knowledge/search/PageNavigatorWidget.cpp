@@ -1,5 +1,6 @@
 #include "knowledge/search/PageNavigatorWidget.h"
 
+#include "core/Preferences.h"
 #include "core/base/Log.h"
 #include "widgets/Theme.h"
 
@@ -34,7 +35,7 @@ PageNavigatorWidget::PageNavigatorWidget(QWidget *parent) : QWidget(parent)
         "QPushButton:checked { background-color: rgb(4, 129, 215); }\n"
         "QLineEdit { border: 1px solid %1; background-color: transparent; font-size: 12px; color: %2; }\n"
         "QLabel { font-size: 12px; color: %2; }")
-                      .arg(themed("white", "#0096FB"), themed("white", "#333333")));
+                      .arg(g_darkTheme ? QStringLiteral("white") : accentInk(), themed("white", "#333333")));
     auto *row = new QHBoxLayout(this);
     row->setObjectName(QStringLiteral("horizontalLayout"));
     row->setSpacing(1);

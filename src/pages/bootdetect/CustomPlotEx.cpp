@@ -3,6 +3,32 @@
 #include <QPainter>
 #include <QSettings>
 
+void WholeLabelTicker::generate(const QCPRange &range, const QLocale &locale, QChar formatChar, int precision,
+    QVector<double> &ticks, QVector<double> *subTicks, QVector<QString> *tickLabels)
+{
+    QCPAxisTicker::generate(range, locale, formatChar, precision, ticks, subTicks, tickLabels);
+    const QCPAxisRect *rect = m_axis ? m_axis->axisRect() : nullptr;
+    if (!tickLabels || !rect || range.size() <= 0)
+        return;
+    // Ticks are made before the layout is brought up to date: the rect is measured from the viewport and its
+    // margins (fixed, as automatic margins are off), which a resize sets at once.
+    const QRect viewport = m_axis->parentPlot()->viewport();
+    const QMargins margins = rect->margins();
+    const QFontMetricsF metrics(m_axis->tickLabelFont());
+    const bool horizontal = m_axis->orientation() == Qt::Horizontal;
+    const double length = horizontal ? viewport.width() - margins.left() - margins.right()
+                                     : viewport.height() - margins.top() - margins.bottom();
+    for (int i = 0; i < ticks.size() && i < tickLabels->size(); ++i) {
+        QString &label = (*tickLabels)[i];
+        if (label.isEmpty())
+            continue;
+        const double along = (ticks[i] - range.lower) / range.size() * length;
+        const double half = (horizontal ? metrics.horizontalAdvance(label) : metrics.height()) / 2 + 1;
+        if (along < half || along > length - half)
+            label.clear();
+    }
+}
+
 double CustomAxisTicler::getTickStep(const QCPRange &range)
 {
     if (range.upper - range.lower <= 1e-8)
@@ -104,9 +130,10 @@ void CustomPlotEx::Init()
         axis->setLabelFont(font);
         axis->setTickLabelFont(font);
     }
-    const QSharedPointer<QCPAxisTicker> ticker(new CustomAxisTicler);
+    const QSharedPointer<QCPAxisTicker> ticker(new CustomAxisTicler(yAxis));
     yAxis->setTicker(ticker);
     yAxis2->setTicker(ticker);
+    xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new WholeLabelTicker(xAxis)));
     legend->setVisible(false);
 
     m_currentBox = addLegendBox(0, tr("实时电流"), m_currentColor);

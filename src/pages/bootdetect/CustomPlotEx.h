@@ -6,9 +6,28 @@
 #include <QList>
 #include <QPen>
 
-// The value axes' ticker: no label at 0, so that the inside labels leave the plot's lower corners free.
-class CustomAxisTicler : public QCPAxisTicker
+// Ticks as the default ticker does. Its labels are drawn inside the axis rect, centred on their ticks, and clipped
+// to it: a label that would reach past the rect's edge is left out rather than shown cut.
+class WholeLabelTicker : public QCPAxisTicker
 {
+public:
+    // The axis whose rect and label font measure the labels; axes that share the ticker share both.
+    explicit WholeLabelTicker(const QCPAxis *axis) : m_axis(axis) { }
+
+protected:
+    void generate(const QCPRange &range, const QLocale &locale, QChar formatChar, int precision, QVector<double> &ticks,
+        QVector<double> *subTicks, QVector<QString> *tickLabels) override;
+
+private:
+    const QCPAxis *m_axis;
+};
+
+// The value axes' ticker: no label at 0, so that the inside labels leave the plot's lower corners free.
+class CustomAxisTicler : public WholeLabelTicker
+{
+public:
+    using WholeLabelTicker::WholeLabelTicker;
+
 protected:
     double getTickStep(const QCPRange &range) override;
     QString getTickLabel(double tick, const QLocale &locale, QChar formatChar, int precision) override;

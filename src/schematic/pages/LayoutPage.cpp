@@ -7,6 +7,7 @@
 #include "datafiles/PlainFiles.h"
 #include "schematic/pdf/LayOutView.h"
 #include "widgets/ScrollArea.h"
+#include "widgets/Theme.h"
 
 #include <QDebug>
 #include <QFile>
@@ -41,7 +42,7 @@ LayoutPage::LayoutPage(int index, QWidget *parent)
     m_toolBar->setStyleSheet(QStringLiteral(
         "QLineEdit { color: %1; background-color: transparent; border-radius: 3px; border: 1px solid %2; }")
                                  .arg(g_darkTheme ? QStringLiteral("white") : QStringLiteral("#333333"),
-                                     g_darkTheme ? QStringLiteral("#0CDEFF") : QStringLiteral("#0096FB")));
+                                     g_darkTheme ? QStringLiteral("#0CDEFF") : accentInk()));
     m_searchResultTreeWidget->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(m_searchResultTreeWidget, &QTreeWidget::itemClicked, this, &LayoutPage::onTocItemClicked);
     giveResultPanelRoom();

@@ -6,6 +6,7 @@
 #include "datafiles/DrawingInfo.h"
 #include "schematic/pages/LayoutPage.h"
 #include "widgets/ScrollArea.h"
+#include "widgets/Theme.h"
 #include "widgets/buttons/TabButton.h"
 
 #include <QHBoxLayout>
@@ -96,7 +97,7 @@ PdfOrImgShowWindow::PdfOrImgShowWindow(QWidget *parent) : QWidget(parent)
 
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("stackedWidget"));
-    m_stack->setStyleSheet(QStringLiteral("QStackedWidget { border-top: 1px solid rgb(0, 150, 251); }"));
+    m_stack->setStyleSheet(QStringLiteral("QStackedWidget { border-top: 1px solid %1; }").arg(accentInk()));
     layout->addWidget(m_stack);
 
     m_scrollArea->setType(ScrollArea::Horizontal);

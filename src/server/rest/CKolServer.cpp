@@ -80,12 +80,14 @@ QByteArray indented(const QJsonArray &array)
 
 namespace {
 
-// An answer that is no envelope at all (an empty or damaged body) still tells the user what came. A code without
-// its message is left to the caller, which knows what failed.
-QString refusalText(bool hasCode, const QString &message)
+// An answer that is no envelope at all (an empty or damaged body), or a refusal that came without its message,
+// still tells the user what came.
+QString refusalText(bool hasCode, const QString &code, const QString &message)
 {
-    if (!message.isEmpty() || hasCode)
+    if (!message.isEmpty())
         return message;
+    if (hasCode)
+        return QCoreApplication::translate("CKolServer", "服务器没有接受这个请求（代码 %1），请稍后再试。").arg(code);
     return QCoreApplication::translate("CKolServer", "服务器的回答是空的或无法识别，请稍后再试。");
 }
 
@@ -96,7 +98,7 @@ AccountsEnvelope accounts(const QJsonObject &reply)
     AccountsEnvelope envelope {
         reply.value(QLatin1String("errorCode")).toString(), reply.value(QLatin1String("errorMsg")).toString()};
     if (!envelope.success())
-        envelope.message = refusalText(reply.contains(QLatin1String("errorCode")), envelope.message);
+        envelope.message = refusalText(reply.contains(QLatin1String("errorCode")), envelope.code, envelope.message);
     return envelope;
 }
 
@@ -105,7 +107,8 @@ BusinessEnvelope business(const QJsonObject &reply)
     BusinessEnvelope envelope {
         reply.value(QLatin1String("code")).toInt(), reply.value(QLatin1String("msg")).toString()};
     if (!envelope.success())
-        envelope.message = refusalText(reply.contains(QLatin1String("code")), envelope.message);
+        envelope.message
+            = refusalText(reply.contains(QLatin1String("code")), QString::number(envelope.code), envelope.message);
     return envelope;
 }
 

@@ -319,8 +319,11 @@ bool checkPCBdata(int index, QString &message)
     if (!dialog.isSuccess() && !dialog.isCancelled() && presence == -2) {
         CKolFileRW::compressLocalFileVersion();
         sendErrorLog(QStringLiteral("return true 3"));
-        MsgBox::warning(QCoreApplication::translate(
-            "CKolFunction", "图纸数据更新失败，已打开本地原有的图纸数据，请稍后重新打开以再次更新。"));
+        MsgBox::warning(dialog.isDamaged()
+                ? QCoreApplication::translate(
+                    "CKolFunction", "下载到的图纸数据更新已损坏，已打开本地原有的图纸数据，请稍后重新打开以再次更新。")
+                : QCoreApplication::translate(
+                    "CKolFunction", "图纸数据更新失败，已打开本地原有的图纸数据，请稍后重新打开以再次更新。"));
         return true;
     }
     if (!dialog.isSuccess() || dialog.isCancelled()) {

@@ -42,8 +42,8 @@ const char *const themedDark
       "stop:0.25 #183b41, stop:0.5 #19353b, stop:0.75 #19343b, stop:1 #183a40);}PushButton:pressed {padding-left: "
       "6px;padding-top: 6px;font-size:13px;}";
 const char *const themedLight
-    = "PushButton{border:1px solid #217bfd;color:#217bfd;background-color: transparent;border-radius:2px;font-size:"
-      "14px;}PushButton:hover {color:white;background-color: #0096FB;}PushButton:pressed {background-color: "
+    = "PushButton{border:1px solid %1;color:%1;background-color: transparent;border-radius:2px;font-size:"
+      "14px;}PushButton:hover {color:white;background-color: %2;}PushButton:pressed {background-color: "
       "#0086E0;padding-left: 6px;padding-top: 6px;font-size:13px;}";
 
 QString captionSheet(const QString &color)
@@ -116,7 +116,8 @@ void PushButton::setType(int type, const QString &iconPath, const QString &text)
         buildBackLink();
         break;
     case Themed:
-        setStyleSheet(themed(themedDark, themedLight));
+        setStyleSheet(g_darkTheme ? QString::fromLatin1(themedDark)
+                                  : QString::fromLatin1(themedLight).arg(accentInk(), captionBlue()));
         break;
     case FunAreaButton:
         clearLook();
@@ -212,7 +213,7 @@ void PushButton::buildPictureLink()
     icon->setPixmap(QPixmap(themedPicture(QStringLiteral(":/imgs/body_widget/fb_imgs_icon%1.png"))));
     auto *label = new QLabel(this);
     label->setStyleSheet(QStringLiteral("QLabel{font-size:14px;color:%1;}QLabel:disabled{color:rgb(173,173,173)}")
-                             .arg(themed("#0CDEFF", "#0096FB")));
+                             .arg(g_darkTheme ? QStringLiteral("#0CDEFF") : accentInk()));
     label->setText(tr("查看图片"));
     layout->addWidget(icon);
     layout->addWidget(label);

@@ -115,7 +115,7 @@ void TabButton::paintEvent(QPaintEvent *event)
     const int w = width();
     {
         QPainter painter(this);
-        painter.setPen((m_hovered || isChecked()) ? QColor(Qt::white) : QColor(0, 149, 251));
+        painter.setPen((m_hovered || isChecked()) ? QColor(Qt::white) : QColor(accentInk()));
         painter.drawLine(w - 7, 0, w - 1, 0);
         painter.drawLine(w - 1, 0, w - 1, 6);
         painter.setRenderHint(QPainter::Antialiasing);

@@ -109,9 +109,41 @@ TEST(KlvPlot, TheUnitCaptionsStandAboveTheTickLabels)
         if (!caption || (caption->text() != "A" && caption->text() != "V"))
             continue;
         ++captions;
-        // The tick labels are drawn inside the axis rect, the top one ("0.7") at its top edge.
+        // The tick labels are drawn inside the axis rect and clipped to it.
         EXPECT_LE(caption->bottom->pixelPosition().y(), plot.axisRect()->top()) << caption->text().toStdString();
         EXPECT_GE(caption->top->pixelPosition().y(), 0) << "inside the plot";
     }
     EXPECT_EQ(captions, 2);
+}
+
+TEST(KlvPlot, LeavesOutTheTickLabelsTheAxisRectWouldCut)
+{
+    CustomPlotEx plot;
+    plot.setViewport(QRect(0, 0, 600, 300));
+    const auto label = [](const QCPAxis *axis, double tick) {
+        const QVector<double> ticks = axis->tickVector();
+        for (int i = 0; i < ticks.size(); ++i)
+            if (qFuzzyCompare(ticks[i] + 1, tick + 1))
+                return axis->tickVectorLabels().value(i).toStdString();
+        return std::string("no tick");
+    };
+    // On the rect's edges: the last time and the top current and voltage would stand half outside.
+    plot.xAxis->setRange(0, 15);
+    plot.yAxis->setRange(0, 0.8);
+    plot.yAxis2->setRange(0, 4);
+    plot.replot();
+    EXPECT_EQ(label(plot.xAxis, 15), "");
+    EXPECT_EQ(label(plot.xAxis, 12.5), "12.5");
+    EXPECT_EQ(label(plot.yAxis, 0.8), "");
+    EXPECT_EQ(label(plot.yAxis, 0.6), "0.6");
+    EXPECT_EQ(label(plot.yAxis2, 4), "");
+    EXPECT_EQ(label(plot.yAxis2, 3), "3");
+    // Once the ranges leave room, the same ticks are labelled.
+    plot.xAxis->setRange(0, 16);
+    plot.yAxis->setRange(0, 0.9);
+    plot.yAxis2->setRange(0, 4.5);
+    plot.replot();
+    EXPECT_EQ(label(plot.xAxis, 15), "15");
+    EXPECT_EQ(label(plot.yAxis, 0.8), "0.8");
+    EXPECT_EQ(label(plot.yAxis2, 4), "4");
 }

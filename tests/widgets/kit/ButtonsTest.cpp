@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -420,4 +421,30 @@ TEST(ToolButton, VehicleEditionOffersNoOption)
     button.click();
     ASSERT_EQ(reported.count(), 1);
     EXPECT_FALSE(reported[0][1].toBool());
+}
+
+TEST(PushButton, ThemedButtonCaptionAndBorderReadOnTheLightPages)
+{
+    useDarkTheme(true);
+    EXPECT_EQ(accentInk(), "#0096fb");
+    useDarkTheme(false);
+    // The accent as text on each of the light theme's grounds: white, the pale blue pages, the grey panels.
+    for (const char *ground : {"#ffffff", "#eef8ff", "#eeeeee"})
+        EXPECT_GE(contrastRatio(QColor(accentInk()), QColor(ground)), 4.5) << ground;
+
+    QWidget page;
+    page.setStyleSheet(QStringLiteral("QWidget#page{background:#eeeeee;}"));
+    page.setObjectName(QStringLiteral("page"));
+    page.setAttribute(Qt::WA_StyledBackground);
+    page.resize(200, 60);
+    auto *button = new PushButton(&page);
+    button->setType(PushButton::Themed);
+    button->setText(QStringLiteral("确定"));
+    button->setGeometry(20, 10, 120, 36);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_GE(shownContrast(&page, button), 4.5);
+    // The border's left edge, against the page beside it.
+    const QImage picture = page.grab().toImage();
+    EXPECT_GE(contrastRatio(picture.pixelColor(20, 28), picture.pixelColor(10, 28)), 3.0);
 }

@@ -6,6 +6,7 @@
 #include "core/Preferences.h"
 #include "widgets/ImageWidget.h"
 #include "widgets/buttons/PushButton.h"
+#include "widgets/dialogs/FileDialogSize.h"
 #include "widgets/dialogs/FramelessDialog.h"
 #include "widgets/dialogs/GeneralProgressDlg.h"
 #include "widgets/dialogs/ImagesPreviewDialog.h"
@@ -23,8 +24,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -403,4 +406,31 @@ TEST(CheckBox, DragOnTheBoxNeverMovesTheDialog)
     EXPECT_FALSE(box->isChecked());
     drag(box, {5, 5}, {0, 0});
     EXPECT_TRUE(box->isChecked());
+}
+
+TEST(FileDialogs, OpenWideEnoughForTheirPathAndColumnsAndOnTheScreen)
+{
+    // Bounded by a small screen, never larger than most of it.
+    EXPECT_EQ(fileDialogOpeningSize(QRect(0, 0, 1920, 1040)), QSize(960, 600));
+    EXPECT_EQ(fileDialogOpeningSize(QRect(0, 0, 1000, 600)), QSize(900, 540));
+
+    openFileDialogsWide();
+    openFileDialogsWide(); // once is enough; a second call changes nothing
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget parent;
+    parent.setGeometry(available.right() - 300, available.bottom() - 200, 300, 200);
+    parent.show();
+    QFileDialog dialog(&parent, QStringLiteral("Open"), QDir::tempPath());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_GE(dialog.width(), fileDialogOpeningSize(available).width());
+    EXPECT_GE(dialog.height(), fileDialogOpeningSize(available).height());
+    EXPECT_TRUE(available.contains(dialog.geometry())) << "kept on the screen beside a parent in its corner";
+    // A size the user gave it stays when it is shown again.
+    dialog.hide();
+    dialog.resize(1200, 700);
+    dialog.show();
+    EXPECT_EQ(dialog.size(), QSize(1200, 700));
 }

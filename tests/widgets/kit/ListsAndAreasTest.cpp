@@ -121,7 +121,7 @@ TEST(SearchBox, PaintsItsBracketFrame)
     ASSERT_NE(box.lineEdit(), nullptr);
     box.lineEdit()->hide(); // only the frame
     const QImage picture = box.grab().toImage();
-    const QColor frame(0, 150, 251);
+    const QColor frame(accentInk());
     for (const QPoint on :
         {QPoint(16, 3), QPoint(183, 3), QPoint(0, 3), QPoint(199, 26), QPoint(1, 15), QPoint(198, 15)})
         EXPECT_EQ(picture.pixelColor(on), frame) << on.x() << "," << on.y();

@@ -11,6 +11,7 @@
 #include "sample/writers/PackageWriters.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,17 @@ bool copyProgram(const QString &from, const QString &to)
         return false;
     QFile::remove(to);
     return QFile::copy(from, to);
+}
+
+// The checksum of this tool's executable, which holds the sample set's writers.
+QByteArray buildStamp()
+{
+    QFile self(QCoreApplication::applicationFilePath());
+    if (!self.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    hash.addData(&self);
+    return hash.result().toHex();
 }
 
 bool replaceFirstBoard(const Options &options, QString *error)
@@ -81,9 +93,15 @@ bool prepare(const Options &options, QString *error)
             && file == programName(options.vehicle))
             return fail(error, QStringLiteral("%1 is not built in %2").arg(file, options.binFolder));
     }
-    // The catalogue of each edition marks a sample set of that edition.
+    // The catalogue of each edition marks a sample set of that edition; the stamp beside it names the build of
+    // this tool that wrote it, so that a home made before the sample changed gets the new sample.
     const QString catalogue = options.vehicle ? QStringLiteral("car2MM4.jar") : QStringLiteral("lang2MM4.jar");
-    if (!QFile::exists(programs + QStringLiteral("/kolf/") + catalogue)) {
+    const QString stampFile = programs + QStringLiteral("/kolf/sample-build") + (options.vehicle ? "-car" : "");
+    const QByteArray stamp = buildStamp();
+    QFile written(stampFile);
+    const bool current = written.open(QIODevice::ReadOnly) && written.readAll() == stamp;
+    written.close();
+    if (!current || !QFile::exists(programs + QStringLiteral("/kolf/") + catalogue)) {
         SampleOptions sample;
         sample.applicationFolder = programs;
         sample.phone = !options.vehicle;
@@ -93,6 +111,8 @@ bool prepare(const Options &options, QString *error)
         QString reason;
         if (writeSampleSet(sample, &reason).isEmpty())
             return fail(error, reason);
+        if (!written.open(QIODevice::WriteOnly | QIODevice::Truncate) || written.write(stamp) != stamp.size())
+            return fail(error, QStringLiteral("cannot write %1").arg(stampFile));
     }
     return replaceFirstBoard(options, error);
 }

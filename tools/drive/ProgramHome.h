@@ -24,8 +24,9 @@ struct Options
 QString programsFolder(const QString &home);
 QString programName(bool vehicle);
 
-// Copies the programs and writes the sample data of the edition once; the board and schematic given replace
-// the first sample board's. False with the reason in error.
+// Copies the programs and writes the sample data of the edition once, and again after this tool was built anew
+// (it holds the sample's writers); the board and schematic given replace the first sample board's. False with
+// the reason in error.
 bool prepare(const Options &options, QString *error);
 
 // The settings of the edition, in the store that the program finds under the home (HOME and XDG_CONFIG_HOME

@@ -52,7 +52,18 @@ void FramelessDialog::showEvent(QShowEvent *event)
     // Built before the dialog's own content; kept above it so that a full-width layout never covers them.
     m_titleLabel->raise();
     m_closeButton->raise();
+    // A dialog is placed when first shown; shown again (after a dialog that stood in for it), it would be placed
+    // anew from the windows then on screen, which can put it in the screen's corner.
+    if (!event->spontaneous() && m_hiddenAt && !testAttribute(Qt::WA_Moved))
+        move(*m_hiddenAt);
     QDialog::showEvent(event);
+}
+
+void FramelessDialog::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous())
+        m_hiddenAt = pos();
+    QDialog::hideEvent(event);
 }
 
 void FramelessDialog::paintEvent(QPaintEvent *)

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include <optional>
+
 class Label;
 class PushButton;
 
@@ -37,6 +39,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
@@ -48,6 +51,8 @@ private:
     Drag m_drag;
     QPoint m_pressPosition;
     bool m_pressedHere = false;
+    // Where the dialog was when it was last hidden; a dialog shown again comes back there.
+    std::optional<QPoint> m_hiddenAt;
     PushButton *m_closeButton;
     Label *m_titleLabel;
     QList<QPointer<QWidget>> m_disabledWhileBusy;

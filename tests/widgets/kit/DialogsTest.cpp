@@ -111,6 +111,27 @@ TEST(FramelessDialog, ChromeClosesRejectsAndStaysAboveTheContent)
     EXPECT_EQ(dialog.windowTitle(), "固件升级");
 }
 
+// A dialog hidden while another stands in for it (the password recovery behind its reset step) comes back where
+// it was; placed anew it would move (here the smaller size would centre it elsewhere).
+TEST(FramelessDialog, ShownAgainItComesBackWhereItWas)
+{
+    FramelessDialog dialog(":/imgs/dialog/form_bg_01_icon.png", FramelessDialog::Drag::WholeWindow);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint placed = dialog.pos();
+    dialog.hide();
+    dialog.resize(dialog.width() / 2, dialog.height() / 2);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.pos(), placed);
+
+    // A caller that places it itself still does.
+    dialog.hide();
+    dialog.move(placed + QPoint(40, 30));
+    dialog.show();
+    EXPECT_EQ(dialog.pos(), placed + QPoint(40, 30));
+}
+
 // A parent that pads its buttons, as the main window does, leaves the close picture the whole of its button.
 TEST(FramelessDialog, TheClosePictureFillsItsButtonUnderAParentThatPadsButtons)
 {

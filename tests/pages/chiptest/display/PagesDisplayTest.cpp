@@ -234,6 +234,24 @@ TEST_P(ChipPagesGeometry, ConnectingAndDisconnectingMoveNothing)
         ASSERT_TRUE(QTest::qWaitFor([box = box] { return box->state() == PortBox::Disconnected; }, 10000));
         EXPECT_EQ(movedControls(before, settledPlaces(window.get())), "") << "once disconnected";
     }
+
+    // The microscope's camera box and connect button alike.
+    SimulatedCameras world;
+    world.cameras = {{"cam0", "USB Microscope"}};
+    auto *scope = new FunAreaElectronMicroscopyPage(nullptr, simulated(world));
+    auto window = host(scope);
+    ASSERT_TRUE(showAndWait(window.get()));
+    settledPlaces(window.get());
+    ASSERT_TRUE(narrowToLeastWidth(window.get()));
+    const QMap<QString, QRect> before = settledPlaces(window.get());
+    scope->findChild<QPushButton *>("refreshBtn")->click();
+    EXPECT_EQ(movedControls(before, settledPlaces(window.get())), "") << "microscope listed";
+    scope->findChild<QPushButton *>("connectBtn")->click();
+    ASSERT_TRUE(scope->isConnected());
+    EXPECT_EQ(movedControls(before, settledPlaces(window.get())), "") << "microscope connected";
+    scope->findChild<QPushButton *>("connectBtn")->click();
+    ASSERT_FALSE(scope->isConnected());
+    EXPECT_EQ(movedControls(before, settledPlaces(window.get())), "") << "microscope disconnected";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ChipPagesGeometry,

@@ -127,23 +127,23 @@ TEST(KlvPlot, LeavesOutTheTickLabelsTheAxisRectWouldCut)
                 return axis->tickVectorLabels().value(i).toStdString();
         return std::string("no tick");
     };
-    // On the rect's edges: the last time and the top current and voltage would stand half outside.
-    plot.xAxis->setRange(0, 15);
-    plot.yAxis->setRange(0, 0.8);
-    plot.yAxis2->setRange(0, 4);
-    plot.replot();
-    EXPECT_EQ(label(plot.xAxis, 15), "");
+    // On the rect's edges the last time and the top current and voltage would stand half outside; once the
+    // ranges leave room, the same ticks are labelled.
+    const struct
+    {
+        double time, current, voltage;
+        const char *lastTime, *topCurrent, *topVoltage;
+    } cases[] = {{15, 0.8, 4, "", "", ""}, {16, 0.9, 4.5, "15", "0.8", "4"}};
+    for (const auto &c : cases) {
+        plot.xAxis->setRange(0, c.time);
+        plot.yAxis->setRange(0, c.current);
+        plot.yAxis2->setRange(0, c.voltage);
+        plot.replot();
+        EXPECT_EQ(label(plot.xAxis, 15), c.lastTime) << c.time;
+        EXPECT_EQ(label(plot.yAxis, 0.8), c.topCurrent) << c.current;
+        EXPECT_EQ(label(plot.yAxis2, 4), c.topVoltage) << c.voltage;
+    }
     EXPECT_EQ(label(plot.xAxis, 12.5), "12.5");
-    EXPECT_EQ(label(plot.yAxis, 0.8), "");
     EXPECT_EQ(label(plot.yAxis, 0.6), "0.6");
-    EXPECT_EQ(label(plot.yAxis2, 4), "");
     EXPECT_EQ(label(plot.yAxis2, 3), "3");
-    // Once the ranges leave room, the same ticks are labelled.
-    plot.xAxis->setRange(0, 16);
-    plot.yAxis->setRange(0, 0.9);
-    plot.yAxis2->setRange(0, 4.5);
-    plot.replot();
-    EXPECT_EQ(label(plot.xAxis, 15), "15");
-    EXPECT_EQ(label(plot.yAxis, 0.8), "0.8");
-    EXPECT_EQ(label(plot.yAxis2, 4), "4");
 }

@@ -40,22 +40,29 @@ void feedCapture()
     }
 }
 
+// A drawing of the A2111 board in the catalogue: its index.
+int addDrawing()
+{
+    DrawingInfo drawing;
+    drawing.nameKey = QStringLiteral("A2111");
+    drawing.index = int(CKolFunction::nodeInfos.size());
+    CKolFunction::nodeInfos.push_back(drawing);
+    return drawing.index;
+}
+
 } // namespace
 
 TEST_F(BootPageOnScreen, ShowsACaptureItsLogAndItsFormsInBothThemes)
 {
     g_appName = QStringLiteral("KLV Drawing");
-    DrawingInfo drawing;
-    drawing.nameKey = QStringLiteral("A2111");
-    drawing.index = int(CKolFunction::nodeInfos.size());
-    CKolFunction::nodeInfos.push_back(drawing);
+    const int drawing = addDrawing();
     InteractiveView view;
-    view.loadData(drawing.index, {});
+    view.loadData(drawing, {});
     for (const bool dark : {true, false}) {
         g_darkTheme = dark;
         const QString theme = dark ? QStringLiteral("dark-") : QStringLiteral("light-");
         FunAreaBootUpDetectPage page;
-        page.setIndex(drawing.index);
+        page.setIndex(drawing);
         // The capture's time passes as the records would arrive: 200 a second.
         qint64 now = 0;
         page.setCaptureClock([&now] { return now += 5; });
@@ -100,7 +107,7 @@ TEST_F(BootPageOnScreen, ShowsACaptureItsLogAndItsFormsInBothThemes)
     for (const bool dark : {true, false}) {
         g_darkTheme = dark;
         FunAreaBootUpDetectPage page;
-        page.setIndex(drawing.index);
+        page.setIndex(drawing);
         page.resize(785, 890);
         ASSERT_TRUE(showAndWait(&page));
         page.form()->topOpeDeviceComboBox->addItem(QStringLiteral("KOLV_PELLAN(ttyPELLAN)"));
@@ -127,12 +134,9 @@ TEST_P(BootPageGeometry, ConnectingAndDisconnectingMoveNothing)
     if (GetParam())
         english = std::make_unique<SourceTranslation>(QStringList {QStringLiteral("pages/bootdetect")});
     g_appName = QStringLiteral("KLV Drawing");
-    DrawingInfo drawing;
-    drawing.nameKey = QStringLiteral("A2111");
-    drawing.index = int(CKolFunction::nodeInfos.size());
-    CKolFunction::nodeInfos.push_back(drawing);
+    const int drawing = addDrawing();
     InteractiveView view;
-    view.loadData(drawing.index, {});
+    view.loadData(drawing, {});
     // In a window that styles it as the main window does.
     QWidget window;
     window.setStyleSheet(mainWindowPageRules());
@@ -140,7 +144,7 @@ TEST_P(BootPageGeometry, ConnectingAndDisconnectingMoveNothing)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *page = new FunAreaBootUpDetectPage;
     layout->addWidget(page);
-    page->setIndex(drawing.index);
+    page->setIndex(drawing);
     qint64 now = 0;
     page->setCaptureClock([&now] { return now += 5; });
     window.resize(785, 890);

@@ -175,6 +175,14 @@ struct BoxedPage
     const char *connect;
 };
 
+// A chip page of this drawing and its port box.
+template<typename Page> std::pair<QWidget *, PortBox *> madeAt(int drawing)
+{
+    auto *page = new Page;
+    page->setIndex(drawing);
+    return {page, page->portBox()};
+}
+
 } // namespace
 
 // Whatever the language, filling a page's device box, connecting and disconnecting moves none of its buttons
@@ -201,20 +209,8 @@ TEST_P(ChipPagesGeometry, ConnectingAndDisconnectingMoveNothing)
                 return std::pair<QWidget *, PortBox *> {page, page->portBox()};
             },
             "cdRefreshBtn", "cdConnectBtn"},
-        {"baseband chip",
-            [](int index) {
-                auto *page = new FunAreaChipDetectPage;
-                page->setIndex(index);
-                return std::pair<QWidget *, PortBox *> {page, page->portBox()};
-            },
-            "refreshBtn", "connectBtn"},
-        {"charge chip",
-            [](int index) {
-                auto *page = new FunAreaChargeDetectPage;
-                page->setIndex(index);
-                return std::pair<QWidget *, PortBox *> {page, page->portBox()};
-            },
-            "_refreshBtn", "_connectBtn"},
+        {"baseband chip", madeAt<FunAreaChipDetectPage>, "refreshBtn", "connectBtn"},
+        {"charge chip", madeAt<FunAreaChargeDetectPage>, "_refreshBtn", "_connectBtn"},
     };
     for (const BoxedPage &each : pages) {
         SCOPED_TRACE(each.name);

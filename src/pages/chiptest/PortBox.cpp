@@ -56,7 +56,7 @@ QString PortBox::labelOf(const SerialPortInfo &port) const
 
 QString PortBox::takenText(const PortBox &holder)
 {
-    return tr("该设备已在“%1”连接，请先在那里断开").arg(holder.m_texts.owner);
+    return deviceTakenText(holder.m_texts.owner);
 }
 
 void PortBox::warnNothingListed()
@@ -68,7 +68,11 @@ void PortBox::warnNothingListed()
             return;
         }
     }
-    if (!m_texts.nothingListed.isEmpty())
+    // Or a page of another kind that holds it.
+    const QString holder = DeviceChoice(m_rules).takenBy(SerialPortManager::availablePorts(false));
+    if (!holder.isEmpty())
+        emit warning(deviceTakenText(holder));
+    else if (!m_texts.nothingListed.isEmpty())
         emit warning(m_texts.nothingListed);
 }
 
@@ -77,6 +81,7 @@ void PortBox::createLink()
     if (m_manager)
         return;
     m_manager = new SerialPortManager;
+    m_manager->setHolder(m_texts.owner);
     connect(this, &PortBox::openSerialPortSignal, m_manager, &SerialPortManager::openSerialPortSlot);
     connect(this, &PortBox::closeSerialPortSignal, m_manager, &SerialPortManager::closeSerialPortSlot);
     connect(this, &PortBox::writeSerialPortSignal, m_manager, &SerialPortManager::writeSerialPortSlot);

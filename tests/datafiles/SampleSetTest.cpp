@@ -471,6 +471,7 @@ TEST_F(SampleSetTest, EveryPageFindsItsContentInTheSample)
     const QString answer = fixture.value(QLatin1String("aiAnswer")).toString();
     for (const char *shown : {"|---|", "```", "U2000", "PP_VDD_MAIN"})
         EXPECT_TRUE(answer.contains(QLatin1String(shown))) << shown;
+    EXPECT_FALSE(answer.contains(QLatin1String("\n\n"))) << "a blank line is lost on its way to the answer views";
 
     QList<QStringList> schedule;
     ASSERT_GT(CKolFileRW::readCSV(path(QStringLiteral("KOLVPCBschedule.csv")), schedule), 1);

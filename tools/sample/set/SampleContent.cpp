@@ -1095,17 +1095,20 @@ QStringList authenticityCodes()
 
 QString aiAnswer()
 {
-    // Parts and nets of every sample board, so that the answer to a boot log points at the board.
+    // Parts and nets of every sample board, so that the answer to a boot log points at the board. One line break
+    // between lines and no blank line: the answer views make each line break a paragraph, and a blank line that
+    // the service sends inside one event reaches them as nothing, so that the next line, a table or the code
+    // block's fence, would run on into the one before.
     return QStringLiteral(
-        "## 可能的故障 Likely faults\n\n"
+        "## 可能的故障 Likely faults\n"
         "开机电流停在 0.32 A 后回落，多为电源管理芯片 U2000 或充电芯片 U3300 的供电异常。\n"
         "The boot current stops at 0.32 A and falls back: most often the supply of the power chip U2000 or of the "
-        "charger U3300.\n\n"
+        "charger U3300.\n"
         "| 测点 Point | 正常值 Normal | 说明 Note |\n"
         "|---|---|---|\n"
         "| PP_VDD_MAIN | 3.8 V | 主供电 Main supply |\n"
         "| U2000 | 0.35 kΩ | 对地阻值 Resistance to ground |\n"
-        "| U3300 | 0.55 kΩ | 对地阻值 Resistance to ground |\n\n"
+        "| U3300 | 0.55 kΩ | 对地阻值 Resistance to ground |\n"
         "```\n"
         "panic(cpu 0 caller 0xfffffff01a2b3c4d): wdt timeout\n"
         "→ 检查 U2000 Check U2000\n"

@@ -36,12 +36,17 @@ QString captionBlue()
 
 QColor lightPageAccent()
 {
-    return readableInk(QColor(0, 150, 251), QColor(0xee, 0xee, 0xee));
+    return readableInk(QColor(0, 150, 251), QColor(0xba, 0xd5, 0xfe));
 }
 
 QString accentInk()
 {
     return g_darkTheme ? QStringLiteral("#0096fb") : lightPageAccent().name();
+}
+
+QString accentInk(const char *dark)
+{
+    return g_darkTheme ? QString::fromLatin1(dark) : lightPageAccent().name();
 }
 
 namespace {

@@ -41,6 +41,7 @@ QComboBox:hover{color:%16;}
 QComboBox::drop-down{border:none;}
 QComboBox::down-arrow{image:url(@dropDown@);}
 QComboBox QAbstractItemView{font-size:14px;border:1px solid %2;background:%17;color:%1;}
+QComboBox QAbstractItemView::item{border:none;padding:2px;color:%1;}
 QComboBox QAbstractItemView::item:hover,QComboBox QAbstractItemView::item:selected{color:%2;}
 QListWidget{font-size:14px;background:transparent;}
 QListWidget::item{color:%1;}

@@ -15,6 +15,8 @@
 #include "widgets/Theme.h"
 #include "widgets/buttons/MenuItem.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
@@ -24,6 +26,7 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QSettings>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -185,6 +188,18 @@ TEST_P(Readability, TheTopBarsSearchControlsRead)
         ASSERT_TRUE(control->isVisible()) << name;
         EXPECT_GE(shownContrast(window.get(), control), 4.5) << name;
     }
+    // Its list: the chosen entry in the accent on the list's own ground.
+    auto *kinds = window->topForm()->findChild<QComboBox *>(QStringLiteral("searchClasscifyComboBox"));
+    ASSERT_TRUE(kinds);
+    kinds->setCurrentIndex(1);
+    kinds->showPopup();
+    QAbstractItemView *list = kinds->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QRect chosen = list->visualRect(list->model()->index(1, 0));
+    EXPECT_GE(shownContrastIn(
+                  list->window(), QRect(list->viewport()->mapTo(list->window(), chosen.topLeft()), chosen.size())),
+        4.5);
+    kinds->hidePopup();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothThemes, Readability, ::testing::Values(true, false),

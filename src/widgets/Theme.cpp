@@ -2,7 +2,9 @@
 
 #include "core/Preferences.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QPalette>
 #include <QTextDocument>
 
 #include <QTextEdit>
@@ -27,6 +29,18 @@ void themeLinks(QTextEdit *view)
 {
     view->document()->setDefaultStyleSheet(
         QStringLiteral("a { color: %1; }").arg(g_darkTheme ? QStringLiteral("#3df3f7") : lightPageAccent().name()));
+}
+
+void useReadableSelection()
+{
+    // The style paints the selection as a gradient that starts lighter than the colour it is given.
+    const QColor selection = readableInk(QColor(captionBlue()), Qt::white, 5.3);
+    QPalette palette = QApplication::palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, selection);
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    QApplication::setPalette(palette);
 }
 
 QString captionBlue()

@@ -33,6 +33,10 @@ QString accentInk();
 // The same with the dark theme's accent of the caller's widget (the cyan of lists, fields and titles).
 QString accentInk(const char *dark);
 
+// The rows that the style marks as selected (lists, trees, tables, text) white on the caption blue, in both
+// themes, as the program's own selected rows are: the style's own selection blue is too pale for white.
+void useReadableSelection();
+
 // Links of a rich-text box in the accent of the theme, readable on the page's background. Set before the
 // links are inserted.
 void themeLinks(QTextEdit *view);

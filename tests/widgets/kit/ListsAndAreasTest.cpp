@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCommonStyle>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
@@ -89,6 +90,26 @@ TEST(ThemedLists, TheChosenEntryOfTheResultListAndOfTheSelectorsPopupReadsInBoth
         EXPECT_GE(shownEntryContrast(popup, popup->model()->index(1, 0)), 4.5) << theme << " selector popup";
         selector.hidePopup();
     }
+}
+
+TEST(ThemedLists, AStylePaintedSelectionReadsInBothThemes)
+{
+    const QPalette before = QApplication::palette();
+    useReadableSelection();
+    for (const bool dark : {true, false}) {
+        useDarkTheme(dark);
+        QListWidget notes; // as the fault-note list: no sheet of its own for its selection
+        notes.setStyleSheet(QStringLiteral("QListWidget{background:%1;color:%2;}")
+                                .arg(themed("#23252c", "#eef8ff"), themed("white", "#333333")));
+        notes.addItems({QStringLiteral("官方 备注"), QStringLiteral("13800138000 备注"), QStringLiteral("充电")});
+        notes.resize(240, 120);
+        notes.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&notes));
+        notes.setCurrentRow(1);
+        notes.setFocus();
+        EXPECT_GE(shownEntryContrast(&notes, notes.model()->index(1, 0)), 4.5) << (dark ? "dark" : "light");
+    }
+    QApplication::setPalette(before);
 }
 
 TEST(ScrollArea, OverlayShowsOnHoverOnlyWhenThereIsSomethingToScroll)

@@ -278,8 +278,14 @@ size_t BoardFrame::lookStamp() const
         }
     }
     if (const auto *scene = qobject_cast<const DrawScene *>(m_view.scene())) {
-        s.add(scene->items().size());
+        // A layer that holds no items paints nothing, whatever it is set to, as do the layers of labels until
+        // items reach them.
+        qsizetype emptyInScene = 0;
         for (const PCBLayer *layer : scene->layers()) {
+            if (layer->items().items().empty() && !layer->itemScene()) {
+                emptyInScene += layer->scene() ? 1 : 0;
+                continue;
+            }
             s.add(quintptr(layer), layer->shown, layer->zoomLevel, layer->minZoom, layer->scene() != nullptr,
                 layer->isVisible(), layer->items().items().size());
             s.add(layer->boundingRect());
@@ -288,6 +294,7 @@ size_t BoardFrame::lookStamp() const
             if (const QGraphicsScene *items = layer->itemScene())
                 s.add(items->selectedItems().size());
         }
+        s.add(scene->items().size() - emptyInScene);
     }
     return s.value;
 }
@@ -325,15 +332,30 @@ void BoardFrame::chooseUnder()
         m_padTextsShown = false;
         return;
     }
-    // The pads' texts change only with the labels, which draw the whole picture anew.
-    if (m_textZoom.pads != d->padItems.size()) {
-        m_textZoom = {d->padItems.size(), std::numeric_limits<int>::max()};
-        for (QGraphicsItem *item : d->padItems) {
+    m_padTextsShown = lowestTextZoom(*d) < d->zoomLevel;
+}
+
+int BoardFrame::lowestTextZoom(const DrawingInfo &drawing)
+{
+    // The pads' texts change only with the labels, which say so.
+    if (m_textZoom.pads != drawing.padItems.size()) {
+        m_textZoom = {drawing.padItems.size(), std::numeric_limits<int>::max()};
+        for (QGraphicsItem *item : drawing.padItems) {
             if (const TextPadItem *pad = TextPadItem::from(item))
                 m_textZoom.lowest = std::min(m_textZoom.lowest, textZoom(*pad));
         }
     }
-    m_padTextsShown = m_textZoom.lowest < d->zoomLevel;
+    return m_textZoom.lowest;
+}
+
+void BoardFrame::padTextsChanged()
+{
+    const bool shownBefore = m_padTextsShown;
+    m_textZoom = {};
+    const DrawingInfo *d = m_view.drawing();
+    // A picture drawn at another zoom is drawn whole again in any case.
+    if (!m_valid || !d || shownBefore || lowestTextZoom(*d) < d->zoomLevel)
+        m_valid = false;
 }
 
 const BoardFrame::Holds &BoardFrame::holdsOf(const PCBLayer &layer)

@@ -14,6 +14,7 @@
 
 class InteractiveView;
 class PCBLayer;
+struct DrawingInfo;
 class QGraphicsItem;
 class QPainter;
 
@@ -36,6 +37,9 @@ public:
     void sceneChanged(const QList<QRectF> &rects);
     // Something that the checks below do not see changed what the board shows: the whole picture is drawn again.
     void invalidate() { m_valid = false; }
+    // The pads' texts changed (the labels or the reference values arrived): the whole picture is drawn again only
+    // where some pad draws a text at its zoom, before or now.
+    void padTextsChanged();
     // Whether the scene holds only what the picture paints as the view would.
     bool usable() const;
     // Frees the picture, as a view does that is not shown.
@@ -126,6 +130,8 @@ private:
     void redraw(const std::vector<QRect> &rects, const LayerItems::DrawnAreas *only, bool withUnder);
     // Which layers lie in the picture under the rest, and how far the pens of pads and parts reach.
     void chooseUnder();
+    // The lowest zoom level at which one of the drawing's pads draws a text, found again when the pads changed.
+    int lowestTextZoom(const DrawingInfo &drawing);
     // Whether a layer holds pads or parts, found again when its items change.
     struct Holds
     {

@@ -35,6 +35,9 @@ namespace {
 constexpr double MostOfView = 0.5;
 // How far a highlight reaches beyond its item's bounds: the widest highlight pen, in board units.
 constexpr double LitReach = 40;
+// The scene grows the area of an item without extent, which paints nothing (such as a layer that holds nothing), to
+// this size around where it stands when it reports it.
+constexpr double NoExtent = 2.5e-5;
 // How far a changed area of the scene reaches on the device, for antialiasing.
 constexpr int ChangedPixels = 2;
 // A whole picture is drawn in bands of rows, a band for each thread that draws them: more bands would draw more
@@ -230,7 +233,7 @@ void BoardFrame::sceneChanged(const QList<QRectF> &rects)
     for (const QRectF &rect : rects) {
         if (rect == all || rect.isNull())
             m_allChanged = true;
-        else
+        else if (rect.width() > NoExtent || rect.height() > NoExtent)
             m_changed.append(rect);
     }
 }

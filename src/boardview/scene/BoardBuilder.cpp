@@ -3,6 +3,7 @@
 #include "boardview/items/BoardItems.h"
 #include "boardview/items/PCBLayer.h"
 #include "boardview/scene/BoardNames.h"
+#include "boardview/scene/BuildThreads.h"
 #include "boardview/scene/DrawScene.h"
 #include "boardview/shapes/Shapes.h"
 #include "core/Edition.h"
@@ -13,13 +14,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSemaphore>
 #include <QSet>
-#include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 
 namespace {
@@ -50,22 +47,6 @@ constexpr size_t LabelsPerThread = 500;
 BoardBuilder::BoardBuilder(DrawScene &scene, DrawingInfo &drawing, int drawingIndex, BoardLayout &layout)
     : m_scene(scene), m_drawing(drawing), m_drawingIndex(drawingIndex), m_layout(layout)
 { }
-
-void BoardBuilder::onThreads(int count, const std::function<void(int)> &task)
-{
-    std::atomic<int> next {0};
-    QSemaphore done;
-    const auto work = [&] {
-        for (int i = next++; i < count; i = next++)
-            task(i);
-        done.release();
-    };
-    int helpers = 0;
-    for (int t = 1; t < std::min(count, QThread::idealThreadCount()); ++t)
-        helpers += QThreadPool::globalInstance()->tryStart(work) ? 1 : 0;
-    work();
-    done.acquire(helpers + 1);
-}
 
 OutLayerData BoardBuilder::key(qint32 group, qint32 subGroup, qint32 kind, qint32 side) const
 {
@@ -259,7 +240,7 @@ void BoardBuilder::readParts(const BoardFileData &board)
     // Measuring the names is most of the labels' cost: it is shared among threads.
     std::vector<QSizeF> sizes(named.size());
     const int chunks = int(std::clamp<size_t>(named.size() / LabelsPerThread, 1, size_t(LabelThreads)));
-    onThreads(chunks, [&named, &sizes, chunks](int chunk) {
+    onBuildThreads(chunks, [&named, &sizes, chunks](int chunk) {
         const size_t from = named.size() * size_t(chunk) / size_t(chunks);
         const size_t to = named.size() * size_t(chunk + 1) / size_t(chunks);
         for (size_t i = from; i < to; ++i)

@@ -38,9 +38,6 @@ public:
     static int shapesPerItem;
 
 private:
-    // Runs the task for each of so many pieces of work, numbered from 0, on several threads at once where the
-    // thread pool has room, and returns when all are done.
-    static void onThreads(int count, const std::function<void(int)> &task);
     PCBLayer *layer(const OutLayerData &key);
     OutLayerData key(qint32 group, qint32 subGroup, qint32 kind, qint32 side) const;
     bool isGround(qint32 net) const;

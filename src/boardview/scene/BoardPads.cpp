@@ -1,6 +1,7 @@
 #include "boardview/items/BoardItems.h"
 #include "boardview/items/PCBLayer.h"
 #include "boardview/scene/BoardBuilder.h"
+#include "boardview/scene/BuildThreads.h"
 #include "boardview/scene/DrawScene.h"
 #include "core/ColorScheme.h"
 #include "core/base/Log.h"
@@ -302,7 +303,7 @@ void BoardBuilder::readTrackLayers(const QList<TrackLayer> &tracks)
         close(openOwn);
         close(openSideB);
     };
-    onThreads(int(tracks.size()), make);
+    onBuildThreads(int(tracks.size()), make);
     for (const Entry &entry : entries) {
         for (const auto &[target, track] : entry.made)
             target->addItem(track);

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class DrawScene;
 class InteractiveView;
 class PCBLayer;
 struct DrawingInfo;
@@ -141,8 +142,14 @@ private:
         bool parts = false;
         bool plain = true; // only items that may be painted on several threads at once
         bool lines = true; // only tracks, lines and part outlines
+        // Whether it was learnt from the items as they are.
+        bool current(const std::vector<QGraphicsItem *> &items) const;
+        void learn(const std::vector<QGraphicsItem *> &items);
     };
     const Holds &holdsOf(const PCBLayer &layer);
+    // Learns what the scene's layers hold and the zoom of the pads' texts where they are not known.
+    void learnHoldings(const DrawScene &scene);
+    static int lowestTextZoomOf(const QList<QGraphicsItem *> &pads, qsizetype from, qsizetype to);
 
     InteractiveView &m_view;
     QImage m_image;

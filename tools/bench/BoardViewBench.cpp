@@ -141,9 +141,9 @@ bool waitFor(const std::function<bool()> &condition)
 // Returns when what the widget painted is on the display.
 void waitUntilShown(QWidget *widget)
 {
-    if (ViewportWindow *window = ViewportWindow::of(widget))
-        window->finish();
-    QGuiApplication::sync();
+    ViewportWindow *window = ViewportWindow::of(widget);
+    if (!window || !window->finish())
+        QGuiApplication::sync();
 }
 
 // Asks the widget for a whole repaint and returns when it has painted and what it painted is on the display: as

@@ -264,7 +264,7 @@ void InteractiveView::paintRubberBand(QPainter &painter, const QRect &band)
 
 bool InteractiveView::paintsThroughOpenGl() const
 {
-    return m_window != nullptr;
+    return m_window != nullptr || m_gpuAfterFrame;
 }
 
 void InteractiveView::noteFramePainted()
@@ -273,6 +273,8 @@ void InteractiveView::noteFramePainted()
         return;
     m_framePainted = true;
     // After the frame has gone to the display, on the event loop's next turn.
+    if (m_gpuAfterFrame)
+        QTimer::singleShot(0, this, &InteractiveView::useGpuViewport);
     if (m_labelAfterFrame)
         QTimer::singleShot(0, this, &InteractiveView::startLabelling);
 }
@@ -296,11 +298,17 @@ void InteractiveView::useGpuViewport()
         new AtButtonsReleased(this, [this] { useGpuViewport(); });
         return;
     }
+    // The first frame is shown through the raster viewport, whose pixels the window's are: the window, its context
+    // and its first drawing come on the event loop's turn after it.
+    if (!m_framePainted) {
+        m_gpuAfterFrame = true;
+        return;
+    }
+    m_gpuAfterFrame = false;
     m_window = ViewportWindow::over(viewport());
     // A scroll of the viewport would move the window with it: the view repaints its viewport whole instead.
     if (m_window)
         setViewportUpdateMode(FullViewportUpdate);
-    m_frame->drop();
 }
 
 qint64 InteractiveView::stepwiseBytes = qint64(1) << 20;

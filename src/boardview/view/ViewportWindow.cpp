@@ -6,6 +6,8 @@
 #include <QOpenGLTextureBlitter>
 #include <QSurfaceFormat>
 #include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+#include <QtGui/qopenglcontext_platform.h>
 
 #include <algorithm>
 
@@ -18,6 +20,8 @@ constexpr GLenum Bgra = 0x80E1;
 constexpr int StripPixels = 1 << 16;
 
 const char *const WindowProperty = "boardViewportWindow";
+// Changed rectangles beyond this many are shown as the one rectangle around them.
+constexpr size_t MaxShownRects = 16;
 
 // Pixels of the picture, 0xAARRGGBB, as words whose bytes are red, green, blue and an opaque alpha.
 void toTextureWords(const quint32 *__restrict from, quint32 *__restrict to, int count)
@@ -66,6 +70,7 @@ ViewportWindow::ViewportWindow(QWidget *viewport) : m_viewport(viewport)
     if (!m_context.create())
         return;
     m_bgra = !m_context.isOpenGLES();
+    findCopySubBuffer();
     // The container owns the window from here on, and goes with the viewport.
     m_container = QWidget::createWindowContainer(this, viewport);
     m_container->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -96,6 +101,22 @@ bool ViewportWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_viewport && event->type() == QEvent::Resize && m_container)
         m_container->setGeometry(m_viewport->rect());
     return false;
+}
+
+void ViewportWindow::findCopySubBuffer()
+{
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !m_context.nativeInterface<QNativeInterface::QGLXContext>())
+        return;
+    using QueryExtensions = const char *(*)(Display *, int);
+    const auto query = reinterpret_cast<QueryExtensions>(m_context.getProcAddress("glXQueryExtensionsString"));
+    const char *extensions = query ? query(x11->display(), 0) : nullptr;
+    if (!extensions || !QByteArray(extensions).split(' ').contains("GLX_MESA_copy_sub_buffer"))
+        return;
+    m_copySubBuffer = reinterpret_cast<CopySubBuffer>(m_context.getProcAddress("glXCopySubBufferMESA"));
+    m_display = x11->display();
+#endif
 }
 
 void ViewportWindow::exposeEvent(QExposeEvent *)
@@ -137,11 +158,12 @@ void ViewportWindow::release()
     }
 }
 
-void ViewportWindow::finish()
+bool ViewportWindow::finish()
 {
-    if (!m_context.makeCurrent(this))
-        return;
+    if (!m_shown || !m_context.makeCurrent(this))
+        return false;
     m_context.functions()->glFinish();
+    return true;
 }
 
 void ViewportWindow::writeRect(const QImage &image, const QRect &pixels, const QPoint &at)
@@ -232,20 +254,48 @@ bool ViewportWindow::present(
         if (!at.isEmpty()) {
             writeRect(*piece, at.translated(-pieceAt), at.topLeft());
             m_over.push_back(at);
+            rects.push_back(at);
         }
     }
     gl->glBindTexture(GL_TEXTURE_2D, 0);
+    // Where the back buffer's rectangles can be shown by themselves it keeps the picture, never swapped: only the
+    // rectangles that changed are drawn and shown. Else the whole picture is drawn and the buffers swapped.
+    const bool inPart = m_copySubBuffer && m_shown && !rects.empty();
+    if (!inPart) {
+        rects.assign(1, all);
+    } else if (rects.size() > MaxShownRects) {
+        QRect bounds;
+        for (const QRect &r : rects)
+            bounds |= r;
+        rects.assign(1, bounds);
+    }
+    // The driver makes the back buffer anew for another size of the window only at a swap, after which it holds
+    // nothing: the buffers are swapped once first and the whole picture drawn.
+    if (m_copySubBuffer && m_bufferSize.isValid() && m_bufferSize != size)
+        m_context.swapBuffers(this);
+    m_bufferSize = size;
     gl->glViewport(0, 0, size.width(), size.height());
     gl->glDisable(GL_BLEND);
+    if (inPart)
+        gl->glEnable(GL_SCISSOR_TEST);
     m_blitter->bind();
-    m_blitter->blit(
-        m_texture, QOpenGLTextureBlitter::targetTransform(QRectF(all), all), QOpenGLTextureBlitter::OriginTopLeft);
+    for (const QRect &r : rects) {
+        if (inPart)
+            gl->glScissor(r.x(), size.height() - r.bottom() - 1, r.width(), r.height());
+        m_blitter->blit(
+            m_texture, QOpenGLTextureBlitter::targetTransform(QRectF(all), all), QOpenGLTextureBlitter::OriginTopLeft);
+    }
     m_blitter->release();
+    gl->glDisable(GL_SCISSOR_TEST);
     const bool drawn = gl->glGetError() == GL_NO_ERROR;
-    if (drawn)
-        m_context.swapBuffers(this);
-    else
+    if (!drawn) {
         forget();
+    } else if (m_copySubBuffer) {
+        for (const QRect &r : rects)
+            m_copySubBuffer(m_display, winId(), r.x(), size.height() - r.bottom() - 1, r.width(), r.height());
+    } else {
+        m_context.swapBuffers(this);
+    }
     m_shown = drawn;
     return drawn;
 }

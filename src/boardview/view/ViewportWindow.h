@@ -44,8 +44,9 @@ public:
     void release();
     // Shows the viewport's own painting instead, as while the picture cannot stand for what the view paints.
     void setCovering(bool covering);
-    // Returns when what was shown is drawn.
-    void finish();
+    // Returns when what the window showed last is drawn; false where it shows nothing of its own (the viewport's
+    // painting shows instead).
+    bool finish();
 
 protected:
     void exposeEvent(QExposeEvent *event) override;
@@ -55,6 +56,8 @@ protected:
 private:
     explicit ViewportWindow(QWidget *viewport);
     void writeRect(const QImage &image, const QRect &pixels, const QPoint &at);
+    // The X11 way of showing rectangles of the back buffer without swapping it, where the driver has it.
+    void findCopySubBuffer();
 
     QPointer<QWidget> m_viewport;
     QWidget *m_container = nullptr;
@@ -62,8 +65,13 @@ private:
     std::unique_ptr<QOpenGLTextureBlitter> m_blitter;
     unsigned m_texture = 0;
     QSize m_size;
+    // The size the back buffer was drawn at last.
+    QSize m_bufferSize;
     bool m_bgra = false;
     // Whether the display shows what was drawn last.
     bool m_shown = false;
     std::vector<QRect> m_over;
+    using CopySubBuffer = void (*)(struct _XDisplay *, unsigned long, int, int, int, int);
+    CopySubBuffer m_copySubBuffer = nullptr;
+    struct _XDisplay *m_display = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "boardview/shapes/Shapes.h"
 #include "boardview/view/InteractiveView.h"
 #include "boardview/view/ViewportChoice.h"
+#include "boardview/view/ViewportWindow.h"
 #include "core/ColorScheme.h"
 #include "core/Preferences.h"
 #include "core/base/Deployment.h"
@@ -237,6 +238,8 @@ protected:
             ASSERT_TRUE(view->loadData(sampleDrawing(), {}));
             ASSERT_TRUE(showAndWait(view));
         }
+        // The window follows the first frame.
+        ASSERT_EVENTUALLY(ViewportWindow::of(openGl.viewport()) != nullptr);
     }
 
     // The display's pointer over a point of the board.
@@ -405,6 +408,7 @@ TEST_F(BoardViewDisplay, TheSampleBoardsKeepTheirFillAtEveryZoomStepIntoTheirMai
                 page.move(0, 0);
                 page.resize(1300, 800);
                 ASSERT_TRUE(showAndWait(&page));
+                ASSERT_EVENTUALLY((ViewportWindow::of(view->viewport()) != nullptr) == openGl);
                 view->loadDataTask();
                 QSignalSpy labelled(view->worker(), &DataTaskForPCB::DataTaskForPCBFinishSignal);
                 ASSERT_TRUE(labelled.wait(30000));

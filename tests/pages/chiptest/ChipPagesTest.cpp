@@ -429,6 +429,34 @@ TEST(PortBox, ABoxListsNoPortAnotherBoxHoldsAndNamesThePageThatTookItSince)
     EXPECT_EQ(listed(page.findChild<QWidget *>("baseBandPage"), "deviceComboBox"), (QStringList {"WESTRA", "YORVENT"}));
 }
 
+TEST(PortBox, ConnectingOnAListEmptiedByAnotherBoxNamesThatBoxsPage)
+{
+    // The only programmer, taken by the baseband tab: the charge-chip tab lists nothing.
+    auto westra = plugIn<ChipProgrammer>("a", {});
+    PortList::write({{westra->port.linkPath(), "KOLV_WESTRA_A"}});
+    FunAreaChipDetectPage page;
+    page.setIndex(-1);
+    FunAreaChargeDetectPage &charge = *page.chargePage();
+    ASSERT_TRUE(connectFirst(&page, page.portBox(), "refreshBtn", "connectBtn"));
+    click(&charge, "_refreshBtn");
+    ASSERT_EQ(charge.findChild<QComboBox *>("_deviceComboBox")->count(), 0);
+
+    const auto warningOnConnect = [&charge] {
+        ModalBoxAnswerer answerer;
+        answerer.accept();
+        click(&charge, "_connectBtn");
+        return answerer.boxes().size() == 1 ? answerer.boxes()[0].texts.join(',') : QString();
+    };
+    EXPECT_TRUE(warningOnConnect().contains("该设备已在“基带码片”连接，请先在那里断开"));
+
+    // Once the baseband tab lets it go and nothing is listed, there is no instrument to name.
+    click(&page, "connectBtn");
+    ASSERT_TRUE(QTest::qWaitFor([&page] { return page.portBox()->state() == PortBox::Disconnected; }, 10000));
+    const QString nothing = warningOnConnect();
+    EXPECT_TRUE(nothing.contains("设备未连接")) << nothing.toStdString();
+    EXPECT_FALSE(nothing.contains("基带码片")) << nothing.toStdString();
+}
+
 TEST(ChipPages, APageKeepsItsWidthAsItsDeviceBoxFills)
 {
     // A port named as a system names one.

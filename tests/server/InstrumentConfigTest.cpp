@@ -197,13 +197,15 @@ TEST_F(InstrumentConfigTest, AFirmwareFileIsInPlaceWhenItsSuccessIsReported)
     EXPECT_TRUE(wholeAtSuccess);
     EXPECT_FALSE(progress.isEmpty());
 
-    // A failed or stalled download reports its code and keeps the file it had.
+    // A failed or stalled download reports its code and keeps the file it had; an empty answer holds no firmware
+    // and reads as the server not having the file.
     const struct
     {
         const char *name;
         Standin::Fault fault;
         int code;
     } cases[] = {{"not found", Standin::Fault::httpStatus(404), QNetworkReply::ContentNotFoundError},
+        {"empty body", Standin::Fault::emptyBody(), QNetworkReply::ContentNotFoundError},
         {"stalled", Standin::Fault::stall(100), QNetworkReply::OperationCanceledError}};
     for (const auto &c : cases) {
         ends.clear();

@@ -168,7 +168,7 @@ int HttpCurl::post(QByteArray &reply, const QString &url, const QString &headerN
     return error;
 }
 
-bool HttpCurl::transfer(const QString &url, const QString &path, int stallMs, int *errorCode)
+bool HttpCurl::transfer(const QString &url, const QString &path, int stallMs, int *errorCode, bool needsBody)
 {
     if (g_closing) {
         *errorCode = QNetworkReply::OperationCanceledError;
@@ -179,8 +179,13 @@ bool HttpCurl::transfer(const QString &url, const QString &path, int stallMs, in
     transfer.setStallTimeout(stallMs);
     connect(this, &HttpCurl::aborting, &transfer, &FileTransfer::cancel);
     connect(&transfer, &FileTransfer::progress, TransmitSignals::instance(), &TransmitSignals::updateprogressBar);
+    if (needsBody)
+        transfer.setAcceptance([](qint64 size) { return size > 0; });
     const FileTransfer::Result result = transfer.run(FileTransfer::request(QUrl(url)), path);
     *errorCode = result.error != QNetworkReply::NoError ? result.error : QNetworkReply::UnknownContentError;
+    // An answer without a body holds no file: the server does not have it.
+    if (needsBody && result.outcome == FileTransfer::Outcome::Refused)
+        *errorCode = QNetworkReply::ContentNotFoundError;
     if (!result.ok())
         ServerLog::debug(QStringLiteral("%1 %2").arg(url, result.errorText));
     return result.ok();
@@ -189,7 +194,7 @@ bool HttpCurl::transfer(const QString &url, const QString &path, int stallMs, in
 bool HttpCurl::download(const QString &url, const QString & /*fileName*/, const QString &path)
 {
     int errorCode = 0;
-    const bool ok = !path.isEmpty() && transfer(url, path, g_firmwareStallMs, &errorCode);
+    const bool ok = !path.isEmpty() && transfer(url, path, g_firmwareStallMs, &errorCode, true);
     if (ok)
         emit TransmitSignals::instance()->down_completed(0, 0);
     else

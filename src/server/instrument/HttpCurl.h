@@ -43,7 +43,7 @@ signals:
 
 private:
     void chooseConnection(const QString &url, bool download);
-    bool transfer(const QString &url, const QString &path, int stallMs, int *errorCode);
+    bool transfer(const QString &url, const QString &path, int stallMs, int *errorCode, bool needsBody = false);
 
     QNetworkAccessManager m_manager;
 };

@@ -259,6 +259,12 @@ void InteractiveView::boardChanged()
     viewport()->update();
 }
 
+void InteractiveView::padTextsChanged()
+{
+    m_frame->padTextsChanged();
+    viewport()->update();
+}
+
 void InteractiveView::useGpuViewport()
 {
     // Without an OpenGL context the raster viewport stays.
@@ -589,7 +595,8 @@ void InteractiveView::textForPCBFinishSlot()
                 m_scene->addItem(layer);
         }
     }
-    boardChanged();
+    // The reference values are pad texts; the layers of labels hold no items.
+    padTextsChanged();
 }
 
 void InteractiveView::applyLabels()
@@ -674,7 +681,8 @@ void InteractiveView::DataTaskForPCBFinishSlot()
     }
     setUpdatesEnabled(true);
     updateVisibleRect();
-    boardChanged();
+    // The notes and the photo are seen by the picture itself.
+    padTextsChanged();
 }
 
 void InteractiveView::mirror()

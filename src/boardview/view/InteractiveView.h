@@ -100,6 +100,8 @@ public:
     bool swtImageAvailable(QString &message) const;
     // Something changed what the board shows that the view does not check for itself: it is drawn again.
     void boardChanged();
+    // The pads' texts changed: the board is drawn again where they show.
+    void padTextsChanged();
     // Counts the use of a feature of this drawing in the background.
     void sendUsage(int type, const QString &name) const;
 

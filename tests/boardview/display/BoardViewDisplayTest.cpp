@@ -650,6 +650,41 @@ TEST_F(BoardViewDisplay, AViewTakesAnOpenGlViewportOnlyOnceTheMouseButtonIsRelea
 // it paints the whole scene by itself (as it does while an item of the scene has children), at the whole board and
 // zoomed in to where the pads carry their names: no shape left out or moved, only a thin track's antialiasing a
 // little different here and there where it crosses from one band into the next.
+// Labels arriving after the first frame show where pads draw their texts, and leave the rest as it was: the picture
+// a raster view keeps is the one it would draw anew, at the whole board and close on a pad.
+TEST_F(BoardViewDisplay, LabelsArrivingAfterTheFirstFrameShowAsInAPictureDrawnAnew)
+{
+    g_darkTheme = true;
+    g_closeGPU = true;
+    CKolFunction::SetAllLayersColor();
+    const int drawing = sampleDrawing();
+    for (const bool close : {false, true}) {
+        InteractiveView view;
+        view.setFrameShape(QFrame::NoFrame);
+        view.resize(1000, 700);
+        ASSERT_TRUE(view.loadData(drawing, {}));
+        ASSERT_TRUE(showAndWait(&view));
+        for (PCBLayer *layer : view.drawScene()->layers())
+            layer->shown = true;
+        TextPadItem *pad = firstNetPad(*view.drawing());
+        ASSERT_NE(pad, nullptr);
+        if (close)
+            view.zoomAll(pad->sceneBoundingRect().adjusted(-300, -300, 300, 300));
+        const QImage unlabelled = viewportOnScreen(view);
+        view.loadDataTask();
+        QSignalSpy labelled(view.worker(), &DataTaskForPCB::DataTaskForPCBFinishSignal);
+        ASSERT_TRUE(labelled.wait(30000));
+        const QImage followed = viewportOnScreen(view);
+        view.boardChanged();
+        const QImage anew = viewportOnScreen(view);
+        EXPECT_EQ(differing(followed, anew, 0), 0) << (close ? "close on a pad" : "the whole board");
+        // Close on a pad its name and net show.
+        if (close) {
+            EXPECT_GT(differing(unlabelled, anew), 0);
+        }
+    }
+}
+
 TEST_F(BoardViewDisplay, ARasterViewDrawnInBandsShowsWhatTheViewPaintsWhole)
 {
     InteractiveView view;

@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -276,6 +277,27 @@ TEST(PageNavigator, ThePageBoxAndTheCountReadInBothThemes)
         EXPECT_GE(contrastRatio(count->palette().color(QPalette::WindowText), page), 4.5) << dark;
         EXPECT_GE(contrastRatio(box->palette().color(QPalette::Text), page), 4.5) << dark;
     }
+}
+
+TEST(PageNavigator, TheCurrentPagesNumberReadsOnItsBlue)
+{
+    for (const bool dark : {true, false}) {
+        g_darkTheme = dark;
+        PageNavigatorWidget navigator;
+        navigator.setPageCount(5);
+        navigator.goToPage(2);
+        navigator.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&navigator));
+        int measured = 0;
+        for (QPushButton *button : navigator.numberButtons()) {
+            if (!button->isChecked())
+                continue;
+            ++measured;
+            EXPECT_GE(shownContrast(&navigator, button), 4.5) << dark;
+        }
+        EXPECT_EQ(measured, 1);
+    }
+    g_darkTheme = false;
 }
 
 TEST(PageNavigator, TheNumberButtonsFollowTheCurrentPage)

@@ -29,13 +29,14 @@ PageNavigatorWidget::PageNavigatorWidget(QWidget *parent) : QWidget(parent)
     resize(410, 24);
     // The page box and the count lie on the page's own background: light text on the dark theme's, dark on the
     // light theme's.
-    setStyleSheet(QStringLiteral(
-        "QPushButton { color: white; border: none; background-color: rgb(70, 73, 83); font-size: 12px; }\n"
-        "QPushButton:hover { background-color: rgb(4, 129, 215); }\n"
-        "QPushButton:checked { background-color: rgb(4, 129, 215); }\n"
-        "QLineEdit { border: 1px solid %1; background-color: transparent; font-size: 12px; color: %2; }\n"
-        "QLabel { font-size: 12px; color: %2; }")
-                      .arg(g_darkTheme ? QStringLiteral("white") : accentInk(), themed("white", "#333333")));
+    setStyleSheet(
+        QStringLiteral(
+            "QPushButton { color: white; border: none; background-color: rgb(70, 73, 83); font-size: 12px; }\n"
+            "QPushButton:hover { background-color: %3; }\n"
+            "QPushButton:checked { background-color: %3; }\n"
+            "QLineEdit { border: 1px solid %1; background-color: transparent; font-size: 12px; color: %2; }\n"
+            "QLabel { font-size: 12px; color: %2; }")
+            .arg(g_darkTheme ? QStringLiteral("white") : accentInk(), themed("white", "#333333"), captionBlue()));
     auto *row = new QHBoxLayout(this);
     row->setObjectName(QStringLiteral("horizontalLayout"));
     row->setSpacing(1);

@@ -615,7 +615,7 @@ void FunAreaCDPage::buildPinTable()
             font.setPixelSize(13);
             section->setFont(font);
             section->setForeground(Qt::white);
-            section->setBackground(QColor(4, 129, 215));
+            section->setBackground(QColor(captionBlue()));
             if (m_table->rowCount() <= row)
                 m_table->setRowCount(row + 1);
             m_table->setItem(row, 0, section);

@@ -1,4 +1,5 @@
 #include "KitTest.h"
+#include "support/Contrast.h"
 
 #include "support/ModalBoxAnswerer.h"
 
@@ -114,6 +115,22 @@ TEST(MsgBox, EachTypeShowsItsTitleIconAndButtons)
     EXPECT_TRUE(unknown.confirmButton()->text().isEmpty());
     EXPECT_TRUE(unknown.cancelButton()->isVisibleTo(&unknown));
     EXPECT_TRUE(unknown.cancelButton()->text().isEmpty());
+}
+
+TEST(MsgBox, BothButtonsCaptionsReadOnTheirPictures)
+{
+    MsgBox box(MsgBox::Question, QStringLiteral("删除这条备注?"));
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    auto *confirm = box.findChild<QPushButton *>(QStringLiteral("btn_confirm"));
+    auto *cancel = box.findChild<QPushButton *>(QStringLiteral("btn_cancel"));
+    ASSERT_TRUE(confirm && cancel);
+    ASSERT_TRUE(confirm->isDefault()); // white on the default button's picture
+    // The pictures are lighter at the top: the upper half of each caption is measured against it.
+    for (QPushButton *button : {confirm, cancel}) {
+        const QRect upper(button->mapTo(&box, QPoint(2, 2)), QSize(button->width() - 4, button->height() / 2 - 2));
+        EXPECT_GE(shownContrastIn(&box, upper), 4.5) << button->objectName().toStdString();
+    }
 }
 
 TEST(MsgBox, LongTextWrapsInsideTheBox)

@@ -30,6 +30,9 @@ class MainWidget : public QWidget
     Q_OBJECT
 
 public:
+    // The board pane's least width beside the function area.
+    static constexpr int BoardPaneLeastWidth = 320;
+
     explicit MainWidget(QWidget *parent = nullptr);
     ~MainWidget() override;
 
@@ -141,6 +144,9 @@ private:
 
     // The connections panel of the tab shown; null on tab 0 and on documents.
     QWidget *shownConnectionsPanel() const;
+    // Beside the board, the function pane takes the width its page needs to show whole, as far as the board
+    // keeps its least width; the rest of a wider page scrolls.
+    void widenFunctionPane();
 
     // Where the tool bar may lie over the pages, and its start place there (global coordinates).
     QRect toolBarRoom() const;

@@ -16,7 +16,6 @@
 #include "schematic/pdf/PdfDocumentView.h"
 #include "schematic/window/PdfOrImgShowWindow.h"
 #include "shell/CatalogueColumn.h"
-#include "shell/FunAreaPage.h"
 #include "shell/MainWindowStyle.h"
 #include "shell/StartUp.h"
 #include "shell/TopForm.h"
@@ -597,18 +596,6 @@ bool MainWidget::eventFilter(QObject *watched, QEvent *event)
         followFloatingToolBar();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void MainWidget::widenFunctionPane()
-{
-    const auto *functions = qobject_cast<FunAreaPage *>(g_currentFunAreaPage.data());
-    const QList<int> sizes = m_bodySplitter->sizes();
-    if (!functions || g_funAreaShowMode != 1 || sizes.size() != 2 || sizes[0] == 0)
-        return;
-    const int total = sizes[0] + sizes[1];
-    const int pane = std::min(functions->pageWidth(), total - BoardPaneLeastWidth);
-    if (pane > sizes[1])
-        m_bodySplitter->setSizes({total - pane, pane});
 }
 
 void MainWidget::setContentsVisible(bool visible)

@@ -144,9 +144,6 @@ private:
 
     // The connections panel of the tab shown; null on tab 0 and on documents.
     QWidget *shownConnectionsPanel() const;
-    // Beside the board, the function pane takes the width its page needs to show whole, as far as the board
-    // keeps its least width; the rest of a wider page scrolls.
-    void widenFunctionPane();
 
     // Where the tool bar may lie over the pages, and its start place there (global coordinates).
     QRect toolBarRoom() const;

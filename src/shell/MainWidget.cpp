@@ -16,6 +16,7 @@
 #include "schematic/pdf/PdfDocumentView.h"
 #include "schematic/window/PdfOrImgShowWindow.h"
 #include "shell/CatalogueColumn.h"
+#include "shell/FunAreaPage.h"
 #include "shell/MainWindowStyle.h"
 #include "shell/StartUp.h"
 #include "shell/TopForm.h"
@@ -176,6 +177,12 @@ MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
     timing();
     // The board keeps room for its view and the start of its layer row however wide the function page is.
     m_bodyLeftStack->setMinimumWidth(BoardPaneLeastWidth);
+    connect(m_bodySplitter, &QSplitter::splitterMoved, this, [this] {
+        const QList<int> sizes = m_bodySplitter->sizes();
+        if (g_funAreaShowMode == 1 && sizes.size() == 2)
+            m_functionPaneChosen = sizes[1];
+    });
+    m_bodySplitter->installEventFilter(this);
     m_bodySplitter->setCollapsible(0, false);
     m_bodySplitter->setCollapsible(1, false);
     if (CKolFunction::getEdition() == CKolFunction::VehicleEdition)
@@ -591,11 +598,25 @@ bool MainWidget::eventFilter(QObject *watched, QEvent *event)
             m_joinStack->hide();
         else if (event->type() == QEvent::Leave)
             m_joinStack->setVisible(m_currentTabIndex != 0);
+    } else if (watched == m_bodySplitter && event->type() == QEvent::Resize) {
+        QMetaObject::invokeMethod(this, &MainWidget::fitFunctionPane, Qt::QueuedConnection);
     } else if (watched == m_bodyLeftWidget
         && (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         followFloatingToolBar();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void MainWidget::fitFunctionPane()
+{
+    const auto *functions = qobject_cast<FunAreaPage *>(g_currentFunAreaPage.data());
+    const QList<int> sizes = m_bodySplitter->sizes();
+    if (!functions || !m_bodySplitSet || g_funAreaShowMode != 1 || sizes.size() != 2 || sizes[0] == 0)
+        return;
+    const int total = sizes[0] + sizes[1];
+    const int pane = std::min(std::max(m_functionPaneChosen, functions->pageWidth()), total - BoardPaneLeastWidth);
+    if (pane != sizes[1])
+        m_bodySplitter->setSizes({total - pane, pane});
 }
 
 void MainWidget::setContentsVisible(bool visible)

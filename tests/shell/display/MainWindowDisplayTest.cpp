@@ -504,7 +504,13 @@ TEST_F(MainWindowDisplay, AtTheLeastSizeTheBoardAndEveryFunctionPageKeepTheirRoo
             Display::screenshot(QStringLiteral("least-size-page%1-%2").arg(index).arg(language));
             const std::string where = "page " + std::to_string(index) + " language " + std::to_string(language);
             EXPECT_GE(g_bodyLeftWidget->width(), MainWidget::BoardPaneLeastWidth) << where;
+            ScrollArea *area = functions->pageArea();
+            EXPECT_GE(area->width(), FunAreaPage::PageLeastWidth) << where;
             QWidget *page = functions->pageStack()->currentWidget();
+            const QSize least = page->minimumSizeHint().expandedTo(page->minimumSize());
+            EXPECT_GE(functions->pageStack()->width(), std::min(least.width(), area->viewport()->width())) << where;
+            EXPECT_EQ(area->horizontalScrollBar()->isVisible(), least.width() > area->viewport()->width()) << where;
+            EXPECT_EQ(area->verticalScrollBar()->isVisible(), least.height() > area->viewport()->height()) << where;
             EXPECT_EQ(cutControls(page).join(u'|').toStdString(), "") << where;
             window->resize(1600, 900);
         }

@@ -512,6 +512,16 @@ TEST_F(MainWindowDisplay, AtTheLeastSizeTheBoardAndEveryFunctionPageKeepTheirRoo
             EXPECT_EQ(area->horizontalScrollBar()->isVisible(), least.width() > area->viewport()->width()) << where;
             EXPECT_EQ(area->verticalScrollBar()->isVisible(), least.height() > area->viewport()->height()) << where;
             EXPECT_EQ(cutControls(page).join(u'|').toStdString(), "") << where;
+            if (index == FunSchematic) {
+                // The tool row runs past the page's end: its bar shows so, and the search field still holds a
+                // net name whole beside its clear button.
+                auto *row = page->findChild<ScrollArea *>(QStringLiteral("schematicToolBarScrollArea"));
+                auto *field = page->findChild<QLineEdit *>(QStringLiteral("searchLineEdit"));
+                ASSERT_TRUE(row && row->overlay() && field);
+                EXPECT_TRUE(row->overlay()->isVisible() || row->overlay()->maximum() == 0) << where;
+                EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(QStringLiteral("PP_VDD_MAIN")) + 24)
+                    << where;
+            }
             window->resize(1600, 900);
         }
         window.reset();

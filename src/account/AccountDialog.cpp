@@ -36,12 +36,17 @@ bool AccountDialog::request(const Call &call, QString *message, Refusal refusal)
         ok = call(server, text);
     }
     setRequestRunning(false);
-    // A refusal that came without a message of its own still says what happened.
     if (!ok && refusal == Refusal::Shown)
-        MsgBox::warning(text.isEmpty() ? tr("服务器没有接受这个请求，请稍后再试。") : text);
+        showRefusal(text);
     if (message)
         *message = text;
     return ok;
+}
+
+void AccountDialog::showRefusal(const QString &message)
+{
+    // A refusal that came without a message of its own still says what happened.
+    MsgBox::warning(message.isEmpty() ? tr("服务器没有接受这个请求，请稍后再试。") : message);
 }
 
 void AccountDialog::keyPressEvent(QKeyEvent *event)

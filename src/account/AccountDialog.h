@@ -32,6 +32,8 @@ protected:
     // otherwise; message receives it in every case. False without a call while another request runs.
     bool request(const Call &call, QString *message = nullptr, Refusal refusal = Refusal::Shown);
     void setRequestRunning(bool running);
+    // Shows a refusal's message in a warning box.
+    static void showRefusal(const QString &message);
 
     void keyPressEvent(QKeyEvent *event) override;
 };

@@ -10,6 +10,7 @@
 #include "widgets/LineEdits.h"
 #include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
+#include "widgets/dialogs/MsgBox.h"
 #include "widgets/dialogs/MyBorderContainer.h"
 #include "widgets/labels/ColorLabel.h"
 #include "widgets/labels/Label.h"
@@ -198,12 +199,25 @@ void LoginDlg::on_loginBtn_clicked()
     if (!passesChecks({{account.isEmpty(), tr("请输入手机号或邮箱")}, {password.isEmpty(), tr("请输入密码")}}))
         return;
     // Remembered only once the server took them: a mistyped password must not replace the one that works.
-    if (request([&](CKolServer &server, QString &message) {
-            return server.onlyLoginAccount(account, password, g_platformName, message);
-        })) {
+    bool answered = false;
+    QString message;
+    if (request(
+            [&](CKolServer &server, QString &text) {
+                const bool ok = server.onlyLoginAccount(account, password, g_platformName, text);
+                answered = server.loginAnswered();
+                return ok;
+            },
+            &message, Refusal::Silent)) {
         LoginSettings::write(account, password, m_remember->isChecked(), m_autoLogin->isChecked());
         accept();
+        return;
     }
+    // A server that never answered is not the password's fault: the user is told where to look instead.
+    if (!answered)
+        MsgBox::warning(tr("无法连接服务器，登录没有成功（%1）。\n请检查网络，或在个人中心选择其他服务器，然后再试。")
+                            .arg(message));
+    else
+        showRefusal(message);
 }
 
 void LoginDlg::on_autoLoginCheckBox_toggled(bool checked)

@@ -121,7 +121,7 @@ TslBatteryPage::TslBatteryPage(QWidget *parent) : QWidget(parent)
     middle->setStyleSheet(
         QStringLiteral("QLineEdit{color: %1; font-size: 14px; border: 1px solid %2;background: %3;height: "
                        "25px;border-radius:2px}QLabel{color: %1}")
-            .arg(themed("white", "#333333"), themed("#00dffd", "#217bfd"),
+            .arg(themed("white", "#333333"), accentInk("#00dffd"),
                 themed("qlineargradient(x1:0, y1:0, x2:1, y2:0,stop:0 #1c4f56, stop:0.25 #1e454b, stop:0.5 "
                        "#1f3f45, stop:0.75 #1f3e45, stop:1 #1e444a)",
                     "transparent")));

@@ -11,6 +11,7 @@
 #include "platform/SystemMemory.h"
 #include "shell/MainWidget.h"
 #include "widgets/SplashScreen.h"
+#include "widgets/Theme.h"
 #include "widgets/dialogs/FileDialogSize.h"
 #include "widgets/dialogs/MsgBox.h"
 
@@ -59,6 +60,7 @@ int runProgram(int argc, char **argv, const QString &applicationName)
     QApplication app(argc, argv);
     step(4);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    useReadableSelection();
     step(5);
     QApplication::setLayoutDirection(Qt::LeftToRight);
     openFileDialogsWide();

@@ -14,8 +14,8 @@ const char *const darkValues[] = {"white", "#00dffd", "#1b1b20",
     "black", "#0CDEFF", "#0CDEFF", "white", "", "#5c5b5e", "#CCCCCC", "#BBBBBB", "#3e3d45", "#514f59", "white",
     "#3df3f7", "#222831", "rgb(132,132,132)", "white"};
 const char *const lightValues[]
-    = {"#333333", "#217bfd", "#bad5fe", "transparent", "#eef8ff", "#2C3C58", "@accent@", "#AAAAAA", "_light", "#898989",
-        "#CCCCCC", "#BBBBBB", "#eeeeee", "#aaaaaa", "#217bfd", "#217bfd", "#c9e0fb", "#505050", "black"};
+    = {"#333333", "@accent@", "#bad5fe", "transparent", "#eef8ff", "#2C3C58", "@accent@", "#AAAAAA", "_light",
+        "#898989", "#CCCCCC", "#BBBBBB", "#eeeeee", "#aaaaaa", "@accent@", "@accent@", "#c9e0fb", "#505050", "black"};
 
 // A scroll area fills its contents with the palette's window colour, which is the light theme's grey in both
 // themes: the contents of the bars inside the pages are transparent, so that the theme's panels show through.
@@ -41,6 +41,7 @@ QComboBox:hover{color:%16;}
 QComboBox::drop-down{border:none;}
 QComboBox::down-arrow{image:url(@dropDown@);}
 QComboBox QAbstractItemView{font-size:14px;border:1px solid %2;background:%17;color:%1;}
+QComboBox QAbstractItemView::item{border:none;padding:2px;color:%1;}
 QComboBox QAbstractItemView::item:hover,QComboBox QAbstractItemView::item:selected{color:%2;}
 QListWidget{font-size:14px;background:transparent;}
 QListWidget::item{color:%1;}

@@ -22,7 +22,7 @@ QString selectorSheet(const char *picture)
         "solid %2; background-color: %4; }QComboBox QAbstractItemView::item { border: none; color: %3; padding: "
         "2px; }QComboBox QAbstractItemView::item:hover { color: %2; }QComboBox QAbstractItemView::item:selected { "
         "color: %2; }")
-        .arg(themedPicture(QString::fromLatin1(picture)), themed("#00dffd", "#217bfd"), themed("white", "#333333"),
+        .arg(themedPicture(QString::fromLatin1(picture)), accentInk("#00dffd"), themed("white", "#333333"),
             themed("#222831", "#c9e0fb"));
 }
 

@@ -15,7 +15,7 @@ PartsNetsSearchListWidget::PartsNetsSearchListWidget(QWidget *parent) : QListWid
     setStyleSheet(QStringLiteral("QListWidget { font-size: 14px; border: 1px solid %2; background-color: %3; "
                                  "}QListWidget::item { border: none; color: %1; padding: 2px; "
                                  "}QListWidget::item:hover { color: %2; }QListWidget::item:selected { color: %2; }")
-                      .arg(themed("white", "#333333"), themed("#00dffd", "#217bfd"), themed("#222831", "#c9e0fb")));
+                      .arg(themed("white", "#333333"), accentInk("#00dffd"), themed("#222831", "#c9e0fb")));
 }
 
 ListWidget::ListWidget(QWidget *parent) : QListWidget(parent)

@@ -2,7 +2,9 @@
 
 #include "core/Preferences.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QPalette>
 #include <QTextDocument>
 
 #include <QTextEdit>
@@ -29,6 +31,18 @@ void themeLinks(QTextEdit *view)
         QStringLiteral("a { color: %1; }").arg(g_darkTheme ? QStringLiteral("#3df3f7") : lightPageAccent().name()));
 }
 
+void useReadableSelection()
+{
+    // The style paints the selection as a gradient that starts lighter than the colour it is given.
+    const QColor selection = readableInk(QColor(captionBlue()), Qt::white, 5.3);
+    QPalette palette = QApplication::palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, selection);
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    QApplication::setPalette(palette);
+}
+
 QString captionBlue()
 {
     return readableInk(QColor(0, 150, 251), Qt::white).name();
@@ -36,12 +50,17 @@ QString captionBlue()
 
 QColor lightPageAccent()
 {
-    return readableInk(QColor(0, 150, 251), QColor(0xee, 0xee, 0xee));
+    return readableInk(QColor(0, 150, 251), QColor(0xba, 0xd5, 0xfe));
 }
 
 QString accentInk()
 {
     return g_darkTheme ? QStringLiteral("#0096fb") : lightPageAccent().name();
+}
+
+QString accentInk(const char *dark)
+{
+    return g_darkTheme ? QString::fromLatin1(dark) : lightPageAccent().name();
 }
 
 namespace {

@@ -21,13 +21,21 @@ QString themed(const char *dark, const char *light);
 // until white reads on it.
 QString captionBlue();
 
-// The accent blue as text on the light theme's pages, darkened in its own hue until it reads on the darkest of
-// them (the grey panels); so it reads on the pale blue pages and on white as well.
+// The accent blue as text or a mark on the light theme's grounds, darkened in its own hue until it reads on the
+// darkest of them (the pale blue body behind the board's layer row); so it reads on the popup lists, the grey
+// panels, the pale blue pages and white as well.
 QColor lightPageAccent();
 
 // The accent blue as text, a mark or a border on the theme's pages: as it is in the dark theme, the light
 // pages' readable accent in the light theme.
 QString accentInk();
+
+// The same with the dark theme's accent of the caller's widget (the cyan of lists, fields and titles).
+QString accentInk(const char *dark);
+
+// The rows that the style marks as selected (lists, trees, tables, text) white on the caption blue, in both
+// themes, as the program's own selected rows are: the style's own selection blue is too pale for white.
+void useReadableSelection();
 
 // Links of a rich-text box in the accent of the theme, readable on the page's background. Set before the
 // links are inserted.

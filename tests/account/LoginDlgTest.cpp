@@ -218,6 +218,9 @@ TEST_F(LoginDlgTest, WithTheServerDownTheWindowShowsTheErrorAndStaysUsable)
     QPointer<LoginDlg> dialog = new LoginDlg;
     EXPECT_EQ(dialog->exec(), QDialog::Rejected);
     ASSERT_EQ(shownTexts().size(), 1);
-    EXPECT_FALSE(shownTexts().first().isEmpty());
+    // It names the unreachable server and what to do, not only the transport's error.
+    EXPECT_TRUE(shownTexts().first().startsWith(QStringLiteral("无法连接服务器")))
+        << shownTexts().first().toStdString();
+    EXPECT_TRUE(shownTexts().first().contains(QStringLiteral("选择其他服务器")));
     EXPECT_FALSE(CKolFunction::loginInfo.isLogin);
 }

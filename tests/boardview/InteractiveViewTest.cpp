@@ -10,7 +10,6 @@
 #include "boardview/view/ViewportChoice.h"
 
 #include <QElapsedTimer>
-#include <QOpenGLWidget>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -128,7 +127,7 @@ TEST(InteractiveView, PaintsThroughOpenGlOnlyWhereHardwareDraws)
         ASSERT_TRUE(view.loadData(index, {}));
         view.show();
         ASSERT_EVENTUALLY(view.lastScale() > 0);
-        EXPECT_EQ(qobject_cast<QOpenGLWidget *>(view.viewport()) != nullptr, !closeGpu && hardware) << closeGpu;
+        EXPECT_EQ(view.paintsThroughOpenGl(), !closeGpu && hardware) << closeGpu;
     }
     g_closeGPU = true;
 }

@@ -226,6 +226,44 @@ TEST(SampleContent, UpdateNotesNameTheEditionsOwnModels)
     }
 }
 
+// A page that lists nothing on the sample shows the user nothing to try: no folder of a catalogue is empty, the
+// flash-data page offers the series of the edition's own catalogue, and every simulated station has firmware.
+TEST(SampleContent, EveryListOfAnEditionHoldsItsOwnEntries)
+{
+    const SampleContent::Catalogue phones = SampleContent::phoneCatalogue();
+    const SampleContent::Catalogue vehicles = SampleContent::vehicleCatalogue();
+    for (const SampleContent::Catalogue *catalogue : {&phones, &vehicles}) {
+        for (const DrawingInfo &folder : catalogue->nodes) {
+            if (folder.kind != 0)
+                continue;
+            const bool filled = std::any_of(catalogue->nodes.cbegin(), catalogue->nodes.cend(),
+                [&](const DrawingInfo &child) { return child.parentCode == folder.code; });
+            EXPECT_TRUE(filled) << qPrintable(folder.nameKey);
+        }
+    }
+
+    const auto brandKeys = [](const SampleContent::Catalogue &catalogue) {
+        QStringList keys;
+        for (const SampleContent::Model &model : catalogue.models)
+            keys.append(model.brandKey);
+        return keys;
+    };
+    const QStringList phoneSeries = SampleContent::wordLibrarySeries(phones.models + vehicles.models);
+    ASSERT_FALSE(phoneSeries.isEmpty());
+    for (const QString &series : phoneSeries)
+        EXPECT_TRUE(brandKeys(phones).contains(series)) << qPrintable(series);
+    const QStringList carSeries = SampleContent::wordLibrarySeries(vehicles.models);
+    EXPECT_EQ(carSeries.size(), vehicles.models.size());
+    for (const QString &series : carSeries)
+        EXPECT_TRUE(brandKeys(vehicles).contains(series)) << qPrintable(series);
+
+    QStringList stations;
+    for (const SampleContent::StationFirmware &firmware : SampleContent::stationFirmware())
+        stations.append(firmware.model);
+    for (const char *station : {"BRISKEL", "CARDUN", "VELMOT", "TARVOSK"})
+        EXPECT_TRUE(stations.contains(QLatin1String(station))) << station;
+}
+
 TEST_F(SampleSetTest, EveryPhoneIsFoundByThePagesUnderItsCatalogueNames)
 {
     CKolFunction::fillReferenceTables();
@@ -433,6 +471,7 @@ TEST_F(SampleSetTest, EveryPageFindsItsContentInTheSample)
     const QString answer = fixture.value(QLatin1String("aiAnswer")).toString();
     for (const char *shown : {"|---|", "```", "U2000", "PP_VDD_MAIN"})
         EXPECT_TRUE(answer.contains(QLatin1String(shown))) << shown;
+    EXPECT_FALSE(answer.contains(QLatin1String("\n\n"))) << "a blank line is lost on its way to the answer views";
 
     QList<QStringList> schedule;
     ASSERT_GT(CKolFileRW::readCSV(path(QStringLiteral("KOLVPCBschedule.csv")), schedule), 1);

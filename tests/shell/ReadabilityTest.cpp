@@ -15,6 +15,8 @@
 #include "widgets/Theme.h"
 #include "widgets/buttons/MenuItem.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
@@ -23,6 +25,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
+#include <QSettings>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -30,15 +34,24 @@ namespace {
 class Readability : public ShellFixture, public ::testing::WithParamInterface<bool>
 {
 protected:
+    // The start-up reads the theme from the settings of a program that has run before.
     void SetUp() override
     {
         ShellFixture::SetUp();
-        g_darkTheme = GetParam();
+        QSettings store;
+        store.setValue(QStringLiteral("klvdrawingVer"), g_appVer);
+        store.setValue(QStringLiteral("darkColor"), GetParam());
     }
     void TearDown() override
     {
         ShellFixture::TearDown();
+        QSettings().remove(QStringLiteral("darkColor"));
         g_darkTheme = false;
+    }
+    void makeWindow()
+    {
+        ShellFixture::makeWindow();
+        ASSERT_EQ(g_darkTheme, GetParam());
     }
     static void settle()
     {
@@ -160,6 +173,33 @@ TEST_P(Readability, TheChosenCatalogueItemReads)
     ASSERT_FALSE(row.isEmpty());
     EXPECT_GE(
         shownContrastIn(window.get(), QRect(tree->viewport()->mapTo(window.get(), row.topLeft()), row.size())), 4.5);
+}
+
+TEST_P(Readability, TheTopBarsSearchControlsRead)
+{
+    makeWindow();
+    window->resize(1600, 900);
+    window->show();
+    settle();
+    // The kind of search, the search button's caption and glass, the list's arrow: the accent on the top bar.
+    for (const char *name : {"searchClasscifyComboBox", "searchBtn", "showOrHideSearchListBtn"}) {
+        auto *control = window->topForm()->findChild<QWidget *>(QLatin1String(name));
+        ASSERT_TRUE(control) << name;
+        ASSERT_TRUE(control->isVisible()) << name;
+        EXPECT_GE(shownContrast(window.get(), control), 4.5) << name;
+    }
+    // Its list: the chosen entry in the accent on the list's own ground.
+    auto *kinds = window->topForm()->findChild<QComboBox *>(QStringLiteral("searchClasscifyComboBox"));
+    ASSERT_TRUE(kinds);
+    kinds->setCurrentIndex(1);
+    kinds->showPopup();
+    QAbstractItemView *list = kinds->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QRect chosen = list->visualRect(list->model()->index(1, 0));
+    EXPECT_GE(shownContrastIn(
+                  list->window(), QRect(list->viewport()->mapTo(list->window(), chosen.topLeft()), chosen.size())),
+        4.5);
+    kinds->hidePopup();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothThemes, Readability, ::testing::Values(true, false),

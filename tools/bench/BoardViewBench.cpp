@@ -9,6 +9,7 @@
 #include "boardview/scene/FaultNotes.h"
 #include "boardview/view/InteractiveView.h"
 #include "boardview/view/ViewportChoice.h"
+#include "boardview/view/ViewportWindow.h"
 #include "core/ColorScheme.h"
 #include "core/Preferences.h"
 #include "core/base/Deployment.h"
@@ -23,9 +24,6 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
-#include <QOpenGLWidget>
 #include <QPainter>
 #include <QSettings>
 #include <QSignalSpy>
@@ -143,19 +141,14 @@ bool waitFor(const std::function<bool()> &condition)
 // Returns when what the widget painted is on the display.
 void waitUntilShown(QWidget *widget)
 {
-    auto *gl = qobject_cast<QOpenGLWidget *>(widget);
-    if (!gl || !gl->context()) {
+    ViewportWindow *window = ViewportWindow::of(widget);
+    if (!window || !window->finish())
         QGuiApplication::sync();
-        return;
-    }
-    gl->makeCurrent();
-    gl->context()->functions()->glFinish();
-    gl->doneCurrent();
 }
 
 // Asks the widget for a whole repaint and returns when it has painted and what it painted is on the display: as
 // the program's event loop repaints, through its window's backing store until the display server has taken it,
-// and for an OpenGL widget until the driver has drawn. The next frame then finds the display idle.
+// and for an OpenGL window until the driver has drawn. The next frame then finds the display idle.
 void repaintShown(QWidget *widget)
 {
     PaintCounter counter;

@@ -266,6 +266,12 @@ This statement is part of the user agreement.
         <source>立即登录</source>
         <translation>Log in now</translation>
     </message>
+    <message>
+        <source>无法连接服务器，登录没有成功（%1）。
+请检查网络，或在个人中心选择其他服务器，然后再试。</source>
+        <translation>The server cannot be reached, so the login failed (%1).
+Check the network, or choose another server in the personal centre, then try again.</translation>
+    </message>
 </context>
 <context>
     <name>ModifyPwdDialog</name>

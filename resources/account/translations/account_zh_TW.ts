@@ -266,6 +266,12 @@
         <source>立即登录</source>
         <translation>立即登入</translation>
     </message>
+    <message>
+        <source>无法连接服务器，登录没有成功（%1）。
+请检查网络，或在个人中心选择其他服务器，然后再试。</source>
+        <translation>無法連線伺服器，登入沒有成功（%1）。
+請檢查網路，或在個人中心選擇其他伺服器，然後再試。</translation>
+    </message>
 </context>
 <context>
     <name>ModifyPwdDialog</name>

@@ -3,6 +3,7 @@
 #include "boardview/items/BoardItems.h"
 #include "boardview/items/PCBLayer.h"
 #include "boardview/scene/BoardNames.h"
+#include "boardview/scene/BuildThreads.h"
 #include "boardview/scene/DrawScene.h"
 #include "boardview/shapes/Shapes.h"
 #include "core/Edition.h"
@@ -13,9 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSemaphore>
 #include <QSet>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdlib>
@@ -241,20 +240,12 @@ void BoardBuilder::readParts(const BoardFileData &board)
     // Measuring the names is most of the labels' cost: it is shared among threads.
     std::vector<QSizeF> sizes(named.size());
     const int chunks = int(std::clamp<size_t>(named.size() / LabelsPerThread, 1, size_t(LabelThreads)));
-    QSemaphore measured;
-    const auto measure = [&named, &sizes, &measured, chunks](int chunk) {
+    onBuildThreads(chunks, [&named, &sizes, chunks](int chunk) {
         const size_t from = named.size() * size_t(chunk) / size_t(chunks);
         const size_t to = named.size() * size_t(chunk + 1) / size_t(chunks);
         for (size_t i = from; i < to; ++i)
             sizes[i] = PartLabelItem::sizeOf(named[i].first->partName, named[i].first->fontSize);
-        measured.release();
-    };
-    for (int chunk = 1; chunk < chunks; ++chunk) {
-        if (!QThreadPool::globalInstance()->tryStart([&measure, chunk] { measure(chunk); }))
-            measure(chunk);
-    }
-    measure(0);
-    measured.acquire(chunks);
+    });
     for (size_t i = 0; i < named.size(); ++i)
         addPartLabel(*named[i].first, named[i].second, sizes[i]);
 }

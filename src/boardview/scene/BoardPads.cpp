@@ -1,6 +1,7 @@
 #include "boardview/items/BoardItems.h"
 #include "boardview/items/PCBLayer.h"
 #include "boardview/scene/BoardBuilder.h"
+#include "boardview/scene/BuildThreads.h"
 #include "boardview/scene/DrawScene.h"
 #include "core/ColorScheme.h"
 #include "core/base/Log.h"
@@ -219,18 +220,33 @@ void BoardBuilder::readTrackLayers(const QList<TrackLayer> &tracks)
     const QPointF boardCentre = m_layout.boardRect.center();
     // An item's tracks lie within a small part of the board, so that a frame draws few of them outside its view.
     const int itemSide = int(std::max(m_layout.boardRect.width(), m_layout.boardRect.height()) / TrackItemParts);
-    for (const TrackLayer &entry : tracks) {
+    // The layers are found or made here, in the order of the file; the items of each entry are made on several
+    // threads at once, and join their layers here in the order in which they were made.
+    struct Entry
+    {
+        PCBLayer *own = nullptr;
+        PCBLayer *sideB = nullptr;
+        std::vector<std::pair<PCBLayer *, CopperLineItem *>> made;
+    };
+    std::vector<Entry> entries(size_t(tracks.size()));
+    for (qsizetype e = 0; e < tracks.size(); ++e) {
+        const TrackLayer &entry = tracks[e];
         OutLayerData layerKey = key(8, 7, entry.layer, 0);
         layerKey.penWidth = entry.width;
         layerKey.net = entry.value;
-        PCBLayer *own = layer(layerKey);
+        entries[size_t(e)].own = layer(layerKey);
         m_layout.markLayer(entry.layer);
-        PCBLayer *sideB = nullptr;
         if (entry.layer == 12) {
             layerKey.kind = 13;
-            sideB = layer(layerKey);
+            entries[size_t(e)].sideB = layer(layerKey);
             m_layout.markLayer(13);
         }
+    }
+    const auto make = [&](int e) {
+        const TrackLayer &entry = tracks[e];
+        Entry &made = entries[size_t(e)];
+        PCBLayer *const own = made.own;
+        PCBLayer *const sideB = made.sideB;
         // Tracks that follow one another on a layer share an item while they lie close together. An item is made
         // once all its tracks are known, with room for just their points.
         struct Open
@@ -252,7 +268,7 @@ void BoardBuilder::readTrackLayers(const QList<TrackLayer> &tracks)
             for (size_t i = 1; i < open.polylines.size(); ++i)
                 track->addPolyline(*open.polylines[i]);
             track->drawingIndex = m_drawingIndex;
-            open.target->addItem(track);
+            made.made.emplace_back(open.target, track);
             open.polylines.clear();
             open.points = 0;
         };
@@ -286,6 +302,11 @@ void BoardBuilder::readTrackLayers(const QList<TrackLayer> &tracks)
         }
         close(openOwn);
         close(openSideB);
+    };
+    onBuildThreads(int(tracks.size()), make);
+    for (const Entry &entry : entries) {
+        for (const auto &[target, track] : entry.made)
+            target->addItem(track);
     }
 }
 

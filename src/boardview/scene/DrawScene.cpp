@@ -5,6 +5,7 @@
 #include "boardview/items/PCBLayer.h"
 #include "boardview/items/PadItems.h"
 #include "boardview/items/PadTexts.h"
+#include "boardview/scene/BuildThreads.h"
 #include "boardview/scene/SceneLookups.h"
 #include "boardview/shapes/DrawTools.h"
 #include "core/Edition.h"
@@ -72,6 +73,9 @@ PCBLayer *DrawScene::getOrCreateLayer(const OutLayerData &key, int drawingIndex,
 
 void DrawScene::commitLayers()
 {
+    // The layers' items are indexed on several threads at once, each layer on one; the layers then take their
+    // bounds here.
+    onBuildThreads(int(m_layers.size()), [this](int i) { m_layers[i]->items().bounds(); });
     for (PCBLayer *layer : std::as_const(m_layers))
         layer->commitBounds();
     delete m_lookups;

@@ -35,6 +35,9 @@ namespace {
 constexpr double MostOfView = 0.5;
 // How far a highlight reaches beyond its item's bounds: the widest highlight pen, in board units.
 constexpr double LitReach = 40;
+// The scene grows the area of an item without extent, which paints nothing (such as a layer that holds nothing), to
+// this size around where it stands when it reports it.
+constexpr double NoExtent = 2.5e-5;
 // How far a changed area of the scene reaches on the device, for antialiasing.
 constexpr int ChangedPixels = 2;
 // A whole picture is drawn in bands of rows, a band for each thread that draws them: more bands would draw more
@@ -44,6 +47,8 @@ constexpr int MostThreads = 16;
 constexpr int LeastBandRows = 32;
 // Runs of layers that hold fewer items than this are painted on the GUI thread.
 constexpr size_t FewItems = 256;
+// What the layers hold is learnt on the GUI thread for fewer items than this.
+constexpr size_t ManyItems = 8192;
 // Rows painted beyond each end of a band and left out of the picture.
 constexpr int EdgeRows = 4;
 
@@ -230,7 +235,7 @@ void BoardFrame::sceneChanged(const QList<QRectF> &rects)
     for (const QRectF &rect : rects) {
         if (rect == all || rect.isNull())
             m_allChanged = true;
-        else
+        else if (rect.width() > NoExtent || rect.height() > NoExtent)
             m_changed.append(rect);
     }
 }
@@ -278,8 +283,14 @@ size_t BoardFrame::lookStamp() const
         }
     }
     if (const auto *scene = qobject_cast<const DrawScene *>(m_view.scene())) {
-        s.add(scene->items().size());
+        // A layer that holds no items paints nothing, whatever it is set to, as do the layers of labels until
+        // items reach them.
+        qsizetype emptyInScene = 0;
         for (const PCBLayer *layer : scene->layers()) {
+            if (layer->items().items().empty() && !layer->itemScene()) {
+                emptyInScene += layer->scene() ? 1 : 0;
+                continue;
+            }
             s.add(quintptr(layer), layer->shown, layer->zoomLevel, layer->minZoom, layer->scene() != nullptr,
                 layer->isVisible(), layer->items().items().size());
             s.add(layer->boundingRect());
@@ -288,6 +299,7 @@ size_t BoardFrame::lookStamp() const
             if (const QGraphicsScene *items = layer->itemScene())
                 s.add(items->selectedItems().size());
         }
+        s.add(scene->items().size() - emptyInScene);
     }
     return s.value;
 }
@@ -302,6 +314,7 @@ void BoardFrame::chooseUnder()
     const auto *scene = qobject_cast<const DrawScene *>(m_view.scene());
     if (!scene)
         return;
+    learnHoldings(*scene);
     qreal parts = std::numeric_limits<qreal>::infinity();
     for (const PCBLayer *layer : scene->layers()) {
         const QPen &pen = layer->pen();
@@ -325,35 +338,104 @@ void BoardFrame::chooseUnder()
         m_padTextsShown = false;
         return;
     }
-    // The pads' texts change only with the labels, which draw the whole picture anew.
-    if (m_textZoom.pads != d->padItems.size()) {
-        m_textZoom = {d->padItems.size(), std::numeric_limits<int>::max()};
-        for (QGraphicsItem *item : d->padItems) {
-            if (const TextPadItem *pad = TextPadItem::from(item))
-                m_textZoom.lowest = std::min(m_textZoom.lowest, textZoom(*pad));
+    m_padTextsShown = lowestTextZoom(*d) < d->zoomLevel;
+}
+
+int BoardFrame::lowestTextZoom(const DrawingInfo &drawing)
+{
+    // The pads' texts change only with the labels, which say so.
+    if (m_textZoom.pads != drawing.padItems.size())
+        m_textZoom = {drawing.padItems.size(), lowestTextZoomOf(drawing.padItems, 0, drawing.padItems.size())};
+    return m_textZoom.lowest;
+}
+
+int BoardFrame::lowestTextZoomOf(const QList<QGraphicsItem *> &pads, qsizetype from, qsizetype to)
+{
+    int lowest = std::numeric_limits<int>::max();
+    for (qsizetype i = from; i < to; ++i) {
+        if (const TextPadItem *pad = TextPadItem::from(pads[i]))
+            lowest = std::min(lowest, textZoom(*pad));
+    }
+    return lowest;
+}
+
+void BoardFrame::learnHoldings(const DrawScene &scene)
+{
+    // A board just opened, or one whose items changed, has what its layers hold and the zoom of its pads' texts to
+    // learn: many items, looked at on several threads at once, a layer or a piece of the pads each.
+    std::vector<std::pair<const PCBLayer *, Holds *>> stale;
+    size_t items = 0;
+    for (const PCBLayer *layer : scene.layers()) {
+        if (layer->scene())
+            m_holds[layer];
+    }
+    for (const PCBLayer *layer : scene.layers()) {
+        if (!layer->scene())
+            continue;
+        Holds &holds = m_holds[layer];
+        if (!holds.current(layer->items().items())) {
+            stale.emplace_back(layer, &holds);
+            items += layer->items().items().size();
         }
     }
-    m_padTextsShown = m_textZoom.lowest < d->zoomLevel;
+    const DrawingInfo *d = m_view.drawing();
+    const qsizetype pads = d && m_textZoom.pads != d->padItems.size() ? d->padItems.size() : 0;
+    if (items + size_t(pads) < ManyItems)
+        return;
+    const int pieces = pads > 0 ? bandThreads() : 0;
+    std::vector<int> lowest(size_t(pieces), std::numeric_limits<int>::max());
+    const int tasks = int(stale.size()) + pieces;
+    std::atomic<int> next {0};
+    onBandThreads([&] {
+        for (int t = next++; t < tasks; t = next++) {
+            if (t < int(stale.size())) {
+                stale[size_t(t)].second->learn(stale[size_t(t)].first->items().items());
+                continue;
+            }
+            const int piece = t - int(stale.size());
+            lowest[size_t(piece)] = lowestTextZoomOf(d->padItems, pads * piece / pieces, pads * (piece + 1) / pieces);
+        }
+    });
+    if (pieces > 0)
+        m_textZoom = {pads, *std::min_element(lowest.begin(), lowest.end())};
+}
+
+void BoardFrame::padTextsChanged()
+{
+    const bool shownBefore = m_padTextsShown;
+    m_textZoom = {};
+    const DrawingInfo *d = m_view.drawing();
+    // A picture drawn at another zoom is drawn whole again in any case.
+    if (!m_valid || !d || shownBefore || lowestTextZoom(*d) < d->zoomLevel)
+        m_valid = false;
+}
+
+bool BoardFrame::Holds::current(const std::vector<QGraphicsItem *> &items) const
+{
+    return count == items.size() && first == (items.empty() ? nullptr : items.front());
+}
+
+void BoardFrame::Holds::learn(const std::vector<QGraphicsItem *> &items)
+{
+    *this = {items.size(), items.empty() ? nullptr : items.front(), false, false, true, true};
+    for (const QGraphicsItem *item : items) {
+        const int type = item->type();
+        pads = pads || BoardItemType::isPad(type);
+        parts = parts || type == BoardItemType::Part;
+        plain = plain && paintsAlone(type);
+        lines = lines && (type == BoardItemType::Track || type == BoardItemType::Line || type == BoardItemType::Part);
+        // Nothing further can change.
+        if (pads && parts && !plain && !lines)
+            break;
+    }
 }
 
 const BoardFrame::Holds &BoardFrame::holdsOf(const PCBLayer &layer)
 {
     const std::vector<QGraphicsItem *> &items = layer.items().items();
     Holds &holds = m_holds[&layer];
-    if (holds.count == items.size() && holds.first == (items.empty() ? nullptr : items.front()))
-        return holds;
-    holds = {items.size(), items.empty() ? nullptr : items.front(), false, false, true, true};
-    for (const QGraphicsItem *item : items) {
-        const int type = item->type();
-        holds.pads = holds.pads || BoardItemType::isPad(type);
-        holds.parts = holds.parts || type == BoardItemType::Part;
-        holds.plain = holds.plain && paintsAlone(type);
-        holds.lines = holds.lines
-            && (type == BoardItemType::Track || type == BoardItemType::Line || type == BoardItemType::Part);
-        // Nothing further can change.
-        if (holds.pads && holds.parts && !holds.plain && !holds.lines)
-            break;
-    }
+    if (!holds.current(items))
+        holds.learn(items);
     return holds;
 }
 

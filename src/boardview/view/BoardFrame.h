@@ -12,8 +12,10 @@
 #include <utility>
 #include <vector>
 
+class DrawScene;
 class InteractiveView;
 class PCBLayer;
+struct DrawingInfo;
 class QGraphicsItem;
 class QPainter;
 
@@ -36,6 +38,9 @@ public:
     void sceneChanged(const QList<QRectF> &rects);
     // Something that the checks below do not see changed what the board shows: the whole picture is drawn again.
     void invalidate() { m_valid = false; }
+    // The pads' texts changed (the labels or the reference values arrived): the whole picture is drawn again only
+    // where some pad draws a text at its zoom, before or now.
+    void padTextsChanged();
     // Whether the scene holds only what the picture paints as the view would.
     bool usable() const;
     // Frees the picture, as a view does that is not shown.
@@ -126,6 +131,8 @@ private:
     void redraw(const std::vector<QRect> &rects, const LayerItems::DrawnAreas *only, bool withUnder);
     // Which layers lie in the picture under the rest, and how far the pens of pads and parts reach.
     void chooseUnder();
+    // The lowest zoom level at which one of the drawing's pads draws a text, found again when the pads changed.
+    int lowestTextZoom(const DrawingInfo &drawing);
     // Whether a layer holds pads or parts, found again when its items change.
     struct Holds
     {
@@ -135,8 +142,14 @@ private:
         bool parts = false;
         bool plain = true; // only items that may be painted on several threads at once
         bool lines = true; // only tracks, lines and part outlines
+        // Whether it was learnt from the items as they are.
+        bool current(const std::vector<QGraphicsItem *> &items) const;
+        void learn(const std::vector<QGraphicsItem *> &items);
     };
     const Holds &holdsOf(const PCBLayer &layer);
+    // Learns what the scene's layers hold and the zoom of the pads' texts where they are not known.
+    void learnHoldings(const DrawScene &scene);
+    static int lowestTextZoomOf(const QList<QGraphicsItem *> &pads, qsizetype from, qsizetype to);
 
     InteractiveView &m_view;
     QImage m_image;

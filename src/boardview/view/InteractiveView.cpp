@@ -12,7 +12,7 @@
 #include "boardview/scene/FaultNotes.h"
 #include "boardview/view/BoardFrame.h"
 #include "boardview/view/ViewportChoice.h"
-#include "boardview/view/ViewportTexture.h"
+#include "boardview/view/ViewportWindow.h"
 #include "core/AppIdentity.h"
 #include "core/ColorScheme.h"
 #include "core/Preferences.h"
@@ -30,12 +30,10 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QOpenGLWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRubberBand>
 #include <QStyleOptionRubberBand>
-#include <QSurfaceFormat>
 #include <QThread>
 #include <QTimer>
 
@@ -98,7 +96,6 @@ InteractiveView::InteractiveView(QWidget *parent)
     , m_scene(new DrawScene(this))
     , m_menu(new CustomContextMenu(menuCaptions(), this))
     , m_frame(std::make_unique<BoardFrame>(*this))
-    , m_texture(std::make_unique<ViewportTexture>())
 {
     qRegisterMetaType<KolSite>();
     qRegisterMetaType<QSharedPointer<ResistanceAnalysisData>>();
@@ -195,52 +192,79 @@ void InteractiveView::hideEvent(QHideEvent *event)
 {
     QGraphicsView::hideEvent(event);
     m_frame->drop();
-    m_texture->forget();
+    if (m_window)
+        m_window->release();
 }
 
 void InteractiveView::paintEvent(QPaintEvent *event)
 {
     if (!m_frame->usable()) {
+        // The view paints the scene itself, on the viewport, which its OpenGL window then leaves uncovered.
         m_frame->drop();
-        m_texture->forget();
+        if (m_window)
+            m_window->setCovering(false);
         QGraphicsView::paintEvent(event);
         noteFramePainted();
         return;
     }
-    // Either viewport copies the picture: the raster one the areas asked for, an OpenGL one what changed of it
-    // into its framebuffer, which keeps the rest from the frame before.
     const QImage &picture = m_frame->picture();
     const BoardFrame::Changed changed = m_frame->takeChanged();
-    QPainter painter(viewport());
-    bool written = false;
-    if (auto *gl = qobject_cast<QOpenGLWidget *>(viewport())) {
-        painter.beginNativePainting();
-        written = m_texture->write(*gl, picture, changed);
-        painter.endNativePainting();
-    }
-    if (!written) {
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        const qreal ratio = picture.devicePixelRatio();
-        for (const QRect &rect : event->region()) {
-            const QRectF source(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio);
-            painter.drawImage(QRectF(rect), picture, source);
+    const QRect band = rubberBandRect();
+    if (m_window) {
+        m_window->setCovering(true);
+        // The rubber band is painted on a copy of the picture's piece under it, shown over the picture.
+        QImage piece;
+        QPoint pieceAt;
+        if (!band.isEmpty()) {
+            const qreal ratio = picture.devicePixelRatio();
+            const QRect around = band.adjusted(-2, -2, 2, 2) & viewport()->rect();
+            const QRect pixels
+                = QRectF(QPointF(around.topLeft()) * ratio, QSizeF(around.size()) * ratio).toAlignedRect()
+                & picture.rect();
+            piece = picture.copy(pixels);
+            piece.setDevicePixelRatio(ratio);
+            pieceAt = pixels.topLeft();
+            QPainter painter(&piece);
+            painter.translate(-QPointF(pixels.topLeft()) / ratio);
+            paintRubberBand(painter, band);
         }
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (m_window->present(picture, changed, piece.isNull() ? nullptr : &piece, pieceAt)) {
+            noteFramePainted();
+            return;
+        }
     }
-    // The view's rubber band, over the board, as the view paints it.
-    if (const QRect band = rubberBandRect(); !band.isEmpty()) {
-        QStyleOptionRubberBand option;
-        option.initFrom(viewport());
-        option.rect = band;
-        option.shape = QRubberBand::Rectangle;
-        QStyleHintReturnMask mask;
-        if (viewport()->style()->styleHint(QStyle::SH_RubberBand_Mask, &option, viewport(), &mask))
-            painter.setClipRegion(mask.region, Qt::IntersectClip);
-        viewport()->style()->drawControl(QStyle::CE_RubberBand, &option, &painter, viewport());
-        if (written)
-            m_texture->paintedOver(band.adjusted(-2, -2, 2, 2));
+    // The raster viewport copies the areas asked for.
+    QPainter painter(viewport());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const qreal ratio = picture.devicePixelRatio();
+    for (const QRect &rect : event->region()) {
+        const QRectF source(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio);
+        painter.drawImage(QRectF(rect), picture, source);
     }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!band.isEmpty())
+        paintRubberBand(painter, band);
     noteFramePainted();
+}
+
+void InteractiveView::paintRubberBand(QPainter &painter, const QRect &band)
+{
+    // Over the board, as the view paints it.
+    painter.save();
+    QStyleOptionRubberBand option;
+    option.initFrom(viewport());
+    option.rect = band;
+    option.shape = QRubberBand::Rectangle;
+    QStyleHintReturnMask mask;
+    if (viewport()->style()->styleHint(QStyle::SH_RubberBand_Mask, &option, viewport(), &mask))
+        painter.setClipRegion(mask.region, Qt::IntersectClip);
+    viewport()->style()->drawControl(QStyle::CE_RubberBand, &option, &painter, viewport());
+    painter.restore();
+}
+
+bool InteractiveView::paintsThroughOpenGl() const
+{
+    return m_window != nullptr || m_gpuAfterFrame;
 }
 
 void InteractiveView::noteFramePainted()
@@ -249,6 +273,8 @@ void InteractiveView::noteFramePainted()
         return;
     m_framePainted = true;
     // After the frame has gone to the display, on the event loop's next turn.
+    if (m_gpuAfterFrame)
+        QTimer::singleShot(0, this, &InteractiveView::useGpuViewport);
     if (m_labelAfterFrame)
         QTimer::singleShot(0, this, &InteractiveView::startLabelling);
 }
@@ -259,38 +285,36 @@ void InteractiveView::boardChanged()
     viewport()->update();
 }
 
+void InteractiveView::padTextsChanged()
+{
+    m_frame->padTextsChanged();
+    viewport()->update();
+}
+
 void InteractiveView::useGpuViewport()
 {
     // Without an OpenGL context the raster viewport stays.
-    if (qobject_cast<QOpenGLWidget *>(viewport()) || BoardViewport::openGlRenderer().isEmpty())
+    if (m_window || BoardViewport::openGlRenderer().isEmpty())
         return;
-    // The window builds its native window anew for an OpenGL viewport. Qt's X11 plugin keeps the native window that
-    // a held button was pressed in without learning that it went, and the next window hidden, such as the floating
-    // tool bar, would read it after it was freed: the viewport waits until the buttons are released, as after the
-    // double click that opens a board.
+    // The OpenGL window is a native window of its own within the program's window. Qt's X11 plugin keeps the
+    // native window that a held button was pressed in without learning when the windows change, and the next
+    // window hidden, such as the floating tool bar, could read one that went: the viewport waits until the buttons
+    // are released, as after the double click that opens a board.
     if (QGuiApplication::mouseButtons() != Qt::NoButton) {
         new AtButtonsReleased(this, [this] { useGpuViewport(); });
         return;
     }
-    auto *viewport = new QOpenGLWidget;
-    // Without a stencil buffer the OpenGL paint engine triangulates concave fills itself and gives up on
-    // those that reach more than 32767 pixels from the origin: zoomed in, the board frame would vanish.
-    QSurfaceFormat format = viewport->format();
-    format.setStencilBufferSize(8);
-    viewport->setFormat(format);
-    // Its framebuffer keeps the picture from one frame to the next, also when the widget is grabbed, until the
-    // widget makes it anew, as for a new size, which may reuse the names of the last one.
-    viewport->setUpdateBehavior(QOpenGLWidget::PartialUpdate);
-    connect(viewport, &QOpenGLWidget::resized, this, [this] { m_texture->forget(); });
-    setViewport(viewport);
-    // Nothing fills it before a paint, which would cover what the framebuffer keeps: neither the widget's
-    // background, which a view asks its viewport to fill, nor a clear of the framebuffer as a painter begins.
-    viewport->setAutoFillBackground(false);
-    viewport->setAttribute(Qt::WA_OpaquePaintEvent);
-    // Each paint of the widget is composed with the window whole.
-    setViewportUpdateMode(FullViewportUpdate);
-    m_frame->drop();
-    m_texture->forget();
+    // The first frame is shown through the raster viewport, whose pixels the window's are: the window, its context
+    // and its first drawing come on the event loop's turn after it.
+    if (!m_framePainted) {
+        m_gpuAfterFrame = true;
+        return;
+    }
+    m_gpuAfterFrame = false;
+    m_window = ViewportWindow::over(viewport());
+    // A scroll of the viewport would move the window with it: the view repaints its viewport whole instead.
+    if (m_window)
+        setViewportUpdateMode(FullViewportUpdate);
 }
 
 qint64 InteractiveView::stepwiseBytes = qint64(1) << 20;
@@ -589,7 +613,8 @@ void InteractiveView::textForPCBFinishSlot()
                 m_scene->addItem(layer);
         }
     }
-    boardChanged();
+    // The reference values are pad texts; the layers of labels hold no items.
+    padTextsChanged();
 }
 
 void InteractiveView::applyLabels()
@@ -674,7 +699,8 @@ void InteractiveView::DataTaskForPCBFinishSlot()
     }
     setUpdatesEnabled(true);
     updateVisibleRect();
-    boardChanged();
+    // The notes and the photo are seen by the picture itself.
+    padTextsChanged();
 }
 
 void InteractiveView::mirror()

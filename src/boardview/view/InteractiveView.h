@@ -15,7 +15,7 @@
 
 class BoardBuilder;
 class BoardFrame;
-class ViewportTexture;
+class ViewportWindow;
 class CustomContextMenu;
 class DataTaskForPCB;
 class DrawScene;
@@ -90,6 +90,8 @@ public:
     // from its release on. A view shown for the first time does so where the machine has a hardware renderer and
     // the user has not closed the GPU.
     void useGpuViewport();
+    // Whether the view shows its picture through an OpenGL window, or will from the turn after its first frame.
+    bool paintsThroughOpenGl() const;
 
     // Layers and display switches.
     void setLayersShown(const QList<int> &kinds, bool shown);
@@ -100,6 +102,8 @@ public:
     bool swtImageAvailable(QString &message) const;
     // Something changed what the board shows that the view does not check for itself: it is drawn again.
     void boardChanged();
+    // The pads' texts changed: the board is drawn again where they show.
+    void padTextsChanged();
     // Counts the use of a feature of this drawing in the background.
     void sendUsage(int type, const QString &name) const;
 
@@ -184,6 +188,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
     // The viewport copies from the picture of the board, which it brings up to date first.
     void paintEvent(QPaintEvent *event) override;
+    void paintRubberBand(QPainter &painter, const QRect &band);
 
 private:
     friend class BoardFrame;
@@ -245,6 +250,8 @@ private:
     static constexpr int LabelAfterFrameMs = 2000;
     bool m_framePainted = false;
     bool m_labelAfterFrame = false;
+    // Asked for the OpenGL viewport before the first frame, which it then follows.
+    bool m_gpuAfterFrame = false;
     bool m_labellingStarted = false;
     void startLabelling();
     void noteFramePainted();
@@ -258,8 +265,8 @@ private:
     bool m_keepFitted = false;
     // The picture of the board that the viewport shows.
     std::unique_ptr<BoardFrame> m_frame;
-    // What an OpenGL viewport's framebuffer holds of the picture.
-    std::unique_ptr<ViewportTexture> m_texture;
+    // The OpenGL window over the viewport that shows the picture, where the view paints through OpenGL.
+    QPointer<ViewportWindow> m_window;
 };
 
 // The board view of the selected drawing tab; the main window sets it, loading sets it too.

@@ -116,6 +116,11 @@ void CKolSerialPort::sendSerialData(const char *data, qint64 length)
     m_thread->post([this, bytes] { m_connection->write(bytes); });
 }
 
+void CKolSerialPort::setHolder(const QString &page)
+{
+    m_thread->call([=, this] { m_connection->setHolder(page); });
+}
+
 void CKolSerialPort::setReconnect(int intervalMs, int attempts)
 {
     m_thread->call([=, this] { m_connection->setReconnect({intervalMs, attempts}); });

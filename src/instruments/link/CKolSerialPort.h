@@ -38,6 +38,8 @@ public:
 
     // Attempts to reopen a port whose device went away, and the time between them.
     void setReconnect(int intervalMs, int attempts);
+    // The page that opens the port, as the user knows it: another page that finds the device taken names it.
+    void setHolder(const QString &page);
     QString name() const { return m_name; }
 
 signals:

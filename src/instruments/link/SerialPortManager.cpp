@@ -47,6 +47,11 @@ QList<SerialPortInfo> SerialPortManager::availablePorts(bool refresh)
     return g_cache;
 }
 
+void SerialPortManager::setHolder(const QString &page)
+{
+    m_thread->call([=, this] { m_connection->setHolder(page); });
+}
+
 void SerialPortManager::setReconnect(int intervalMs, int attempts)
 {
     m_thread->call([=, this] { m_connection->setReconnect({intervalMs, attempts}); });

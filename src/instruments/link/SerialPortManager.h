@@ -25,6 +25,8 @@ public:
     static QList<SerialPortInfo> availablePorts(bool refresh);
 
     void setReconnect(int intervalMs, int attempts);
+    // The page that opens the port, as the user knows it: another page that finds the device taken names it.
+    void setHolder(const QString &page);
 
 public slots:
     void openSerialPortSlot(const QString &deviceName, const QString &portName, int baud);

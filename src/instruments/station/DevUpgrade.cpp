@@ -9,6 +9,7 @@
 #include "instruments/station/DeviceManager.h"
 #include "server/instrument/DownFileDlg.h"
 #include "server/instrument/FileUpdateMgr.h"
+#include "widgets/Theme.h"
 #include "widgets/animated/ORVDpiAwareness.h"
 #include "widgets/animated/SwitchButton.h"
 
@@ -38,8 +39,7 @@ DevUpgrade::DevUpgrade(const Device &device, QWidget *parent)
     setObjectName(QStringLiteral("devUpgrade"));
     auto *title = new QLabel(m_displayName, this);
     title->setObjectName(QStringLiteral("stationName"));
-    title->setStyleSheet(QStringLiteral("font-size:22px;font-weight:bold;color:%1;")
-                             .arg(g_darkTheme ? QStringLiteral("#3df3f7") : QStringLiteral("#217bfd")));
+    title->setStyleSheet(QStringLiteral("font-size:22px;font-weight:bold;color:%1;").arg(accentInk("#3df3f7")));
 
     auto *facts = new QFormLayout;
     facts->setLabelAlignment(Qt::AlignRight);

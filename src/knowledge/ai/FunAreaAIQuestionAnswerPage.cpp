@@ -30,8 +30,7 @@ QString boxStyle(const char *widget)
 {
     return QStringLiteral(
         "%1{background-color:%2;border: 1px solid %3;border-radius: 6px;padding: 8px;font-size: 14px;color: %4;}")
-        .arg(QLatin1String(widget), g_darkTheme ? QStringLiteral("#333333") : QStringLiteral("#F7F9FA"),
-            g_darkTheme ? QStringLiteral("#217bfd") : accentInk(),
+        .arg(QLatin1String(widget), g_darkTheme ? QStringLiteral("#333333") : QStringLiteral("#F7F9FA"), accentInk(),
             g_darkTheme ? QStringLiteral("white") : QStringLiteral("black"));
 }
 

@@ -149,10 +149,10 @@ QWidget *FunAreaFaultLocationPage::buildLeft()
     m_searchEdit = named<QLineEdit>("searchLineEdit");
     m_searchEdit->setMinimumHeight(20);
     m_searchEdit->setMaximumSize(180, 23);
-    m_searchEdit->setStyleSheet(QStringLiteral("QLineEdit{color: %1; font-size: 14px; border: 1px solid %2; "
-                                               "border-right: none; background-color: transparent;}")
-                                    .arg(g_darkTheme ? QStringLiteral("white") : QStringLiteral("#333333"),
-                                        g_darkTheme ? QStringLiteral("#00dffd") : QStringLiteral("#217bfd")));
+    m_searchEdit->setStyleSheet(
+        QStringLiteral("QLineEdit{color: %1; font-size: 14px; border: 1px solid %2; "
+                       "border-right: none; background-color: transparent;}")
+            .arg(g_darkTheme ? QStringLiteral("white") : QStringLiteral("#333333"), accentInk("#00dffd")));
     m_searchListButton = named<QPushButton>("showOrHideSearchListBtn");
     m_searchListButton->setMinimumSize(20, 20);
     m_searchListButton->setMaximumSize(20, 23);
@@ -161,8 +161,7 @@ QWidget *FunAreaFaultLocationPage::buildLeft()
                                           .arg(g_darkTheme ? QString() : QStringLiteral("_light"))));
     m_searchListButton->setIconSize(QSize(12, 12));
     m_searchListButton->setStyleSheet(
-        QStringLiteral("QPushButton{padding: 0; border: 1px solid %1; border-left: none; }")
-            .arg(g_darkTheme ? QStringLiteral("#00dffd") : QStringLiteral("#217bfd")));
+        QStringLiteral("QPushButton{padding: 0; border: 1px solid %1; border-left: none; }").arg(accentInk("#00dffd")));
     searchBox->addWidget(m_searchEdit);
     searchBox->addWidget(m_searchListButton);
     searchRow->addLayout(searchBox);
@@ -190,9 +189,10 @@ QWidget *FunAreaFaultLocationPage::buildLeft()
     m_namesView = named<QListView>("partsNetsListWidget");
     m_namesView->setUniformItemSizes(true);
     m_namesView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_namesView->setStyleSheet(QStringLiteral("QListView { font-size: 14px;border: none; border-bottom: 1px solid "
-                                              "#217bfd;  background-color: transparent; color: %1; }")
-                                   .arg(g_darkTheme ? QStringLiteral("white") : QStringLiteral("#333333")));
+    m_namesView->setStyleSheet(
+        QStringLiteral("QListView { font-size: 14px;border: none; border-bottom: 1px solid "
+                       "%2;  background-color: transparent; color: %1; }")
+            .arg(g_darkTheme ? QStringLiteral("white") : QStringLiteral("#333333"), accentInk()));
     m_namesModel = new QStringListModel(this);
     m_namesView->setModel(m_namesModel);
     m_namesView->viewport()->installEventFilter(this);

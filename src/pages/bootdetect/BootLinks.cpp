@@ -5,6 +5,7 @@
 #include "datafiles/DrawingInfo.h"
 #include "instruments/link/CKolSerialPort.h"
 #include "instruments/link/CKolTcp.h"
+#include "widgets/FunArea.h"
 
 #include <QCoreApplication>
 
@@ -40,6 +41,8 @@ void BootLinks::create(const QString &drawingName)
         return;
     uartPort = new CKolSerialPort(QStringLiteral("%1:uart module").arg(drawingName), this);
     toolPort = new CKolSerialPort(QStringLiteral("%1:rustavel module").arg(drawingName), this);
+    for (CKolSerialPort *port : {uartPort, toolPort})
+        port->setHolder(functionPageName(FunBootUpDetection));
     toolTcp = new CKolTcp(QStringLiteral("%1:uart module").arg(drawingName), this);
 }
 

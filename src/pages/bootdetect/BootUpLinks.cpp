@@ -242,7 +242,7 @@ void FunAreaBootUpDetectPage::connectDevRustavel()
     if (!shared.wifiMode) {
         shared.dataSource = ui->dataSourceComboBox->currentIndex();
         if (ui->topOpeDeviceComboBox->currentIndex() < 0) {
-            MsgBox::warning(tr("设备未连接"));
+            MsgBox::warning(nothingListedText(shared.toolChoice, tr("设备未连接")));
             return;
         }
         const QString label = ui->topOpeDeviceComboBox->currentText();
@@ -257,7 +257,7 @@ void FunAreaBootUpDetectPage::connectDevRustavel()
         return;
     }
     if (ui->topOpeDeviceComboBox->currentIndex() < 0) {
-        MsgBox::warning(tr("设备未连接"));
+        MsgBox::warning(nothingListedText(shared.toolChoice, tr("设备未连接")));
         return;
     }
     const QString label = ui->topOpeDeviceComboBox->currentText();
@@ -290,7 +290,7 @@ void FunAreaBootUpDetectPage::connectDevUart()
         shared.uartPortInfo = shared.uartChoice.choice()->port;
     }
     if (ui->bottomOpeDeviceComboBox->currentIndex() < 0) {
-        MsgBox::warning(tr("设备未连接"));
+        MsgBox::warning(nothingListedText(shared.uartChoice, tr("设备未连接")));
         ui->bottomOpeConnectBtn->setProperty("isConnected", false);
         restyle(ui->bottomOpeConnectBtn);
         return;

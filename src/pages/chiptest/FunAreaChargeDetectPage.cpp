@@ -17,6 +17,7 @@
 #include "server/rest/CKolServer.h"
 #include "server/updates/CKolDlgUpdateFile.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/dialogs/GeneralProgressDlg.h"
 #include "widgets/dialogs/MsgBox.h"
@@ -154,11 +155,11 @@ void FunAreaChargeDetectPage::buildForm()
     firstRow->addWidget(FormParts::button(first, "_installDriverBtn", tr("安装驱动")));
 
     const QString groupStyle
-        = QStringLiteral("QGroupBox{border: 1px solid #217bfd;border-radius: 5px;margin-top: 15px;"
+        = QStringLiteral("QGroupBox{border: 1px solid %2;border-radius: 5px;margin-top: 15px;"
                          "background-color: transparent;}QGroupBox::title{subcontrol-origin: margin;"
                          "subcontrol-position: top left;left: 10px;top: 4px;padding: 0 5px;color: %1;"
                          "font-weight: bold}")
-              .arg(g_darkTheme ? QStringLiteral("white") : QStringLiteral("black"));
+              .arg(g_darkTheme ? QStringLiteral("white") : QStringLiteral("black"), accentInk());
     auto *second = new QWidget(top);
     second->setObjectName(QStringLiteral("widget_2"));
     auto *secondRow = new QHBoxLayout(second);

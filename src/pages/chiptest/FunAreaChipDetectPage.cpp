@@ -17,6 +17,7 @@
 #include "pages/common/WholeTexts.h"
 #include "platform/AppFolder.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/buttons/TabButton.h"
 #include "widgets/dialogs/GeneralProgressDlg.h"
@@ -107,7 +108,8 @@ void FunAreaChipDetectPage::buildForm()
     scroll->setStyleSheet(QStringLiteral(" background-color: transparent;"));
     auto *contents = new QWidget;
     contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    contents->setStyleSheet(QStringLiteral("QWidget{border-bottom: 1px solid #217bfd;background-color: transparent;}"));
+    contents->setStyleSheet(
+        QStringLiteral("QWidget{border-bottom: 1px solid %1;background-color: transparent;}").arg(accentInk()));
     auto *barRow = new QHBoxLayout(contents);
     barRow->setSpacing(0);
     barRow->setContentsMargins(5, 0, 5, 0);

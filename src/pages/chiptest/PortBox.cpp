@@ -41,10 +41,39 @@ PortBox::~PortBox()
 PortBox *PortBox::holderOf(const QString &location, const PortBox *asking)
 {
     for (PortBox *box : std::as_const(boxes())) {
-        if (box != asking && box->m_state != Disconnected && box->m_openLocation == location)
+        if (box != asking && box->m_state != Disconnected && box->m_openPort.systemLocation == location)
             return box;
     }
     return nullptr;
+}
+
+QString PortBox::labelOf(const SerialPortInfo &port) const
+{
+    DeviceChoice choice(m_rules);
+    choice.refresh({port});
+    return choice.choose() ? choice.label() : QString();
+}
+
+QString PortBox::takenText(const PortBox &holder)
+{
+    return deviceTakenText(holder.m_texts.owner);
+}
+
+void PortBox::warnNothingListed()
+{
+    // An instrument of this box that another page took is left out of the list: that page is named.
+    for (const PortBox *box : std::as_const(boxes())) {
+        if (box != this && box->m_state != Disconnected && !labelOf(box->m_openPort).isEmpty()) {
+            emit warning(takenText(*box));
+            return;
+        }
+    }
+    // Or a page of another kind that holds it.
+    const QString holder = DeviceChoice(m_rules).takenBy(SerialPortManager::availablePorts(false));
+    if (!holder.isEmpty())
+        emit warning(deviceTakenText(holder));
+    else if (!m_texts.nothingListed.isEmpty())
+        emit warning(m_texts.nothingListed);
 }
 
 void PortBox::createLink()
@@ -52,6 +81,7 @@ void PortBox::createLink()
     if (m_manager)
         return;
     m_manager = new SerialPortManager;
+    m_manager->setHolder(m_texts.owner);
     connect(this, &PortBox::openSerialPortSignal, m_manager, &SerialPortManager::openSerialPortSlot);
     connect(this, &PortBox::closeSerialPortSignal, m_manager, &SerialPortManager::closeSerialPortSlot);
     connect(this, &PortBox::writeSerialPortSignal, m_manager, &SerialPortManager::writeSerialPortSlot);
@@ -69,7 +99,7 @@ void PortBox::release()
     delete m_manager;
     m_manager = nullptr;
     m_state = Disconnected;
-    m_openLocation.clear();
+    m_openPort = {};
 }
 
 SerialPortInfo PortBox::chosenPort() const
@@ -82,8 +112,7 @@ SerialPortInfo PortBox::chosenPort() const
 void PortBox::close()
 {
     if (m_box && m_box->count() == 0) {
-        if (!m_texts.nothingListed.isEmpty())
-            emit warning(m_texts.nothingListed);
+        warnNothingListed();
         return;
     }
     m_state = Closing;
@@ -93,17 +122,16 @@ void PortBox::close()
 void PortBox::refresh()
 {
     // The own port is still held while it closes: it is listed again all the same.
-    const QString own = m_state == Connected ? m_openLocation : QString();
+    const QString own = m_state == Connected ? m_openPort.systemLocation : QString();
     if (m_state == Connected)
         close();
     if (!m_box)
         return;
     m_box->clear();
     for (const SerialPortInfo &port : openablePorts(SerialPortManager::availablePorts(true), own)) {
-        DeviceChoice choice(m_rules);
-        choice.refresh({port});
-        if (choice.choose())
-            m_box->addItem(choice.label(), QVariant::fromValue(port));
+        const QString label = labelOf(port);
+        if (!label.isEmpty())
+            m_box->addItem(label, QVariant::fromValue(port));
     }
     if (m_box->count() > 0)
         m_box->setCurrentIndex(0);
@@ -112,8 +140,7 @@ void PortBox::refresh()
 void PortBox::toggle()
 {
     if (!m_box || m_box->count() == 0) {
-        if (!m_texts.nothingListed.isEmpty())
-            emit warning(m_texts.nothingListed);
+        warnNothingListed();
         return;
     }
     if (m_state == Connected) {
@@ -126,11 +153,11 @@ void PortBox::toggle()
     if (port.isNull())
         return;
     if (const PortBox *holder = holderOf(port.systemLocation, this)) {
-        emit warning(tr("该设备已在“%1”连接，请先在那里断开").arg(holder->m_texts.owner));
+        emit warning(takenText(*holder));
         return;
     }
     m_state = Opening;
-    m_openLocation = port.systemLocation;
+    m_openPort = port;
     emit openSerialPortSignal(port.serialNumber, port.portName, Baud);
 }
 
@@ -143,7 +170,7 @@ void PortBox::onLinkReport(int code, const QString &message)
 {
     m_state = code == 0 ? Connected : Disconnected;
     if (m_state == Disconnected)
-        m_openLocation.clear();
+        m_openPort = {};
     if (m_button)
         m_button->setText(code == 0 ? m_texts.disconnect : m_texts.connect);
     if (code == 0)

@@ -12,7 +12,8 @@ class SerialPortManager;
 // The instrument box of a test page: its list of ports, its connect button and the serial link behind them.
 // The list is filled only on refresh, from the ports whose serial number holds a word of the rules (the first
 // rule that matches names the entry) and that no other link of the program holds. A port that another box
-// took since is refused with the name of that box's page. Each entry keeps the port's name and serial number, so that
+// took since is refused with the name of that box's page, and so is a connect on a list that is empty because
+// another box holds its instrument. Each entry keeps the port's name and serial number, so that
 // what is opened is the port the entry shows, whatever another page's refresh has done to the shared port list since.
 //
 // States: Disconnected, Opening (connect asked), Connected (the link said so), Closing (close asked). Any
@@ -77,6 +78,11 @@ private:
 
     // The box of this program that has the port open or opening, if any.
     static PortBox *holderOf(const QString &location, const PortBox *asking);
+    // The entry that the first rule naming the port gives it; empty when no rule names it.
+    QString labelOf(const SerialPortInfo &port) const;
+    static QString takenText(const PortBox &holder);
+    // Acting on an empty list: names the page that holds an instrument of this box, else says that none is there.
+    void warnNothingListed();
 
     QPointer<QComboBox> m_box;
     QPointer<QPushButton> m_button;
@@ -84,5 +90,5 @@ private:
     Texts m_texts;
     SerialPortManager *m_manager = nullptr;
     int m_state = Disconnected;
-    QString m_openLocation; // the port opened or being opened
+    SerialPortInfo m_openPort; // the port opened or being opened
 };

@@ -1,8 +1,10 @@
 #include "pages/common/DeviceChoice.h"
 
 #include "core/base/Deployment.h"
+#include "widgets/FunArea.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 void DeviceChoice::refresh(QList<SerialPortInfo> ports, QList<UsbDeviceInfo> usb, QList<UvcDeviceInfo> cameras)
@@ -115,6 +117,35 @@ quint16 DeviceChoice::wifiPort()
 {
     const quint16 port = Deployment::text(Deployment::Instruments::WifiPort).trimmed().toUShort();
     return port != 0 ? port : quint16(QByteArray(Deployment::Instruments::WifiPort.fallback).toUShort());
+}
+
+QString DeviceChoice::takenBy(const QList<SerialPortInfo> &ports) const
+{
+    for (const SerialPortInfo &port : ports) {
+        if (port.isNull() || !match(Source::Serial, port.serialNumber, port.portName))
+            continue;
+        const QString holder = SerialPorts::OpenPorts::holderOf(port.systemLocation);
+        if (!holder.isEmpty())
+            return holder;
+    }
+    return {};
+}
+
+QString deviceTakenText(const QString &page)
+{
+    return QCoreApplication::translate("DeviceChoice", "该设备已在“%1”连接，请先在那里断开").arg(page);
+}
+
+QString functionPageName(int funAreaIndex)
+{
+    const FunAreaEntry *entry = funAreaEntry(funAreaIndex);
+    return entry ? QCoreApplication::translate("FunAreaPage", entry->caption) : QString();
+}
+
+QString nothingListedText(const DeviceChoice &choice, const QString &nothingThere)
+{
+    const QString holder = choice.takenBy(SerialPorts::enumerate());
+    return holder.isEmpty() ? nothingThere : deviceTakenText(holder);
 }
 
 QList<SerialPortInfo> openablePorts(const QList<SerialPortInfo> &ports, const QString &ownLocation)

@@ -63,6 +63,9 @@ public:
     // The TCP port of Wi-Fi instruments, as the installation gives it.
     static quint16 wifiPort();
     const QList<WiFiDeviceInfo> &wifiDevices() const { return m_wifi; }
+    // The page that holds a port of the list that a rule names, when a box that lists only free ports is
+    // empty because of it; empty when no such port is held by a page that has a name.
+    QString takenBy(const QList<SerialPortInfo> &ports) const;
 
 private:
     std::optional<Choice> match(Source source, const QString &text, const QString &portName) const;
@@ -78,6 +81,14 @@ private:
 // The ports that a box can open: those that no link of this program holds, and the box's own (given by its
 // system location, empty for none), which it closes for a new search and may then open again.
 QList<SerialPortInfo> openablePorts(const QList<SerialPortInfo> &ports, const QString &ownLocation = {});
+
+// "This device is connected on the page … Disconnect it there first."
+QString deviceTakenText(const QString &page);
+// A function page's name as its button shows it (FunAreaIndex).
+QString functionPageName(int funAreaIndex);
+// What a box that lists only free ports says when the user connects with nothing listed: the page that holds
+// an instrument of the choice's rules, else the text given.
+QString nothingListedText(const DeviceChoice &choice, const QString &nothingThere);
 
 // Fills a device box with every candidate of the choice, the chosen label current; a chosen label that the
 // candidates no longer have (a Wi-Fi instrument gone quiet) stays shown alone, and no label leaves it empty.

@@ -29,8 +29,8 @@ namespace {
 
 } // namespace
 
-InstrumentLinks::InstrumentLinks(
-    const QString &linkName, const char *pageClass, QList<DeviceChoice::Rule> rules, FirmwareExchange::Variant variant)
+InstrumentLinks::InstrumentLinks(const QString &linkName, const char *pageClass, int page,
+    QList<DeviceChoice::Rule> rules, FirmwareExchange::Variant variant)
     : QObject(qApp)
     , m_serial(new CKolSerialPort(linkName, this))
     , m_tcp(new CKolTcp(linkName, this))
@@ -40,6 +40,7 @@ InstrumentLinks::InstrumentLinks(
     , m_pageClass(pageClass)
 {
     m_progress->hide();
+    m_serial->setHolder(functionPageName(page));
     connect(this, &QObject::destroyed, m_progress, &QObject::deleteLater);
     showExchangeDialogs(m_firmware, m_progress, this);
     connect(&m_firmware, &PageExchange::question, this,
@@ -123,7 +124,7 @@ bool InstrumentLinks::beginConnect()
         return false;
     }
     if (!choice) {
-        MsgBox::warning(pageText("设备未连接"));
+        MsgBox::warning(nothingListedText(m_choice, pageText("设备未连接")));
         return false;
     }
     return true;

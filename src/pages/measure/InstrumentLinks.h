@@ -37,7 +37,8 @@ signals:
 
 protected:
     // pageClass: the page whose words the links speak, and the owner their links are opened for.
-    InstrumentLinks(const QString &linkName, const char *pageClass, QList<DeviceChoice::Rule> rules,
+    // page: the function page (FunAreaIndex) that the links serve, named to a page that finds a device taken.
+    InstrumentLinks(const QString &linkName, const char *pageClass, int page, QList<DeviceChoice::Rule> rules,
         FirmwareExchange::Variant variant);
 
     // The drawing shown: what the source tells, else the current board view's; -1 for none.

@@ -16,6 +16,7 @@
 #include "instruments/link/CKolTcp.h"
 #include "instruments/link/CKolUvc.h"
 #include "server/updates/CKolDlgUpdateFile.h"
+#include "widgets/FunArea.h"
 #include "widgets/dialogs/MsgBox.h"
 
 #include <QDebug>
@@ -66,7 +67,8 @@ ResistanceMeterLinks *ResistanceMeterLinks::existing()
 }
 
 ResistanceMeterLinks::ResistanceMeterLinks(const QString &linkName)
-    : InstrumentLinks(linkName, "FunAreaResisPreviewPage", MeterRules, FirmwareExchange::Variant::Meter)
+    : InstrumentLinks(
+        linkName, "FunAreaResisPreviewPage", FunResistanceAnalysis, MeterRules, FirmwareExchange::Variant::Meter)
     , m_linkName(linkName)
     , m_uvc(new CKolUvc(linkName, this))
 {

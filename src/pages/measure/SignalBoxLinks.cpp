@@ -14,6 +14,7 @@
 #include "instruments/link/CKolSerialPort.h"
 #include "instruments/link/CKolTcp.h"
 #include "instruments/link/CKolUsb.h"
+#include "widgets/FunArea.h"
 #include "widgets/dialogs/MsgBox.h"
 
 namespace {
@@ -92,7 +93,8 @@ void SignalBoxLinks::setCurrentDrawingSource(std::function<int()> source)
 }
 
 SignalBoxLinks::SignalBoxLinks(const QString &linkName)
-    : InstrumentLinks(linkName, "FunAreaSignalDetectPage", BoxRules, FirmwareExchange::Variant::BusBox)
+    : InstrumentLinks(
+        linkName, "FunAreaSignalDetectPage", FunSignalDetection, BoxRules, FirmwareExchange::Variant::BusBox)
     , m_usb(new CKolUsb(linkName, this))
 {
     connect(m_serial, &CKolSerialPort::signal_recvSerialData, this, &SignalBoxLinks::handleSerialData);

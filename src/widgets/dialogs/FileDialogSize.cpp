@@ -4,7 +4,10 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QListView>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTreeView>
 
 #include <algorithm>
@@ -19,10 +22,23 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Show)
+        if (event->type() != QEvent::Show && event->type() != QEvent::Resize)
             return false;
         auto *dialog = qobject_cast<QFileDialog *>(watched);
-        if (!dialog || dialog->property(sizedProperty).toBool())
+        if (!dialog)
+            return false;
+        if (event->type() == QEvent::Resize) {
+            // The window system gives the dialog its opening size a little later; once it has laid out its
+            // contents at that size, the side bar gets its width, once.
+            if (dialog->property(sideBarProperty).toBool()
+                && dialog->width() >= dialog->property(openingProperty).toSize().width()) {
+                dialog->setProperty(sideBarProperty, false);
+                QMetaObject::invokeMethod(
+                    dialog, [dialog] { fitSideBar(dialog); }, Qt::QueuedConnection);
+            }
+            return false;
+        }
+        if (dialog->property(sizedProperty).toBool())
             return false;
         dialog->setProperty(sizedProperty, true);
         const QScreen *screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
@@ -38,6 +54,8 @@ protected:
             std::clamp(frame.left(), available.left(), std::max(available.left(), available.right() - frame.width())));
         frame.moveTop(
             std::clamp(frame.top(), available.top(), std::max(available.top(), available.bottom() - frame.height())));
+        dialog->setProperty(openingProperty, frame.size());
+        dialog->setProperty(sideBarProperty, true);
         dialog->setGeometry(frame);
         // The detail columns as wide as their entries (the dates are cut at Qt's own widths), once the folder is
         // read.
@@ -56,6 +74,24 @@ protected:
 
 private:
     static constexpr const char *sizedProperty = "klvOpeningSizeSet";
+    static constexpr const char *openingProperty = "klvOpeningSize";
+    static constexpr const char *sideBarProperty = "klvSideBarToFit";
+
+    // The side bar as wide as its widest place's name (Qt makes it as wide as the first), but no more than a
+    // third of the dialog.
+    static void fitSideBar(QFileDialog *dialog)
+    {
+        auto *places = dialog->findChild<QListView *>(QStringLiteral("sidebar"));
+        auto *splitter = dialog->findChild<QSplitter *>(QStringLiteral("splitter"));
+        if (!places || !splitter || splitter->count() != 2 || splitter->widget(0) != places)
+            return;
+        const int wanted = places->sizeHintForColumn(0) + 2 * places->frameWidth()
+            + places->verticalScrollBar()->sizeHint().width() + 4;
+        const int width = std::min(wanted, dialog->width() / 3);
+        const QList<int> sizes = splitter->sizes();
+        if (width > sizes.value(0))
+            splitter->setSizes({width, std::max(1, sizes.value(0) + sizes.value(1) - width)});
+    }
 };
 
 } // namespace

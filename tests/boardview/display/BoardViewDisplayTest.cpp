@@ -16,6 +16,7 @@
 #include "boardview/shapes/Shapes.h"
 #include "boardview/view/InteractiveView.h"
 #include "boardview/view/ViewportChoice.h"
+#include "boardview/view/ViewportWindow.h"
 #include "core/ColorScheme.h"
 #include "core/Preferences.h"
 #include "core/base/Deployment.h"
@@ -30,7 +31,6 @@
 #include <QGraphicsRectItem>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QOpenGLWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -192,7 +192,7 @@ protected:
         view.resize(1000, 700);
         ASSERT_TRUE(view.loadData(sampleDrawing(), {}));
         ASSERT_TRUE(showAndWait(&view));
-        ASSERT_EQ(qobject_cast<QOpenGLWidget *>(view.viewport()), nullptr);
+        ASSERT_FALSE(view.paintsThroughOpenGl());
         view.loadDataTask();
         QSignalSpy labelled(view.worker(), &DataTaskForPCB::DataTaskForPCBFinishSignal);
         ASSERT_TRUE(labelled.wait(30000));
@@ -221,6 +221,25 @@ protected:
         view.scene()->removeItem(parent);
         delete parent;
         return whole;
+    }
+
+    // A raster view and an OpenGL one of the first sample board in the dark theme, one above the other.
+    static void showRasterAndOpenGl(InteractiveView &raster, InteractiveView &openGl)
+    {
+        g_darkTheme = true;
+        CKolFunction::SetAllLayersColor();
+        g_closeGPU = true;
+        openGl.useGpuViewport();
+        ASSERT_TRUE(openGl.paintsThroughOpenGl());
+        for (InteractiveView *view : {&raster, &openGl}) {
+            view->setFrameShape(QFrame::NoFrame);
+            view->move(0, view == &raster ? 0 : 540);
+            view->resize(900, 460);
+            ASSERT_TRUE(view->loadData(sampleDrawing(), {}));
+            ASSERT_TRUE(showAndWait(view));
+        }
+        // The window follows the first frame.
+        ASSERT_EVENTUALLY(ViewportWindow::of(openGl.viewport()) != nullptr);
     }
 
     // The display's pointer over a point of the board.
@@ -255,7 +274,7 @@ TEST_F(BoardViewDisplay, TheSampleBoardInBothThemesAtThreeZoomLevels)
         row->addWidget(panel);
         ASSERT_TRUE(showAndWait(&window));
         InteractiveView *view = page->graphicsView();
-        EXPECT_EQ(qobject_cast<QOpenGLWidget *>(view->viewport()) != nullptr, BoardViewport::gpuChosen());
+        EXPECT_EQ(view->paintsThroughOpenGl(), BoardViewport::gpuChosen());
         view->loadDataTask();
         QSignalSpy labelled(view->worker(), &DataTaskForPCB::DataTaskForPCBFinishSignal);
         ASSERT_TRUE(labelled.wait(30000));
@@ -385,10 +404,11 @@ TEST_F(BoardViewDisplay, TheSampleBoardsKeepTheirFillAtEveryZoomStepIntoTheirMai
                 // On a display without graphics hardware the view keeps the raster viewport unless asked.
                 if (openGl)
                     view->useGpuViewport();
-                ASSERT_EQ(qobject_cast<QOpenGLWidget *>(view->viewport()) != nullptr, openGl);
+                ASSERT_EQ(view->paintsThroughOpenGl(), openGl);
                 page.move(0, 0);
                 page.resize(1300, 800);
                 ASSERT_TRUE(showAndWait(&page));
+                ASSERT_EVENTUALLY((ViewportWindow::of(view->viewport()) != nullptr) == openGl);
                 view->loadDataTask();
                 QSignalSpy labelled(view->worker(), &DataTaskForPCB::DataTaskForPCBFinishSignal);
                 ASSERT_TRUE(labelled.wait(30000));
@@ -527,20 +547,11 @@ TEST_F(BoardViewDisplay, AnOpenGlViewShowsWhatARasterViewShowsThroughEveryChange
 {
     if (BoardViewport::openGlRenderer().isEmpty())
         GTEST_SKIP() << "no OpenGL context on this display";
-    g_darkTheme = true;
-    CKolFunction::SetAllLayersColor();
-    g_closeGPU = true;
     InteractiveView raster;
     InteractiveView openGl;
-    openGl.useGpuViewport();
-    ASSERT_NE(qobject_cast<QOpenGLWidget *>(openGl.viewport()), nullptr);
+    ASSERT_NO_FATAL_FAILURE(showRasterAndOpenGl(raster, openGl));
     const QList<InteractiveView *> views {&raster, &openGl};
     for (InteractiveView *view : views) {
-        view->setFrameShape(QFrame::NoFrame);
-        view->move(0, view == &raster ? 0 : 540);
-        view->resize(900, 460);
-        ASSERT_TRUE(view->loadData(sampleDrawing(), {}));
-        ASSERT_TRUE(showAndWait(view));
         view->drawing()->copperLinesShown = true;
         for (PCBLayer *layer : view->drawScene()->layers())
             layer->shown = true;
@@ -638,18 +649,77 @@ TEST_F(BoardViewDisplay, AViewTakesAnOpenGlViewportOnlyOnceTheMouseButtonIsRelea
     ASSERT_TRUE(xdotool({"mousedown", "1"}));
     ASSERT_EVENTUALLY(QGuiApplication::mouseButtons() == Qt::LeftButton);
     view.useGpuViewport();
-    EXPECT_EQ(qobject_cast<QOpenGLWidget *>(view.viewport()), nullptr) << "while the button is held";
+    EXPECT_FALSE(view.paintsThroughOpenGl()) << "while the button is held";
     ASSERT_TRUE(xdotool({"mouseup", "1"}));
-    ASSERT_EVENTUALLY(qobject_cast<QOpenGLWidget *>(view.viewport()) != nullptr);
+    ASSERT_EVENTUALLY(view.paintsThroughOpenGl());
     bar.hide();
     EXPECT_TRUE(showAndWait(&bar));
     EXPECT_TRUE(repainted({view.viewport()}));
+}
+
+// The OpenGL window laid over the viewport takes no input: a click lights the net of the pad under the pointer and
+// the wheel zooms, as on a raster view, and the view shows what a raster view shows then.
+TEST_F(BoardViewDisplay, TheMouseReachesAnOpenGlViewThroughItsWindow)
+{
+    if (BoardViewport::openGlRenderer().isEmpty())
+        GTEST_SKIP() << "no OpenGL context on this display";
+    InteractiveView raster;
+    InteractiveView openGl;
+    ASSERT_NO_FATAL_FAILURE(showRasterAndOpenGl(raster, openGl));
+    for (InteractiveView *view : {&raster, &openGl}) {
+        TextPadItem *pad = firstNetPad(*view->drawing());
+        ASSERT_NE(pad, nullptr);
+        view->zoomAll(QRectF(pad->sceneBoundingRect().center() - QPointF(1500, 1500), QSizeF(3000, 3000)));
+        ASSERT_TRUE(pointerTo(view, pad->sceneBoundingRect().center()));
+        ASSERT_TRUE(xdotool({"click", "1"}));
+        EXPECT_EVENTUALLY(view->drawing()->highlightedItems.contains(pad)) << (view == &raster ? "raster" : "OpenGL");
+        const qreal scale = view->transform().m11();
+        ASSERT_TRUE(xdotool({"click", "4"}));
+        EXPECT_EVENTUALLY(view->transform().m11() > scale) << (view == &raster ? "raster" : "OpenGL");
+    }
+    const QImage onRaster = viewportOnScreen(raster);
+    EXPECT_EVENTUALLY(differing(viewportOnScreen(openGl), onRaster) == 0);
 }
 
 // The picture a raster view keeps is drawn in bands on several threads at once; it shows what the view shows when
 // it paints the whole scene by itself (as it does while an item of the scene has children), at the whole board and
 // zoomed in to where the pads carry their names: no shape left out or moved, only a thin track's antialiasing a
 // little different here and there where it crosses from one band into the next.
+// Labels arriving after the first frame show where pads draw their texts, and leave the rest as it was: the picture
+// a raster view keeps is the one it would draw anew, at the whole board and close on a pad.
+TEST_F(BoardViewDisplay, LabelsArrivingAfterTheFirstFrameShowAsInAPictureDrawnAnew)
+{
+    g_darkTheme = true;
+    g_closeGPU = true;
+    CKolFunction::SetAllLayersColor();
+    const int drawing = sampleDrawing();
+    for (const bool close : {false, true}) {
+        InteractiveView view;
+        view.setFrameShape(QFrame::NoFrame);
+        view.resize(1000, 700);
+        ASSERT_TRUE(view.loadData(drawing, {}));
+        ASSERT_TRUE(showAndWait(&view));
+        for (PCBLayer *layer : view.drawScene()->layers())
+            layer->shown = true;
+        TextPadItem *pad = firstNetPad(*view.drawing());
+        ASSERT_NE(pad, nullptr);
+        if (close)
+            view.zoomAll(pad->sceneBoundingRect().adjusted(-300, -300, 300, 300));
+        const QImage unlabelled = viewportOnScreen(view);
+        view.loadDataTask();
+        QSignalSpy labelled(view.worker(), &DataTaskForPCB::DataTaskForPCBFinishSignal);
+        ASSERT_TRUE(labelled.wait(30000));
+        const QImage followed = viewportOnScreen(view);
+        view.boardChanged();
+        const QImage anew = viewportOnScreen(view);
+        EXPECT_EQ(differing(followed, anew, 0), 0) << (close ? "close on a pad" : "the whole board");
+        // Close on a pad its name and net show.
+        if (close) {
+            EXPECT_GT(differing(unlabelled, anew), 0);
+        }
+    }
+}
+
 TEST_F(BoardViewDisplay, ARasterViewDrawnInBandsShowsWhatTheViewPaintsWhole)
 {
     InteractiveView view;
@@ -799,7 +869,7 @@ TEST_F(BoardViewDisplay, AViewInsideAWindowDrawsTheBoardUpToItsEdges)
     window.resize(1300, 800);
     ASSERT_TRUE(showAndWait(&window));
     InteractiveView *view = page->graphicsView();
-    ASSERT_EQ(qobject_cast<QOpenGLWidget *>(view->viewport()), nullptr);
+    ASSERT_FALSE(view->paintsThroughOpenGl());
     PartItem *chip = view->drawScene()->findPart(QStringLiteral("U1000"));
     ASSERT_NE(chip, nullptr);
     // The chip's balls fill the view.

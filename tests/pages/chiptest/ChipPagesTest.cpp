@@ -6,6 +6,7 @@
 #include "core/AppIdentity.h"
 #include "core/base/Deployment.h"
 #include "datafiles/BusData.h"
+#include "instruments/link/CKolSerialPort.h"
 #include "pages/chiptest/BasebandChipExchange.h"
 #include "pages/chiptest/ChargeChipExchange.h"
 #include "pages/chiptest/FunAreaChargeDetectPage.h"
@@ -427,6 +428,45 @@ TEST(PortBox, ABoxListsNoPortAnotherBoxHoldsAndNamesThePageThatTookItSince)
     EXPECT_EQ(listed(&charge, "_deviceComboBox"), QStringList {"YORVENT"});
     click(&page, "refreshBtn");
     EXPECT_EQ(listed(page.findChild<QWidget *>("baseBandPage"), "deviceComboBox"), (QStringList {"WESTRA", "YORVENT"}));
+}
+
+TEST(PortBox, ConnectingOnAListEmptiedByAnotherBoxNamesThatBoxsPage)
+{
+    // The only programmer, taken by the baseband tab: the charge-chip tab lists nothing.
+    auto westra = plugIn<ChipProgrammer>("a", {});
+    PortList::write({{westra->port.linkPath(), "KOLV_WESTRA_A"}});
+    FunAreaChipDetectPage page;
+    page.setIndex(-1);
+    FunAreaChargeDetectPage &charge = *page.chargePage();
+    ASSERT_TRUE(connectFirst(&page, page.portBox(), "refreshBtn", "connectBtn"));
+    click(&charge, "_refreshBtn");
+    ASSERT_EQ(charge.findChild<QComboBox *>("_deviceComboBox")->count(), 0);
+
+    const auto warningOnConnect = [&charge] {
+        ModalBoxAnswerer answerer;
+        answerer.accept();
+        click(&charge, "_connectBtn");
+        return answerer.boxes().size() == 1 ? answerer.boxes()[0].texts.join(',') : QString();
+    };
+    EXPECT_TRUE(warningOnConnect().contains("该设备已在“基带码片”连接，请先在那里断开"));
+
+    // Once the baseband tab lets it go and nothing is listed, there is no instrument to name.
+    click(&page, "connectBtn");
+    ASSERT_TRUE(QTest::qWaitFor([&page] { return page.portBox()->state() == PortBox::Disconnected; }, 10000));
+    const QString nothing = warningOnConnect();
+    EXPECT_TRUE(nothing.contains("设备未连接")) << nothing.toStdString();
+    EXPECT_FALSE(nothing.contains("基带码片")) << nothing.toStdString();
+
+    // A page of another kind that opened it on a link of its own is named the same way, while it holds it.
+    CKolSerialPort other(QStringLiteral("signal link"));
+    other.setHolder(QStringLiteral("信号检测"));
+    ASSERT_TRUE(other.openSerialPort("KOLV_WESTRA_A", QFileInfo(westra->port.linkPath()).fileName(), 115200));
+    click(&charge, "_refreshBtn");
+    ASSERT_EQ(charge.findChild<QComboBox *>("_deviceComboBox")->count(), 0);
+    EXPECT_TRUE(warningOnConnect().contains("该设备已在“信号检测”连接，请先在那里断开"));
+    other.closeSerialPort();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !SerialPorts::OpenPorts::holds(westra->port.linkPath()); }, 10000));
+    EXPECT_TRUE(SerialPorts::OpenPorts::holderOf(westra->port.linkPath()).isEmpty());
 }
 
 TEST(ChipPages, APageKeepsItsWidthAsItsDeviceBoxFills)

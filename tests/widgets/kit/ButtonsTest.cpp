@@ -428,8 +428,9 @@ TEST(PushButton, ThemedButtonCaptionAndBorderReadOnTheLightPages)
     useDarkTheme(true);
     EXPECT_EQ(accentInk(), "#0096fb");
     useDarkTheme(false);
-    // The accent as text on each of the light theme's grounds: white, the pale blue pages, the grey panels.
-    for (const char *ground : {"#ffffff", "#eef8ff", "#eeeeee"})
+    // The accent as text on each of the light theme's grounds: white, the pale blue pages, the grey panels, the
+    // popup lists and the body behind the board's layer row.
+    for (const char *ground : {"#ffffff", "#eef8ff", "#eeeeee", "#c9e0fb", "#bad5fe"})
         EXPECT_GE(contrastRatio(QColor(accentInk()), QColor(ground)), 4.5) << ground;
 
     QWidget page;

@@ -23,10 +23,12 @@
 #include <QGraphicsSceneWheelEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -456,4 +458,25 @@ TEST(FileDialogs, OpenWideEnoughForTheirPathAndColumnsAndOnTheScreen)
     dialog.resize(1200, 700);
     dialog.show();
     EXPECT_EQ(dialog.size(), QSize(1200, 700));
+}
+
+TEST(FileDialogs, TheSideBarShowsItsPlacesWhole)
+{
+    openFileDialogsWide();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString folder = root.filePath(QStringLiteral("维修资料 board photos"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFileDialog dialog(nullptr, QStringLiteral("Open"), root.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Qt makes the side bar as wide as its first place; the long name comes after it.
+    dialog.setSidebarUrls({QUrl::fromLocalFile(QDir::rootPath()), QUrl::fromLocalFile(folder)});
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto *places = dialog.findChild<QListView *>(QStringLiteral("sidebar"));
+    ASSERT_TRUE(places);
+    ASSERT_EQ(places->model()->rowCount(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return places->viewport()->width() >= places->sizeHintForColumn(0); }))
+        << places->viewport()->width() << " for " << places->sizeHintForColumn(0);
+    EXPECT_LE(places->width(), dialog.width() / 3) << "the files keep most of the dialog";
 }

@@ -1,5 +1,7 @@
 #include "KitTest.h"
+#include "support/Contrast.h"
 
+#include "widgets/ComboBoxes.h"
 #include "widgets/CustomContextMenu.h"
 #include "widgets/LineEdits.h"
 #include "widgets/Lists.h"
@@ -7,9 +9,11 @@
 #include "widgets/SearchBox.h"
 #include "widgets/Theme.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCommonStyle>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
@@ -52,7 +56,61 @@ struct Area
     }
 };
 
+// The contrast of an entry of a list as the list shows it.
+double shownEntryContrast(QAbstractItemView *view, const QModelIndex &entry)
+{
+    const QRect rect = view->visualRect(entry);
+    return shownContrastIn(view->window(), QRect(view->viewport()->mapTo(view->window(), rect.topLeft()), rect.size()));
+}
+
 } // namespace
+
+TEST(ThemedLists, TheChosenEntryOfTheResultListAndOfTheSelectorsPopupReadsInBothThemes)
+{
+    for (const bool dark : {true, false}) {
+        useDarkTheme(dark);
+        const char *theme = dark ? "dark" : "light";
+        PartsNetsSearchListWidget list;
+        list.addItems({QStringLiteral("PP_VDD_MAIN"), QStringLiteral("U2700"), QStringLiteral("C1234")});
+        list.resize(240, 120);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        list.setCurrentRow(1);
+        EXPECT_GE(shownEntryContrast(&list, list.model()->index(1, 0)), 4.5) << theme << " result list";
+
+        LanCombox selector;
+        selector.addItems({QStringLiteral("简体中文"), QStringLiteral("English"), QStringLiteral("繁體中文")});
+        selector.setCurrentIndex(1);
+        selector.resize(260, 40);
+        selector.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&selector));
+        selector.showPopup();
+        QAbstractItemView *popup = selector.view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup->window()));
+        EXPECT_GE(shownEntryContrast(popup, popup->model()->index(1, 0)), 4.5) << theme << " selector popup";
+        selector.hidePopup();
+    }
+}
+
+TEST(ThemedLists, AStylePaintedSelectionReadsInBothThemes)
+{
+    const QPalette before = QApplication::palette();
+    useReadableSelection();
+    for (const bool dark : {true, false}) {
+        useDarkTheme(dark);
+        QListWidget notes; // as the fault-note list: no sheet of its own for its selection
+        notes.setStyleSheet(QStringLiteral("QListWidget{background:%1;color:%2;}")
+                                .arg(themed("#23252c", "#eef8ff"), themed("white", "#333333")));
+        notes.addItems({QStringLiteral("官方 备注"), QStringLiteral("13800138000 备注"), QStringLiteral("充电")});
+        notes.resize(240, 120);
+        notes.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&notes));
+        notes.setCurrentRow(1);
+        notes.setFocus();
+        EXPECT_GE(shownEntryContrast(&notes, notes.model()->index(1, 0)), 4.5) << (dark ? "dark" : "light");
+    }
+    QApplication::setPalette(before);
+}
 
 TEST(ScrollArea, OverlayShowsOnHoverOnlyWhenThereIsSomethingToScroll)
 {

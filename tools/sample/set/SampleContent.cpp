@@ -74,6 +74,8 @@ const char *const StoragePart = "U3000";
 
 // The catalogue's flash-data section: a top category whose series folders hold one document per phone.
 const char *const FlashSectionCode = "08006661";
+// The top category of the repair zone.
+const char *const RepairZoneCode = "08000938";
 
 struct BrandRow
 {
@@ -90,6 +92,11 @@ enum NodeKind { Folder = 0, BoardDrawing = 1, DocumentDrawing = 2, PictureDrawin
 // a model's own notes the program shows the document of the folder above, the brand's overview.
 template<typename NextCode> void flashSection(Catalogue &out, const QList<BrandRow> &brands, NextCode nextCode)
 {
+    const QStringList notes {QStringLiteral("1 读取 Reading\n用编程器读出整颗闪存，保存为全字库文件。\nRead the whole "
+                                            "flash chip with the programmer and keep it as the full flash data file."),
+        QStringLiteral(
+            "2 写入 Writing\n更换闪存后写入同版本的全字库，再开机激活。\nAfter replacing the chip, write the "
+            "full flash data of the same version, then power on and activate.")};
     const QString section = QString::fromLatin1(FlashSectionCode);
     out.nodes.push_back(node(section, QStringLiteral("IDS_FULL_WORD_BANK"), QString::fromLatin1(CatalogueRootCode),
         QStringLiteral("全字库"), Folder));
@@ -107,7 +114,7 @@ template<typename NextCode> void flashSection(Catalogue &out, const QList<BrandR
         out.nodes.push_back(node(folderCode, folderKey, section, zh, Folder));
         const QString en = QString::fromUtf8(brand.english) + QStringLiteral(" full flash data");
         out.categories.append(category(folderKey, zh, en));
-        out.flashDocuments.append({folderKey, zh + u' ' + en});
+        out.documents.append({folderKey, zh + u' ' + en, notes});
         for (const Model &model : std::as_const(out.models)) {
             if (model.brandKey != brandKey)
                 continue;
@@ -115,9 +122,29 @@ template<typename NextCode> void flashSection(Catalogue &out, const QList<BrandR
             const QString title = model.chineseName + QStringLiteral(" 全字库");
             out.nodes.push_back(node(nextCode(), key, folderCode, title, DocumentDrawing));
             out.categories.append(category(key, title, model.englishName + QStringLiteral(" full flash data")));
-            out.flashDocuments.append({key, title + u' ' + model.englishName + QStringLiteral(" full flash data")});
+            out.documents.append({key, title + u' ' + model.englishName + QStringLiteral(" full flash data"), notes});
         }
     }
+}
+
+// The repair zone holds no model: it holds the repairer's references, documents that open as layouts beside the
+// zone's overview, as the flash-data documents do.
+template<typename NextCode> void repairZone(Catalogue &out, const BrandRow &zone, NextCode nextCode)
+{
+    const QString zoneKey = QString::fromLatin1(zone.nameKey);
+    out.documents.append({zoneKey, QStringLiteral("维修专区 Repair zone"),
+        {QStringLiteral(
+            "维修专区收录各机型通用的维修参考。\nThe repair zone holds the references that serve every model.")}});
+    const QString key = zoneKey + QStringLiteral("_Soldering_Layout");
+    const QString title = QStringLiteral("焊接温度参考");
+    out.nodes.push_back(node(nextCode(), key, QString::fromLatin1(zone.code), title, DocumentDrawing));
+    out.categories.append(category(key, title, QStringLiteral("Soldering temperatures")));
+    out.documents.append({key, title + QStringLiteral(" Soldering temperatures"),
+        {QStringLiteral(
+             "1 风枪 Hot air\n拆焊 BGA 芯片：350 °C，风量 80%，主板预热至 150 °C。\nRemoving a BGA chip: 350 °C "
+             "at 80 % airflow, with the board preheated to 150 °C."),
+            QStringLiteral("2 烙铁 Soldering iron\n小元件 320 °C，接口排针 360 °C。\nSmall parts: 320 °C; connector "
+                           "pins: 360 °C.")}});
 }
 
 Catalogue catalogue(const QList<BrandRow> &brands, const QList<ModelRow> &rows, bool vehicle)
@@ -172,6 +199,10 @@ Catalogue catalogue(const QList<BrandRow> &brands, const QList<ModelRow> &rows, 
         out.models.append(model);
     }
     flashSection(out, brands, nextCode);
+    for (const BrandRow &brand : brands) {
+        if (qstrcmp(brand.code, RepairZoneCode) == 0)
+            repairZone(out, brand, nextCode);
+    }
     return out;
 }
 
@@ -556,11 +587,15 @@ bool hasFlashData(const Model &model)
 
 QStringList wordLibrarySeries(const QList<Model> &models)
 {
-    // The series are the brands of the phones with flash data, by their name keys: both editions read the one
-    // list, and a car brand is no name of the phone catalogue.
+    // The series are the brands of the models with flash data, by their name keys. Both editions read the one
+    // list: a set with phones lists the phones' brands, as a car brand is no name of the phone catalogue; a set
+    // of the vehicle edition alone lists the cars' brands.
+    const bool phones
+        = std::any_of(models.cbegin(), models.cend(), [](const Model &model) { return model.storageChip >= 0; });
     QStringList series;
     for (const Model &model : models) {
-        if (model.storageChip >= 0 && !series.contains(model.brandKey))
+        const bool listed = phones ? model.storageChip >= 0 : hasFlashData(model);
+        if (listed && !series.contains(model.brandKey))
             series.append(model.brandKey);
     }
     return series;
@@ -1039,7 +1074,11 @@ QList<StationFirmware> stationFirmware()
     return {{QStringLiteral("TARVOSK"), QStringLiteral("KLV_PowerSupply.bin"), QStringLiteral("V1.2.3"),
                 QStringLiteral("输出更稳定"), QStringLiteral("Steadier output")},
         {QStringLiteral("BRISKEL"), QStringLiteral("KLV_HotAir.bin"), QStringLiteral("V1.2.3"),
-            QStringLiteral("升温更快"), QStringLiteral("Faster heating")}};
+            QStringLiteral("升温更快"), QStringLiteral("Faster heating")},
+        {QStringLiteral("CARDUN"), QStringLiteral("KLV_HotAir_CARDUN.bin"), QStringLiteral("V1.2.3"),
+            QStringLiteral("风量更稳"), QStringLiteral("Steadier airflow")},
+        {QStringLiteral("VELMOT"), QStringLiteral("KLV_HotAir_VELMOT.bin"), QStringLiteral("V1.2.3"),
+            QStringLiteral("温度更准"), QStringLiteral("More accurate temperature")}};
 }
 
 QStringList feedbackPictures(int reportId)
@@ -1056,17 +1095,20 @@ QStringList authenticityCodes()
 
 QString aiAnswer()
 {
-    // Parts and nets of every sample board, so that the answer to a boot log points at the board.
+    // Parts and nets of every sample board, so that the answer to a boot log points at the board. One line break
+    // between lines and no blank line: the answer views make each line break a paragraph, and a blank line that
+    // the service sends inside one event reaches them as nothing, so that the next line, a table or the code
+    // block's fence, would run on into the one before.
     return QStringLiteral(
-        "## 可能的故障 Likely faults\n\n"
+        "## 可能的故障 Likely faults\n"
         "开机电流停在 0.32 A 后回落，多为电源管理芯片 U2000 或充电芯片 U3300 的供电异常。\n"
         "The boot current stops at 0.32 A and falls back: most often the supply of the power chip U2000 or of the "
-        "charger U3300.\n\n"
+        "charger U3300.\n"
         "| 测点 Point | 正常值 Normal | 说明 Note |\n"
         "|---|---|---|\n"
         "| PP_VDD_MAIN | 3.8 V | 主供电 Main supply |\n"
         "| U2000 | 0.35 kΩ | 对地阻值 Resistance to ground |\n"
-        "| U3300 | 0.55 kΩ | 对地阻值 Resistance to ground |\n\n"
+        "| U3300 | 0.55 kΩ | 对地阻值 Resistance to ground |\n"
         "```\n"
         "panic(cpu 0 caller 0xfffffff01a2b3c4d): wdt timeout\n"
         "→ 检查 U2000 Check U2000\n"

@@ -40,11 +40,13 @@ struct Model
     bool first = false; // the first model gets the full-size board
 };
 
-// A document of the catalogue's flash-data section: one per brand folder and one per phone model.
-struct FlashDocument
+// A text document of the catalogue: those of the flash-data section (one per brand folder and one per phone
+// model) and of the repair zone (its overview and its references).
+struct TextDocument
 {
     QString nameKey;
     QString title;
+    QStringList sections;
 };
 
 struct Catalogue
@@ -52,7 +54,7 @@ struct Catalogue
     QList<LanInfo> categories;
     std::vector<DrawingInfo> nodes;
     QList<Model> models;
-    QList<FlashDocument> flashDocuments;
+    QList<TextDocument> documents;
 };
 
 // The phone that the simulated phone tool plays, by the name under which the device table knows its board code,

@@ -74,9 +74,9 @@ private:
         check(writeCatalogue(path(name), catalogue.categories, catalogue.nodes, false), name);
         for (const SampleContent::Model &model : catalogue.models)
             drawings(model, vehicle);
-        for (const SampleContent::FlashDocument &document : catalogue.flashDocuments) {
+        for (const SampleContent::TextDocument &document : catalogue.documents) {
             check(writeDocument(m_dir.path(), document.nameKey, QStringLiteral("jmpf"),
-                      drawTextDocument(document.title, flashNotes()), DocumentContainer::PdfOrPng),
+                      drawTextDocument(document.title, document.sections), DocumentContainer::PdfOrPng),
                 document.nameKey + QStringLiteral(".jmpf"));
         }
         if (vehicle)
@@ -220,16 +220,6 @@ private:
             QStringLiteral("panic-full-2024-05-06-070809.ips"));
         recording();
         feedbackPictures();
-    }
-
-    static QStringList flashNotes()
-    {
-        return {QStringLiteral(
-                    "1 读取 Reading\n用编程器读出整颗闪存，保存为全字库文件。\nRead the whole flash chip with the "
-                    "programmer and keep it as the full flash data file."),
-            QStringLiteral(
-                "2 写入 Writing\n更换闪存后写入同版本的全字库，再开机激活。\nAfter replacing the chip, write "
-                "the full flash data of the same version, then power on and activate.")};
     }
 
     // A boot-current recording, written by the reader's own writer so that it lands where the page looks.

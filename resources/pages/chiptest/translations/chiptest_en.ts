@@ -483,9 +483,5 @@
         <source>请先连接设备</source>
         <translation>Connect the device first.</translation>
     </message>
-    <message>
-        <source>该设备已在“%1”连接，请先在那里断开</source>
-        <translation>This device is connected on the “%1” page. Disconnect it there first.</translation>
-    </message>
 </context>
 </TS>

@@ -483,9 +483,5 @@
         <source>请先连接设备</source>
         <translation>請先連線裝置</translation>
     </message>
-    <message>
-        <source>该设备已在“%1”连接，请先在那里断开</source>
-        <translation>該裝置已在“%1”連線，請先在那裡斷開</translation>
-    </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>DeviceChoice</name>
+    <message>
+        <source>该设备已在“%1”连接，请先在那里断开</source>
+        <translation>This device is connected on the “%1” page. Disconnect it there first.</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareExchange</name>
     <message>
         <source>有新版本可升级：</source>

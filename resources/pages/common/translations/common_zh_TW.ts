@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
 <context>
+    <name>DeviceChoice</name>
+    <message>
+        <source>该设备已在“%1”连接，请先在那里断开</source>
+        <translation>該裝置已在“%1”連線，請先在那裡斷開</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareExchange</name>
     <message>
         <source>有新版本可升级：</source>

@@ -30,13 +30,23 @@ SerialConnection::Opening SerialConnection::open(
     m_serialNumber = serialNumber;
     m_location = systemLocation;
     m_baud = baud;
-    m_listKey = SerialPorts::OpenPorts::add(m_location, exclusive);
+    m_listKey = SerialPorts::OpenPorts::add(m_location, exclusive, m_holder);
     if (m_listKey.isEmpty())
         return Opening::Occupied;
     if (openPort())
         return Opening::Opened;
     releasePort();
     return Opening::Failed;
+}
+
+void SerialConnection::setHolder(const QString &holder)
+{
+    // A port held already is listed again under the new name.
+    if (!m_listKey.isEmpty()) {
+        SerialPorts::OpenPorts::remove(m_listKey, m_holder);
+        m_listKey = SerialPorts::OpenPorts::add(m_location, false, holder);
+    }
+    m_holder = holder;
 }
 
 bool SerialConnection::openPort()
@@ -63,7 +73,7 @@ bool SerialConnection::close()
 void SerialConnection::releasePort()
 {
     if (!m_listKey.isEmpty())
-        SerialPorts::OpenPorts::remove(m_listKey);
+        SerialPorts::OpenPorts::remove(m_listKey, m_holder);
     m_listKey.clear();
 }
 
@@ -124,7 +134,7 @@ void SerialConnection::retry()
         m_location = again.systemLocation;
     if (QFileInfo::exists(m_location) && openPort()) {
         releasePort();
-        m_listKey = SerialPorts::OpenPorts::add(m_location);
+        m_listKey = SerialPorts::OpenPorts::add(m_location, false, m_holder);
         emit reopened();
         return;
     }

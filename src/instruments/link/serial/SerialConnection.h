@@ -24,6 +24,8 @@ public:
     ~SerialConnection() override;
 
     void setReconnect(Reconnect reconnect) { m_reconnect = reconnect; }
+    // The page that opens the port, named to the user when another page asks for the same device.
+    void setHolder(const QString &holder);
 
     enum class Opening { Opened, Failed, Occupied };
     // Closes any port first, silently. With exclusive set, a port that a link of the program holds is
@@ -57,6 +59,7 @@ private:
     QString m_serialNumber;
     QString m_location;
     QString m_listKey;
+    QString m_holder;
     int m_baud = 115200;
     int m_attempt = 0;
     bool m_closing = false;

@@ -16,7 +16,13 @@ QString deviceKey(const QString &systemLocation)
 }
 
 QMutex g_openMutex;
-QHash<QString, int> g_open;
+// Per device: how many links hold it, and the names of the pages that opened it, in order.
+struct Holding
+{
+    int count = 0;
+    QStringList holders;
+};
+QHash<QString, Holding> g_open;
 
 } // namespace
 
@@ -63,22 +69,40 @@ bool holds(const QString &systemLocation)
     return g_open.contains(deviceKey(systemLocation));
 }
 
-QString add(const QString &systemLocation, bool only)
+QString add(const QString &systemLocation, bool only, const QString &holder)
 {
     const QString key = deviceKey(systemLocation);
     QMutexLocker lock(&g_openMutex);
     if (only && g_open.contains(key))
         return {};
-    ++g_open[key];
+    Holding &holding = g_open[key];
+    ++holding.count;
+    holding.holders.append(holder);
     return key;
 }
 
-void remove(const QString &key)
+void remove(const QString &key, const QString &holder)
 {
     QMutexLocker lock(&g_openMutex);
     const auto entry = g_open.find(key);
-    if (entry != g_open.end() && --entry.value() <= 0)
+    if (entry == g_open.end())
+        return;
+    entry->holders.removeOne(holder);
+    if (--entry->count <= 0)
         g_open.erase(entry);
+}
+
+QString holderOf(const QString &systemLocation)
+{
+    QMutexLocker lock(&g_openMutex);
+    const auto entry = g_open.constFind(deviceKey(systemLocation));
+    if (entry == g_open.constEnd())
+        return {};
+    for (const QString &holder : entry->holders) {
+        if (!holder.isEmpty())
+            return holder;
+    }
+    return {};
 }
 
 } // namespace OpenPorts

@@ -31,9 +31,12 @@ SerialPortInfo find(const QString &serialNumber, const QString &portName);
 namespace OpenPorts {
 bool holds(const QString &systemLocation);
 // Lists the port and returns the key to remove it by (the device a name leads to can change while the port
-// is open); when only is true, only if no link holds it yet, else an empty key.
-QString add(const QString &systemLocation, bool only = false);
-void remove(const QString &key);
+// is open); when only is true, only if no link holds it yet, else an empty key. The holder is the page that
+// opened it, as the user knows it; it may be empty.
+QString add(const QString &systemLocation, bool only = false, const QString &holder = {});
+void remove(const QString &key, const QString &holder = {});
+// The first named page that holds the port; empty when none holds it or none that holds it has a name.
+QString holderOf(const QString &systemLocation);
 } // namespace OpenPorts
 
 } // namespace SerialPorts

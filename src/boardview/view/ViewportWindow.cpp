@@ -1,0 +1,301 @@
+#include "boardview/view/ViewportWindow.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QOpenGLFunctions>
+#include <QOpenGLTextureBlitter>
+#include <QSurfaceFormat>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+#include <QtGui/qopenglcontext_platform.h>
+
+#include <algorithm>
+
+namespace {
+
+// Desktop OpenGL's names, which an OpenGL ES 2 header lacks.
+constexpr GLenum UnpackRowLength = 0x0CF2;
+constexpr GLenum Bgra = 0x80E1;
+// The pixels written at once where they are laid out anew first.
+constexpr int StripPixels = 1 << 16;
+
+const char *const WindowProperty = "boardViewportWindow";
+// Changed rectangles beyond this many are shown as the one rectangle around them.
+constexpr size_t MaxShownRects = 16;
+
+// Pixels of the picture, 0xAARRGGBB, as words whose bytes are red, green, blue and an opaque alpha.
+void toTextureWords(const quint32 *__restrict from, quint32 *__restrict to, int count)
+{
+    for (int x = 0; x < count; ++x) {
+        const quint32 p = from[x];
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        to[x] = 0xff000000u | ((p << 16) & 0xff0000u) | (p & 0xff00u) | ((p >> 16) & 0xffu);
+#else
+        to[x] = (p << 8) | 0xffu;
+#endif
+    }
+}
+
+} // namespace
+
+ViewportWindow *ViewportWindow::over(QWidget *viewport)
+{
+    if (ViewportWindow *window = of(viewport))
+        return window;
+    auto *window = new ViewportWindow(viewport);
+    if (!window->m_container) {
+        delete window;
+        return nullptr;
+    }
+    return window;
+}
+
+ViewportWindow *ViewportWindow::of(const QWidget *viewport)
+{
+    return viewport ? qobject_cast<ViewportWindow *>(viewport->property(WindowProperty).value<QObject *>()) : nullptr;
+}
+
+ViewportWindow::ViewportWindow(QWidget *viewport) : m_viewport(viewport)
+{
+    setSurfaceType(QSurface::OpenGLSurface);
+    setFlag(Qt::WindowTransparentForInput);
+    // Only colour: the picture is drawn as one texture, without depth, stencil or samples.
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setDepthBufferSize(0);
+    format.setStencilBufferSize(0);
+    format.setSamples(0);
+    format.setAlphaBufferSize(0);
+    setFormat(format);
+    m_context.setFormat(format);
+    if (!m_context.create())
+        return;
+    m_bgra = !m_context.isOpenGLES();
+    findCopySubBuffer();
+    // The container owns the window from here on, and goes with the viewport.
+    m_container = QWidget::createWindowContainer(this, viewport);
+    m_container->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_container->setFocusPolicy(Qt::NoFocus);
+    m_container->setGeometry(viewport->rect());
+    // Shown with the viewport, or now where the viewport is shown.
+    if (viewport->isVisible())
+        m_container->show();
+    viewport->setProperty(WindowProperty, QVariant::fromValue<QObject *>(this));
+    viewport->installEventFilter(this);
+}
+
+ViewportWindow::~ViewportWindow()
+{
+    if (m_viewport)
+        m_viewport->setProperty(WindowProperty, QVariant());
+    if ((m_texture || m_blitter) && m_context.makeCurrent(this)) {
+        if (m_texture)
+            m_context.functions()->glDeleteTextures(1, &m_texture);
+        if (m_blitter)
+            m_blitter->destroy();
+        m_context.doneCurrent();
+    }
+}
+
+bool ViewportWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_viewport && event->type() == QEvent::Resize && m_container)
+        m_container->setGeometry(m_viewport->rect());
+    return false;
+}
+
+void ViewportWindow::findCopySubBuffer()
+{
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !m_context.nativeInterface<QNativeInterface::QGLXContext>())
+        return;
+    using QueryExtensions = const char *(*)(Display *, int);
+    const auto query = reinterpret_cast<QueryExtensions>(m_context.getProcAddress("glXQueryExtensionsString"));
+    const char *extensions = query ? query(x11->display(), 0) : nullptr;
+    if (!extensions || !QByteArray(extensions).split(' ').contains("GLX_MESA_copy_sub_buffer"))
+        return;
+    m_copySubBuffer = reinterpret_cast<CopySubBuffer>(m_context.getProcAddress("glXCopySubBufferMESA"));
+    m_display = x11->display();
+#endif
+}
+
+void ViewportWindow::exposeEvent(QExposeEvent *)
+{
+    // What the display shows of the window is drawn again from the texture, or the texture written first.
+    m_shown = false;
+    if (isExposed() && m_viewport)
+        m_viewport->update();
+}
+
+void ViewportWindow::resizeEvent(QResizeEvent *)
+{
+    m_shown = false;
+    if (m_viewport)
+        m_viewport->update();
+}
+
+void ViewportWindow::setCovering(bool covering)
+{
+    if (!m_container || m_container->isVisibleTo(m_viewport) == covering)
+        return;
+    m_container->setVisible(covering);
+    forget();
+}
+
+void ViewportWindow::forget()
+{
+    m_shown = false;
+    m_size = QSize();
+    m_over.clear();
+}
+
+void ViewportWindow::release()
+{
+    forget();
+    if (m_texture && m_context.makeCurrent(this)) {
+        m_context.functions()->glDeleteTextures(1, &m_texture);
+        m_texture = 0;
+    }
+}
+
+bool ViewportWindow::finish()
+{
+    if (!m_shown || !m_context.makeCurrent(this))
+        return false;
+    m_context.functions()->glFinish();
+    return true;
+}
+
+void ViewportWindow::writeRect(const QImage &image, const QRect &pixels, const QPoint &at)
+{
+    QOpenGLFunctions *gl = m_context.functions();
+    gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (m_bgra) {
+        // The picture's own bytes are blue, green, red and alpha: written as they lie, rows of the image apart.
+        gl->glPixelStorei(UnpackRowLength, GLint(image.bytesPerLine() / 4));
+        gl->glTexSubImage2D(GL_TEXTURE_2D, 0, at.x(), at.y(), pixels.width(), pixels.height(), Bgra, GL_UNSIGNED_BYTE,
+            image.constScanLine(pixels.top()) + size_t(pixels.left()) * 4);
+        gl->glPixelStorei(UnpackRowLength, 0);
+        return;
+    }
+    // In strips of rows laid out in the bytes red, green, blue, alpha.
+    const int rows = std::clamp(StripPixels / pixels.width(), 1, pixels.height());
+    std::vector<quint32> strip(size_t(rows) * pixels.width());
+    for (int top = 0; top < pixels.height(); top += rows) {
+        const int n = std::min(rows, pixels.height() - top);
+        for (int j = 0; j < n; ++j) {
+            toTextureWords(
+                reinterpret_cast<const quint32 *>(image.constScanLine(pixels.top() + top + j)) + pixels.left(),
+                strip.data() + size_t(j) * pixels.width(), pixels.width());
+        }
+        gl->glTexSubImage2D(
+            GL_TEXTURE_2D, 0, at.x(), at.y() + top, pixels.width(), n, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+    }
+}
+
+bool ViewportWindow::present(
+    const QImage &picture, const BoardFrame::Changed &changed, const QImage *piece, const QPoint &pieceAt)
+{
+    const QSize size = picture.size();
+    if (!m_container || !isExposed() || picture.format() != QImage::Format_RGB32
+        || size != this->size() * devicePixelRatio() || !m_context.makeCurrent(this)) {
+        forget();
+        return false;
+    }
+    QOpenGLFunctions *gl = m_context.functions();
+    // Errors left by others, a few at most.
+    for (int i = 0; i < 8 && gl->glGetError() != GL_NO_ERROR; ++i) { }
+    if (!m_blitter) {
+        m_blitter = std::make_unique<QOpenGLTextureBlitter>();
+        if (!m_blitter->create()) {
+            m_blitter.reset();
+            return false;
+        }
+    }
+    const QRect all(QPoint(), size);
+    std::vector<QRect> rects;
+    if (m_size != size || !m_texture) {
+        if (!m_texture)
+            gl->glGenTextures(1, &m_texture);
+        gl->glBindTexture(GL_TEXTURE_2D, m_texture);
+        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        // Of the driver's choice for pixels laid out as they are written, so that it copies them as they are.
+        gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, m_bgra ? Bgra : GL_RGBA,
+            GL_UNSIGNED_BYTE, nullptr);
+        m_size = size;
+        rects.push_back(all);
+    } else if (changed.whole) {
+        rects.push_back(all);
+    } else {
+        const qreal ratio = picture.devicePixelRatio();
+        const auto add = [&](const QRect &rect, qreal scale) {
+            const QRect pixels
+                = QRectF(QPointF(rect.topLeft()) * scale, QSizeF(rect.size()) * scale).toAlignedRect() & all;
+            if (!pixels.isEmpty())
+                rects.push_back(pixels);
+        };
+        for (const QRect &rect : changed.rects)
+            add(rect, ratio);
+        for (const QRect &rect : m_over)
+            add(rect, 1);
+    }
+    m_over.clear();
+    // The display still shows the window as it was drawn last, which nothing has covered since.
+    if (rects.empty() && !piece && m_shown)
+        return true;
+    gl->glBindTexture(GL_TEXTURE_2D, m_texture);
+    for (const QRect &r : rects)
+        writeRect(picture, r, r.topLeft());
+    if (piece) {
+        const QRect at = QRect(pieceAt, piece->size()) & all;
+        if (!at.isEmpty()) {
+            writeRect(*piece, at.translated(-pieceAt), at.topLeft());
+            m_over.push_back(at);
+            rects.push_back(at);
+        }
+    }
+    gl->glBindTexture(GL_TEXTURE_2D, 0);
+    // Where the back buffer's rectangles can be shown by themselves it keeps the picture, never swapped: only the
+    // rectangles that changed are drawn and shown. Else the whole picture is drawn and the buffers swapped.
+    const bool inPart = m_copySubBuffer && m_shown && !rects.empty();
+    if (!inPart) {
+        rects.assign(1, all);
+    } else if (rects.size() > MaxShownRects) {
+        QRect bounds;
+        for (const QRect &r : rects)
+            bounds |= r;
+        rects.assign(1, bounds);
+    }
+    // The driver makes the back buffer anew for another size of the window only at a swap, after which it holds
+    // nothing: the buffers are swapped once first and the whole picture drawn.
+    if (m_copySubBuffer && m_bufferSize.isValid() && m_bufferSize != size)
+        m_context.swapBuffers(this);
+    m_bufferSize = size;
+    gl->glViewport(0, 0, size.width(), size.height());
+    gl->glDisable(GL_BLEND);
+    if (inPart)
+        gl->glEnable(GL_SCISSOR_TEST);
+    m_blitter->bind();
+    for (const QRect &r : rects) {
+        if (inPart)
+            gl->glScissor(r.x(), size.height() - r.bottom() - 1, r.width(), r.height());
+        m_blitter->blit(
+            m_texture, QOpenGLTextureBlitter::targetTransform(QRectF(all), all), QOpenGLTextureBlitter::OriginTopLeft);
+    }
+    m_blitter->release();
+    gl->glDisable(GL_SCISSOR_TEST);
+    const bool drawn = gl->glGetError() == GL_NO_ERROR;
+    if (!drawn) {
+        forget();
+    } else if (m_copySubBuffer) {
+        for (const QRect &r : rects)
+            m_copySubBuffer(m_display, winId(), r.x(), size.height() - r.bottom() - 1, r.width(), r.height());
+    } else {
+        m_context.swapBuffers(this);
+    }
+    m_shown = drawn;
+    return drawn;
+}

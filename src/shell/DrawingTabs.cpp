@@ -344,6 +344,10 @@ void MainWidget::addPages(QWidget *left, FunAreaPage *functions, QWidget *connec
     m_bodyRightStack->addWidget(functions);
     m_joinStack->addWidget(connections);
     wireKnowledgePages(functions);
+    connect(functions, &FunAreaPage::pageWidthChanged, this, [this, functions] {
+        if (g_currentFunAreaPage == functions)
+            fitFunctionPane();
+    });
     // The signal page of every tab passes on the Space key, a manual's too.
     functions->whenMade<FunAreaSignalDetectPage>(FunSignalDetection, this, [this](FunAreaSignalDetectPage *signal) {
         connect(
@@ -474,6 +478,7 @@ void MainWidget::activateTab(int number, TabRoad road)
         m_bodySplitSet = true;
         QTimer::singleShot(0, this, [this] {
             m_bodySplitter->setSizes({m_bodySplitter->width() - FirstFunctionAreaWidth, FirstFunctionAreaWidth});
+            fitFunctionPane();
         });
     }
     functions->updateBtnGroupVisibility();

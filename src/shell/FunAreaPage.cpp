@@ -15,6 +15,7 @@
 #include "widgets/buttons/PushButton.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -86,7 +87,18 @@ void FunAreaPage::buildForm()
     };
     sizeByCurrent(m_stack->currentIndex());
     connect(m_stack, &QStackedWidget::currentChanged, this, sizeByCurrent);
-    layout->addWidget(m_stack);
+    connect(m_stack, &QStackedWidget::currentChanged, this, &FunAreaPage::notePageWidth, Qt::QueuedConnection);
+    // A page wider or taller than the room the window leaves it scrolls: the area never grows past the
+    // window's least size, and every control of the page stays within reach.
+    m_pageArea = new ScrollArea(this);
+    m_pageArea->setObjectName(QStringLiteral("funAreaPageScrollArea"));
+    m_pageArea->setFrameShape(QFrame::NoFrame);
+    m_pageArea->setWidgetResizable(true);
+    m_pageArea->setMinimumWidth(PageLeastWidth);
+    m_pageArea->setWidget(m_stack);
+    m_stack->installEventFilter(this);
+    m_pageArea->installEventFilter(this);
+    layout->addWidget(m_pageArea);
 
     m_rightToolWidget = new QWidget(this);
     m_rightToolWidget->setObjectName(QStringLiteral("rightToolWidget"));
@@ -255,12 +267,12 @@ void FunAreaPage::btnGroupBtnClicked(bool checked, QAbstractButton *button)
         const int index = m_buttonToIndex.value(m_currentButton, 0);
         if (index >= 0 && index < m_stack->count())
             m_stack->setCurrentIndex(index);
-        m_stack->show();
+        m_pageArea->show();
         refreshLook(m_currentButton);
     } else {
         CKolFunction::nextFunAreaShowMode(ShowModeRequest::FunctionDismissed, g_funAreaShowMode, g_funAreaLastShowMode);
         setHideIcon(false);
-        m_stack->hide();
+        m_pageArea->hide();
         if (auto *current = qobject_cast<PushButton *>(m_currentButton)) {
             refreshLook(current);
             // The chosen function's caption stays lit while the area is collapsed.
@@ -279,7 +291,7 @@ void FunAreaPage::refreshFunAreaShowState()
             refreshLook(m_currentButton);
         }
         setHideIcon(false);
-        m_stack->hide();
+        m_pageArea->hide();
         return;
     }
     if (g_funAreaShowMode != 1 && g_funAreaShowMode != 2)
@@ -292,7 +304,41 @@ void FunAreaPage::refreshFunAreaShowState()
     setHideIcon(true);
     // The page first, so that showing the stack makes no page that is not shown.
     m_stack->setCurrentIndex(m_buttonToIndex.value(m_currentButton, 0));
-    m_stack->show();
+    m_pageArea->show();
+}
+
+int FunAreaPage::pageWidth() const
+{
+    QWidget *page = m_stack->currentWidget();
+    if (!page)
+        return 0;
+    const QSize least = page->minimumSize();
+    const int pageLeast = least.width() > 0 ? least.width() : page->minimumSizeHint().width();
+    return std::max(PageLeastWidth, pageLeast) + m_rightToolWidget->width();
+}
+
+void FunAreaPage::notePageWidth()
+{
+    if (!m_pageArea->isVisible())
+        return;
+    const int width = pageWidth();
+    if (width == m_notedPageWidth)
+        return;
+    m_notedPageWidth = width;
+    emit pageWidthChanged(width);
+}
+
+bool FunAreaPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // A page that grows, one made at its first show, or the pages shown again: the window learns how wide the
+    // page is whole.
+    if ((watched == m_stack && event->type() == QEvent::LayoutRequest)
+        || (watched == m_pageArea && event->type() == QEvent::Show)) {
+        if (event->type() == QEvent::Show)
+            m_notedPageWidth = -1;
+        QMetaObject::invokeMethod(this, &FunAreaPage::notePageWidth, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FunAreaPage::updateBtnGroupVisibility()

@@ -96,11 +96,20 @@ public:
     PushButton *button(int index) const;
     QAbstractButton *currentButton() const { return m_currentButton; }
     QStackedWidget *pageStack() const { return m_stack; }
+    ScrollArea *pageArea() const { return m_pageArea; }
+
+    // The least width of the pages' area: a page that needs more scrolls sideways where the window leaves no
+    // more room.
+    static constexpr int PageLeastWidth = 360;
+    // The width the area with its column takes to show the current page whole.
+    int pageWidth() const;
     QPushButton *hideButton() const { return m_hideButton; }
 
 signals:
     // A page was made at its first show, or when asked for; the tab wires it then.
     void pageMade(int index, QWidget *page);
+    // The current page, shown, needs this width (its column included) to show whole.
+    void pageWidthChanged(int width);
 
 public slots:
     // Shows the area for g_funAreaShowMode; it changes neither the mode nor the panes.
@@ -109,6 +118,9 @@ public slots:
     void hideBtnGroupBtnSlot();
     // The floating tool bar reaches the AI page by this name.
     void on_AIQuestionAnswerBtn_clicked(bool checked);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     template<typename Receiver, typename Slot, typename Arguments, std::size_t... I>
@@ -135,12 +147,15 @@ private:
     void setHideIcon(bool shown);
     void openCustomisation();
     void saveBtnGroupState();
+    void notePageWidth();
 
     int m_drawingIndex;
     QAbstractButton *m_currentButton = nullptr;
     QHash<QAbstractButton *, int> m_buttonToIndex;
     QHash<int, QAbstractButton *> m_indexToButton;
     QStackedWidget *m_stack = nullptr;
+    ScrollArea *m_pageArea = nullptr;
+    int m_notedPageWidth = -1;
     QWidget *m_rightToolWidget = nullptr;
     QPushButton *m_hideButton = nullptr;
     ScrollArea *m_buttonArea = nullptr;

@@ -16,6 +16,7 @@
 #include "schematic/pdf/PdfDocumentView.h"
 #include "schematic/window/PdfOrImgShowWindow.h"
 #include "shell/CatalogueColumn.h"
+#include "shell/FunAreaPage.h"
 #include "shell/MainWindowStyle.h"
 #include "shell/StartUp.h"
 #include "shell/TopForm.h"
@@ -48,6 +49,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -173,7 +175,14 @@ MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
     });
     progress(100);
     timing();
-    m_bodyLeftStack->setMinimumWidth(1);
+    // The board keeps room for its view and the start of its layer row however wide the function page is.
+    m_bodyLeftStack->setMinimumWidth(BoardPaneLeastWidth);
+    connect(m_bodySplitter, &QSplitter::splitterMoved, this, [this] {
+        const QList<int> sizes = m_bodySplitter->sizes();
+        if (g_funAreaShowMode == 1 && sizes.size() == 2)
+            m_functionPaneChosen = sizes[1];
+    });
+    m_bodySplitter->installEventFilter(this);
     m_bodySplitter->setCollapsible(0, false);
     m_bodySplitter->setCollapsible(1, false);
     if (CKolFunction::getEdition() == CKolFunction::VehicleEdition)
@@ -502,6 +511,10 @@ void MainWidget::placeWindowButtons()
     m_windowMinBtn->setGeometry(width() - 148, 2, 47, 22);
     m_windowMaxBtn->setGeometry(width() - 102, 2, 47, 22);
     m_windowCloseBtn->setGeometry(width() - 55, 2, 47, 22);
+    // Where the top bar's row would run under the window's buttons, it ends before them and scrolls instead.
+    const int buttonsLeft = m_windowMinBtn->x();
+    const bool crowded = m_topFormScrollArea->widget()->minimumSizeHint().width() > buttonsLeft;
+    m_topFormScrollArea->setRightReserve(crowded ? width() - buttonsLeft : 0);
     for (PushButton *button : {m_windowMinBtn, m_windowMaxBtn, m_windowCloseBtn})
         button->raise();
 }
@@ -585,11 +598,25 @@ bool MainWidget::eventFilter(QObject *watched, QEvent *event)
             m_joinStack->hide();
         else if (event->type() == QEvent::Leave)
             m_joinStack->setVisible(m_currentTabIndex != 0);
+    } else if (watched == m_bodySplitter && event->type() == QEvent::Resize) {
+        QMetaObject::invokeMethod(this, &MainWidget::fitFunctionPane, Qt::QueuedConnection);
     } else if (watched == m_bodyLeftWidget
         && (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         followFloatingToolBar();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void MainWidget::fitFunctionPane()
+{
+    const auto *functions = qobject_cast<FunAreaPage *>(g_currentFunAreaPage.data());
+    const QList<int> sizes = m_bodySplitter->sizes();
+    if (!functions || !m_bodySplitSet || g_funAreaShowMode != 1 || sizes.size() != 2 || sizes[0] == 0)
+        return;
+    const int total = sizes[0] + sizes[1];
+    const int pane = std::min(std::max(m_functionPaneChosen, functions->pageWidth()), total - BoardPaneLeastWidth);
+    if (pane != sizes[1])
+        m_bodySplitter->setSizes({total - pane, pane});
 }
 
 void MainWidget::setContentsVisible(bool visible)

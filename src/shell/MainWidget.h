@@ -30,6 +30,9 @@ class MainWidget : public QWidget
     Q_OBJECT
 
 public:
+    // The board pane's least width beside the function area.
+    static constexpr int BoardPaneLeastWidth = 320;
+
     explicit MainWidget(QWidget *parent = nullptr);
     ~MainWidget() override;
 
@@ -141,6 +144,9 @@ private:
 
     // The connections panel of the tab shown; null on tab 0 and on documents.
     QWidget *shownConnectionsPanel() const;
+    // Beside the board the function pane has the width the user gave it, or the width its page needs to show
+    // whole where that is more, as far as the board keeps its least width; the rest of a wider page scrolls.
+    void fitFunctionPane();
 
     // Where the tool bar may lie over the pages, and its start place there (global coordinates).
     QRect toolBarRoom() const;
@@ -151,6 +157,7 @@ private:
     bool m_floatToolBarUnplaced = true;
     bool m_bodySplitSet = false;
     static constexpr int FirstFunctionAreaWidth = 450;
+    int m_functionPaneChosen = FirstFunctionAreaWidth; // the function pane's width as the user last dragged it
     bool m_toolBarAtStart = true; // neither moved by the user nor given a stored position
     QPoint m_toolBarOffset; // the moved tool bar's place from the window's top-left corner
     bool m_toolBarInTabBar = false;

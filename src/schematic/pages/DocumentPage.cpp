@@ -24,6 +24,7 @@ namespace {
 
 // The result panel's width when it first shows, in pixels.
 constexpr int ResultPanelWidth = 260;
+constexpr int SearchFieldLeastWidth = 130;
 
 QString textColour()
 {
@@ -143,7 +144,8 @@ void DocumentPage::buildToolBar(Form form)
     row->addWidget(toolButton("zoomInBtn", ":/imgs/fun_area_page/zoom_in_icon.png", contents));
     m_searchLineEdit = new QLineEdit(contents);
     m_searchLineEdit->setObjectName(QStringLiteral("searchLineEdit"));
-    m_searchLineEdit->setMinimumSize(60, 20);
+    // Wide enough for a part or net name: a narrower pane scrolls the row instead of cutting the name.
+    m_searchLineEdit->setMinimumSize(SearchFieldLeastWidth, 20);
     m_searchLineEdit->setMaximumSize(form == Form::Layout ? 300 : QWIDGETSIZE_MAX, 20);
     row->addWidget(m_searchLineEdit);
     m_searchBtn = new PushButton(contents);
@@ -204,6 +206,8 @@ void DocumentPage::setUpControls()
     m_splitter->setStretchFactor(0, 1);
     m_splitter->setStretchFactor(1, 100);
     m_toolBar->setType(ScrollArea::Horizontal);
+    // A pane narrower than the row shows the bar along it, so that the controls past its end are seen to be there.
+    m_toolBar->setOverlayAlwaysShown(true);
     m_currentPageLineEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[1-9][0-9]*$")), this));
     m_searchLineEdit->setClearButtonEnabled(true);

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QOpenGLWidget>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTabBar>
 #include <QTranslator>
@@ -239,6 +240,74 @@ protected:
         useLanguage(1);
     }
 
+    // The window at its least size, as a user narrows it: the least size may shrink as the panes give way.
+    void narrowToLeastSize()
+    {
+        ASSERT_EVENTUALLY([&] {
+            settle();
+            if (window->size() != window->minimumSizeHint())
+                window->resize(window->minimumSizeHint());
+            settle();
+            return window->size() == window->minimumSizeHint();
+        }());
+        settle();
+    }
+
+    // The controls under the root that stick out of a parent that does not scroll them into view, as
+    // "object name (class)".
+    static QStringList cutControls(QWidget *root)
+    {
+        QStringList cut;
+        for (QWidget *control : root->findChildren<QWidget *>()) {
+            if (!control->isVisibleTo(root)
+                || (!qobject_cast<QAbstractButton *>(control) && !qobject_cast<QLineEdit *>(control)
+                    && !qobject_cast<QComboBox *>(control)))
+                continue;
+            for (QWidget *child = control, *parent = control->parentWidget(); child != root && parent;
+                 child = parent, parent = parent->parentWidget()) {
+                // What a scroll area holds is within reach once it lies within what the area scrolls.
+                if (qobject_cast<QAbstractScrollArea *>(parent ? parent->parentWidget() : nullptr)
+                    && parent == static_cast<QAbstractScrollArea *>(parent->parentWidget())->viewport())
+                    break;
+                const QRect placed(control->mapTo(parent, QPoint(0, 0)), control->size());
+                if (!parent->rect().contains(placed)) {
+                    cut << QStringLiteral("%1 (%2) in %3")
+                               .arg(control->objectName(), QLatin1String(control->metaObject()->className()),
+                                   parent->objectName());
+                    break;
+                }
+            }
+        }
+        return cut;
+    }
+
+    // The rectangle of the window's own buttons, minimise to close, in the window.
+    QRect windowButtons() const
+    {
+        QRect buttons;
+        for (const char *name : {"windowMinBtn", "windowMaxBtn", "windowCloseBtn"})
+            buttons |= window->findChild<QWidget *>(QLatin1String(name))->geometry();
+        return buttons;
+    }
+
+    // The top bar's controls that show under the window's own buttons.
+    QStringList controlsUnderWindowButtons() const
+    {
+        QStringList covered;
+        auto *area = window->findChild<ScrollArea *>(QStringLiteral("topFormScrollArea"));
+        const QRect view(area->viewport()->mapTo(window.get(), QPoint(0, 0)), area->viewport()->size());
+        for (QWidget *control : area->widget()->findChildren<QWidget *>()) {
+            if (!control->isVisible()
+                || (!qobject_cast<QAbstractButton *>(control) && !qobject_cast<QLineEdit *>(control)
+                    && !qobject_cast<QComboBox *>(control)))
+                continue;
+            const QRect shown = QRect(control->mapTo(window.get(), QPoint(0, 0)), control->size()) & view;
+            if (shown.intersects(windowButtons()))
+                covered << control->objectName();
+        }
+        return covered;
+    }
+
     QTranslator m_translation;
 };
 
@@ -408,6 +477,75 @@ TEST_F(MainWindowDisplay, AtTheLeastSizeEveryControlIsWholeOrReachable)
             }
             EXPECT_TRUE(inView()) << row.last << " " << language;
         }
+    }
+}
+
+// At the window's least size, in either language, the board keeps its least width beside every function page,
+// and each page keeps its area's least width: what the page needs beyond scrolls, with its bar shown, and no
+// control sticks out of a parent that would not scroll it into view.
+TEST_F(MainWindowDisplay, AtTheLeastSizeTheBoardAndEveryFunctionPageKeepTheirRoom)
+{
+    for (const int language : {1, 0}) {
+        useLanguage(language);
+        CKolFunction::nodeInfos.clear();
+        CKolFunction::lanInfos.clear();
+        ASSERT_NO_FATAL_FAILURE(showFirstBoardInMode(1));
+        g_splashScreen->close();
+        FunAreaPage *functions = window->funAreaPage(1);
+        ASSERT_TRUE(functions);
+        for (int index = 0; index < FunCustomisation; ++index) {
+            PushButton *button = functions->button(index);
+            if (!button || button->isHidden())
+                continue;
+            if (!button->isChecked())
+                button->click();
+            ASSERT_EVENTUALLY(functions->pageStack()->currentIndex() == index);
+            ASSERT_NO_FATAL_FAILURE(narrowToLeastSize());
+            Display::screenshot(QStringLiteral("least-size-page%1-%2").arg(index).arg(language));
+            const std::string where = "page " + std::to_string(index) + " language " + std::to_string(language);
+            EXPECT_GE(g_bodyLeftWidget->width(), MainWidget::BoardPaneLeastWidth) << where;
+            ScrollArea *area = functions->pageArea();
+            EXPECT_GE(area->width(), FunAreaPage::PageLeastWidth) << where;
+            QWidget *page = functions->pageStack()->currentWidget();
+            const QSize least = page->minimumSizeHint().expandedTo(page->minimumSize());
+            EXPECT_GE(functions->pageStack()->width(), std::min(least.width(), area->viewport()->width())) << where;
+            EXPECT_EQ(area->horizontalScrollBar()->isVisible(), least.width() > area->viewport()->width()) << where;
+            EXPECT_EQ(area->verticalScrollBar()->isVisible(), least.height() > area->viewport()->height()) << where;
+            EXPECT_EQ(cutControls(page).join(u'|').toStdString(), "") << where;
+            if (index == FunSchematic) {
+                // The tool row runs past the page's end: its bar shows so, and the search field still holds a
+                // net name whole beside its clear button.
+                auto *row = page->findChild<ScrollArea *>(QStringLiteral("schematicToolBarScrollArea"));
+                auto *field = page->findChild<QLineEdit *>(QStringLiteral("searchLineEdit"));
+                ASSERT_TRUE(row && row->overlay() && field);
+                EXPECT_TRUE(row->overlay()->isVisible() || row->overlay()->maximum() == 0) << where;
+                EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(QStringLiteral("PP_VDD_MAIN")) + 24)
+                    << where;
+            }
+            window->resize(1600, 900);
+        }
+        window.reset();
+    }
+    useLanguage(1);
+}
+
+// Narrowed step by step to its least width, on the personal centre and beside a board, the window's own buttons
+// lie over no control of the top bar: the bar's row ends before them and scrolls.
+TEST_F(MainWindowDisplay, TheWindowsOwnButtonsCoverNoControlOfTheTopBar)
+{
+    makeWindow();
+    g_splashScreen->close();
+    ASSERT_TRUE(Display::showAndWait(window.get()));
+    for (const int tab : {0, 1}) {
+        if (tab == 1)
+            window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+        for (int width = 1600; width >= window->minimumSizeHint().width() - 50; width -= 50) {
+            window->resize(std::max(width, window->minimumSizeHint().width()), 900);
+            settle();
+            EXPECT_EQ(controlsUnderWindowButtons().join(u'|').toStdString(), "")
+                << "tab " << tab << " width " << window->width();
+        }
+        Display::screenshot(QStringLiteral("least-width-window-buttons-%1").arg(tab));
     }
 }
 

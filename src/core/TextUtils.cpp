@@ -162,8 +162,16 @@ QString wrapTextToWidth(QWidget *widget, QString text)
     QStringList lines;
     for (qsizetype i = 0; i < text.size();) {
         if (metrics.boundingRect(text.left(i + 1)).width() >= width) {
-            lines.append(text.left(i));
-            text.remove(0, i);
+            // A line of words ends at its last space, not inside a word; text without spaces is cut where it
+            // runs out of room.
+            const qsizetype space = text.left(i + 1).lastIndexOf(u' ');
+            if (space > 0) {
+                lines.append(text.left(space));
+                text.remove(0, space + 1);
+            } else {
+                lines.append(text.left(i));
+                text.remove(0, i);
+            }
             // A new line's first character is never measured alone.
             i = 1;
         } else {

@@ -27,8 +27,8 @@ TEST(MarkdownHtml, BlockRules)
         {"---\n --- \n***", "<hr>|<hr>|<hr>"},
         {"* * *", "<ul><li><em> </em></li></ul>"},
         {"> a\n>b\n> *c*\nafter", "<blockquote>a<br>b<br><em>c</em><br></blockquote>|<p>after</p>"},
-        {"```cpp\nint a;\n  **b**\n  ```\nnext", "<pre><code>int a;\n  **b**\n</code></pre>|<p>next</p>"},
-        {"```\nopen to the end", "<pre><code>open to the end\n</code></pre>"},
+        {"```cpp\nint a;\n  **b**\n  ```\nnext", "<pre><code>int a;<br>  **b**</code></pre>|<p>next</p>"},
+        {"```\nopen to the end", "<pre><code>open to the end</code></pre>"},
         {"- [x] done\n- [ ] todo\n* [X] kept",
             "<ul><li><input type=\"checkbox\" checked>done</li><li><input "
             "type=\"checkbox\">todo</li><li>[X] kept</li></ul>"},
@@ -69,7 +69,7 @@ TEST(MarkdownHtml, InlineRulesRunOnEscapedText)
     for (const auto &c : cases)
         EXPECT_EQ(CKolFunction::markdownInlineToHtml(QString::fromUtf8(c.markdown)), QString::fromUtf8(c.html))
             << c.markdown;
-    EXPECT_EQ(blocks("```\n<b>&amp;</b>\n```"), "<pre><code>&lt;b&gt;&amp;amp;&lt;/b&gt;\n</code></pre>");
+    EXPECT_EQ(blocks("```\n<b>&amp;</b>\n```"), "<pre><code>&lt;b&gt;&amp;amp;&lt;/b&gt;</code></pre>");
 }
 
 TEST(MarkdownHtml, PageFollowsTheThemeAndHoldsTheBody)

@@ -130,6 +130,11 @@ TEST(TextUtils, WrapBreaksWhereTheWidgetEnds)
     ASSERT_GT(lines.size(), 1);
     for (const QString &line : lines)
         EXPECT_LT(metrics.boundingRect(line).width(), widget.width()) << line.toStdString();
+
+    // Words are kept whole: a line ends at its last space.
+    widget.resize(metrics.boundingRect("Charging t").width() + 1, 20);
+    EXPECT_EQ(wrapTextToWidth(&widget, "Charging test"), "Charging\ntest");
+    EXPECT_EQ(wrapTextToWidth(&widget, "Flash data lookup"), "Flash data\nlookup");
 }
 
 TEST(TextUtils, SortOrders)

@@ -12,7 +12,7 @@
     <name>FunAreaPage</name>
     <message>
         <source>原理图</source>
-        <translation>Sche­matic</translation>
+        <translation>Schematic</translation>
     </message>
     <message>
         <source>阻值分析</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>显微镜</source>
-        <translation>Micro­scope</translation>
+        <translation>Microscope</translation>
     </message>
     <message>
         <source>全字库</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>充电检测</source>
-        <translation>Charg­ing test</translation>
+        <translation>Charging test</translation>
     </message>
     <message>
         <source>器件镜像</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>维修社区</source>
-        <translation>Com­munity</translation>
+        <translation>Community</translation>
     </message>
     <message>
         <source>AI问答</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>自定义</source>
-        <translation>Custom­ize</translation>
+        <translation>Customize</translation>
     </message>
 </context>
 <context>

@@ -71,11 +71,13 @@ Block quote(const QStringList &lines, qsizetype i)
 
 Block codeBlock(const QStringList &lines, qsizetype i)
 {
-    QString content;
+    // Line breaks as tags: the pages append this HTML to a view's own, and a rich-text view reading its own HTML
+    // back drops the bare line breaks, even inside <pre>.
+    QStringList content;
     qsizetype j = i + 1;
     for (; j < lines.size() && !lines[j].trimmed().startsWith(QLatin1String("```")); ++j)
-        content += lines[j] + u'\n';
-    return {QLatin1String("<pre><code>") + escaped(content) + QLatin1String("</code></pre>"), j + 1};
+        content += escaped(lines[j]);
+    return {QLatin1String("<pre><code>") + content.join(QLatin1String("<br>")) + QLatin1String("</code></pre>"), j + 1};
 }
 
 Block bulletList(const QStringList &lines, qsizetype i)

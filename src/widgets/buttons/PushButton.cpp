@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,9 +47,13 @@ const char *const themedLight
       "14px;}PushButton:hover {color:white;background-color: %2;}PushButton:pressed {background-color: "
       "#0086E0;padding-left: 6px;padding-top: 6px;font-size:13px;}";
 
-QString captionSheet(const QString &color)
+constexpr int CaptionPixels = 13;
+// The smallest size a caption word is taken down to so that it stands whole on the column.
+constexpr int LeastCaptionPixels = 9;
+
+QString captionSheet(const QString &color, int pixels = CaptionPixels)
 {
-    return QStringLiteral("QLabel{font-size: 13px; color:%1;}").arg(color);
+    return QStringLiteral("QLabel{font-size: %1px; color:%2;}").arg(pixels).arg(color);
 }
 
 QString plainCaptionColor()
@@ -195,6 +200,8 @@ void PushButton::buildFunAreaButton(const QString &iconPath, const QString &capt
 
     m_captionLabel = new QLabel(this);
     m_captionLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_captionPixels = CaptionPixels;
+    m_captionHighlighted = false;
     m_captionLabel->setStyleSheet(captionSheet(plainCaptionColor()));
     m_captionLabel->setWordWrap(true);
     m_captionLabel->setAlignment(Qt::AlignCenter);
@@ -232,8 +239,40 @@ void PushButton::updateFunAreaBtnState(int funAreaIndex)
 
 void PushButton::restyleCaption(bool highlighted)
 {
+    m_captionHighlighted = highlighted;
     if (m_captionLabel)
-        m_captionLabel->setStyleSheet(captionSheet(highlighted ? highlightCaptionColor() : plainCaptionColor()));
+        m_captionLabel->setStyleSheet(
+            captionSheet(highlighted ? highlightCaptionColor() : plainCaptionColor(), m_captionPixels));
+}
+
+int PushButton::fittingCaptionPixels() const
+{
+    // The caption wraps between words; a word wider than the button would be broken inside it, so the caption
+    // is set smaller until its widest word stands whole.
+    QFont font = m_captionLabel->font();
+    const QStringList words
+        = m_captionLabel->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    int pixels = CaptionPixels;
+    for (; pixels > LeastCaptionPixels; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        if (std::all_of(words.begin(), words.end(),
+                [&](const QString &word) { return metrics.horizontalAdvance(word) <= width(); }))
+            break;
+    }
+    return pixels;
+}
+
+void PushButton::resizeEvent(QResizeEvent *event)
+{
+    QPushButton::resizeEvent(event);
+    if (!m_captionLabel)
+        return;
+    const int pixels = fittingCaptionPixels();
+    if (pixels != m_captionPixels) {
+        m_captionPixels = pixels;
+        restyleCaption(m_captionHighlighted);
+    }
 }
 
 void PushButton::mousePressEvent(QMouseEvent *event)

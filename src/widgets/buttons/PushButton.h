@@ -47,6 +47,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void clearLook();
@@ -55,11 +56,14 @@ private:
     void buildBackLink();
     void buildFunAreaButton(const QString &iconPath, const QString &caption);
     void buildPictureLink();
+    int fittingCaptionPixels() const;
 
     int m_type = -1;
     bool m_pressed = false;
     QPoint m_pressPosition;
     QLabel *m_iconLabel = nullptr;
     QLabel *m_captionLabel = nullptr;
+    int m_captionPixels = 13;
+    bool m_captionHighlighted = false;
     QList<QWidget *> m_lookChildren;
 };

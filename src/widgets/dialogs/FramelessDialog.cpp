@@ -82,6 +82,12 @@ QRect FramelessDialog::spinnerRect() const
     return QRect(width() - 54, 13, 16, 16);
 }
 
+QRect FramelessDialog::spinnerArea() const
+{
+    // The arc's two-pixel pen, smoothed, reaches past the rectangle it is drawn on.
+    return spinnerRect().adjusted(-2, -2, 2, 2);
+}
+
 void FramelessDialog::setBusy(bool busy)
 {
     if (busy == isBusy())
@@ -116,7 +122,7 @@ void FramelessDialog::setBusy(bool busy)
         killTimer(m_busyTimer);
         m_busyTimer = 0;
     }
-    update(spinnerRect());
+    update(spinnerArea());
 }
 
 void FramelessDialog::timerEvent(QTimerEvent *event)
@@ -126,7 +132,7 @@ void FramelessDialog::timerEvent(QTimerEvent *event)
         return;
     }
     m_spinnerAngle = (m_spinnerAngle + 30) % 360;
-    update(spinnerRect().adjusted(-2, -2, 2, 2));
+    update(spinnerArea());
 }
 
 bool FramelessDialog::event(QEvent *event)

@@ -46,6 +46,7 @@ protected:
 
 private:
     QRect spinnerRect() const;
+    QRect spinnerArea() const;
 
     QPixmap m_background;
     Drag m_drag;

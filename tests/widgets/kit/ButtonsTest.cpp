@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -37,6 +38,35 @@ QString captionColor(const PushButton &button)
 }
 
 } // namespace
+
+// On the narrow function column an English caption breaks between its words, and a word wider than the column
+// is set smaller until it stands whole; Chinese captions keep their size.
+TEST(PushButton, FunctionCaptionsKeepTheirWordsWhole)
+{
+    const struct
+    {
+        const char *caption;
+        bool smaller;
+    } cases[] = {{"Schematic", true}, {"Charging test", true}, {"Boot test", false}, {"原理图", false}};
+    for (const auto &c : cases) {
+        QWidget column;
+        column.resize(48, 65);
+        PushButton button(&column);
+        button.setType(PushButton::FunAreaButton, ":/imgs/fun_area_page/schematic_icon%1.png", c.caption);
+        button.setGeometry(column.rect());
+        column.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&column));
+        QLabel *label = button.textLabel();
+        label->ensurePolished();
+        const QFontMetrics metrics(label->font());
+        const QStringList words = QString(c.caption).split(u' ');
+        EXPECT_EQ(label->text().split(QRegularExpression("\\s")), words) << c.caption;
+        for (const QString &word : words)
+            EXPECT_LE(metrics.horizontalAdvance(word), button.width()) << c.caption;
+        EXPECT_EQ(label->font().pixelSize() < 13, c.smaller) << c.caption << " " << label->font().pixelSize();
+        EXPECT_GE(label->font().pixelSize(), 9) << c.caption;
+    }
+}
 
 TEST(PushButton, DragTolerantButtonClicksOnlyWithinThreePixels)
 {

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -163,6 +164,50 @@ TEST(FramelessDialog, BusyDialogDisablesItsContentButNotItsCloseButton)
     EXPECT_EQ(field->graphicsEffect(), nullptr);
     EXPECT_FALSE(alreadyOff->isEnabled());
     EXPECT_NE(dialog.cursor().shape(), Qt::BusyCursor);
+}
+
+// A dialog that records what it repaints.
+class PaintRecordingDialog : public FramelessDialog
+{
+public:
+    PaintRecordingDialog() : FramelessDialog(":/imgs/dialog/form_bg_01_icon.png", FramelessDialog::Drag::TitleBand) { }
+    QRegion painted;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        painted += event->region();
+        FramelessDialog::paintEvent(event);
+    }
+};
+
+// The pixels of two pictures of the same size that differ.
+QRect differingPixels(const QImage &a, const QImage &b)
+{
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The spinner's smoothed edge reaches past its rectangle: the repaint after a request takes all of it away, or
+// a broken ring stays beside the close button.
+TEST(FramelessDialog, TheSpinnerLeavesNothingBehind)
+{
+    PaintRecordingDialog dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QImage idle = dialog.grab().toImage();
+    dialog.setBusy(true);
+    const QImage busy = dialog.grab().toImage();
+    const QRect spinner = differingPixels(idle, busy);
+    ASSERT_FALSE(spinner.isEmpty());
+    dialog.setBusy(false);
+    dialog.painted = QRegion();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.painted.isEmpty(); }));
+    EXPECT_EQ(QRegion(spinner).subtracted(dialog.painted), QRegion());
 }
 
 TEST(GeneralProgressDlg, LabelFollowsTheBar)

@@ -2,6 +2,7 @@
 #include "core/AppIdentity.h"
 #include "core/Preferences.h"
 #include "datafiles/DrawingInfo.h"
+#include "pages/bootdetect/AiAnswer.h"
 #include "pages/bootdetect/BootLinks.h"
 #include "pages/bootdetect/CustomPlotEx.h"
 #include "pages/bootdetect/FunAreaBootUpDetectPage.h"
@@ -186,3 +187,21 @@ TEST_P(BootPageGeometry, ConnectingAndDisconnectingMoveNothing)
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, BootPageGeometry, ::testing::Values(false, true),
     [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "English" : "Chinese"; });
+
+// The view holds the log's HTML before the rendered answer; the lines of a code block in the answer stay apart.
+TEST_F(BootPageOnScreen, AnAnswersCodeBlockKeepsItsLines)
+{
+    for (const bool dark : {false, true}) {
+        g_darkTheme = dark;
+        QTextBrowser view;
+        view.setPlainText(QStringLiteral("iBoot-1234\nwdt timeout"));
+        view.append(AiAnswer::headingHtml());
+        AiAnswer answer;
+        answer.begin(view.toHtml(), view.toHtml());
+        answer.take(QStringLiteral("{\"content\":\"原因：\\n```\\nwdt timeout\\n检查 U2000\\n```\\n完\"}"));
+        view.setHtml(answer.take(QStringLiteral("[DONE]")).html);
+        EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("wdt timeout\n检查 U2000")))
+            << view.toPlainText().toStdString();
+    }
+    g_darkTheme = false;
+}

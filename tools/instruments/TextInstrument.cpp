@@ -107,8 +107,23 @@ bool TextInstrument::takeWord()
         }
         return true;
     }
-    // Anything else: up to its line end, or, with none, all of it once it can begin no word.
+    // Anything else: up to its line end, or, with none, all of it once it can begin no word. A word sent
+    // without a line end ("KOL_cv_upload_open") may share a read with the next one: it ends where a word
+    // of this instrument begins.
+    qsizetype next = -1;
+    for (const QByteArray &word : {QByteArray("KOL_identity"), QByteArray("KOL_version"), RadioPrefix}) {
+        const qsizetype at = m_buffer.indexOf(word, 1);
+        if (at > 0 && (next < 0 || at < next))
+            next = at;
+    }
     const qsizetype lineEnd = m_buffer.indexOf(LineEnd);
+    if (next > 0 && (lineEnd < 0 || next < lineEnd)) {
+        const QByteArray word = m_buffer.left(next);
+        m_words.append(word);
+        m_buffer.remove(0, next);
+        emit otherWord(word);
+        return true;
+    }
     if (lineEnd >= 0) {
         const QByteArray word = m_buffer.left(lineEnd);
         m_words.append(word);

@@ -143,7 +143,10 @@ void FunAreaBootUpDetectPage::on_topOpeRefreshBtn_clicked()
             shared.toolTcp->closeCKolTcp();
         else
             shared.toolPort->closeSerialPort();
-        shared.toolConnected = false;
+        // The close's own report may come only once the other link is chosen, which takes it for none of its
+        // own: the pages end this link's capture now, so that the next link's capture starts afresh.
+        for (FunAreaBootUpDetectPage *page : std::as_const(pageList))
+            page->setConnectState(2, QString());
     }
     shared.wifiMode = false;
     shared.toolDeviceLabel.clear();
@@ -554,7 +557,9 @@ void FunAreaBootUpDetectPage::autoStartCaptures()
     sendTool(QByteArrayLiteral("KOLX_open"));
     for (FunAreaBootUpDetectPage *page : std::as_const(pageList)) {
         QTimer::singleShot(100, page, [page] {
-            if (!page->m_capturing)
+            // The start belongs to the cable link whose version check asked for it: once the box has gone
+            // over to Wi-Fi, that link's capture is the user's to start.
+            if (!page->m_capturing && links().toolConnected && !links().wifiMode)
                 page->ui->startDetectBtn->click();
         });
     }

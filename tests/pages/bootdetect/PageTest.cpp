@@ -488,6 +488,8 @@ TEST_F(BootPage, AfterItsWifiSetUpAndWithItsCableOutASupplyCapturesOverTcp)
     page->on_topOpeRefreshBtn_clicked();
     page->on_topOpeConnectBtn_clicked();
     ASSERT_EVENTUALLY(BootLinks::instance().toolConnected);
+    // The version check over the cable starts a capture by itself.
+    ASSERT_EVENTUALLY(page->capturing());
 
     ModalBoxAnswerer answers;
     answers
@@ -510,13 +512,17 @@ TEST_F(BootPage, AfterItsWifiSetUpAndWithItsCableOutASupplyCapturesOverTcp)
     tool.port().unplug();
     responder->addService({"PELLAN-0010", "pellan-0010.local", QHostAddress::LocalHost, wifi.port()});
     page->on_topOpeRefreshBtn_clicked();
+    // The cable's capture ends with its link, before the link's own late report of the unplug.
+    EXPECT_FALSE(page->capturing());
+    EXPECT_FALSE(page->form()->startDetectBtn->isChecked());
     ASSERT_EVENTUALLY(page->form()->topOpeDeviceComboBox->currentText() == QStringLiteral("PELLAN(WiFi)"));
     page->on_topOpeConnectBtn_clicked();
     ASSERT_EVENTUALLY(BootLinks::instance().parseType == 27);
-    // The supply's version check may have started the capture by itself already.
-    if (!page->capturing())
-        page->form()->startDetectBtn->click();
-    ASSERT_EVENTUALLY(page->capturing());
+    // Nothing starts by itself over Wi-Fi: the user's start tells the supply to stream.
+    EXPECT_FALSE(page->capturing());
+    page->form()->startDetectBtn->click();
+    ASSERT_TRUE(page->capturing());
+    ASSERT_EVENTUALLY(supply.streaming());
     ASSERT_EVENTUALLY(page->capture().sampleCount() > 20);
 }
 

@@ -2,6 +2,7 @@
 
 #include "boardview/view/InteractiveView.h"
 #include "core/AppIdentity.h"
+#include "core/Edition.h"
 #include "core/base/DataPath.h"
 #include "datafiles/DrawingInfo.h"
 #include "instruments/link/CKolSerialPort.h"
@@ -20,6 +21,9 @@ void BootPageFixture::SetUp()
     StandinFixture::SetUp();
     if (g_appName.isEmpty())
         g_appName = QStringLiteral("KLV Drawing");
+    // The shared links outlive a test: the instruments they offer are those of the edition this one runs as.
+    BootLinks::instance().toolChoice
+        = DeviceChoice(BootLinks::toolRules(CKolFunction::getEdition() == CKolFunction::PhoneEdition));
     ASSERT_TRUE(logIn());
     QDir().mkpath(dataFolder());
     responder = std::make_unique<MdnsResponder>();

@@ -57,9 +57,19 @@ class VehicleLog : public BootPageFixture
 protected:
     void SetUp() override
     {
+        m_appName = g_appName;
         g_appName = QStringLiteral("KLV CAR");
         BootPageFixture::SetUp();
     }
+    void TearDown() override
+    {
+        BootPageFixture::TearDown();
+        // The tests after this one run as the edition they ran as before.
+        g_appName = m_appName;
+    }
+
+private:
+    QString m_appName;
 };
 
 TEST_F(VehicleLog, TheNuvellLogIsGroupedAndAGroupAnalysedWithLinksToItsParts)

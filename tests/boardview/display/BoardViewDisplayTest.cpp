@@ -242,6 +242,9 @@ protected:
         ASSERT_EVENTUALLY(ViewportWindow::of(openGl.viewport()) != nullptr);
     }
 
+    // A raster view and an OpenGL one through changes of the board, the view and its size.
+    static void showsWhatARasterViewShows();
+
     // The display's pointer over a point of the board.
     static bool pointerTo(InteractiveView *view, const QPointF &scenePoint)
     {
@@ -543,10 +546,23 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
 // part, whole or not at all: what changed of the picture goes to the framebuffer, which keeps the rest. What the
 // picture leaves for the view to paint, an item with children, still shows, and once it is gone the picture shows
 // again.
+// Where the driver shows rectangles of the back buffer by themselves, the window writes only what changed into it and
+// shows that; elsewhere it keeps the picture in a texture and swaps whole frames. Either shows every pixel as the
+// raster view does.
 TEST_F(BoardViewDisplay, AnOpenGlViewShowsWhatARasterViewShowsThroughEveryChange)
 {
     if (BoardViewport::openGlRenderer().isEmpty())
         GTEST_SKIP() << "no OpenGL context on this display";
+    for (const bool inPart : {true, false}) {
+        SCOPED_TRACE(inPart ? "shown in part" : "whole frames swapped");
+        ViewportWindow::setShowingInPart(inPart);
+        showsWhatARasterViewShows();
+        ViewportWindow::setShowingInPart(true);
+    }
+}
+
+void BoardViewDisplay::showsWhatARasterViewShows()
+{
     InteractiveView raster;
     InteractiveView openGl;
     ASSERT_NO_FATAL_FAILURE(showRasterAndOpenGl(raster, openGl));

@@ -21,7 +21,7 @@ constexpr GLenum DrawFramebuffer = 0x8CA9;
 // The pixels written at once where they are laid out anew first.
 constexpr int StripPixels = 1 << 16;
 // The pixels of the texture through which the back buffer is written where it keeps the picture: some rows of it.
-constexpr int PassagePixels = 1 << 18;
+constexpr int PassagePixels = 1 << 16;
 
 const char *const WindowProperty = "boardViewportWindow";
 bool showingInPart = true;

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLFunctions>
 #include <QSurfaceFormat>
@@ -10,6 +11,7 @@
 #include <QtGui/qopenglcontext_platform.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -41,6 +43,56 @@ void toTextureWords(const quint32 *__restrict from, quint32 *__restrict to, int 
     }
 }
 
+QSurfaceFormat windowFormat()
+{
+    // Only colour: the picture is copied in, without depth, stencil or samples.
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setDepthBufferSize(0);
+    format.setStencilBufferSize(0);
+    format.setSamples(0);
+    format.setAlphaBufferSize(0);
+    return format;
+}
+
+// The one context of every board view's window, made with the first of them and freed with the last: the driver
+// keeps a context's state for it, and making one takes a noticeable time.
+struct SharedContext
+{
+    QOpenGLContext *context = nullptr;
+    int windows = 0;
+};
+
+SharedContext &shared()
+{
+    static SharedContext state;
+    return state;
+}
+
+// The context for one more window; null where none that blits framebuffers can be had.
+QOpenGLContext *takeContext()
+{
+    SharedContext &s = shared();
+    if (!s.context) {
+        auto context = std::make_unique<QOpenGLContext>();
+        context->setFormat(windowFormat());
+        // Framebuffer blits came with OpenGL 3.0 and OpenGL ES 3.0.
+        if (!context->create() || context->format().version() < qMakePair(3, 0))
+            return nullptr;
+        s.context = context.release();
+    }
+    ++s.windows;
+    return s.context;
+}
+
+void giveContextBack()
+{
+    SharedContext &s = shared();
+    if (--s.windows == 0) {
+        delete s.context;
+        s.context = nullptr;
+    }
+}
+
 } // namespace
 
 ViewportWindow *ViewportWindow::over(QWidget *viewport)
@@ -69,18 +121,11 @@ ViewportWindow::ViewportWindow(QWidget *viewport) : m_viewport(viewport)
 {
     setSurfaceType(QSurface::OpenGLSurface);
     setFlag(Qt::WindowTransparentForInput);
-    // Only colour: the picture is drawn as one texture, without depth, stencil or samples.
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setDepthBufferSize(0);
-    format.setStencilBufferSize(0);
-    format.setSamples(0);
-    format.setAlphaBufferSize(0);
-    setFormat(format);
-    m_context.setFormat(format);
-    // Framebuffer blits came with OpenGL 3.0 and OpenGL ES 3.0.
-    if (!m_context.create() || m_context.format().version() < qMakePair(3, 0))
+    setFormat(windowFormat());
+    m_context = takeContext();
+    if (!m_context)
         return;
-    m_bgra = !m_context.isOpenGLES();
+    m_bgra = !m_context->isOpenGLES();
     if (showingInPart)
         findCopySubBuffer();
     // The container owns the window from here on, and goes with the viewport.
@@ -99,10 +144,13 @@ ViewportWindow::~ViewportWindow()
 {
     if (m_viewport)
         m_viewport->setProperty(WindowProperty, QVariant());
-    if (m_texture && m_context.makeCurrent(this)) {
+    if (!m_context)
+        return;
+    if (m_texture && m_context->makeCurrent(this)) {
         freeTexture();
-        m_context.doneCurrent();
+        m_context->doneCurrent();
     }
+    giveContextBack();
 }
 
 bool ViewportWindow::eventFilter(QObject *watched, QEvent *event)
@@ -116,14 +164,14 @@ void ViewportWindow::findCopySubBuffer()
 {
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !m_context.nativeInterface<QNativeInterface::QGLXContext>())
+    if (!x11 || !m_context->nativeInterface<QNativeInterface::QGLXContext>())
         return;
     using QueryExtensions = const char *(*)(Display *, int);
-    const auto query = reinterpret_cast<QueryExtensions>(m_context.getProcAddress("glXQueryExtensionsString"));
+    const auto query = reinterpret_cast<QueryExtensions>(m_context->getProcAddress("glXQueryExtensionsString"));
     const char *extensions = query ? query(x11->display(), 0) : nullptr;
     if (!extensions || !QByteArray(extensions).split(' ').contains("GLX_MESA_copy_sub_buffer"))
         return;
-    m_copySubBuffer = reinterpret_cast<CopySubBuffer>(m_context.getProcAddress("glXCopySubBufferMESA"));
+    m_copySubBuffer = reinterpret_cast<CopySubBuffer>(m_context->getProcAddress("glXCopySubBufferMESA"));
     m_display = x11->display();
 #endif
 }
@@ -161,7 +209,7 @@ void ViewportWindow::forget()
 void ViewportWindow::release()
 {
     forget();
-    if (m_texture && m_context.makeCurrent(this))
+    if (m_texture && m_context->makeCurrent(this))
         freeTexture();
 }
 
@@ -173,7 +221,7 @@ bool ViewportWindow::makeTexture(const QSize &picture)
     if (m_texture && m_textureSize == wanted)
         return true;
     freeTexture();
-    QOpenGLFunctions *gl = m_context.functions();
+    QOpenGLFunctions *gl = m_context->functions();
     gl->glGenTextures(1, &m_texture);
     gl->glBindTexture(GL_TEXTURE_2D, m_texture);
     gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -189,7 +237,7 @@ bool ViewportWindow::makeTexture(const QSize &picture)
     gl->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture, 0);
     const bool complete = gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    gl->glBindFramebuffer(GL_FRAMEBUFFER, m_context.defaultFramebufferObject());
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, m_context->defaultFramebufferObject());
     if (!complete) {
         freeTexture();
         return false;
@@ -200,7 +248,7 @@ bool ViewportWindow::makeTexture(const QSize &picture)
 
 void ViewportWindow::freeTexture()
 {
-    QOpenGLFunctions *gl = m_context.functions();
+    QOpenGLFunctions *gl = m_context->functions();
     if (m_framebuffer)
         gl->glDeleteFramebuffers(1, &m_framebuffer);
     if (m_texture)
@@ -213,15 +261,15 @@ void ViewportWindow::freeTexture()
 
 bool ViewportWindow::finish()
 {
-    if (!m_shown || !m_context.makeCurrent(this))
+    if (!m_shown || !m_context->makeCurrent(this))
         return false;
-    m_context.functions()->glFinish();
+    m_context->functions()->glFinish();
     return true;
 }
 
 void ViewportWindow::writeRect(const QImage &image, const QRect &pixels, const QPoint &at)
 {
-    QOpenGLFunctions *gl = m_context.functions();
+    QOpenGLFunctions *gl = m_context->functions();
     gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (m_bgra) {
         // The picture's own bytes are blue, green, red and alpha: written as they lie, rows of the image apart.
@@ -249,7 +297,7 @@ void ViewportWindow::writeRect(const QImage &image, const QRect &pixels, const Q
 void ViewportWindow::copyToBuffer(const QRect &fromTexture, const QPoint &at, int height)
 {
     // The texture's first row is the top one of what it holds; the back buffer's first row is its bottom one.
-    m_context.extraFunctions()->glBlitFramebuffer(fromTexture.left(), fromTexture.top(), fromTexture.right() + 1,
+    m_context->extraFunctions()->glBlitFramebuffer(fromTexture.left(), fromTexture.top(), fromTexture.right() + 1,
         fromTexture.bottom() + 1, at.x(), height - at.y(), at.x() + fromTexture.width(),
         height - at.y() - fromTexture.height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
@@ -269,11 +317,11 @@ bool ViewportWindow::present(
 {
     const QSize size = picture.size();
     if (!m_container || !isExposed() || picture.format() != QImage::Format_RGB32
-        || size != this->size() * devicePixelRatio() || !m_context.makeCurrent(this) || !makeTexture(size)) {
+        || size != this->size() * devicePixelRatio() || !m_context->makeCurrent(this) || !makeTexture(size)) {
         forget();
         return false;
     }
-    QOpenGLFunctions *gl = m_context.functions();
+    QOpenGLFunctions *gl = m_context->functions();
     // Errors left by others, a few at most.
     for (int i = 0; i < 8 && gl->glGetError() != GL_NO_ERROR; ++i) { }
     // Where the back buffer's rectangles can be shown by themselves it keeps the picture, never swapped: only the
@@ -305,12 +353,12 @@ bool ViewportWindow::present(
     // The driver makes the back buffer anew for another size of the window only at a swap, after which it holds
     // nothing: the buffers are swapped once first and the whole picture drawn.
     if (inPart && m_bufferSize.isValid() && m_bufferSize != size)
-        m_context.swapBuffers(this);
+        m_context->swapBuffers(this);
     m_bufferSize = size;
     const QRect pieceRect = piece ? QRect(pieceAt, piece->size()) & all : QRect();
     gl->glBindTexture(GL_TEXTURE_2D, m_texture);
     gl->glBindFramebuffer(ReadFramebuffer, m_framebuffer);
-    gl->glBindFramebuffer(DrawFramebuffer, m_context.defaultFramebufferObject());
+    gl->glBindFramebuffer(DrawFramebuffer, m_context->defaultFramebufferObject());
     if (inPart) {
         for (const QRect &r : rects)
             drawRect(picture, r, r.topLeft(), size.height());
@@ -329,7 +377,7 @@ bool ViewportWindow::present(
     if (!pieceRect.isEmpty())
         m_over.push_back(pieceRect);
     gl->glBindTexture(GL_TEXTURE_2D, 0);
-    gl->glBindFramebuffer(GL_FRAMEBUFFER, m_context.defaultFramebufferObject());
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, m_context->defaultFramebufferObject());
     const bool drawn = gl->glGetError() == GL_NO_ERROR;
     if (!drawn) {
         forget();
@@ -343,7 +391,7 @@ bool ViewportWindow::present(
         for (const QRect &r : rects)
             m_copySubBuffer(m_display, winId(), r.x(), size.height() - r.bottom() - 1, r.width(), r.height());
     } else {
-        m_context.swapBuffers(this);
+        m_context->swapBuffers(this);
     }
     m_shown = drawn;
     return drawn;

@@ -2,7 +2,6 @@
 
 #include "boardview/view/BoardFrame.h"
 
-#include <QOpenGLContext>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -11,6 +10,7 @@
 #include <vector>
 
 class QImage;
+class QOpenGLContext;
 class QWidget;
 
 // The OpenGL surface of a board view: a native window of its own, laid over the view's viewport and following its
@@ -74,7 +74,8 @@ private:
 
     QPointer<QWidget> m_viewport;
     QWidget *m_container = nullptr;
-    QOpenGLContext m_context;
+    // Shared by the windows of every board view.
+    QOpenGLContext *m_context = nullptr;
     unsigned m_texture = 0;
     unsigned m_framebuffer = 0;
     QSize m_textureSize;

@@ -639,6 +639,46 @@ void BoardViewDisplay::showsWhatARasterViewShows()
     EXPECT_EVENTUALLY(differing(viewportOnScreen(openGl), again) == 0) << "the picture again";
 }
 
+// The windows of every OpenGL view share one context: each shows its own board as a raster view does, one changed
+// leaves the other as it was, and one that goes leaves the other showing.
+TEST_F(BoardViewDisplay, TwoOpenGlViewsEachShowTheirOwnBoardThroughOneContext)
+{
+    if (BoardViewport::openGlRenderer().isEmpty())
+        GTEST_SKIP() << "no OpenGL context on this display";
+    InteractiveView raster;
+    InteractiveView kept;
+    auto gone = std::make_unique<InteractiveView>();
+    const QList<InteractiveView *> views {&raster, &kept, gone.get()};
+    for (int i = 0; i < views.size(); ++i) {
+        InteractiveView *view = views[i];
+        if (view != &raster)
+            view->useGpuViewport();
+        view->setFrameShape(QFrame::NoFrame);
+        view->move(i % 2 * 640, i / 2 * 420);
+        view->resize(600, 360);
+        ASSERT_TRUE(view->loadData(sampleDrawing(), {}));
+        ASSERT_TRUE(showAndWait(view));
+    }
+    ASSERT_EVENTUALLY(ViewportWindow::of(kept.viewport()) && ViewportWindow::of(gone->viewport()));
+    const QImage whole = viewportOnScreen(raster);
+    EXPECT_EVENTUALLY(differing(viewportOnScreen(kept), whole) == 0);
+    EXPECT_EVENTUALLY(differing(viewportOnScreen(*gone), whole) == 0);
+    const auto zoomIn = [](InteractiveView *view) {
+        const TextPadItem *pad = firstNetPad(*view->drawing());
+        ASSERT_NE(pad, nullptr);
+        view->zoomAll(QRectF(pad->sceneBoundingRect().center() - QPointF(1500, 1500), QSizeF(3000, 3000)));
+    };
+    for (InteractiveView *view : {&raster, gone.get()})
+        zoomIn(view);
+    const QImage zoomed = viewportOnScreen(raster);
+    ASSERT_GT(differing(zoomed, whole), 0);
+    EXPECT_EVENTUALLY(differing(viewportOnScreen(*gone), zoomed) == 0);
+    EXPECT_EQ(differing(viewportOnScreen(kept), whole), 0) << "the other view as it was";
+    gone.reset();
+    zoomIn(&kept);
+    EXPECT_EVENTUALLY(differing(viewportOnScreen(kept), zoomed) == 0) << "after the other view went";
+}
+
 // Taking an OpenGL viewport makes the window build its native window anew. Qt's X11 plugin keeps the native window
 // that a held button was pressed in without learning that it went, and hiding another window of the program, as
 // the floating tool bar is hidden and shown again then, read it after it was freed: a view asked for the viewport

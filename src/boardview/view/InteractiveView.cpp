@@ -25,6 +25,7 @@
 #include "widgets/CustomContextMenu.h"
 #include "widgets/dialogs/MsgBox.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
@@ -87,6 +88,32 @@ protected:
 
 private:
     std::function<void()> m_call;
+};
+
+// Calls a function once, on the turn after the event loop's next wait for events, or after so many milliseconds
+// where it has not waited by then (as a loop that only looks for events does): after what is pending now.
+class WhenIdle : public QObject
+{
+public:
+    WhenIdle(QObject *context, int latestMs, std::function<void()> call) : QObject(context), m_call(std::move(call))
+    {
+        connect(
+            QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            [this] { QTimer::singleShot(0, this, [this] { run(); }); }, Qt::SingleShotConnection);
+        QTimer::singleShot(latestMs, this, [this] { run(); });
+    }
+
+private:
+    void run()
+    {
+        if (std::exchange(m_done, true))
+            return;
+        deleteLater();
+        m_call();
+    }
+
+    std::function<void()> m_call;
+    bool m_done = false;
 };
 
 } // namespace
@@ -273,10 +300,12 @@ void InteractiveView::noteFramePainted()
         return;
     m_framePainted = true;
     // After the frame has gone to the display, on the event loop's next turn.
-    if (m_gpuAfterFrame)
-        QTimer::singleShot(0, this, &InteractiveView::useGpuViewport);
     if (m_labelAfterFrame)
         QTimer::singleShot(0, this, &InteractiveView::startLabelling);
+    // Once the event loop has handled what came meanwhile and would wait for more: the display has the frame and the
+    // labelling has started before the window is made and written whole.
+    if (m_gpuAfterFrame)
+        new WhenIdle(this, GpuAfterFrameMs, [this] { useGpuViewport(); });
 }
 
 void InteractiveView::boardChanged()
@@ -305,7 +334,7 @@ void InteractiveView::useGpuViewport()
         return;
     }
     // The first frame is shown through the raster viewport, whose pixels the window's are: the window, its context
-    // and its first drawing come on the event loop's turn after it.
+    // and its first drawing come once the event loop is idle after it.
     if (!m_framePainted) {
         m_gpuAfterFrame = true;
         return;

@@ -90,7 +90,8 @@ public:
     // from its release on. A view shown for the first time does so where the machine has a hardware renderer and
     // the user has not closed the GPU.
     void useGpuViewport();
-    // Whether the view shows its picture through an OpenGL window, or will from the turn after its first frame.
+    // Whether the view shows its picture through an OpenGL window, or will once the event loop is idle after its
+    // first frame.
     bool paintsThroughOpenGl() const;
 
     // Layers and display switches.
@@ -250,7 +251,9 @@ private:
     static constexpr int LabelAfterFrameMs = 2000;
     bool m_framePainted = false;
     bool m_labelAfterFrame = false;
-    // Asked for the OpenGL viewport before the first frame, which it then follows.
+    // Asked for the OpenGL viewport before the first frame, which it then follows once the event loop is idle, or
+    // this long after it at the latest.
+    static constexpr int GpuAfterFrameMs = 100;
     bool m_gpuAfterFrame = false;
     bool m_labellingStarted = false;
     void startLabelling();

@@ -2,24 +2,31 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
 #include <QOpenGLFunctions>
-#include <QOpenGLTextureBlitter>
 #include <QSurfaceFormat>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <QtGui/qopenglcontext_platform.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
-// Desktop OpenGL's names, which an OpenGL ES 2 header lacks.
+// Names of desktop OpenGL and of OpenGL ES 3, which an OpenGL ES 2 header lacks.
 constexpr GLenum UnpackRowLength = 0x0CF2;
 constexpr GLenum Bgra = 0x80E1;
+constexpr GLenum ReadFramebuffer = 0x8CA8;
+constexpr GLenum DrawFramebuffer = 0x8CA9;
 // The pixels written at once where they are laid out anew first.
 constexpr int StripPixels = 1 << 16;
+// The pixels of the texture through which the back buffer is written where it keeps the picture: some rows of it.
+constexpr int PassagePixels = 1 << 16;
 
 const char *const WindowProperty = "boardViewportWindow";
+bool showingInPart = true;
 // Changed rectangles beyond this many are shown as the one rectangle around them.
 constexpr size_t MaxShownRects = 16;
 
@@ -33,6 +40,56 @@ void toTextureWords(const quint32 *__restrict from, quint32 *__restrict to, int 
 #else
         to[x] = (p << 8) | 0xffu;
 #endif
+    }
+}
+
+QSurfaceFormat windowFormat()
+{
+    // Only colour: the picture is copied in, without depth, stencil or samples.
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setDepthBufferSize(0);
+    format.setStencilBufferSize(0);
+    format.setSamples(0);
+    format.setAlphaBufferSize(0);
+    return format;
+}
+
+// The one context of every board view's window, made with the first of them and freed with the last: the driver
+// keeps a context's state for it, and making one takes a noticeable time.
+struct SharedContext
+{
+    QOpenGLContext *context = nullptr;
+    int windows = 0;
+};
+
+SharedContext &shared()
+{
+    static SharedContext state;
+    return state;
+}
+
+// The context for one more window; null where none that blits framebuffers can be had.
+QOpenGLContext *takeContext()
+{
+    SharedContext &s = shared();
+    if (!s.context) {
+        auto context = std::make_unique<QOpenGLContext>();
+        context->setFormat(windowFormat());
+        // Framebuffer blits came with OpenGL 3.0 and OpenGL ES 3.0.
+        if (!context->create() || context->format().version() < qMakePair(3, 0))
+            return nullptr;
+        s.context = context.release();
+    }
+    ++s.windows;
+    return s.context;
+}
+
+void giveContextBack()
+{
+    SharedContext &s = shared();
+    if (--s.windows == 0) {
+        delete s.context;
+        s.context = nullptr;
     }
 }
 
@@ -50,6 +107,11 @@ ViewportWindow *ViewportWindow::over(QWidget *viewport)
     return window;
 }
 
+void ViewportWindow::setShowingInPart(bool allowed)
+{
+    showingInPart = allowed;
+}
+
 ViewportWindow *ViewportWindow::of(const QWidget *viewport)
 {
     return viewport ? qobject_cast<ViewportWindow *>(viewport->property(WindowProperty).value<QObject *>()) : nullptr;
@@ -59,18 +121,13 @@ ViewportWindow::ViewportWindow(QWidget *viewport) : m_viewport(viewport)
 {
     setSurfaceType(QSurface::OpenGLSurface);
     setFlag(Qt::WindowTransparentForInput);
-    // Only colour: the picture is drawn as one texture, without depth, stencil or samples.
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setDepthBufferSize(0);
-    format.setStencilBufferSize(0);
-    format.setSamples(0);
-    format.setAlphaBufferSize(0);
-    setFormat(format);
-    m_context.setFormat(format);
-    if (!m_context.create())
+    setFormat(windowFormat());
+    m_context = takeContext();
+    if (!m_context)
         return;
-    m_bgra = !m_context.isOpenGLES();
-    findCopySubBuffer();
+    m_bgra = !m_context->isOpenGLES();
+    if (showingInPart)
+        findCopySubBuffer();
     // The container owns the window from here on, and goes with the viewport.
     m_container = QWidget::createWindowContainer(this, viewport);
     m_container->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -87,13 +144,13 @@ ViewportWindow::~ViewportWindow()
 {
     if (m_viewport)
         m_viewport->setProperty(WindowProperty, QVariant());
-    if ((m_texture || m_blitter) && m_context.makeCurrent(this)) {
-        if (m_texture)
-            m_context.functions()->glDeleteTextures(1, &m_texture);
-        if (m_blitter)
-            m_blitter->destroy();
-        m_context.doneCurrent();
+    if (!m_context)
+        return;
+    if (m_texture && m_context->makeCurrent(this)) {
+        freeTexture();
+        m_context->doneCurrent();
     }
+    giveContextBack();
 }
 
 bool ViewportWindow::eventFilter(QObject *watched, QEvent *event)
@@ -107,14 +164,14 @@ void ViewportWindow::findCopySubBuffer()
 {
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !m_context.nativeInterface<QNativeInterface::QGLXContext>())
+    if (!x11 || !m_context->nativeInterface<QNativeInterface::QGLXContext>())
         return;
     using QueryExtensions = const char *(*)(Display *, int);
-    const auto query = reinterpret_cast<QueryExtensions>(m_context.getProcAddress("glXQueryExtensionsString"));
+    const auto query = reinterpret_cast<QueryExtensions>(m_context->getProcAddress("glXQueryExtensionsString"));
     const char *extensions = query ? query(x11->display(), 0) : nullptr;
     if (!extensions || !QByteArray(extensions).split(' ').contains("GLX_MESA_copy_sub_buffer"))
         return;
-    m_copySubBuffer = reinterpret_cast<CopySubBuffer>(m_context.getProcAddress("glXCopySubBufferMESA"));
+    m_copySubBuffer = reinterpret_cast<CopySubBuffer>(m_context->getProcAddress("glXCopySubBufferMESA"));
     m_display = x11->display();
 #endif
 }
@@ -152,23 +209,67 @@ void ViewportWindow::forget()
 void ViewportWindow::release()
 {
     forget();
-    if (m_texture && m_context.makeCurrent(this)) {
-        m_context.functions()->glDeleteTextures(1, &m_texture);
-        m_texture = 0;
+    if (m_texture && m_context->makeCurrent(this))
+        freeTexture();
+}
+
+bool ViewportWindow::makeTexture(const QSize &picture)
+{
+    const QSize wanted = m_copySubBuffer
+        ? QSize(picture.width(), std::clamp(PassagePixels / picture.width(), 1, picture.height()))
+        : picture;
+    if (m_texture && m_textureSize == wanted)
+        return true;
+    freeTexture();
+    QOpenGLFunctions *gl = m_context->functions();
+    gl->glGenTextures(1, &m_texture);
+    gl->glBindTexture(GL_TEXTURE_2D, m_texture);
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Of the driver's choice for pixels laid out as they are written, so that it copies them as they are, and
+    // copies them on into the back buffer as they are where that is of the same layout.
+    gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, wanted.width(), wanted.height(), 0, m_bgra ? Bgra : GL_RGBA,
+        GL_UNSIGNED_BYTE, nullptr);
+    gl->glBindTexture(GL_TEXTURE_2D, 0);
+    gl->glGenFramebuffers(1, &m_framebuffer);
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture, 0);
+    const bool complete = gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, m_context->defaultFramebufferObject());
+    if (!complete) {
+        freeTexture();
+        return false;
     }
+    m_textureSize = wanted;
+    return true;
+}
+
+void ViewportWindow::freeTexture()
+{
+    QOpenGLFunctions *gl = m_context->functions();
+    if (m_framebuffer)
+        gl->glDeleteFramebuffers(1, &m_framebuffer);
+    if (m_texture)
+        gl->glDeleteTextures(1, &m_texture);
+    m_framebuffer = 0;
+    m_texture = 0;
+    m_textureSize = QSize();
+    m_size = QSize();
 }
 
 bool ViewportWindow::finish()
 {
-    if (!m_shown || !m_context.makeCurrent(this))
+    if (!m_shown || !m_context->makeCurrent(this))
         return false;
-    m_context.functions()->glFinish();
+    m_context->functions()->glFinish();
     return true;
 }
 
 void ViewportWindow::writeRect(const QImage &image, const QRect &pixels, const QPoint &at)
 {
-    QOpenGLFunctions *gl = m_context.functions();
+    QOpenGLFunctions *gl = m_context->functions();
     gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (m_bgra) {
         // The picture's own bytes are blue, green, red and alpha: written as they lie, rows of the image apart.
@@ -193,41 +294,44 @@ void ViewportWindow::writeRect(const QImage &image, const QRect &pixels, const Q
     }
 }
 
+void ViewportWindow::copyToBuffer(const QRect &fromTexture, const QPoint &at, int height)
+{
+    // The texture's first row is the top one of what it holds; the back buffer's first row is its bottom one.
+    m_context->extraFunctions()->glBlitFramebuffer(fromTexture.left(), fromTexture.top(), fromTexture.right() + 1,
+        fromTexture.bottom() + 1, at.x(), height - at.y(), at.x() + fromTexture.width(),
+        height - at.y() - fromTexture.height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void ViewportWindow::drawRect(const QImage &image, const QRect &pixels, const QPoint &at, int height)
+{
+    const int rows = m_textureSize.height();
+    for (int top = 0; top < pixels.height(); top += rows) {
+        const int n = std::min(rows, pixels.height() - top);
+        writeRect(image, QRect(pixels.left(), pixels.top() + top, pixels.width(), n), QPoint());
+        copyToBuffer(QRect(0, 0, pixels.width(), n), at + QPoint(0, top), height);
+    }
+}
+
 bool ViewportWindow::present(
     const QImage &picture, const BoardFrame::Changed &changed, const QImage *piece, const QPoint &pieceAt)
 {
     const QSize size = picture.size();
     if (!m_container || !isExposed() || picture.format() != QImage::Format_RGB32
-        || size != this->size() * devicePixelRatio() || !m_context.makeCurrent(this)) {
+        || size != this->size() * devicePixelRatio() || !m_context->makeCurrent(this) || !makeTexture(size)) {
         forget();
         return false;
     }
-    QOpenGLFunctions *gl = m_context.functions();
+    QOpenGLFunctions *gl = m_context->functions();
     // Errors left by others, a few at most.
     for (int i = 0; i < 8 && gl->glGetError() != GL_NO_ERROR; ++i) { }
-    if (!m_blitter) {
-        m_blitter = std::make_unique<QOpenGLTextureBlitter>();
-        if (!m_blitter->create()) {
-            m_blitter.reset();
-            return false;
-        }
-    }
+    // Where the back buffer's rectangles can be shown by themselves it keeps the picture, never swapped: only the
+    // rectangles that changed are written and shown. Else the texture keeps the picture, only the rectangles that
+    // changed are written into it, and it is copied whole before the buffers are swapped.
+    const bool inPart = m_copySubBuffer != nullptr;
     const QRect all(QPoint(), size);
+    const bool holds = inPart ? m_shown && m_bufferSize == size : m_size == size;
     std::vector<QRect> rects;
-    if (m_size != size || !m_texture) {
-        if (!m_texture)
-            gl->glGenTextures(1, &m_texture);
-        gl->glBindTexture(GL_TEXTURE_2D, m_texture);
-        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        // Of the driver's choice for pixels laid out as they are written, so that it copies them as they are.
-        gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, m_bgra ? Bgra : GL_RGBA,
-            GL_UNSIGNED_BYTE, nullptr);
-        m_size = size;
-        rects.push_back(all);
-    } else if (changed.whole) {
+    if (!holds || changed.whole) {
         rects.push_back(all);
     } else {
         const qreal ratio = picture.devicePixelRatio();
@@ -246,55 +350,48 @@ bool ViewportWindow::present(
     // The display still shows the window as it was drawn last, which nothing has covered since.
     if (rects.empty() && !piece && m_shown)
         return true;
-    gl->glBindTexture(GL_TEXTURE_2D, m_texture);
-    for (const QRect &r : rects)
-        writeRect(picture, r, r.topLeft());
-    if (piece) {
-        const QRect at = QRect(pieceAt, piece->size()) & all;
-        if (!at.isEmpty()) {
-            writeRect(*piece, at.translated(-pieceAt), at.topLeft());
-            m_over.push_back(at);
-            rects.push_back(at);
-        }
-    }
-    gl->glBindTexture(GL_TEXTURE_2D, 0);
-    // Where the back buffer's rectangles can be shown by themselves it keeps the picture, never swapped: only the
-    // rectangles that changed are drawn and shown. Else the whole picture is drawn and the buffers swapped.
-    const bool inPart = m_copySubBuffer && m_shown && !rects.empty();
-    if (!inPart) {
-        rects.assign(1, all);
-    } else if (rects.size() > MaxShownRects) {
-        QRect bounds;
-        for (const QRect &r : rects)
-            bounds |= r;
-        rects.assign(1, bounds);
-    }
     // The driver makes the back buffer anew for another size of the window only at a swap, after which it holds
     // nothing: the buffers are swapped once first and the whole picture drawn.
-    if (m_copySubBuffer && m_bufferSize.isValid() && m_bufferSize != size)
-        m_context.swapBuffers(this);
+    if (inPart && m_bufferSize.isValid() && m_bufferSize != size)
+        m_context->swapBuffers(this);
     m_bufferSize = size;
-    gl->glViewport(0, 0, size.width(), size.height());
-    gl->glDisable(GL_BLEND);
-    if (inPart)
-        gl->glEnable(GL_SCISSOR_TEST);
-    m_blitter->bind();
-    for (const QRect &r : rects) {
-        if (inPart)
-            gl->glScissor(r.x(), size.height() - r.bottom() - 1, r.width(), r.height());
-        m_blitter->blit(
-            m_texture, QOpenGLTextureBlitter::targetTransform(QRectF(all), all), QOpenGLTextureBlitter::OriginTopLeft);
+    const QRect pieceRect = piece ? QRect(pieceAt, piece->size()) & all : QRect();
+    gl->glBindTexture(GL_TEXTURE_2D, m_texture);
+    gl->glBindFramebuffer(ReadFramebuffer, m_framebuffer);
+    gl->glBindFramebuffer(DrawFramebuffer, m_context->defaultFramebufferObject());
+    if (inPart) {
+        for (const QRect &r : rects)
+            drawRect(picture, r, r.topLeft(), size.height());
+        if (!pieceRect.isEmpty()) {
+            drawRect(*piece, pieceRect.translated(-pieceAt), pieceRect.topLeft(), size.height());
+            rects.push_back(pieceRect);
+        }
+    } else {
+        for (const QRect &r : rects)
+            writeRect(picture, r, r.topLeft());
+        m_size = size;
+        if (!pieceRect.isEmpty())
+            writeRect(*piece, pieceRect.translated(-pieceAt), pieceRect.topLeft());
+        copyToBuffer(all, QPoint(), size.height());
     }
-    m_blitter->release();
-    gl->glDisable(GL_SCISSOR_TEST);
+    if (!pieceRect.isEmpty())
+        m_over.push_back(pieceRect);
+    gl->glBindTexture(GL_TEXTURE_2D, 0);
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, m_context->defaultFramebufferObject());
     const bool drawn = gl->glGetError() == GL_NO_ERROR;
     if (!drawn) {
         forget();
-    } else if (m_copySubBuffer) {
+    } else if (inPart) {
+        if (rects.size() > MaxShownRects) {
+            QRect bounds;
+            for (const QRect &r : rects)
+                bounds |= r;
+            rects.assign(1, bounds);
+        }
         for (const QRect &r : rects)
             m_copySubBuffer(m_display, winId(), r.x(), size.height() - r.bottom() - 1, r.width(), r.height());
     } else {
-        m_context.swapBuffers(this);
+        m_context->swapBuffers(this);
     }
     m_shown = drawn;
     return drawn;

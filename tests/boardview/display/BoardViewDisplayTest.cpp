@@ -242,6 +242,9 @@ protected:
         ASSERT_EVENTUALLY(ViewportWindow::of(openGl.viewport()) != nullptr);
     }
 
+    // A raster view and an OpenGL one through changes of the board, the view and its size.
+    static void showsWhatARasterViewShows();
+
     // The display's pointer over a point of the board.
     static bool pointerTo(InteractiveView *view, const QPointF &scenePoint)
     {
@@ -543,10 +546,23 @@ TEST_F(BoardViewDisplay, ARasterViewFollowsEveryChangeOfTheBoardAsAPictureDrawnA
 // part, whole or not at all: what changed of the picture goes to the framebuffer, which keeps the rest. What the
 // picture leaves for the view to paint, an item with children, still shows, and once it is gone the picture shows
 // again.
+// Where the driver shows rectangles of the back buffer by themselves, the window writes only what changed into it and
+// shows that; elsewhere it keeps the picture in a texture and swaps whole frames. Either shows every pixel as the
+// raster view does.
 TEST_F(BoardViewDisplay, AnOpenGlViewShowsWhatARasterViewShowsThroughEveryChange)
 {
     if (BoardViewport::openGlRenderer().isEmpty())
         GTEST_SKIP() << "no OpenGL context on this display";
+    for (const bool inPart : {true, false}) {
+        SCOPED_TRACE(inPart ? "shown in part" : "whole frames swapped");
+        ViewportWindow::setShowingInPart(inPart);
+        showsWhatARasterViewShows();
+        ViewportWindow::setShowingInPart(true);
+    }
+}
+
+void BoardViewDisplay::showsWhatARasterViewShows()
+{
     InteractiveView raster;
     InteractiveView openGl;
     ASSERT_NO_FATAL_FAILURE(showRasterAndOpenGl(raster, openGl));
@@ -621,6 +637,46 @@ TEST_F(BoardViewDisplay, AnOpenGlViewShowsWhatARasterViewShowsThroughEveryChange
     }
     const QImage again = viewportOnScreen(raster);
     EXPECT_EVENTUALLY(differing(viewportOnScreen(openGl), again) == 0) << "the picture again";
+}
+
+// The windows of every OpenGL view share one context: each shows its own board as a raster view does, one changed
+// leaves the other as it was, and one that goes leaves the other showing.
+TEST_F(BoardViewDisplay, TwoOpenGlViewsEachShowTheirOwnBoardThroughOneContext)
+{
+    if (BoardViewport::openGlRenderer().isEmpty())
+        GTEST_SKIP() << "no OpenGL context on this display";
+    InteractiveView raster;
+    InteractiveView kept;
+    auto gone = std::make_unique<InteractiveView>();
+    const QList<InteractiveView *> views {&raster, &kept, gone.get()};
+    for (int i = 0; i < views.size(); ++i) {
+        InteractiveView *view = views[i];
+        if (view != &raster)
+            view->useGpuViewport();
+        view->setFrameShape(QFrame::NoFrame);
+        view->move(i % 2 * 640, i / 2 * 420);
+        view->resize(600, 360);
+        ASSERT_TRUE(view->loadData(sampleDrawing(), {}));
+        ASSERT_TRUE(showAndWait(view));
+    }
+    ASSERT_EVENTUALLY(ViewportWindow::of(kept.viewport()) && ViewportWindow::of(gone->viewport()));
+    const QImage whole = viewportOnScreen(raster);
+    EXPECT_EVENTUALLY(differing(viewportOnScreen(kept), whole) == 0);
+    EXPECT_EVENTUALLY(differing(viewportOnScreen(*gone), whole) == 0);
+    const auto zoomIn = [](InteractiveView *view) {
+        const TextPadItem *pad = firstNetPad(*view->drawing());
+        ASSERT_NE(pad, nullptr);
+        view->zoomAll(QRectF(pad->sceneBoundingRect().center() - QPointF(1500, 1500), QSizeF(3000, 3000)));
+    };
+    for (InteractiveView *view : {&raster, gone.get()})
+        zoomIn(view);
+    const QImage zoomed = viewportOnScreen(raster);
+    ASSERT_GT(differing(zoomed, whole), 0);
+    EXPECT_EVENTUALLY(differing(viewportOnScreen(*gone), zoomed) == 0);
+    EXPECT_EQ(differing(viewportOnScreen(kept), whole), 0) << "the other view as it was";
+    gone.reset();
+    zoomIn(&kept);
+    EXPECT_EVENTUALLY(differing(viewportOnScreen(kept), zoomed) == 0) << "after the other view went";
 }
 
 // Taking an OpenGL viewport makes the window build its native window anew. Qt's X11 plugin keeps the native window

@@ -96,6 +96,10 @@ void FunAreaPage::buildForm()
     m_pageArea->setWidgetResizable(true);
     m_pageArea->setMinimumWidth(PageLeastWidth);
     m_pageArea->setWidget(m_stack);
+    // The pages stand on the function area's own ground, as they did before they scrolled: the area makes the
+    // widget it scrolls fill its background, with the palette's light window colour in the dark theme too.
+    m_stack->setAutoFillBackground(false);
+    m_pageArea->viewport()->setAutoFillBackground(false);
     m_stack->installEventFilter(this);
     m_pageArea->installEventFilter(this);
     layout->addWidget(m_pageArea);

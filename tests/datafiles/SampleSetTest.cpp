@@ -500,3 +500,60 @@ TEST_F(SampleSetTest, EveryPageFindsItsContentInTheSample)
         brands.append(node.nameKey);
     EXPECT_TRUE(brands.filter(QStringLiteral("Gas_Car")).size() > 0);
 }
+
+// The English interface shows the English half of every text that comes in two languages, and shows the one
+// text of a record that has no other (a bus device's name, the storage-chip table) as it stands: none of these
+// holds Chinese. Texts that a file holds once for every language carry both by design and are left out here.
+TEST_F(SampleSetTest, EveryTextTheEnglishInterfaceShowsIsEnglish)
+{
+    QStringList chinese;
+    const auto check = [&](const QString &text, const char *what) {
+        if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x3000; }))
+            chinese.append(QStringLiteral("%1: %2").arg(QLatin1String(what), text));
+    };
+
+    EXPECT_FALSE(CKolFileRW::uncompressBus());
+    ASSERT_FALSE(g_busAllRecords.isEmpty());
+    for (const CKolBusData *record : std::as_const(g_busAllRecords)) {
+        check(record->deviceName, "bus device");
+        check(record->busText4, "bus remark");
+    }
+    EXPECT_FALSE(CKolFileRW::uncompressFaultTickets());
+    for (const FaultTicket &ticket : std::as_const(g_faultTickets))
+        check(ticket.englishName, "fault ticket");
+
+    for (const SampleContent::Catalogue &catalogue :
+        {SampleContent::phoneCatalogue(), SampleContent::vehicleCatalogue()}) {
+        for (const LanInfo &name : catalogue.categories)
+            check(name.englishName, "catalogue name");
+        for (const SampleContent::Model &model : catalogue.models) {
+            const SampleBoard::Board board
+                = SampleBoard::generate(SampleContent::boardSize(model, 120), model.boardKey);
+            const SampleWriters::SignalChainData chain = SampleContent::signalChain(model, board);
+            for (const SignalLine &line : chain.lines)
+                check(line.englishName, "signal line");
+            for (const SignalClass &kind : chain.classes)
+                check(kind.englishName, "signal class");
+            // The ISP root is named by its built-in key, which the program shows translated.
+            for (const SignalNode &node : chain.nodes)
+                if (node.englishName != QStringLiteral("ISP测试点"))
+                    check(node.englishName, "chain node");
+            const SampleContent::ReferenceData references = SampleContent::referenceData(board);
+            for (const QList<AnnotationRecord> &list : {references.parts, references.nets})
+                for (const AnnotationRecord &annotation : list)
+                    check(annotation.englishText, "annotation");
+        }
+        check(SampleContent::updateLog(QLatin1String("EN"), catalogue), "update notes");
+    }
+    for (const QString &field : QString::fromUtf8(SampleContent::storageChipTable({})).split(u';'))
+        check(field, "storage chip");
+    for (const SampleContent::StationFirmware &firmware : SampleContent::stationFirmware())
+        check(firmware.descriptionEn, "firmware");
+
+    const QJsonObject fixture = SampleContent::standinFixture(120);
+    for (const QJsonValue &curve : fixture.value(QLatin1String("curves")).toArray())
+        check(curve[QLatin1String("characteristicValue")].toString(), "boot curve");
+    for (const QJsonValue &note : fixture.value(QLatin1String("faultNotes")).toArray())
+        check(note[QLatin1String("descEn")].toString(), "fault note");
+    EXPECT_TRUE(chinese.isEmpty()) << qPrintable(chinese.join(u'\n'));
+}

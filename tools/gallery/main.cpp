@@ -13,6 +13,7 @@
 #include "widgets/ScrollArea.h"
 #include "widgets/SearchBox.h"
 #include "widgets/SplashScreen.h"
+#include "widgets/Theme.h"
 #include "widgets/animated/Gauges.h"
 #include "widgets/animated/RotatingWidgets.h"
 #include "widgets/animated/SlidingWidget.h"
@@ -138,7 +139,8 @@ QWidget *comboBoxes()
     general->setFixedSize(90, 26);
     general->setStyleSheet(g_darkTheme
             ? QStringLiteral("QComboBox{color:white;background:#1e2228;border:1px solid #3df3f7;padding-left:6px;}")
-            : QStringLiteral("QComboBox{color:#217bfd;background:white;border:1px solid #217bfd;padding-left:6px;}"));
+            : QStringLiteral("QComboBox{color:%1;background:white;border:1px solid %1;padding-left:6px;}")
+                  .arg(lightPageAccent().name()));
     auto *language = new LanCombox;
     language->addItems({"English", "简体中文", "繁體中文（台灣）"});
     language->setCurrentIndex(1);

@@ -48,13 +48,13 @@ void waitProcessingEvents(int milliseconds)
     loop.exec();
 }
 
-void centerWidgetOnScreen(QWidget *widget)
+void centerWidgetOnScreen(QWidget *widget, const QWidget *window)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    widget->move((area.width() - widget->width()) / 2, (area.height() - widget->height()) / 2);
+    widget->move(area.x() + (area.width() - widget->width()) / 2, area.y() + (area.height() - widget->height()) / 2);
 }
 
 void setSheet(QWidget *widget, const QString &sheet)

@@ -19,8 +19,10 @@ void setWidgetTextColor(QWidget *widget, const QColor &colour);
 // Returns once that many milliseconds have passed, processing the events that arrive meanwhile.
 void waitProcessingEvents(int milliseconds);
 
-// Moves the widget to the middle of the primary screen's available area, measured from (0, 0).
-void centerWidgetOnScreen(QWidget *widget);
+// Moves the widget to the middle of the available area of the screen that shows the given window, the primary
+// screen when there is none: the area's own origin counts, so a panel along the top or left edge or a second
+// screen beside the first does not shift the widget off the middle.
+void centerWidgetOnScreen(QWidget *widget, const QWidget *window = nullptr);
 
 // Sets the style sheet only when it differs from the one the widget has: setting one re-polishes the widget
 // and its children even when the text is the same.

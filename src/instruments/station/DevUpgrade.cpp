@@ -299,6 +299,8 @@ void DevUpgrade::onRecord(int kind)
     if (kind != Details || !m_mirror || !m_page || !m_page->isHidden())
         return;
     emit TransmitSignals::instance()->sg_transpage_dialog_show();
-    centerWidgetOnScreen(m_page);
+    centerWidgetOnScreen(m_page, window());
+    // A page that was minimised when the mirror ended would come back minimised, out of sight, with the switch on.
+    m_page->setWindowState(m_page->windowState() & ~Qt::WindowMinimized);
     m_page->show();
 }

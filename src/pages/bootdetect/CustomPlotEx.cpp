@@ -74,7 +74,7 @@ QPen CustomPlotEx::pen(const QColor &color) const
 
 void CustomPlotEx::Init()
 {
-    setBackground(QBrush(QColor(8, 32, 60)));
+    setBackground(QBrush(ground()));
     loadPlotSettings();
     legend->setTextColor(Qt::white);
     legend->setBorderPen(QPen(Qt::white, 1, Qt::DashLine));
@@ -92,7 +92,7 @@ void CustomPlotEx::Init()
         caption->setPositionAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom);
         caption->setText(QLatin1String(unit));
         caption->setFont(captionFont);
-        caption->setColor(right ? Qt::red : Qt::white);
+        caption->setColor(right ? voltageInk() : QColor(Qt::white));
         caption->setPen(Qt::NoPen);
         caption->setBrush(Qt::NoBrush);
     }
@@ -118,9 +118,9 @@ void CustomPlotEx::Init()
     yAxis2->setSubTickPen(QPen(Qt::red, 1));
     yAxis2->setTickLabelSide(QCPAxis::lsInside);
     yAxis2->setLabelPadding(10);
-    xAxis2->setTickLabelColor(Qt::red);
+    xAxis2->setTickLabelColor(voltageInk());
     xAxis2->grid()->setVisible(false);
-    yAxis2->setTickLabelColor(Qt::red);
+    yAxis2->setTickLabelColor(voltageInk());
     yAxis2->grid()->setPen(QPen(QColor(255, 0, 0), 1, Qt::DashLine));
     yAxis2->setVisible(true);
 

@@ -57,6 +57,10 @@ public:
 
     explicit CustomPlotEx(QWidget *parent = nullptr);
 
+    // The dark ground in both themes, and the red of the voltage axis's texts, light enough to read on it.
+    static QColor ground() { return QColor(8, 32, 60); }
+    static QColor voltageInk() { return QColor(255, 77, 77); }
+
     Settings PlotSettings;
 
     void loadPlotSettings();

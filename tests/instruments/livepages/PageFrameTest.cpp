@@ -180,11 +180,16 @@ TEST_F(PageFrame, EnterAndEscapeAreSwallowedOnTheHotAirPage)
     }
 }
 
-TEST(WindowHelpers, CentresOnTheAvailableAreaOfThePrimaryScreen)
+TEST(WindowHelpers, CentresOnTheAvailableAreaOfTheWindowsScreen)
 {
     QWidget widget;
     widget.resize(535, 361);
-    centerWidgetOnScreen(&widget);
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(widget.pos(), QPoint((area.width() - 535) / 2, (area.height() - 361) / 2));
+    QWidget window;
+    const QWidget *const windows[] = {nullptr, &window};
+    for (const QWidget *near : windows) {
+        widget.move(0, 0);
+        centerWidgetOnScreen(&widget, near);
+        const QRect area = (near ? near->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+        EXPECT_EQ(widget.pos(), area.topLeft() + QPoint((area.width() - 535) / 2, (area.height() - 361) / 2));
+    }
 }

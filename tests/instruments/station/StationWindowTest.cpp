@@ -147,6 +147,31 @@ TEST_F(StationWindow, TheMirrorSwitchStreamsTheStationIntoItsLivePageAndTheClose
     EXPECT_EQ(hotAir->commands(), (QList<quint16> {StationFrames::StartStream, StationFrames::StopStream}));
 }
 
+TEST_F(StationWindow, ALivePageMinimisedWhenTheMirrorEndedComesBackWholeInTheMiddleOfTheScreen)
+{
+    Dev_Upgrade window;
+    ASSERT_EVENTUALLY(deviceOn(*hotAir));
+    DevUpgrade *page = window.page(deviceOn(*hotAir)->systemLocation);
+    TransferPageSlotDialog *live = page->livePage();
+    page->mirrorSwitch()->click();
+    ASSERT_EVENTUALLY(hotAir->streaming());
+    hotAir->sendDetail(hotAirDetail(343, 350));
+    ASSERT_EVENTUALLY(!live->isHidden());
+    live->showMinimized();
+    live->move(0, 0);
+    page->mirrorSwitch()->click();
+    ASSERT_TRUE(live->isHidden());
+
+    page->mirrorSwitch()->click();
+    ASSERT_EVENTUALLY(hotAir->streaming());
+    hotAir->sendDetail(hotAirDetail(344, 350));
+    ASSERT_EVENTUALLY(!live->isHidden());
+    EXPECT_FALSE(live->isMinimized());
+    const QRect area = window.screen()->availableGeometry();
+    EXPECT_EQ(
+        live->pos(), area.topLeft() + QPoint((area.width() - live->width()) / 2, (area.height() - live->height()) / 2));
+}
+
 TEST_F(StationWindow, SwitchingSuppliesOffOrUnpluggingRemovesTheSupplyAndItsMirror)
 {
     Dev_Upgrade window;

@@ -1,5 +1,6 @@
 #include "pages/bootdetect/PlotHelpers.h"
 #include "pages/bootdetect/CustomPlotEx.h"
+#include "widgets/Theme.h"
 
 #include "support/Eventually.h"
 
@@ -114,6 +115,22 @@ TEST(KlvPlot, TheUnitCaptionsStandAboveTheTickLabels)
         EXPECT_GE(caption->top->pixelPosition().y(), 0) << "inside the plot";
     }
     EXPECT_EQ(captions, 2);
+}
+
+// The plot keeps its dark ground in both themes; every text on it reads there.
+TEST(KlvPlot, EveryTextReadsOnTheDarkGround)
+{
+    CustomPlotEx plot;
+    for (const QCPAxis *axis : {plot.xAxis, plot.yAxis, plot.yAxis2})
+        EXPECT_GE(contrastRatio(axis->tickLabelColor(), CustomPlotEx::ground()), 4.5) << axis->axisType();
+    int texts = 0;
+    for (int i = 0; i < plot.itemCount(); ++i) {
+        if (auto *text = qobject_cast<QCPItemText *>(plot.item(i))) {
+            ++texts;
+            EXPECT_GE(contrastRatio(text->color(), CustomPlotEx::ground()), 4.5) << text->text().toStdString();
+        }
+    }
+    EXPECT_EQ(texts, 5) << "the unit captions and the legend's names";
 }
 
 TEST(KlvPlot, LeavesOutTheTickLabelsTheAxisRectWouldCut)

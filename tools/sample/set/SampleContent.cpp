@@ -67,7 +67,7 @@ struct StorageChip
 constexpr StorageChip StorageChips[] = {
     {"KIOXIA THGAF9G9L4LBAIR", "64GB", "NAND", "KIOXIA", "UFS", "4GB", "LPDDR4X", "-"},
     {"SanDisk SDRGJHIDR-128G", "128GB", "NAND", "SanDisk", "UFS", "6GB", "LPDDR4X", "-"},
-    {"Hynix H9HQ15AFAMBDAR", "256GB", "UFS", "SK hynix", "UFS", "8GB", "LPDDR5", "双面 BGA"},
+    {"Hynix H9HQ15AFAMBDAR", "256GB", "UFS", "SK hynix", "UFS", "8GB", "LPDDR5", "2-sided BGA"},
 };
 // The storage part on every sample board.
 const char *const StoragePart = "U3000";
@@ -494,6 +494,8 @@ QList<MotherboardCode> motherboardCodes(const QList<Model> &models)
 
 QList<CKolBusData> busData(const QList<Model> &models)
 {
+    // A device's name is the one text of its record that every interface language shows: its part and what the
+    // trade calls it, without Chinese; the remarks come in each language.
     QList<CKolBusData> records;
     qint32 id = 1;
     for (const Model &model : models) {
@@ -505,11 +507,11 @@ QList<CKolBusData> busData(const QList<Model> &models)
             const char *sda;
             const char *scl;
             qint32 kind;
-        } rows[] = {{"UART", "AP 调试串口 AP debug UART", "U1000-0~", "U1000.A1", "U1000.A2", 0},
-            {"I2C", "U3300 充电芯片 charger", "U3300-9~U2100-0~", "U3300.A1", "U3300.A2", 0},
-            {"I2C", "U5000 音频 audio", "U5000-3~", "U5000.A1", "U5000.A2", 1},
+        } rows[] = {{"UART", "AP UART", "U1000-0~", "U1000.A1", "U1000.A2", 0},
+            {"I2C", "U3300 Charger", "U3300-9~U2100-0~", "U3300.A1", "U3300.A2", 0},
+            {"I2C", "U5000 Audio", "U5000-3~", "U5000.A1", "U5000.A2", 1},
             {"EEPROM", "U3100 EEPROM", "U3100-5~", "U3100.A1", "U3100.A2", 0},
-            {"SPI", "U3000 闪存 NAND", "U3000-1~", "U3000.A1", "U3000.A2", 9}};
+            {"SPI", "U3000 NAND", "U3000-1~", "U3000.A1", "U3000.A2", 9}};
         for (const auto &row : rows) {
             CKolBusData r;
             r.modelKey = model.nameKey;

@@ -139,6 +139,8 @@ void FunAreaPage::buildForm()
     contentsLayout->setContentsMargins(0, 0, 5, 0);
     auto *group = new QWidget(contents);
     group->setObjectName(QStringLiteral("funAreaBtnGroup"));
+    // The captions' look, taken once by the column for all its buttons.
+    group->setStyleSheet(PushButton::funAreaCaptionRules());
     auto *buttons = new QVBoxLayout(group);
     buttons->setObjectName(QStringLiteral("verticalLayout_2"));
     buttons->setSpacing(0);

@@ -81,6 +81,28 @@ Shell &shell()
     return made;
 }
 
+// Whether a widget has painted since it was watched.
+struct PaintSeen : QObject
+{
+    explicit PaintSeen(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+    bool painted = false;
+};
+
+// Events handled until the board view has painted its first frame, as a tab's opening paints it.
+void untilPainted(const PaintSeen &board)
+{
+    QCoreApplication::processEvents();
+    QElapsedTimer waited;
+    waited.start();
+    while (!board.painted && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 void settle()
 {
     QCoreApplication::processEvents();
@@ -94,7 +116,8 @@ qint64 openTab(Shell &s)
     QElapsedTimer timer;
     timer.start();
     s.window->doTreeItemDoubleClicked(s.board, QString());
-    QCoreApplication::processEvents();
+    const PaintSeen board(g_currentBoardView->viewport());
+    untilPainted(board);
     const qint64 elapsed = timer.nsecsElapsed();
     s.window->closeTab(s.window->tabCount() - 1);
     settle();
@@ -102,7 +125,7 @@ qint64 openTab(Shell &s)
 }
 
 // Its board page and schematic alone, side by side at the size the tab gives them, in a window already on the
-// screen as the main window is: both sides paint what they made.
+// screen as the main window is: both sides paint what they made, the board view its first frame as in the tab.
 qint64 openAlone(int board)
 {
     auto host = std::make_unique<QWidget>();
@@ -114,13 +137,14 @@ qint64 openAlone(int board)
     QElapsedTimer timer;
     timer.start();
     auto *page = new PcbPage(board, QString(), host.get());
+    const PaintSeen painted(page->graphicsView()->viewport());
     auto *schematic = new FunAreaSchematicPage(host.get());
     schematic->setIndex(board);
     schematic->loadData(board);
     layout->addWidget(page, 3);
     layout->addWidget(schematic, 1);
     page->graphicsView()->loadDataTask();
-    QCoreApplication::processEvents();
+    untilPainted(painted);
     const qint64 elapsed = timer.nsecsElapsed();
     host.reset();
     settle();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -46,7 +47,27 @@ QRectF sceneBounds(const QGraphicsItem *item)
     return item->boundingRect().normalized().translated(item->pos());
 }
 
+// The nearest single-precision value at or below, or at or above, a value.
+float atOrBelow(double value)
+{
+    const float near = float(value);
+    return double(near) > value ? std::nextafter(near, -std::numeric_limits<float>::infinity()) : near;
+}
+
+float atOrAbove(double value)
+{
+    const float near = float(value);
+    return double(near) < value ? std::nextafter(near, std::numeric_limits<float>::infinity()) : near;
+}
+
 } // namespace
+
+LayerItems::Bounds::Bounds(const QRectF &exact)
+    : left(atOrBelow(exact.left()))
+    , top(atOrBelow(exact.top()))
+    , right(atOrAbove(exact.right()))
+    , bottom(atOrAbove(exact.bottom()))
+{ }
 
 LayerItems::~LayerItems()
 {
@@ -88,11 +109,13 @@ void LayerItems::index() const
         return;
     m_indexed = true;
     const size_t n = m_items.size();
-    m_bounds.resize(n);
+    m_bounds.clear();
+    m_bounds.reserve(n);
     m_united = QRectF();
     for (size_t i = 0; i < n; ++i) {
-        m_bounds[i] = sceneBounds(m_items[i]);
-        m_united = i == 0 ? m_bounds[i] : unite(m_united, m_bounds[i]);
+        const QRectF exact = sceneBounds(m_items[i]);
+        m_bounds.emplace_back(exact);
+        m_united = i == 0 ? exact : unite(m_united, exact);
     }
     m_columns = m_rows = 0;
     m_cellStart.clear();
@@ -114,7 +137,7 @@ void LayerItems::index() const
     m_cellStart.assign(size_t(m_columns) * m_rows + 1, 0);
     std::vector<char> large(n, 0);
     for (size_t i = 0; i < n; ++i) {
-        const auto [c0, c1, r0, r1] = cellsOf(m_bounds[i]);
+        const auto [c0, c1, r0, r1] = cellsOf(m_bounds[i].rect());
         if ((c1 - c0 + 1) * (r1 - r0 + 1) > LargeCells) {
             large[i] = 1;
             m_large.push_back(int(i));
@@ -132,7 +155,7 @@ void LayerItems::index() const
     for (size_t i = 0; i < n; ++i) {
         if (large[i])
             continue;
-        const auto [c0, c1, r0, r1] = cellsOf(m_bounds[i]);
+        const auto [c0, c1, r0, r1] = cellsOf(m_bounds[i].rect());
         for (int r = r0; r <= r1; ++r) {
             for (int c = c0; c <= c1; ++c)
                 m_cellItems[fill[size_t(r) * m_columns + c]++] = int(i);
@@ -149,7 +172,7 @@ void LayerItems::candidates(const QRectF &area, std::vector<int> &out) const
     const int n = int(m_items.size());
     if (m_columns == 0 || area.contains(m_united)) {
         for (int i = 0; i < n; ++i) {
-            if (touches(area, m_bounds[i]))
+            if (m_bounds[i].meets(area))
                 out.push_back(i);
         }
         return;
@@ -161,13 +184,13 @@ void LayerItems::candidates(const QRectF &area, std::vector<int> &out) const
         for (int c = c0; c <= c1; ++c) {
             const size_t cell = size_t(r) * m_columns + c;
             for (int k = m_cellStart[cell]; k < m_cellStart[cell + 1]; ++k) {
-                if (touches(area, m_bounds[m_cellItems[k]]))
+                if (m_bounds[m_cellItems[k]].meets(area))
                     out.push_back(m_cellItems[k]);
             }
         }
     }
     for (const int i : m_large) {
-        if (touches(area, m_bounds[i]))
+        if (m_bounds[i].meets(area))
             out.push_back(i);
     }
     std::sort(out.begin(), out.end());
@@ -199,7 +222,7 @@ void LayerItems::candidates(const std::vector<QRectF> &areas, std::vector<int> &
         return;
     const unsigned stamp = nextStamp();
     const auto take = [&](int i, const QRectF &area) {
-        if (m_seen[i] != stamp && touches(area, m_bounds[i])) {
+        if (m_seen[i] != stamp && m_bounds[i].meets(area)) {
             m_seen[i] = stamp;
             out.push_back(i);
         }
@@ -230,9 +253,12 @@ void LayerItems::candidates(const std::vector<QRectF> &areas, std::vector<int> &
 void LayerItems::visit(const QRectF &area, const std::function<void(QGraphicsItem *)> &visitor) const
 {
     std::vector<int> found;
-    candidates(area.normalized(), found);
-    for (const int i : found)
-        visitor(m_items[i]);
+    const QRectF asked = area.normalized();
+    candidates(asked, found);
+    for (const int i : found) {
+        if (touches(asked, sceneBounds(m_items[i])))
+            visitor(m_items[i]);
+    }
 }
 
 QGraphicsItem *LayerItems::topmostAt(const QPointF &point) const
@@ -253,8 +279,10 @@ std::vector<QGraphicsItem *> LayerItems::boundsAt(const QPointF &point) const
     candidates(QRectF(point, point), found);
     std::vector<QGraphicsItem *> items;
     items.reserve(found.size());
-    for (auto it = found.rbegin(); it != found.rend(); ++it)
-        items.push_back(m_items[*it]);
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        if (touches(QRectF(point, point), sceneBounds(m_items[*it])))
+            items.push_back(m_items[*it]);
+    }
     return items;
 }
 
@@ -332,8 +360,9 @@ void LayerItems::select(QPainter *painter, const QRectF &area, qreal margin, std
         candidates(asked, found);
     }
     if (drawnAreas)
-        found.erase(std::remove_if(found.begin(), found.end(),
-                        [this, margin](int i) { return !drawnAreas->meets(m_items[i], m_bounds[i], margin, -1); }),
+        found.erase(
+            std::remove_if(found.begin(), found.end(),
+                [this, margin](int i) { return !drawnAreas->meets(m_items[i], m_bounds[i].rect(), margin, -1); }),
             found.end());
 }
 

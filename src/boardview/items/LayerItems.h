@@ -84,9 +84,21 @@ private:
         int c0, c1, r0, r1;
     };
     Cells cellsOf(const QRectF &area) const;
+    // An item's bounds on the board, position included, kept in single precision and rounded outwards: they find
+    // what may meet an area, and a board holds tens of thousands of items.
+    struct Bounds
+    {
+        float left, top, right, bottom;
+        explicit Bounds(const QRectF &exact);
+        QRectF rect() const { return QRectF(QPointF(left, top), QPointF(right, bottom)); }
+        bool meets(const QRectF &area) const
+        {
+            return area.left() <= right && left <= area.right() && area.top() <= bottom && top <= area.bottom();
+        }
+    };
 
     std::vector<QGraphicsItem *> m_items;
-    mutable std::vector<QRectF> m_bounds; // on the board, position included
+    mutable std::vector<Bounds> m_bounds;
     mutable QRectF m_united;
     mutable bool m_indexed = false;
     // The grid: cell c holds the items m_cellItems[m_cellStart[c] .. m_cellStart[c + 1]).

@@ -42,20 +42,23 @@ TextPadItem *TextPadItem::from(QGraphicsItem *item)
     return item && BoardItemType::isPad(item->type()) ? dynamic_cast<TextPadItem *>(item) : nullptr;
 }
 
-TextPadItem::TextPadItem(const PadRecord &record, const QRectF &rect, const int *zoomLevel)
-    : m_record(record), m_rect(rect), m_zoom(zoomLevel)
+TextPadItem::TextPadItem(const PadRecord &record, const int *zoomLevel) : m_record(record), m_zoom(zoomLevel)
+{ }
+
+QRectF TextPadItem::boundingRect() const
 {
-    placeLabels(rect);
+    return padRect(m_record);
 }
 
-void TextPadItem::placeLabels(const QRectF &reference, bool angled)
+TextPadItem::LabelRects TextPadItem::labelRects() const
 {
+    const QRectF reference = labelReference();
+    const bool angled = labelsAngled();
     const int m = std::min(int(reference.width()), int(reference.height()));
     const int r = m / 2;
     const QPointF c = reference.center();
-    m_valueRect = reference;
-    m_nameRect = QRectF(c.x() - r, c.y() - r + (angled ? r / 10 : -(r / 10)), 2 * r, 2 * r);
-    m_netRect = QRectF(c.x() - r - r / 4, c.y() - r - (angled ? r / 3 : r / 4), 2 * r + r / 2, 2 * r);
+    return {reference, QRectF(c.x() - r, c.y() - r + (angled ? r / 10 : -(r / 10)), 2 * r, 2 * r),
+        QRectF(c.x() - r - r / 4, c.y() - r - (angled ? r / 3 : r / 4), 2 * r + r / 2, 2 * r)};
 }
 
 void TextPadItem::setColorIndex(int n)
@@ -96,32 +99,28 @@ void TextPadItem::drawTexts(QPainter *painter, int zoom) const
     const bool netShown = netMinZoom < zoom && shown(BoardLook::nameFont(m_record.netSize));
     if (!valueShown && !nameShown && !netShown)
         return;
+    const LabelRects rects = labelRects();
     painter->save();
     if (valueShown) {
         const bool green = measuredInGreen() && !measuredText.isEmpty();
         painter->setPen(green ? QColor(0, 100, 0) : BoardLook::color(BoardLook::ValueColor));
         painter->setFont(BoardLook::valueFont(m_record.valueSize));
-        PadTexts::draw(painter, m_valueRect, Qt::AlignCenter, value);
+        PadTexts::draw(painter, rects.value, Qt::AlignCenter, value);
     }
     if (nameShown) {
         painter->setPen(BoardLook::color(BoardLook::PadNameColor));
         painter->setFont(BoardLook::nameFont(m_record.nameSize));
-        PadTexts::draw(painter, m_nameRect, Qt::AlignHCenter | Qt::AlignTop, padName);
+        PadTexts::draw(painter, rects.name, Qt::AlignHCenter | Qt::AlignTop, padName);
     }
     if (netShown) {
         painter->setPen(BoardLook::color(BoardLook::NetNameColor));
         painter->setFont(BoardLook::nameFont(m_record.netSize));
-        PadTexts::draw(painter, m_netRect, Qt::AlignHCenter | Qt::AlignBottom, netName);
+        PadTexts::draw(painter, rects.net, Qt::AlignHCenter | Qt::AlignBottom, netName);
     }
     painter->restore();
 }
 
-PadRectItem::PadRectItem(const PadRecord &record, const int *zoomLevel)
-    : PadRectItem(record, padRect(record), zoomLevel)
-{ }
-
-PadRectItem::PadRectItem(const PadRecord &record, const QRectF &rect, const int *zoomLevel)
-    : TextPadItem(record, rect, zoomLevel)
+PadRectItem::PadRectItem(const PadRecord &record, const int *zoomLevel) : TextPadItem(record, zoomLevel)
 { }
 
 void PadRectItem::drawShape(QPainter *painter) const
@@ -130,10 +129,8 @@ void PadRectItem::drawShape(QPainter *painter) const
 }
 
 PadRectAngleItem::PadRectAngleItem(const PadRecord &record, const QPolygon &corners, const int *zoomLevel)
-    : PadRectItem(record, QRectF(corners.boundingRect()), zoomLevel), m_outline(corners)
-{
-    placeLabels(boundingRect(), true);
-}
+    : PadRectItem(record, zoomLevel), m_outline(corners), m_bounds(corners.boundingRect())
+{ }
 
 void PadRectAngleItem::drawShape(QPainter *painter) const
 {
@@ -141,7 +138,7 @@ void PadRectAngleItem::drawShape(QPainter *painter) const
 }
 
 PadRectItemHole::PadRectItemHole(const PadRecord &record, int holeSize, const int *zoomLevel)
-    : TextPadItem(record, padRect(record), zoomLevel), m_holeSize(holeSize)
+    : TextPadItem(record, zoomLevel), m_holeSize(holeSize)
 {
     const QPointF c = boundingRect().center();
     m_holeRect = QRectF(c.x() - holeSize / 2.0, c.y() - holeSize / 2.0, holeSize, holeSize);
@@ -156,8 +153,7 @@ void PadRectItemHole::drawShape(QPainter *painter) const
     painter->setBrush(brush);
 }
 
-PadCircleItem::PadCircleItem(const PadRecord &record, const int *zoomLevel)
-    : TextPadItem(record, padRect(record), zoomLevel)
+PadCircleItem::PadCircleItem(const PadRecord &record, const int *zoomLevel) : TextPadItem(record, zoomLevel)
 { }
 
 bool PadCircleItem::contains(const QPointF &point) const
@@ -176,14 +172,13 @@ void PadCircleItem::drawShape(QPainter *painter) const
 }
 
 PadOvalItem::PadOvalItem(const PadRecord &record, int cornerRadius, int outlineWidth, const int *zoomLevel)
-    : TextPadItem(record, padRect(record), zoomLevel), m_cornerRadius(cornerRadius)
+    : TextPadItem(record, zoomLevel), m_cornerRadius(cornerRadius)
 {
     const QRectF r = boundingRect();
     const int quarter = std::min(int(r.width()), int(r.height())) / 4;
     m_outlineWidth = std::clamp(outlineWidth, 0, quarter);
     const int half = m_outlineWidth / 2;
     m_innerRect = QRectF(r.left() + half, r.top() + half, r.width() - m_outlineWidth, r.height() - m_outlineWidth);
-    placeLabels(m_innerRect);
 }
 
 void PadOvalItem::drawShape(QPainter *painter) const
@@ -203,7 +198,8 @@ void PadOvalItem::drawShape(QPainter *painter) const
 
 PadOvalItemAngle::PadOvalItemAngle(
     const PadRecord &record, const QPolygon &corners, const AngledOvalRecord &shape, const int *zoomLevel)
-    : TextPadItem(record, QRectF(corners.boundingRect()), zoomLevel)
+    : TextPadItem(record, zoomLevel)
+    , m_bounds(corners.boundingRect())
     , m_corners(corners)
     , m_outerBand({shape.point(2), shape.point(3), shape.point(4), shape.point(5)})
     , m_innerBand({shape.point(8), shape.point(9), shape.point(10), shape.point(11)})
@@ -211,9 +207,7 @@ PadOvalItemAngle::PadOvalItemAngle(
     , m_innerEnds {shape.point(6), shape.point(7)}
     , m_outerRadius(shape.padSize())
     , m_innerRadius(shape.innerRadius())
-{
-    placeLabels(QRectF(m_outerBand.boundingRect()));
-}
+{ }
 
 bool PadOvalItemAngle::contains(const QPointF &point) const
 {

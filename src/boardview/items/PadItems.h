@@ -32,8 +32,9 @@ bool isPlainPad(int type);
 } // namespace BoardItemType
 
 // A pad that draws its shape and up to three texts (value, pad name, net name) once the view is
-// zoomed in beyond each text's level. It keeps its pad record. Items draw with the pen and brush
-// that their layer has set, unless they are highlighted or carry their own colour.
+// zoomed in beyond each text's level. It keeps its pad record, and finds its rectangle and the texts' places from it
+// when they are asked for: a board holds tens of thousands of pads. Items draw with the pen and brush that their
+// layer has set, unless they are highlighted or carry their own colour.
 class TextPadItem : public QGraphicsItem
 {
 public:
@@ -42,13 +43,22 @@ public:
 
     const PadRecord *record() const { return &m_record; }
     PadRecord *record() { return &m_record; }
-    QRectF boundingRect() const override { return m_rect; }
-    bool contains(const QPointF &point) const override { return m_rect.contains(point); }
+    // The record's rectangle, or the rectangle around the corners of a pad at an angle.
+    QRectF boundingRect() const override;
+    bool contains(const QPointF &point) const override { return boundingRect().contains(point); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
-    const QRectF &valueRect() const { return m_valueRect; }
-    const QRectF &nameRect() const { return m_nameRect; }
-    const QRectF &netRect() const { return m_netRect; }
+    // Where the value, the pad name and the net name are written.
+    struct LabelRects
+    {
+        QRectF value;
+        QRectF name;
+        QRectF net;
+    };
+    LabelRects labelRects() const;
+    QRectF valueRect() const { return labelRects().value; }
+    QRectF nameRect() const { return labelRects().name; }
+    QRectF netRect() const { return labelRects().net; }
 
     // Oval pads fill with their own colour, entry n of the layer colours of the current scheme.
     void setColorIndex(int n);
@@ -65,11 +75,12 @@ public:
     int valueMinZoom = 9;
 
 protected:
-    TextPadItem(const PadRecord &record, const QRectF &rect, const int *zoomLevel);
+    TextPadItem(const PadRecord &record, const int *zoomLevel);
 
-    // The three label rectangles from a reference rectangle; the angled rectangular pad places
-    // its name and net a little differently.
-    void placeLabels(const QRectF &reference, bool angled = false);
+    // The rectangle that the three label rectangles are placed from; the angled rectangular pad places its name
+    // and net a little differently.
+    virtual QRectF labelReference() const { return boundingRect(); }
+    virtual bool labelsAngled() const { return false; }
     virtual void drawShape(QPainter *painter) const = 0;
     // Whether the shape sets its own pen and brush, highlighted or not.
     virtual bool ownColors() const { return false; }
@@ -82,10 +93,6 @@ private:
     void drawTexts(QPainter *painter, int zoom) const;
 
     PadRecord m_record;
-    QRectF m_rect;
-    QRectF m_valueRect;
-    QRectF m_nameRect;
-    QRectF m_netRect;
     const int *m_zoom;
 };
 
@@ -96,7 +103,6 @@ public:
     int type() const override { return BoardItemType::RectPad; }
 
 protected:
-    PadRectItem(const PadRecord &record, const QRectF &rect, const int *zoomLevel);
     void drawShape(QPainter *painter) const override;
     bool measuredInGreen() const override { return true; }
 };
@@ -106,13 +112,16 @@ class PadRectAngleItem : public PadRectItem
 public:
     PadRectAngleItem(const PadRecord &record, const QPolygon &corners, const int *zoomLevel);
     const QPolygon &outline() const { return m_outline; }
+    QRectF boundingRect() const override { return m_bounds; }
 
 protected:
+    bool labelsAngled() const override { return true; }
     void drawShape(QPainter *painter) const override;
     bool measuredInGreen() const override { return false; }
 
 private:
     QPolygon m_outline;
+    QRectF m_bounds;
 };
 
 class PadRectItemHole : public TextPadItem
@@ -153,6 +162,7 @@ public:
     QColor fillColor() const { return fillColorNow(); }
 
 protected:
+    QRectF labelReference() const override { return m_innerRect; }
     void drawShape(QPainter *painter) const override;
     bool ownColors() const override { return true; }
 
@@ -171,12 +181,15 @@ public:
     int type() const override { return BoardItemType::AngledOvalPad; }
     bool contains(const QPointF &point) const override;
     QColor fillColor() const { return fillColorNow(); }
+    QRectF boundingRect() const override { return m_bounds; }
 
 protected:
+    QRectF labelReference() const override { return QRectF(m_outerBand.boundingRect()); }
     void drawShape(QPainter *painter) const override;
     bool ownColors() const override { return true; }
 
 private:
+    QRectF m_bounds;
     QPolygon m_corners;
     QPolygon m_outerBand;
     QPolygon m_innerBand;

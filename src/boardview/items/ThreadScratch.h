@@ -8,7 +8,7 @@
 // layer's lines for as long as the program runs.
 template<typename T> void releaseIfLarge(std::vector<T> &list)
 {
-    constexpr size_t KeptBytes = 64 * 1024;
+    constexpr size_t KeptBytes = 16 * 1024;
     if (list.capacity() * sizeof(T) > KeptBytes)
         std::vector<T>().swap(list);
 }

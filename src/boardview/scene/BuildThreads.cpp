@@ -7,6 +7,22 @@
 #include <algorithm>
 #include <atomic>
 
+namespace {
+
+// The threads that build boards beside the calling thread, apart from the application's pool so that they can be
+// let go once a board is built.
+QThreadPool &buildPool()
+{
+    static QThreadPool *pool = [] {
+        auto *made = new QThreadPool;
+        made->setMaxThreadCount(std::max(QThread::idealThreadCount() - 1, 1));
+        return made;
+    }();
+    return *pool;
+}
+
+} // namespace
+
 void onBuildThreads(int count, const std::function<void(int)> &task)
 {
     std::atomic<int> next {0};
@@ -18,7 +34,12 @@ void onBuildThreads(int count, const std::function<void(int)> &task)
     };
     int helpers = 0;
     for (int t = 1; t < std::min(count, QThread::idealThreadCount()); ++t)
-        helpers += QThreadPool::globalInstance()->tryStart(work) ? 1 : 0;
+        helpers += buildPool().tryStart(work) ? 1 : 0;
     work();
     done.acquire(helpers + 1);
+}
+
+void endBuildThreads()
+{
+    buildPool().waitForDone();
 }

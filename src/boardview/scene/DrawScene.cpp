@@ -76,6 +76,7 @@ void DrawScene::commitLayers()
     // The layers' items are indexed on several threads at once, each layer on one; the layers then take their
     // bounds here.
     onBuildThreads(int(m_layers.size()), [this](int i) { m_layers[i]->items().bounds(); });
+    endBuildThreads();
     for (PCBLayer *layer : std::as_const(m_layers))
         layer->commitBounds();
     delete m_lookups;

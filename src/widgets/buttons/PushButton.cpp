@@ -51,15 +51,18 @@ constexpr int CaptionPixels = 13;
 // The smallest size a caption word is taken down to so that it stands whole on the column.
 constexpr int LeastCaptionPixels = 9;
 
-QString captionSheet(const QString &color, int pixels = CaptionPixels)
+QString captionSheet(
+    const QString &color, int pixels = CaptionPixels, const QString &selector = QStringLiteral("QLabel"))
 {
-    return QStringLiteral("QLabel{font-size: %1px; color:%2;}").arg(pixels).arg(color);
+    return QStringLiteral("%1{font-size: %2px; color:%3;}").arg(selector).arg(pixels).arg(color);
 }
 
 QString plainCaptionColor()
 {
     return themed("white", "#454f63");
 }
+
+const QLatin1String CaptionName("funAreaCaption");
 
 // The lit cyan of a chosen function reads on the dark column; on the light theme's pale column it is taken darker
 // in its own hue until it reads.
@@ -199,10 +202,10 @@ void PushButton::buildFunAreaButton(const QString &iconPath, const QString &capt
     layout->addWidget(m_iconLabel, 0, Qt::AlignHCenter);
 
     m_captionLabel = new QLabel(this);
+    m_captionLabel->setObjectName(CaptionName);
     m_captionLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_captionPixels = CaptionPixels;
     m_captionHighlighted = false;
-    m_captionLabel->setStyleSheet(captionSheet(plainCaptionColor()));
     m_captionLabel->setWordWrap(true);
     m_captionLabel->setAlignment(Qt::AlignCenter);
     m_captionLabel->setText(CKolFunction::wrapTextToWidth(m_captionLabel, caption));
@@ -237,12 +240,22 @@ void PushButton::updateFunAreaBtnState(int funAreaIndex)
     restyleCaption(checked);
 }
 
+QString PushButton::funAreaCaptionRules()
+{
+    return captionSheet(plainCaptionColor(), CaptionPixels, QStringLiteral("QLabel#") + CaptionName);
+}
+
 void PushButton::restyleCaption(bool highlighted)
 {
     m_captionHighlighted = highlighted;
-    if (m_captionLabel)
-        m_captionLabel->setStyleSheet(
-            captionSheet(highlighted ? highlightCaptionColor() : plainCaptionColor(), m_captionPixels));
+    if (!m_captionLabel)
+        return;
+    const bool plain = !highlighted && m_captionPixels == CaptionPixels;
+    const QString sheet = plain
+        ? QString()
+        : captionSheet(highlighted ? highlightCaptionColor() : plainCaptionColor(), m_captionPixels);
+    if (m_captionLabel->styleSheet() != sheet)
+        m_captionLabel->setStyleSheet(sheet);
 }
 
 int PushButton::fittingCaptionPixels() const

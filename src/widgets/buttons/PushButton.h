@@ -40,6 +40,9 @@ public:
     void restyleCaption(bool highlighted);
     // The lit caption's colour in the current theme: one that reads on the function column.
     static QString highlightCaptionColor();
+    // The plain look of the captions, which a column of function-area buttons takes once for all of them: a
+    // caption carries a style of its own only while it is lit or set smaller.
+    static QString funAreaCaptionRules();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -32,9 +32,12 @@ struct Parent : QWidget
     void mouseMoveEvent(QMouseEvent *) override { ++moves; }
 };
 
-QString captionColor(const PushButton &button)
+// The colour a function caption is drawn in, from its own style or its column's.
+QColor captionColor(const PushButton &button)
 {
-    return button.textLabel()->styleSheet().section(u':', -1).chopped(2);
+    QLabel *label = button.textLabel();
+    label->ensurePolished();
+    return label->palette().color(label->foregroundRole());
 }
 
 } // namespace
@@ -50,6 +53,7 @@ TEST(PushButton, FunctionCaptionsKeepTheirWordsWhole)
     } cases[] = {{"Schematic", true}, {"Charging test", true}, {"Boot test", false}, {"原理图", false}};
     for (const auto &c : cases) {
         QWidget column;
+        column.setStyleSheet(PushButton::funAreaCaptionRules());
         column.resize(48, 65);
         PushButton button(&column);
         button.setType(PushButton::FunAreaButton, ":/imgs/fun_area_page/schematic_icon%1.png", c.caption);
@@ -179,15 +183,18 @@ TEST(PushButton, FunctionAreaButtonFollowsItsCheckedStateAndTheMouse)
 {
     for (const bool dark : {true, false}) {
         useDarkTheme(dark);
-        const QString plain = dark ? "white" : "#454f63";
+        const QColor plain(dark ? "white" : "#454f63");
         // The lit cyan as it is on the dark column, taken darker until it reads on the light theme's pale one.
-        const QString lit = PushButton::highlightCaptionColor();
+        const QColor lit(PushButton::highlightCaptionColor());
         const QColor column(dark ? "#23252c" : "#eef8ff");
         if (dark) {
-            EXPECT_EQ(lit, "#00E7FB");
+            EXPECT_EQ(lit, QColor("#00E7FB"));
         }
-        EXPECT_GE(contrastRatio(QColor(lit), column), 4.5) << lit.toStdString();
-        PushButton button;
+        EXPECT_GE(contrastRatio(lit, column), 4.5) << lit.name().toStdString();
+        // The column gives its buttons' captions their plain look.
+        QWidget buttons;
+        buttons.setStyleSheet(PushButton::funAreaCaptionRules());
+        PushButton button(&buttons);
         button.setCheckable(true);
         button.setType(PushButton::FunAreaButton, ":/imgs/fun_area_page/schematic_icon%1.png", "原理图");
 

@@ -774,7 +774,10 @@ void MainWidget::followFloatingToolBar()
         place = toolBarStartPlace();
     } else {
         place = mapToGlobal(QPoint(0, 0)) + m_toolBarOffset;
-        if (QRect(place, bar).intersects(globalRect(m_bodyWidget)))
+        // Over the body, or beyond the window's edge once the window was restored or made smaller, the bar comes
+        // to the room it has beside the body's controls.
+        const QRect placed(place, bar);
+        if (placed.intersects(globalRect(m_bodyWidget)) || !globalRect(this).contains(placed))
             place = ToolBarPlace::inside(place, bar, toolBarRoom());
     }
     place = ToolBarPlace::onScreens(place, bar, screenAreas());

@@ -405,6 +405,31 @@ TEST_F(MainWindowDisplay, AStoredPlaceBeyondTheScreenLeavesTheLayerButtonsFree)
     EXPECT_FALSE(barRect().intersects(QRect(row->mapToGlobal(QPoint(0, 0)), row->size())));
 }
 
+// A bar kept where it was put comes inside the window when the window is restored from maximised and when it is
+// made as small as it goes, clear of every control, even from a stored place beyond the screens.
+TEST_F(MainWindowDisplay, AFreeBarStaysInsideTheRestoredAndTheLeastWindow)
+{
+    QSettings().setValue(QStringLiteral("floatToolBarPos"), QPoint(2500, 1500));
+    QSettings().setValue(QStringLiteral("fixFloatToolBar"), 1);
+    QSize normal;
+    ASSERT_NO_FATAL_FAILURE(showMaximised(normal));
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    ASSERT_EVENTUALLY(g_hoveringToolBar->isVisible());
+    settle();
+    const auto inside = [this] { return QRect(window->mapToGlobal(QPoint()), window->size()).contains(barRect()); };
+    ASSERT_TRUE(inside());
+    window->showNormal();
+    ASSERT_EVENTUALLY(window->windowState() == Qt::WindowNoState && window->size() == normal);
+    settle();
+    Display::screenshot(QStringLiteral("free-bar-restored"));
+    EXPECT_EVENTUALLY(inside()) << barRect().x() << "," << barRect().y();
+    EXPECT_EQ(coveredControls(), QStringList());
+    ASSERT_NO_FATAL_FAILURE(narrowToLeastSize());
+    Display::screenshot(QStringLiteral("free-bar-least"));
+    EXPECT_EVENTUALLY(!g_hoveringToolBar->isVisible() || inside()) << barRect().x() << "," << barRect().y();
+    EXPECT_EQ(coveredControls(), QStringList());
+}
+
 // At the window's least width, where the bar cannot lie beside the controls, the window goes without it; wide
 // again, it has it back.
 TEST_F(MainWindowDisplay, AtTheLeastWidthTheBarCoversNothing)

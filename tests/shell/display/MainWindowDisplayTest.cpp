@@ -405,6 +405,26 @@ TEST_F(MainWindowDisplay, AStoredPlaceBeyondTheScreenLeavesTheLayerButtonsFree)
     EXPECT_FALSE(barRect().intersects(QRect(row->mapToGlobal(QPoint(0, 0)), row->size())));
 }
 
+// The wheel over the function column scrolls the column both ways and, at either end, goes no further: the board
+// beside it keeps its zoom.
+TEST_F(MainWindowDisplay, TheWheelOverTheFunctionColumnNeverZoomsTheBoard)
+{
+    ASSERT_NO_FATAL_FAILURE(showFirstBoardInMode(1));
+    g_splashScreen->close();
+    settle();
+    auto *board = qobject_cast<PcbPage *>(window->leftPage(1));
+    ASSERT_TRUE(board);
+    const QTransform before = board->graphicsView()->transform();
+    const QWidget *column = window->funAreaPage(1)->findChild<QWidget *>(QStringLiteral("rightToolWidget"));
+    ASSERT_TRUE(column && column->isVisible());
+    const QPoint at = column->mapToGlobal(QPoint(column->width() / 2, column->height() - 30));
+    ASSERT_TRUE(Display::xdotool(
+        {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat", "30", "--delay", "20", "5",
+            "click", "--repeat", "60", "--delay", "20", "4", "click", "--repeat", "30", "--delay", "20", "5"}));
+    settle();
+    EXPECT_EQ(board->graphicsView()->transform(), before);
+}
+
 // A bar kept where it was put comes inside the window when the window is restored from maximised and when it is
 // made as small as it goes, clear of every control, even from a stored place beyond the screens.
 TEST_F(MainWindowDisplay, AFreeBarStaysInsideTheRestoredAndTheLeastWindow)

@@ -3,6 +3,7 @@
 #include "fixture/KnowledgeFixture.h"
 #include "support/DisplayTest.h"
 #include "support/Eventually.h"
+#include "support/SourceTranslation.h"
 #include "support/TestEnvironment.h"
 
 #include "core/Preferences.h"
@@ -22,7 +23,9 @@
 #include "shell/MainWindowStyle.h"
 #include "widgets/ComboBoxes.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -33,6 +36,8 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -124,6 +129,41 @@ TEST_F(KnowledgeDisplay, FaultLocationPageAndNoteDialog)
         note.descCn = QStringLiteral("不开机");
         FaultNotesAddDialog dialog(index, &note);
         shoot(&dialog, "fault-note-dialog");
+    }
+}
+
+// Each caption of the page stands whole, in either language and theme, at the width the page takes beside a board:
+// no button or label is held smaller than its caption needs.
+TEST_F(KnowledgeDisplay, FaultLocationCaptionsStandWhole)
+{
+    addDrawing(true);
+    addSampleChain();
+    for (const bool english : {false, true}) {
+        std::optional<SourceTranslation> translation;
+        if (english)
+            translation.emplace(QStringList {QStringLiteral("knowledge")});
+        for (const bool dark : themes) {
+            g_darkTheme = dark;
+            auto *page = new FunAreaFaultLocationPage;
+            page->setObjectName(QStringLiteral("faultLocationPage"));
+            page->setIndex(index);
+            auto window = host(page, page->minimumSizeHint().expandedTo({480, 400}));
+            ASSERT_TRUE(Display::showAndWait(window.get()));
+            const QString where = QStringLiteral("%1 %2").arg(english ? "English" : "Chinese", dark ? "dark" : "light");
+            int measured = 0;
+            for (QWidget *widget : page->findChildren<QWidget *>()) {
+                if (!widget->isVisible()
+                    || !(qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLabel *>(widget)))
+                    continue;
+                ++measured;
+                const QSize needed = widget->sizeHint();
+                EXPECT_GE(widget->width(), needed.width())
+                    << widget->objectName().toStdString() << ", " << where.toStdString();
+                EXPECT_GE(widget->height(), needed.height())
+                    << widget->objectName().toStdString() << ", " << where.toStdString();
+            }
+            EXPECT_GE(measured, 8) << where.toStdString();
+        }
     }
 }
 

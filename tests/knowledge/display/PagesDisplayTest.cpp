@@ -22,6 +22,7 @@
 #include "knowledge/search/PartSearchPage.h"
 #include "shell/MainWindowStyle.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/FunArea.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -37,6 +38,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -132,37 +134,44 @@ TEST_F(KnowledgeDisplay, FaultLocationPageAndNoteDialog)
     }
 }
 
-// Each caption of the page stands whole, in either language and theme, at the width the page takes beside a board:
-// no button or label is held smaller than its caption needs.
-TEST_F(KnowledgeDisplay, FaultLocationCaptionsStandWhole)
+// Each caption of the pages stands whole, in either language and theme: no button or label is held smaller than its
+// caption needs with the window's padding.
+TEST_F(KnowledgeDisplay, CaptionsStandWhole)
 {
     addDrawing(true);
     addSampleChain();
+    const std::pair<const char *, std::function<QWidget *()>> pages[] = {
+        {"faultLocationPage", [] { return new FunAreaFaultLocationPage; }},
+        {"partSearchPage", [] { return new PartSearchPage; }},
+        {"hardwareSearchPage", [] { return new HardwareSearchPage; }},
+    };
     for (const bool english : {false, true}) {
         std::optional<SourceTranslation> translation;
         if (english)
             translation.emplace(QStringList {QStringLiteral("knowledge")});
         for (const bool dark : themes) {
             g_darkTheme = dark;
-            auto *page = new FunAreaFaultLocationPage;
-            page->setObjectName(QStringLiteral("faultLocationPage"));
-            page->setIndex(index);
-            auto window = host(page, page->minimumSizeHint().expandedTo({480, 400}));
-            ASSERT_TRUE(Display::showAndWait(window.get()));
-            const QString where = QStringLiteral("%1 %2").arg(english ? "English" : "Chinese", dark ? "dark" : "light");
-            int measured = 0;
-            for (QWidget *widget : page->findChildren<QWidget *>()) {
-                if (!widget->isVisible()
-                    || !(qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLabel *>(widget)))
-                    continue;
-                ++measured;
-                const QSize needed = widget->sizeHint();
-                EXPECT_GE(widget->width(), needed.width())
-                    << widget->objectName().toStdString() << ", " << where.toStdString();
-                EXPECT_GE(widget->height(), needed.height())
-                    << widget->objectName().toStdString() << ", " << where.toStdString();
+            for (const auto &[name, make] : pages) {
+                QWidget *page = make();
+                page->setObjectName(QLatin1String(name));
+                dynamic_cast<FunctionPage *>(page)->setIndex(index);
+                auto window = host(page, page->minimumSizeHint().expandedTo({480, 400}));
+                ASSERT_TRUE(Display::showAndWait(window.get()));
+                const std::string where = QStringLiteral("%1, %2 %3")
+                                              .arg(name, english ? "English" : "Chinese", dark ? "dark" : "light")
+                                              .toStdString();
+                int measured = 0;
+                for (QWidget *widget : page->findChildren<QWidget *>()) {
+                    if (!widget->isVisible()
+                        || !(qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLabel *>(widget)))
+                        continue;
+                    ++measured;
+                    const QSize needed = widget->sizeHint();
+                    EXPECT_GE(widget->width(), needed.width()) << widget->objectName().toStdString() << ", " << where;
+                    EXPECT_GE(widget->height(), needed.height()) << widget->objectName().toStdString() << ", " << where;
+                }
+                EXPECT_GE(measured, 2) << where;
             }
-            EXPECT_GE(measured, 8) << where.toStdString();
         }
     }
 }

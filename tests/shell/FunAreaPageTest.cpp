@@ -240,6 +240,63 @@ TEST_F(FunArea, AShortColumnWheelsBothWaysAndShowsItsScrollBar)
     EXPECT_FALSE(page.button(FunSchematic)->visibleRegion().isEmpty());
 }
 
+// At any height of the column, and at every stop of the wheel both ways, each button shows whole or not at all: the
+// last one ends at the column's foot once scrolled to the end. A column tall enough for all does not scroll.
+TEST_F(FunArea, TheColumnShowsWholeButtonsAtEveryStop)
+{
+    for (const int height : {420, 600, 1005, 1400}) {
+        FunAreaPage page(-1);
+        page.resize(800, height);
+        page.show();
+        QCoreApplication::processEvents();
+        auto *area = page.findChild<ScrollArea *>(QStringLiteral("funAreaBtnGroupScrollArea"));
+        ASSERT_TRUE(area);
+        QScrollBar *bar = area->verticalScrollBar();
+        QList<PushButton *> shown;
+        for (int index = 0; index <= FunCustomisation; ++index) {
+            if (page.button(index) && page.button(index)->isVisibleTo(&page))
+                shown.append(page.button(index));
+        }
+        ASSERT_FALSE(shown.isEmpty());
+        const auto expectWhole = [&](const char *way) {
+            QCoreApplication::processEvents();
+            const QRect view = area->viewport()->rect();
+            for (PushButton *button : std::as_const(shown)) {
+                const QRect placed(button->mapTo(area->viewport(), QPoint()), button->size());
+                EXPECT_TRUE(view.contains(placed) || !view.intersects(placed))
+                    << button->objectName().toStdString() << " at " << bar->value() << " " << way << ", " << height;
+                EXPECT_GE(button->height(), FunAreaPage::ButtonLeastHeight);
+            }
+        };
+        const auto wheel = [&](int steps) {
+            QWidget *over = area->viewport();
+            const QPoint at = over->rect().center();
+            QWheelEvent event(at, over->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(over, &event);
+        };
+        if (height == 1400) {
+            EXPECT_EQ(bar->maximum(), 0);
+            expectWhole("all");
+            continue;
+        }
+        ASSERT_GT(bar->maximum(), 0) << height;
+        expectWhole("at rest");
+        for (int i = 0; i < 30 && bar->value() < bar->maximum(); ++i) {
+            wheel(-1);
+            expectWhole("down");
+        }
+        EXPECT_EQ(bar->value(), bar->maximum()) << height;
+        const PushButton *last = shown.last();
+        EXPECT_EQ(last->mapTo(area->viewport(), QPoint(0, last->height())).y(), area->viewport()->height()) << height;
+        for (int i = 0; i < 30 && bar->value() > 0; ++i) {
+            wheel(1);
+            expectWhole("up");
+        }
+        EXPECT_EQ(bar->value(), 0) << height;
+    }
+}
+
 TEST(DrawingKinds, DocumentsCasesAndBoardsByNameKey)
 {
     struct Case

@@ -16,6 +16,7 @@
 
 #include <QDebug>
 #include <QEvent>
+#include <QLayout>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -364,16 +365,25 @@ bool FunAreaPage::eventFilter(QObject *watched, QEvent *event)
 
 void FunAreaPage::fitButtonColumn()
 {
+    // Each button as high as its icon and caption need, and at least the least height; the column's stops are
+    // then the rows of the tallest.
     QList<QWidget *> shown;
+    int needed = ButtonLeastHeight;
     for (QWidget *button : m_buttonGroup->findChildren<PushButton *>(Qt::FindDirectChildrenOnly)) {
-        if (button->isVisibleTo(m_buttonGroup))
-            shown.append(button);
+        if (!button->isVisibleTo(m_buttonGroup))
+            continue;
+        shown.append(button);
+        if (QLayout *inner = button->layout()) {
+            const int width = std::max(button->width(), inner->totalMinimumSize().width());
+            needed = std::max(needed,
+                inner->hasHeightForWidth() ? inner->totalHeightForWidth(width) : inner->totalMinimumSize().height());
+        }
     }
     const int room = m_buttonArea->height();
-    int height = ButtonLeastHeight;
+    int height = needed;
     int spare = 0;
-    if (int(shown.size()) * ButtonLeastHeight > room) {
-        const int whole = std::max(1, room / ButtonLeastHeight);
+    if (int(shown.size()) * needed > room) {
+        const int whole = std::max(1, room / needed);
         height = room / whole;
         spare = room - whole * height;
     }

@@ -12,6 +12,7 @@
 #include "shell/FunctionPages.h"
 #include "shell/TopForm.h"
 #include "shell/dialogs/CustomisationDialogs.h"
+#include "support/SourceTranslation.h"
 #include "widgets/FunArea.h"
 #include "widgets/ScrollArea.h"
 #include "widgets/buttons/PushButton.h"
@@ -27,6 +28,8 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -240,11 +243,17 @@ TEST_F(FunArea, AShortColumnWheelsBothWaysAndShowsItsScrollBar)
     EXPECT_FALSE(page.button(FunSchematic)->visibleRegion().isEmpty());
 }
 
-// At any height of the column, and at every stop of the wheel both ways, each button shows whole or not at all: the
-// last one ends at the column's foot once scrolled to the end. A column tall enough for all does not scroll.
+// At any height of the column, in either language, and at every stop of the wheel both ways, each button shows whole
+// or not at all: the last one ends at the column's foot once scrolled to the end. A column tall enough for all does
+// not scroll.
 TEST_F(FunArea, TheColumnShowsWholeButtonsAtEveryStop)
 {
-    for (const int height : {420, 600, 1005, 1400}) {
+    const std::pair<bool, int> cases[]
+        = {{false, 420}, {false, 600}, {false, 1005}, {true, 600}, {true, 1005}, {false, 1400}};
+    for (const auto &[english, height] : cases) {
+        std::optional<SourceTranslation> translation;
+        if (english)
+            translation.emplace(QStringList {QStringLiteral("widgets")});
         FunAreaPage page(-1);
         page.resize(800, height);
         page.show();
@@ -264,8 +273,10 @@ TEST_F(FunArea, TheColumnShowsWholeButtonsAtEveryStop)
             for (PushButton *button : std::as_const(shown)) {
                 const QRect placed(button->mapTo(area->viewport(), QPoint()), button->size());
                 EXPECT_TRUE(view.contains(placed) || !view.intersects(placed))
-                    << button->objectName().toStdString() << " at " << bar->value() << " " << way << ", " << height;
+                    << button->objectName().toStdString() << " at " << bar->value() << " " << way << ", " << height
+                    << (english ? " English" : " Chinese");
                 EXPECT_GE(button->height(), FunAreaPage::ButtonLeastHeight);
+                EXPECT_EQ(button->height(), shown.first()->height()) << button->objectName().toStdString();
             }
         };
         const auto wheel = [&](int steps) {

@@ -100,6 +100,9 @@ void FunAreaPage::buildForm()
     m_pageArea->setWidgetResizable(true);
     m_pageArea->setMinimumWidth(PageLeastWidth);
     m_pageArea->setWidget(m_stack);
+    // The area fills what it holds with the palette's window grey, in both themes; the pages stand on the
+    // theme's panel behind the area, as they do beside the column.
+    m_stack->setAutoFillBackground(false);
     m_stack->installEventFilter(this);
     m_pageArea->installEventFilter(this);
     layout->addWidget(m_pageArea);

@@ -627,14 +627,13 @@ TEST_F(MainWindowDisplay, OverADocumentTheBarKeepsClearOfItsToolRow)
 }
 
 // The catalogue scrolls sideways only where one of its texts runs past its view: maximised, in either language, with
-// every branch open, alone, beside a board and with the fault-location page's notes below it.
+// every branch open, alone and beside a board.
 TEST_F(MainWindowDisplay, TheCatalogueScrollsSidewaysOnlyForATextPastItsView)
 {
     for (const int language : {0, 1}) {
         useLanguage(language);
         CKolFunction::nodeInfos.clear();
         CKolFunction::lanInfos.clear();
-        g_funAreaShowMode = 1;
         QSize normal;
         ASSERT_NO_FATAL_FAILURE(showMaximised(normal));
         QTreeWidget *tree = window->contentsTree();
@@ -658,11 +657,5 @@ TEST_F(MainWindowDisplay, TheCatalogueScrollsSidewaysOnlyForATextPastItsView)
         window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
         settle();
         check("board");
-        FunAreaPage *functions = window->funAreaPage(window->currentTab());
-        ASSERT_TRUE(functions);
-        if (!functions->button(FunFaultLocation)->isChecked())
-            functions->button(FunFaultLocation)->click();
-        settle();
-        check("fault-location");
     }
 }

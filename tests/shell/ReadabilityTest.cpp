@@ -181,6 +181,27 @@ TEST_P(Readability, TheChosenCatalogueItemReads)
         shownContrastIn(window.get(), QRect(tree->viewport()->mapTo(window.get(), row.topLeft()), row.size())), 4.5);
 }
 
+// A function page beside the board stands on the theme's panel, not on the palette's grey: its texts read.
+TEST_P(Readability, TheFunctionPageBesideTheBoardReads)
+{
+    g_funAreaShowMode = 1;
+    makeWindow();
+    window->resize(1600, 900);
+    window->show();
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    settle();
+    FunAreaPage *functions = window->funAreaPage(window->currentTab());
+    ASSERT_TRUE(functions);
+    if (!functions->button(FunFaultLocation)->isChecked())
+        functions->button(FunFaultLocation)->click();
+    settle();
+    auto *label = functions->findChild<QLabel *>(QStringLiteral("faultTypeLabel"));
+    ASSERT_TRUE(label);
+    ASSERT_TRUE(label->isVisible());
+    EXPECT_GE(shownContrast(window.get(), label), 4.5);
+    g_funAreaShowMode = 0;
+}
+
 TEST_P(Readability, TheTopBarsSearchControlsRead)
 {
     makeWindow();

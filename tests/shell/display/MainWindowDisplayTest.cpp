@@ -37,6 +37,7 @@
 #include <QTabBar>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -668,4 +669,38 @@ TEST_F(MainWindowDisplay, OverADocumentTheBarKeepsClearOfItsToolRow)
     ASSERT_EQ(window->currentTab(), 2);
     settle();
     EXPECT_EVENTUALLY(coveredControls().isEmpty()) << coveredControls().join(u'|').toStdString();
+}
+
+// The catalogue scrolls sideways only where one of its texts runs past its view: maximised, in either language, with
+// every branch open, alone and beside a board.
+TEST_F(MainWindowDisplay, TheCatalogueScrollsSidewaysOnlyForATextPastItsView)
+{
+    for (const int language : {0, 1}) {
+        useLanguage(language);
+        CKolFunction::nodeInfos.clear();
+        CKolFunction::lanInfos.clear();
+        QSize normal;
+        ASSERT_NO_FATAL_FAILURE(showMaximised(normal));
+        QTreeWidget *tree = window->contentsTree();
+        const auto check = [&](const char *step) {
+            tree->expandAll();
+            settle();
+            // Where the widest text ends: its row's start, the icon and the text.
+            int widest = 0;
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                const QRect row = tree->visualItemRect(*it);
+                widest = std::max(widest,
+                    row.left() + tree->iconSize().width() + tree->fontMetrics().horizontalAdvance((*it)->text(0)));
+            }
+            ASSERT_GT(widest, 0) << step;
+            if (tree->horizontalScrollBar()->isVisible()) {
+                EXPECT_GT(widest, tree->viewport()->width()) << step << ", language " << language;
+            }
+            Display::screenshot(QStringLiteral("catalogue-%1-%2").arg(language).arg(QLatin1String(step)));
+        };
+        check("alone");
+        window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+        settle();
+        check("board");
+    }
 }

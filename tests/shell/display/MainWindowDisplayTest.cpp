@@ -1,6 +1,7 @@
 #include "ShellDisplay.h"
 #include "support/Eventually.h"
 
+#include "account/PersonalCenterPage.h"
 #include "boardview/pages/PcbPage.h"
 #include "boardview/view/InteractiveView.h"
 #include "core/AppIdentity.h"
@@ -20,6 +21,7 @@
 #include "widgets/SearchBox.h"
 #include "widgets/SplashScreen.h"
 #include "widgets/buttons/PushButton.h"
+#include "widgets/buttons/TabButton.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -34,6 +36,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -281,6 +284,27 @@ protected:
         return cut;
     }
 
+    // The pairs of controls under the root, children of one parent, that lie over one another, as "name/name".
+    static QStringList overlappingControls(QWidget *root)
+    {
+        QStringList overlapping;
+        QList<QWidget *> controls;
+        for (QWidget *control : root->findChildren<QWidget *>()) {
+            if (control->isVisibleTo(root)
+                && (qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control)
+                    || qobject_cast<QComboBox *>(control) || qobject_cast<QLabel *>(control)))
+                controls << control;
+        }
+        for (qsizetype a = 0; a < controls.size(); ++a) {
+            for (qsizetype b = a + 1; b < controls.size(); ++b) {
+                if (controls[a]->parentWidget() == controls[b]->parentWidget()
+                    && controls[a]->geometry().intersects(controls[b]->geometry()))
+                    overlapping << controls[a]->objectName() + u'/' + controls[b]->objectName();
+            }
+        }
+        return overlapping;
+    }
+
     // The rectangle of the window's own buttons, minimise to close, in the window.
     QRect windowButtons() const
     {
@@ -525,6 +549,97 @@ TEST_F(MainWindowDisplay, AtTheLeastSizeTheBoardAndEveryFunctionPageKeepTheirRoo
             window->resize(1600, 900);
         }
         window.reset();
+    }
+    useLanguage(1);
+}
+
+// At the window's least size, a board open, in both editions and languages: every tab of the personal centre
+// keeps its caption whole, and on every page no control sticks out of a parent that would not scroll it into view,
+// nor lies over another; the rows that scroll show their bars. Neither a tab of the personal centre nor a function
+// page beside the board changes the window's least size.
+TEST_F(MainWindowDisplay, AtTheLeastSizeThePersonalCentreIsWholeOrScrollsAndNoPageWidensTheWindow)
+{
+    for (const bool vehicle : {false, true}) {
+        if (vehicle)
+            useVehicleEdition();
+        for (const int language : {1, 0}) {
+            useLanguage(language);
+            CKolFunction::nodeInfos.clear();
+            CKolFunction::lanInfos.clear();
+            makeWindow();
+            g_splashScreen->close();
+            ASSERT_TRUE(Display::showAndWait(window.get()));
+            window->doTreeItemDoubleClicked(
+                drawingNumber(vehicle ? QStringLiteral("IDS_TSL_MODEL3_motherboard_PCB") : FirstBoard), QString());
+            ASSERT_EQ(window->currentTab(), 1);
+            const std::string edition
+                = std::string(vehicle ? "vehicle" : "phone") + " language " + std::to_string(language);
+            // Every function page beside the board asks the window for the same least size.
+            FunAreaPage *functions = window->funAreaPage(1);
+            ASSERT_TRUE(functions);
+            g_funAreaShowMode = 1;
+            CKolFunction::applyFunAreaShowMode();
+            functions->refreshFunAreaShowState();
+            QSize least;
+            for (const bool narrowed : {false, true}) {
+                for (int index = 0; index < FunCustomisation; ++index) {
+                    PushButton *button = functions->button(index);
+                    if (!button || button->isHidden())
+                        continue;
+                    if (!button->isChecked())
+                        button->click();
+                    ASSERT_EVENTUALLY(functions->pageStack()->currentIndex() == index);
+                    settle();
+                    if (!least.isValid())
+                        least = window->minimumSizeHint();
+                    EXPECT_EQ(window->minimumSizeHint(), least) << edition << " page " << index;
+                    if (narrowed) {
+                        EXPECT_EQ(window->size(), least) << edition << " page " << index;
+                    }
+                }
+                if (!narrowed) {
+                    ASSERT_NO_FATAL_FAILURE(narrowToLeastSize());
+                    ASSERT_EQ(window->size(), least) << edition;
+                }
+            }
+
+            window->tab(0)->click();
+            ASSERT_EVENTUALLY(window->currentTab() == 0);
+            settle();
+            PersonalCenterPage *centre = window->personalCenter();
+            for (const char *name : {"topScrollArea", "centerScrollArea"}) {
+                auto *row = centre->findChild<ScrollArea *>(QLatin1String(name));
+                ASSERT_TRUE(row && row->overlay()) << name;
+                const bool overflows = row->widget()->minimumSizeHint().width() > row->viewport()->width();
+                EXPECT_EQ(row->overlay()->isVisible(), overflows) << name << " " << edition;
+            }
+            QWidget *bar = centre->findChild<QWidget *>(QStringLiteral("tabBar"));
+            for (QPushButton *tab : bar->findChildren<QPushButton *>()) {
+                if (tab->isHidden())
+                    continue;
+                tab->click();
+                settle();
+                const std::string where = edition + " tab " + tab->objectName().toStdString();
+                Display::screenshot(QStringLiteral("least-size-centre-%1-%2-%3")
+                                        .arg(vehicle ? QStringLiteral("vehicle") : QStringLiteral("phone"))
+                                        .arg(language)
+                                        .arg(tab->objectName()));
+                EXPECT_LE(window->minimumSizeHint().width(), least.width()) << where;
+                EXPECT_LE(window->minimumSizeHint().height(), least.height()) << where;
+                EXPECT_EQ(window->size(), least) << where;
+                for (QPushButton *other : bar->findChildren<QPushButton *>()) {
+                    if (other->isHidden())
+                        continue;
+                    EXPECT_GE(other->contentsRect().width(), other->fontMetrics().horizontalAdvance(other->text()))
+                        << where << " " << other->objectName().toStdString();
+                }
+                auto *pages = centre->findChild<QStackedWidget *>(QStringLiteral("tabPagesStackedWidget"));
+                QWidget *page = pages->currentWidget();
+                EXPECT_EQ(cutControls(page).join(u'|').toStdString(), "") << where;
+                EXPECT_EQ(overlappingControls(page).join(u'|').toStdString(), "") << where;
+            }
+            window.reset();
+        }
     }
     useLanguage(1);
 }

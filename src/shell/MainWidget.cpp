@@ -336,10 +336,11 @@ QWidget *MainWidget::buildCatalogueColumn()
         {"teslaBtn", QT_TR_NOOP("燃\n油\n车\n专\n区"), &MainWidget::on_teslaBtn_clicked},
         {"maintenanceManualBtn", QT_TR_NOOP("维\n修\n手\n册"), &MainWidget::on_maintenanceManualBtn_clicked},
     };
+    constexpr QSize zoneButtonSize(28, 150);
     for (const auto &row : categoryButtons) {
         auto *button = new NavigationButton(categoryContents);
         button->setObjectName(QLatin1String(row.name));
-        button->setFixedSize(28, 150);
+        button->setFixedSize(zoneButtonSize);
         button->setCheckable(true);
         button->setAutoExclusive(true);
         button->setText(tr(row.text));
@@ -353,6 +354,8 @@ QWidget *MainWidget::buildCatalogueColumn()
     // reaches them.
     categoryArea->setType(ScrollArea::Vertical);
     categoryArea->setOverlayAlwaysShown(true);
+    // However low the window, one zone button shows whole.
+    categoryArea->setMinimumHeight(zoneButtonSize.height());
     categoryColumn->addWidget(categoryArea);
     treeLayout->addWidget(m_btnWidget);
 

@@ -556,12 +556,13 @@ TEST_F(MainWindowDisplay, AtTheLeastSizeTheBoardAndEveryFunctionPageKeepTheirRoo
 // At the window's least size, a board open, in both editions and languages: every tab of the personal centre
 // keeps its caption whole, and on every page no control sticks out of a parent that would not scroll it into view,
 // nor lies over another; the rows that scroll show their bars. Neither a tab of the personal centre nor a function
-// page beside the board changes the window's least size.
+// page beside the board changes the window's least size, which is no wider in English than in Chinese.
 TEST_F(MainWindowDisplay, AtTheLeastSizeThePersonalCentreIsWholeOrScrollsAndNoPageWidensTheWindow)
 {
     for (const bool vehicle : {false, true}) {
         if (vehicle)
             useVehicleEdition();
+        QSize leastInChinese;
         for (const int language : {1, 0}) {
             useLanguage(language);
             CKolFunction::nodeInfos.clear();
@@ -602,6 +603,13 @@ TEST_F(MainWindowDisplay, AtTheLeastSizeThePersonalCentreIsWholeOrScrollsAndNoPa
                     ASSERT_EQ(window->size(), least) << edition;
                 }
             }
+
+            // Nor does English ask for more room than Chinese: the captions beside the board fit the least widths
+            // of their columns in either.
+            if (language == 1)
+                leastInChinese = least;
+            else
+                EXPECT_LE(least.width(), leastInChinese.width()) << edition;
 
             window->tab(0)->click();
             ASSERT_EVENTUALLY(window->currentTab() == 0);

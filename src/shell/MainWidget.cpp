@@ -531,6 +531,12 @@ bool MainWidget::event(QEvent *event)
     if (event->type() == QEvent::WinIdChange && internalWinId() && windowState() == Qt::WindowMaximized) {
         m_maximiseAgain = true;
         m_normalBeforeNewWindow = normalGeometry();
+    } else if (event->type() == QEvent::WinIdChange && internalWinId() && windowState() == Qt::WindowNoState
+        && isVisible()) {
+        // In the normal state the desktop places the new one as a window it has not seen, often at the screen's
+        // middle: it goes back where the window was, when the desktop first moves it.
+        m_placeBeforeNewWindow = geometry().topLeft();
+        QTimer::singleShot(NewWindowPlacingMs, this, [this] { m_placeBeforeNewWindow.reset(); });
     }
     return QWidget::event(event);
 }
@@ -581,6 +587,11 @@ void MainWidget::resizeEvent(QResizeEvent *event)
 void MainWidget::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
+    if (m_placeBeforeNewWindow && pos() != *m_placeBeforeNewWindow) {
+        QMetaObject::invokeMethod(
+            this, [this, place = *m_placeBeforeNewWindow] { move(place); }, Qt::QueuedConnection);
+        m_placeBeforeNewWindow.reset();
+    }
     if (!m_windowMinBtn)
         return;
     placeWindowButtons();

@@ -711,6 +711,33 @@ TEST_F(MainWindowDisplay, StaysMaximisedWhenItTakesANewNativeWindow)
     EXPECT_EVENTUALLY(window->size() == normal) << window->width() << " x " << window->height();
 }
 
+// In the normal state the window keeps its place when it takes a new native window, which the desktop would place
+// as a window it has not seen.
+TEST_F(MainWindowDisplay, KeepsItsPlaceWhenItTakesANewNativeWindow)
+{
+    makeWindow();
+    g_splashScreen->close();
+    const QPoint place = QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(30, 20);
+    window->resize(1300, 850);
+    ASSERT_TRUE(Display::showAndWait(window.get()));
+    // Moved as the user moves it, by the desktop: the program has asked for no place of its own.
+    ASSERT_TRUE(Display::xdotool(
+        {"windowmove", QString::number(window->winId()), QString::number(place.x()), QString::number(place.y())}));
+    ASSERT_EVENTUALLY(window->pos() == place);
+    const WId before = window->winId();
+    auto *drawsThroughOpenGl = new QOpenGLWidget(window.get());
+    drawsThroughOpenGl->resize(20, 20);
+    drawsThroughOpenGl->show();
+    if (!QTest::qWaitFor([&] { return window->internalWinId() && window->internalWinId() != before; }, 3000))
+        GTEST_SKIP() << "the window kept its native window: this display draws nothing through OpenGL";
+    ASSERT_TRUE(Display::showAndWait(window.get()));
+    // Once the desktop has placed the new window, it is back where it was, and stays there.
+    EXPECT_EVENTUALLY(window->pos() == place) << window->x() << "," << window->y();
+    settle();
+    EXPECT_EQ(window->pos(), place) << window->x() << "," << window->y();
+    EXPECT_EQ(window->size(), QSize(1300, 850));
+}
+
 // Dragged by its top bar out of the maximised state, the window takes its normal size under the pointer.
 TEST_F(MainWindowDisplay, DraggedOutOfTheMaximisedStateTheWindowTakesItsNormalSize)
 {

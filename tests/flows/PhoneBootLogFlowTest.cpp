@@ -6,7 +6,7 @@ namespace {
 
 // The boot-up page opens with room for its device boxes' labels: where its tab of the phone's serial log, its buttons
 // and its analysis stand.
-constexpr QPoint PhoneTab {1303, 124};
+constexpr QPoint PhoneTab {1368, 124};
 constexpr QPoint RefreshButton {1579, 158};
 constexpr QPoint ConnectButton {1649, 158};
 constexpr QRect Analysis {1080, 240, 750, 330};

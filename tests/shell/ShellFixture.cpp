@@ -57,7 +57,14 @@ void ShellFixture::useVehicleEdition()
     ASSERT_FALSE(writeSampleSet(sampleOptions(true), &error).isEmpty()) << error.toStdString();
     m_appName = g_appName;
     g_appName = QStringLiteral("KLV CAR");
+    forgetCatalogue();
+}
+
+void ShellFixture::forgetCatalogue()
+{
+    window.reset();
     CKolFunction::nodeInfos.clear();
+    CKolFunction::lanInfos.clear();
 }
 
 void ShellFixture::makeBareWindow(const QByteArray &deployment)

@@ -24,6 +24,9 @@ protected:
     // Writes the vehicle edition's sample set and runs the test as that edition; the edition's name comes back
     // at tear-down. Before makeWindow.
     void useVehicleEdition();
+    // The catalogue forgotten, so that the next window reads it anew. The window goes first: the threads that
+    // label its boards read the catalogue until the window ends them.
+    void forgetCatalogue();
     // The drawing number of a sample drawing by its name key.
     static int drawingNumber(const QString &nameKey);
 

@@ -207,8 +207,7 @@ protected:
             useLanguage(language);
             QSettings().remove(QStringLiteral("floatToolBarPos"));
             // Each window reads the catalogue anew.
-            CKolFunction::nodeInfos.clear();
-            CKolFunction::lanInfos.clear();
+            forgetCatalogue();
             makeWindow();
             // As the program's start does once the window is up.
             g_splashScreen->close();
@@ -499,9 +498,8 @@ TEST_F(MainWindowDisplay, AtTheLeastSizeEveryControlIsWholeOrReachable)
 {
     useVehicleEdition();
     for (const int language : {1, 0}) {
+        forgetCatalogue();
         useLanguage(language);
-        CKolFunction::nodeInfos.clear();
-        CKolFunction::lanInfos.clear();
         makeWindow();
         g_splashScreen->close();
         ASSERT_TRUE(Display::showAndWait(window.get()));
@@ -556,9 +554,8 @@ TEST_F(MainWindowDisplay, AtTheLeastSizeEveryControlIsWholeOrReachable)
 TEST_F(MainWindowDisplay, AtTheLeastSizeTheBoardAndEveryFunctionPageKeepTheirRoom)
 {
     for (const int language : {1, 0}) {
+        forgetCatalogue();
         useLanguage(language);
-        CKolFunction::nodeInfos.clear();
-        CKolFunction::lanInfos.clear();
         ASSERT_NO_FATAL_FAILURE(showFirstBoardInMode(1));
         g_splashScreen->close();
         FunAreaPage *functions = window->funAreaPage(1);
@@ -610,9 +607,8 @@ TEST_F(MainWindowDisplay, AtTheLeastSizeThePersonalCentreIsWholeOrScrollsAndNoPa
             useVehicleEdition();
         QSize leastInChinese;
         for (const int language : {1, 0}) {
+            forgetCatalogue();
             useLanguage(language);
-            CKolFunction::nodeInfos.clear();
-            CKolFunction::lanInfos.clear();
             makeWindow();
             g_splashScreen->close();
             ASSERT_TRUE(Display::showAndWait(window.get()));
@@ -826,9 +822,8 @@ TEST_F(MainWindowDisplay, OverADocumentTheBarKeepsClearOfItsToolRow)
 TEST_F(MainWindowDisplay, TheCatalogueScrollsSidewaysOnlyForATextPastItsView)
 {
     for (const int language : {0, 1}) {
+        forgetCatalogue();
         useLanguage(language);
-        CKolFunction::nodeInfos.clear();
-        CKolFunction::lanInfos.clear();
         QSize normal;
         ASSERT_NO_FATAL_FAILURE(showMaximised(normal));
         QTreeWidget *tree = window->contentsTree();

@@ -146,6 +146,20 @@ protected:
         QCoreApplication::installTranslator(&m_translation);
     }
 
+    // Shows the function page of the index where the column offers it, and waits until it is shown.
+    bool showFunctionPage(FunAreaPage *functions, int index)
+    {
+        PushButton *button = functions->button(index);
+        if (!button || button->isHidden())
+            return false;
+        if (!button->isChecked())
+            button->click();
+        const bool shown
+            = QTest::qWaitFor([&] { return functions->pageStack()->currentIndex() == index; }, KLV_EVENTUALLY_TIMEOUT);
+        EXPECT_TRUE(shown) << "page " << index << " never shown";
+        return shown;
+    }
+
     // Shows each function page of the tab shown beside the board and alone, and the board with the column of
     // function buttons: the tool bar covers no control in any of them. The pictures are named after the step.
     void walkFunctionPages(const QString &name)
@@ -561,12 +575,8 @@ TEST_F(MainWindowDisplay, AtTheLeastSizeTheBoardAndEveryFunctionPageKeepTheirRoo
         FunAreaPage *functions = window->funAreaPage(1);
         ASSERT_TRUE(functions);
         for (int index = 0; index < FunCustomisation; ++index) {
-            PushButton *button = functions->button(index);
-            if (!button || button->isHidden())
+            if (!showFunctionPage(functions, index))
                 continue;
-            if (!button->isChecked())
-                button->click();
-            ASSERT_EVENTUALLY(functions->pageStack()->currentIndex() == index);
             ASSERT_NO_FATAL_FAILURE(narrowToLeastSize());
             Display::screenshot(QStringLiteral("least-size-page%1-%2").arg(index).arg(language));
             const std::string where = "page " + std::to_string(index) + " language " + std::to_string(language);
@@ -626,12 +636,8 @@ TEST_F(MainWindowDisplay, AtTheLeastSizeThePersonalCentreIsWholeOrScrollsAndNoPa
             QSize least;
             for (const bool narrowed : {false, true}) {
                 for (int index = 0; index < FunCustomisation; ++index) {
-                    PushButton *button = functions->button(index);
-                    if (!button || button->isHidden())
+                    if (!showFunctionPage(functions, index))
                         continue;
-                    if (!button->isChecked())
-                        button->click();
-                    ASSERT_EVENTUALLY(functions->pageStack()->currentIndex() == index);
                     settle();
                     if (!least.isValid())
                         least = window->minimumSizeHint();

@@ -24,6 +24,7 @@
 #include "server/rest/CKolServer.h"
 #include "server/updates/UpdateTask.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/ScrollArea.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/dialogs/MsgBox.h"
 
@@ -91,12 +92,15 @@ PersonalCenterPage::~PersonalCenterPage()
 
 void PersonalCenterPage::setInstrumentPage(QWidget *page)
 {
-    auto *layout = m_deviceUpdatePage->layout();
-    if (!layout) {
-        layout = new QVBoxLayout(m_deviceUpdatePage);
-        layout->setContentsMargins(0, 0, 0, 0);
-    }
-    layout->addWidget(page);
+    // Where the window leaves the tab less room than the station window needs, the tab scrolls it.
+    auto *area = new ScrollArea(m_deviceUpdatePage);
+    area->setObjectName(QStringLiteral("deviceUpdateScrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    auto *layout = new QVBoxLayout(m_deviceUpdatePage);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area);
 }
 
 void PersonalCenterPage::showTab(int page)

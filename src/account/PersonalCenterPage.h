@@ -46,7 +46,7 @@ public:
     explicit PersonalCenterPage(QWidget *parent = nullptr);
     ~PersonalCenterPage() override;
 
-    // The vehicle edition's instrument update page: the shell hands over the station window.
+    // The vehicle edition's instrument update page: the shell hands over the station window, once; the tab scrolls it.
     void setInstrumentPage(QWidget *page);
 
     void autoLogin();

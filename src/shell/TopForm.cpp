@@ -15,6 +15,7 @@
 #include "shell/dialogs/SettingsDialog.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/FunArea.h"
+#include "widgets/LineEdits.h"
 #include "widgets/Lists.h"
 #include "widgets/Theme.h"
 #include "widgets/buttons/MenuItem.h"
@@ -283,8 +284,8 @@ void TopForm::connectMenuItems()
         updateSearchList();
         m_searchList->setVisible(!text.isEmpty());
     });
-    connect(m_searchLineEdit, &QLineEdit::returnPressed, this, &TopForm::searchEntered);
     connect(m_searchBtn, &QPushButton::clicked, this, &TopForm::searchEntered);
+    searchOnReturn(m_searchLineEdit, m_searchBtn);
 }
 
 void TopForm::showVoltageOrResistance(bool voltage)

@@ -2,10 +2,17 @@
 
 #include "platform/gui/CapsLock.h"
 
+#include <QAbstractButton>
 #include <QDebug>
 #include <QToolTip>
 
 MyJustifyLabelStyle *g_justifyLabelStyle = nullptr;
+
+void searchOnReturn(QLineEdit *field, QAbstractButton *button)
+{
+    // Queued: a search may wait for a server in an event loop of its own, which the key press must not hold.
+    QObject::connect(field, &QLineEdit::returnPressed, button, &QAbstractButton::click, Qt::QueuedConnection);
+}
 
 FocusLineEdit::FocusLineEdit(const QString &text, QWidget *parent) : QLineEdit(text, parent)
 { }

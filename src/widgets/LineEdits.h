@@ -3,6 +3,12 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 
+class QAbstractButton;
+
+// Return or Enter in a search field presses the field's search button, as a click would, whether the button is in
+// view or has scrolled out of it. The press comes once the key has been handled; a disabled button does nothing.
+void searchOnReturn(QLineEdit *field, QAbstractButton *button);
+
 // A line edit that tells its owner when it loses the focus.
 class FocusLineEdit : public QLineEdit
 {

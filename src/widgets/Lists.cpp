@@ -44,12 +44,15 @@ void RichTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const int indent = textIndent(item);
     QStyle *style = item.widget ? item.widget->style() : QApplication::style();
     painter->save();
+    // Selected or not, the text is set in the view's font, which the width the view gives the row is measured in.
     QTextDocument document;
+    document.setDefaultFont(item.font);
     if (item.state & QStyle::State_Selected) {
         painter->fillRect(item.rect, QColor(captionBlue()));
         if (indent > 0)
             item.icon.paint(painter, style->subElementRect(QStyle::SE_ItemViewItemDecoration, &item, item.widget));
         painter->setPen(Qt::white);
+        painter->setFont(item.font);
         document.setHtml(item.text);
         const QRect inner = item.rect.adjusted(indent + 4, 0, -4, 0);
         const QString plain = painter->fontMetrics().elidedText(document.toPlainText(), Qt::ElideRight, inner.width());
@@ -78,6 +81,7 @@ QSize RichTextDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
     QTextDocument document;
+    document.setDefaultFont(item.font);
     document.setHtml(item.text);
     item.text = document.toPlainText();
     const QStyle *style = item.widget ? item.widget->style() : QApplication::style();

@@ -19,6 +19,8 @@
 #include <QJsonObject>
 #include <QLayout>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -301,13 +303,28 @@ TEST_F(PersonalCenterTest, TheTabsOfEachEdition)
         click(&page, "communityTabBtn");
         EXPECT_EQ(currentPage(page), PersonalCenterPage::CommunityTab);
     }
-    // The vehicle edition's instrument page comes from the shell.
+    // The vehicle edition's instrument page comes from the shell. A tab smaller than the page scrolls it, whole.
     PersonalCenterPage page;
     auto *stations = new QWidget;
+    stations->setMinimumSize(1500, 900);
     page.setInstrumentPage(stations);
     click(&page, "deviceUpdateBtn");
-    EXPECT_EQ(stations->parentWidget(), child<QWidget>(&page, "deviceUpdatePage"));
+    EXPECT_TRUE(child<QWidget>(&page, "deviceUpdatePage")->isAncestorOf(stations));
     EXPECT_EQ(currentPage(page), PersonalCenterPage::DeviceUpdateTab);
+    page.resize(1000, 600);
+    page.show();
+    QCoreApplication::processEvents();
+    EXPECT_LT(page.minimumSizeHint().width(), 1500);
+    EXPECT_LT(page.minimumSizeHint().height(), 900);
+    EXPECT_EQ(stations->size(), QSize(1500, 900));
+    auto *area = child<QScrollArea>(&page, "deviceUpdateScrollArea");
+    EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+    // A tab larger than the page gives it all its room.
+    page.resize(2200, 1400);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stations->size(), area->viewport()->size());
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(PersonalCenterTest, TheTabsAndTheForumsSectionsReadInBothThemes)

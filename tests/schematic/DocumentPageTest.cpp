@@ -9,6 +9,7 @@
 #include "schematic/fixture/SchematicFixture.h"
 #include "schematic/pdf/LayOutView.h"
 #include "schematic/pdf/PdfView.h"
+#include "support/Eventually.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -248,6 +249,22 @@ TEST(SchematicPage, SearchLineTakesPickedNamesAndDrivesThePanel)
     EXPECT_DOUBLE_EQ(page.pdfView()->viewZoomFactor(), before * 1.5);
     button(page, "zoomInBtn")->click();
     EXPECT_DOUBLE_EQ(page.pdfView()->viewZoomFactor(), before);
+}
+
+// At a width where the tool bar has scrolled the search button out of view, Return in the line searches as the
+// button would.
+TEST(SchematicPage, ReturnSearchesWithTheButtonOutOfView)
+{
+    FunAreaSchematicPage page;
+    showTextSchematic(page, QSize(300, 700));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(button(page, "searchBtn")->visibleRegion().isEmpty());
+    page.searchLine()->setFocus();
+    QTest::keyClicks(page.searchLine(), QStringLiteral("U2"));
+    QTest::keyClick(page.searchLine(), Qt::Key_Return);
+    ASSERT_EVENTUALLY(page.resultLabel()->text() == QStringLiteral("U2(4)"));
+    EXPECT_TRUE(page.resultPanel()->isVisible());
 }
 
 namespace {

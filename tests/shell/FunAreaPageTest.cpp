@@ -25,6 +25,8 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTest>
+#include <QTextLayout>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -305,6 +307,42 @@ TEST_F(FunArea, TheColumnShowsWholeButtonsAtEveryStop)
             expectWhole("up");
         }
         EXPECT_EQ(bar->value(), 0) << height;
+    }
+}
+
+// In English every caption of the function column stands whole at a size that reads: laid out at its button's
+// width as the caption is, a line ends only between words or at a soft hyphen and is no wider than the button, and
+// no caption is set below 11 pixels to get there.
+TEST_F(FunArea, EveryEnglishCaptionStandsWholeAtAReadableSize)
+{
+    SourceTranslation translation(QStringList {QStringLiteral("widgets")});
+    FunAreaPage page(-1);
+    page.resize(800, 1005);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QCoreApplication::processEvents();
+    for (int index = 0; index <= FunCustomisation; ++index) {
+        PushButton *button = page.button(index);
+        if (!button || !button->isVisibleTo(&page))
+            continue;
+        QLabel *label = button->textLabel();
+        label->ensurePolished();
+        const QString text = label->text();
+        const std::string name = text.toStdString();
+        EXPECT_GE(label->font().pixelSize(), 11) << name;
+        QTextLayout layout(text, label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(button->width());
+            EXPECT_LE(line.naturalTextWidth(), button->width()) << name;
+            const int end = line.textStart() + line.textLength();
+            EXPECT_TRUE(end >= text.size() || text.at(end - 1).isSpace() || text.at(end - 1) == QChar::SoftHyphen)
+                << name << " breaks at " << end;
+        }
+        layout.endLayout();
     }
 }
 

@@ -12,7 +12,7 @@
     <name>FunAreaPage</name>
     <message>
         <source>原理图</source>
-        <translation>Schematic</translation>
+        <translation>Sche&#xad;matic</translation>
     </message>
     <message>
         <source>阻值分析</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>显微镜</source>
-        <translation>Microscope</translation>
+        <translation>Micro&#xad;scope</translation>
     </message>
     <message>
         <source>全字库</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>维修社区</source>
-        <translation>Community</translation>
+        <translation>Commu&#xad;nity</translation>
     </message>
     <message>
         <source>AI问答</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>自定义</source>
-        <translation>Customize</translation>
+        <translation>Custom&#xad;ize</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "schematic/pages/DocumentPage.h"
 #include "server/rest/CKolServer.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/LineEdits.h"
 #include "widgets/Lists.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/dialogs/MsgBox.h"
@@ -124,6 +125,8 @@ void PartSearchPage::buildForm()
     m_queryButton->setMinimumSize(73, 23);
     m_queryButton->setCursor(Qt::PointingHandCursor);
     m_queryButton->setType(PushButton::Themed);
+    for (const ConditionRow &row : m_rows)
+        searchOnReturn(row.edit, m_queryButton);
     m_ownModel = named<QCheckBox>("currentModelCheckBox");
     m_ownModel->setText(tr("本机"));
     m_ownModel->setFocusPolicy(Qt::ClickFocus);
@@ -344,21 +347,6 @@ void PartSearchPage::on_queryBtn_clicked()
         return;
     Knowledge::countUse(
         60, QStringLiteral("func_statistics_partquery"), m_drawingIndex, Knowledge::UsageName::DrawingName);
-}
-
-void PartSearchPage::on_hasUnitCond1LineEdit_returnPressed()
-{
-    Knowledge::later(this, [this] { on_queryBtn_clicked(); });
-}
-
-void PartSearchPage::on_hasUnitCond2LineEdit_returnPressed()
-{
-    Knowledge::later(this, [this] { on_queryBtn_clicked(); });
-}
-
-void PartSearchPage::on_cond3LineEdit_returnPressed()
-{
-    Knowledge::later(this, [this] { on_queryBtn_clicked(); });
 }
 
 void PartSearchPage::partSpecsSearchSlots(QString deviceName, QString model)

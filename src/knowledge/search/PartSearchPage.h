@@ -44,9 +44,6 @@ signals:
 
 private slots:
     void on_queryBtn_clicked();
-    void on_hasUnitCond1LineEdit_returnPressed();
-    void on_hasUnitCond2LineEdit_returnPressed();
-    void on_cond3LineEdit_returnPressed();
     void on_partTypeComboBox_currentIndexChanged(int index);
     void on_partSearchTableWidget_cellDoubleClicked(int row, int column);
     void on_toPartBuyBtn_clicked();

@@ -2,6 +2,7 @@
 
 #include "core/Preferences.h"
 #include "schematic/pdf/PdfDocumentView.h"
+#include "widgets/LineEdits.h"
 #include "widgets/Lists.h"
 #include "widgets/ScrollArea.h"
 #include "widgets/buttons/PushButton.h"
@@ -212,6 +213,7 @@ void DocumentPage::setUpControls()
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[1-9][0-9]*$")), this));
     m_searchLineEdit->setClearButtonEnabled(true);
     m_searchBtn->setType(PushButton::Themed, QString(), QString());
+    searchOnReturn(m_searchLineEdit, m_searchBtn);
     m_closeBtn->setIcon(QIcon(g_darkTheme ? QStringLiteral(":/imgs/login_dialog/close_icon.png")
                                           : QStringLiteral(":/imgs/login_dialog/close_black.png")));
     m_searchResultTreeWidget->setItemDelegateForColumn(0, new RichTextDelegate(this));

@@ -64,6 +64,22 @@ QString plainCaptionColor()
 
 const QLatin1String CaptionName("funAreaCaption");
 
+// The pieces a caption may be broken into on the column: its words, and the parts of a word after each soft hyphen,
+// where a line may end too and then shows a hyphen.
+QStringList captionPieces(const QString &caption)
+{
+    QStringList pieces;
+    for (const QString &word : caption.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        qsizetype start = 0;
+        for (qsizetype at = word.indexOf(QChar::SoftHyphen); at >= 0; at = word.indexOf(QChar::SoftHyphen, start)) {
+            pieces.append(word.mid(start, at - start) + u'-');
+            start = at + 1;
+        }
+        pieces.append(word.mid(start));
+    }
+    return pieces;
+}
+
 // The lit cyan of a chosen function reads on the dark column; on the light theme's pale column it is taken darker
 // in its own hue until it reads.
 QColor highlightInk()
@@ -261,15 +277,15 @@ void PushButton::restyleCaption(bool highlighted)
 
 int PushButton::fittingCaptionPixels() const
 {
-    // The caption wraps between words; a word wider than the button would be broken inside it, so the caption
-    // is set smaller until its widest word stands whole.
+    // The caption wraps between words and at soft hyphens; a piece wider than the button would be broken inside
+    // it, so the caption is set smaller until its widest piece stands whole.
     QFont font = m_captionLabel->font();
-    const QStringList words
-        = m_captionLabel->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QStringList words = captionPieces(m_captionLabel->text());
     int pixels = CaptionPixels;
     for (; pixels > LeastCaptionPixels; --pixels) {
         font.setPixelSize(pixels);
-        const QFontMetrics metrics(font);
+        // Measured to the fraction, as the label lays the text out: a rounded width may hide a cut pixel.
+        const QFontMetricsF metrics(font);
         if (std::all_of(words.begin(), words.end(),
                 [&](const QString &word) { return metrics.horizontalAdvance(word) <= width(); }))
             break;

@@ -42,17 +42,31 @@ QColor captionColor(const PushButton &button)
     return label->palette().color(label->foregroundRole());
 }
 
+// The pieces a caption may break into: its words, and the parts of a word up to each soft hyphen, which a line
+// ending there shows with a hyphen.
+QStringList captionPieces(const QString &caption)
+{
+    QStringList pieces;
+    for (const QString &word : caption.split(u' ', Qt::SkipEmptyParts)) {
+        const QStringList parts = word.split(QChar::SoftHyphen);
+        for (qsizetype i = 0; i < parts.size(); ++i)
+            pieces.append(i + 1 < parts.size() ? parts[i] + u'-' : parts[i]);
+    }
+    return pieces;
+}
+
 } // namespace
 
-// On the narrow function column an English caption breaks between its words, and a word wider than the column
-// is set smaller until it stands whole; Chinese captions keep their size.
+// On the narrow function column an English caption breaks between its words or at a soft hyphen, and a piece
+// wider than the column is set smaller until it stands whole; Chinese captions keep their size.
 TEST(PushButton, FunctionCaptionsKeepTheirWordsWhole)
 {
     const struct
     {
         const char *caption;
         bool smaller;
-    } cases[] = {{"Schematic", true}, {"Charging test", true}, {"Boot test", false}, {"原理图", false}};
+    } cases[] = {{"Schematic", true}, {"Charging test", true}, {"Boot test", false}, {"原理图", false},
+        {"Micro\u00adscope", false}};
     for (const auto &c : cases) {
         QWidget column;
         column.setStyleSheet(PushButton::funAreaCaptionRules());
@@ -65,10 +79,9 @@ TEST(PushButton, FunctionCaptionsKeepTheirWordsWhole)
         QLabel *label = button.textLabel();
         label->ensurePolished();
         const QFontMetrics metrics(label->font());
-        const QStringList words = QString(c.caption).split(u' ');
-        EXPECT_EQ(label->text().split(QRegularExpression("\\s")), words) << c.caption;
-        for (const QString &word : words)
-            EXPECT_LE(metrics.horizontalAdvance(word), button.width()) << c.caption;
+        EXPECT_EQ(label->text().split(QRegularExpression("\\s")), QString(c.caption).split(u' ')) << c.caption;
+        for (const QString &piece : captionPieces(QString(c.caption)))
+            EXPECT_LE(metrics.horizontalAdvance(piece), button.width()) << c.caption;
         EXPECT_EQ(label->font().pixelSize() < 13, c.smaller) << c.caption << " " << label->font().pixelSize();
         EXPECT_GE(label->font().pixelSize(), 9) << c.caption;
     }

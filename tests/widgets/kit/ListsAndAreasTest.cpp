@@ -243,6 +243,45 @@ TEST(RichTextDelegate, ItemsAreAsWideAsTheirTextNotTheirMarkup)
     EXPECT_LT(marked.width(), list.fontMetrics().horizontalAdvance("U2700") + 30);
 }
 
+// In a view whose style sheet gives it a font of its own and its rows a height, as the program's pages do, a selected
+// row still shows its whole text in the width that its size hint asks for: its last white pixel is where it is when
+// the row has all the room it wants.
+TEST(RichTextDelegate, ASelectedRowFitsTheWidthItAskedFor)
+{
+    QListWidget list;
+    list.setStyleSheet(QStringLiteral("QListWidget { font-size: %1px; } QListWidget::item { height: 23px; }")
+                           .arg(QFontInfo(QApplication::font()).pixelSize() + 4));
+    list.ensurePolished();
+    RichTextDelegate delegate;
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem("<font color='black'>2:  </font>P_TO_<font color='red'>PMU</font>_IRQ0"));
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.widget = &list;
+    option.state |= QStyle::State_Selected;
+    const QSize asked = delegate.sizeHint(option, model.index(0, 0));
+    const auto lastWhiteColumn = [&](int width) {
+        option.rect = QRect(QPoint(0, 0), QSize(width, asked.height()));
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setFont(list.font()); // as a view's painter on its viewport has
+        delegate.paint(&painter, option, model.index(0, 0));
+        painter.end();
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (qGray(image.pixel(x, y)) > 240)
+                    last = x;
+            }
+        }
+        return last;
+    };
+    const int roomy = lastWhiteColumn(asked.width() + 200);
+    ASSERT_GT(roomy, 0);
+    EXPECT_EQ(lastWhiteColumn(asked.width()), roomy);
+}
+
 TEST(CustomContextMenu, ClickReportsTheRowAndTheStoredPositionAfterHiding)
 {
     CustomContextMenu menu({"查看器件资料", "添加故障备注", "复制器件名"});

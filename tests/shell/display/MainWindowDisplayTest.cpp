@@ -146,6 +146,17 @@ protected:
         QCoreApplication::installTranslator(&m_translation);
     }
 
+    // A new window in the language, which reads the catalogue anew, shown with the board's tab open.
+    void showBoardInLanguage(int language, const QString &board)
+    {
+        forgetCatalogue();
+        useLanguage(language);
+        makeWindow();
+        g_splashScreen->close();
+        ASSERT_TRUE(Display::showAndWait(window.get()));
+        window->doTreeItemDoubleClicked(drawingNumber(board), QString());
+    }
+
     // Shows the function page of the index where the column offers it, and waits until it is shown.
     bool showFunctionPage(FunAreaPage *functions, int index)
     {
@@ -512,12 +523,7 @@ TEST_F(MainWindowDisplay, AtTheLeastSizeEveryControlIsWholeOrReachable)
 {
     useVehicleEdition();
     for (const int language : {1, 0}) {
-        forgetCatalogue();
-        useLanguage(language);
-        makeWindow();
-        g_splashScreen->close();
-        ASSERT_TRUE(Display::showAndWait(window.get()));
-        window->doTreeItemDoubleClicked(drawingNumber(QStringLiteral("IDS_TSL_MODEL3_motherboard_PCB")), QString());
+        ASSERT_NO_FATAL_FAILURE(showBoardInLanguage(language, QStringLiteral("IDS_TSL_MODEL3_motherboard_PCB")));
         settle();
         window->resize(window->minimumSizeHint());
         ASSERT_EVENTUALLY(window->size() == window->minimumSizeHint());
@@ -617,13 +623,8 @@ TEST_F(MainWindowDisplay, AtTheLeastSizeThePersonalCentreIsWholeOrScrollsAndNoPa
             useVehicleEdition();
         QSize leastInChinese;
         for (const int language : {1, 0}) {
-            forgetCatalogue();
-            useLanguage(language);
-            makeWindow();
-            g_splashScreen->close();
-            ASSERT_TRUE(Display::showAndWait(window.get()));
-            window->doTreeItemDoubleClicked(
-                drawingNumber(vehicle ? QStringLiteral("IDS_TSL_MODEL3_motherboard_PCB") : FirstBoard), QString());
+            ASSERT_NO_FATAL_FAILURE(
+                showBoardInLanguage(language, vehicle ? QStringLiteral("IDS_TSL_MODEL3_motherboard_PCB") : FirstBoard));
             ASSERT_EQ(window->currentTab(), 1);
             const std::string edition
                 = std::string(vehicle ? "vehicle" : "phone") + " language " + std::to_string(language);

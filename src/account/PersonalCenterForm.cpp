@@ -13,6 +13,7 @@
 #include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -59,6 +60,9 @@ const Tab tabs[] = {
     {"feedbackTabBtn", QT_TRANSLATE_NOOP("PersonalCenterPage", "有奖反馈"), PersonalCenterPage::FeedbackTab,
         Shown::Both},
 };
+
+// Room on either side of a tab's caption.
+constexpr int TabPadding = 8;
 
 bool isVehicleEdition()
 {
@@ -231,6 +235,8 @@ QWidget *PersonalCenterPage::buildTopRow()
 
     area->setWidget(contents);
     area->setType(ScrollArea::Horizontal);
+    // Narrower than its tiles, the row shows its bar: the tiles beyond its end are a wheel away.
+    area->setOverlayAlwaysShown(true);
     return area;
 }
 
@@ -257,12 +263,18 @@ QWidget *PersonalCenterPage::buildTabBar()
     row->setSpacing(0);
     row->setContentsMargins(0, 0, 0, 0);
     const Shown hidden = isVehicleEdition() ? Shown::Phone : Shown::Vehicle;
+    // A tab is never narrower than its caption in the chosen tab's bold and larger font: where the bar has no
+    // room for them all, it scrolls rather than cutting a caption.
+    QFont chosen = bar->font();
+    chosen.setPixelSize(15);
+    chosen.setBold(true);
+    const QFontMetrics chosenMetrics(chosen);
     for (const Tab &tab : tabs) {
         auto *button = new QPushButton(tr(tab.text), bar);
         button->setObjectName(QLatin1String(tab.button));
         button->setCheckable(true);
         button->setAutoExclusive(true);
-        button->setMinimumSize(110, 30);
+        button->setMinimumSize(std::max(110, chosenMetrics.horizontalAdvance(button->text()) + 2 * TabPadding), 30);
         button->setMaximumHeight(30);
         button->setCursor(Qt::PointingHandCursor);
         button->setChecked(tab.page == DrawingUpdateTab);
@@ -272,6 +284,7 @@ QWidget *PersonalCenterPage::buildTabBar()
     contentsLayout->addWidget(bar);
     area->setWidget(contents);
     area->setType(ScrollArea::Horizontal);
+    area->setOverlayAlwaysShown(true);
     return area;
 }
 

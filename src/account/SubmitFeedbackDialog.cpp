@@ -187,8 +187,9 @@ void SubmitFeedbackDialog::addImage(const QString &path)
     remove->setGeometry(0, 43, 60, 17);
     remove->setIconSize(QSize(16, 16));
     remove->setCursor(Qt::PointingHandCursor);
+    // Red on a strip nearly white over any picture: 5 : 1 at the least, whatever the picture holds.
     remove->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: rgba(255, 255, 255, 162); color: #FF0000; }"));
+        QStringLiteral("QPushButton { background-color: rgba(255, 255, 255, 235); color: #C80000; }"));
     connect(remove, &QPushButton::clicked, this, &SubmitFeedbackDialog::doDelImage);
 }
 

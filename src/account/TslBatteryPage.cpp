@@ -1,6 +1,7 @@
 #include "account/TslBatteryPage.h"
 
 #include "widgets/ComboBoxes.h"
+#include "widgets/ScrollArea.h"
 #include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 
@@ -79,13 +80,26 @@ TslBatteryPage::TslBatteryPage(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("TslBatteryPage"));
     resize(993, 595);
     setAttribute(Qt::WA_StyledBackground); // the personal centre gives its pages the theme's background
-    setStyleSheet(QStringLiteral("QLabel#MemoLabel { color: #FF9200; font-size: 18px; }"));
-    auto *column = new QVBoxLayout(this);
+    setStyleSheet(QStringLiteral("QLabel#MemoLabel { color: #FF9200; font-size: 18px; }"
+                                 "#batteryFormScrollArea, #batteryForm { background: transparent; }"));
+    // Where the personal centre leaves the form less room than it needs, the form scrolls: its controls keep
+    // their sizes and places, none lies over another, and the window's least size does not grow for it.
+    auto *area = new ScrollArea(this);
+    area->setObjectName(QStringLiteral("batteryFormScrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    auto *form = new QWidget;
+    form->setObjectName(QStringLiteral("batteryForm"));
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(area);
+
+    auto *column = new QVBoxLayout(form);
     column->setObjectName(QStringLiteral("verticalLayout"));
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);
 
-    auto *top = new QWidget(this);
+    auto *top = new QWidget(form);
     top->setObjectName(QStringLiteral("topWidget"));
     top->setAttribute(Qt::WA_StyledBackground);
     top->setMinimumHeight(60);
@@ -116,7 +130,7 @@ TslBatteryPage::TslBatteryPage(QWidget *parent) : QWidget(parent)
     title->setObjectName(QStringLiteral("label_2"));
     topRow->addWidget(title);
 
-    auto *middle = new QWidget(this);
+    auto *middle = new QWidget(form);
     middle->setObjectName(QStringLiteral("middleWidget"));
     middle->setStyleSheet(
         QStringLiteral("QLineEdit{color: %1; font-size: 14px; border: 1px solid %2;background: %3;height: "
@@ -132,7 +146,7 @@ TslBatteryPage::TslBatteryPage(QWidget *parent) : QWidget(parent)
     addColumn(grid, leftFields, 0);
     addColumn(grid, rightFields, 2);
 
-    auto *down = new QWidget(this);
+    auto *down = new QWidget(form);
     down->setObjectName(QStringLiteral("downWidget"));
     auto *downRow = new QHBoxLayout(down);
     downRow->setObjectName(QStringLiteral("horizontalLayout_2"));
@@ -150,6 +164,8 @@ TslBatteryPage::TslBatteryPage(QWidget *parent) : QWidget(parent)
     column->addWidget(top);
     column->addWidget(middle, 1);
     column->addWidget(down);
+    area->setWidget(form);
+    form->setAutoFillBackground(false);
     QMetaObject::connectSlotsByName(this);
 }
 

@@ -16,9 +16,13 @@
 
 #include <QDebug>
 #include <QEvent>
+#include <QLayout>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -149,7 +153,7 @@ void FunAreaPage::buildForm()
         const FunAreaEntry *entry = funAreaEntry(index);
         auto *button = new PushButton(group);
         button->setObjectName(QString::fromLatin1(entry->buttonName));
-        button->setMinimumHeight(65);
+        button->setMinimumHeight(ButtonLeastHeight);
         button->setIconSize(QSize(30, 30));
         button->setCheckable(true);
         button->setType(PushButton::FunAreaButton, funAreaIcon(index, false), tr(entry->caption));
@@ -167,6 +171,11 @@ void FunAreaPage::buildForm()
     buttons->addStretch();
     contentsLayout->addWidget(group);
     column->addWidget(m_buttonArea);
+    m_buttonGroup = group;
+    // A new height of the column, or buttons switched on or off: the buttons are fitted to it again.
+    m_buttonArea->installEventFilter(this);
+    group->installEventFilter(this);
+    m_buttonArea->viewport()->installEventFilter(this);
     layout->addWidget(m_rightToolWidget);
     m_stack->setCurrentIndex(FirstPageShown);
 }
@@ -336,6 +345,19 @@ void FunAreaPage::notePageWidth()
 
 bool FunAreaPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((watched == m_buttonArea && event->type() == QEvent::Resize)
+        || (watched == m_buttonGroup && event->type() == QEvent::LayoutRequest))
+        fitButtonColumn();
+    // A notch of the wheel moves the column by one button, both ways, whatever button the pointer is over.
+    if (m_buttonArea && watched == m_buttonArea->viewport() && event->type() == QEvent::Wheel) {
+        m_wheelRest += static_cast<QWheelEvent *>(event)->angleDelta().y();
+        const int notches = m_wheelRest / QWheelEvent::DefaultDeltasPerStep;
+        m_wheelRest -= notches * QWheelEvent::DefaultDeltasPerStep;
+        QScrollBar *bar = m_buttonArea->verticalScrollBar();
+        bar->setValue(bar->value() - notches * bar->singleStep());
+        event->accept();
+        return true;
+    }
     // A page that grows, one made at its first show, or the pages shown again: the window learns how wide the
     // page is whole.
     if ((watched == m_stack && event->type() == QEvent::LayoutRequest)
@@ -345,6 +367,37 @@ bool FunAreaPage::eventFilter(QObject *watched, QEvent *event)
         QMetaObject::invokeMethod(this, &FunAreaPage::notePageWidth, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FunAreaPage::fitButtonColumn()
+{
+    // Each button as high as its icon and caption need, and at least the least height; the column's stops are
+    // then the rows of the tallest.
+    QList<QWidget *> shown;
+    int needed = ButtonLeastHeight;
+    for (QWidget *button : m_buttonGroup->findChildren<PushButton *>(Qt::FindDirectChildrenOnly)) {
+        if (!button->isVisibleTo(m_buttonGroup))
+            continue;
+        shown.append(button);
+        if (QLayout *inner = button->layout()) {
+            const int width = std::max(button->width(), inner->totalMinimumSize().width());
+            needed = std::max(needed,
+                inner->hasHeightForWidth() ? inner->totalHeightForWidth(width) : inner->totalMinimumSize().height());
+        }
+    }
+    const int room = m_buttonArea->height();
+    int height = needed;
+    int spare = 0;
+    if (int(shown.size()) * needed > room) {
+        const int whole = std::max(1, room / needed);
+        height = room / whole;
+        spare = room - whole * height;
+    }
+    // The few pixels that whole buttons leave stay below the view, so that its last button ends at its foot.
+    m_buttonArea->setBottomReserve(spare);
+    m_buttonArea->verticalScrollBar()->setSingleStep(height);
+    for (QWidget *button : std::as_const(shown))
+        button->setMinimumHeight(height);
 }
 
 void FunAreaPage::updateBtnGroupVisibility()

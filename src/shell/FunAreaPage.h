@@ -101,6 +101,8 @@ public:
     // The least width of the pages' area: a page that needs more scrolls sideways where the window leaves no
     // more room.
     static constexpr int PageLeastWidth = 360;
+    // The least height of a function button.
+    static constexpr int ButtonLeastHeight = 65;
     // The width the area with its column takes to show the current page whole.
     int pageWidth() const;
     QPushButton *hideButton() const { return m_hideButton; }
@@ -148,6 +150,9 @@ private:
     void openCustomisation();
     void saveBtnGroupState();
     void notePageWidth();
+    // The column shows whole buttons only: where it cannot show them all, they grow until the column's view holds
+    // a whole number of them, and it scrolls by a button.
+    void fitButtonColumn();
 
     int m_drawingIndex;
     QAbstractButton *m_currentButton = nullptr;
@@ -159,6 +164,8 @@ private:
     QWidget *m_rightToolWidget = nullptr;
     QPushButton *m_hideButton = nullptr;
     ScrollArea *m_buttonArea = nullptr;
+    QWidget *m_buttonGroup = nullptr;
+    int m_wheelRest = 0; // of the wheel's turn, less than a notch
     PushButton *m_customisationButton = nullptr;
     int m_deliveries = 0;
     QHash<int, QList<Kept>> m_kept;

@@ -336,10 +336,11 @@ QWidget *MainWidget::buildCatalogueColumn()
         {"teslaBtn", QT_TR_NOOP("燃\n油\n车\n专\n区"), &MainWidget::on_teslaBtn_clicked},
         {"maintenanceManualBtn", QT_TR_NOOP("维\n修\n手\n册"), &MainWidget::on_maintenanceManualBtn_clicked},
     };
+    constexpr QSize zoneButtonSize(28, 150);
     for (const auto &row : categoryButtons) {
         auto *button = new NavigationButton(categoryContents);
         button->setObjectName(QLatin1String(row.name));
-        button->setFixedSize(28, 150);
+        button->setFixedSize(zoneButtonSize);
         button->setCheckable(true);
         button->setAutoExclusive(true);
         button->setText(tr(row.text));
@@ -353,6 +354,8 @@ QWidget *MainWidget::buildCatalogueColumn()
     // reaches them.
     categoryArea->setType(ScrollArea::Vertical);
     categoryArea->setOverlayAlwaysShown(true);
+    // However low the window, one zone button shows whole.
+    categoryArea->setMinimumHeight(zoneButtonSize.height());
     categoryColumn->addWidget(categoryArea);
     treeLayout->addWidget(m_btnWidget);
 
@@ -528,6 +531,12 @@ bool MainWidget::event(QEvent *event)
     if (event->type() == QEvent::WinIdChange && internalWinId() && windowState() == Qt::WindowMaximized) {
         m_maximiseAgain = true;
         m_normalBeforeNewWindow = normalGeometry();
+    } else if (event->type() == QEvent::WinIdChange && internalWinId() && windowState() == Qt::WindowNoState
+        && isVisible()) {
+        // In the normal state the desktop places the new one as a window it has not seen, often at the screen's
+        // middle: it goes back where the window was, when the desktop first moves it.
+        m_placeBeforeNewWindow = geometry().topLeft();
+        QTimer::singleShot(NewWindowPlacingMs, this, [this] { m_placeBeforeNewWindow.reset(); });
     }
     return QWidget::event(event);
 }
@@ -578,6 +587,11 @@ void MainWidget::resizeEvent(QResizeEvent *event)
 void MainWidget::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
+    if (m_placeBeforeNewWindow && pos() != *m_placeBeforeNewWindow) {
+        QMetaObject::invokeMethod(
+            this, [this, place = *m_placeBeforeNewWindow] { move(place); }, Qt::QueuedConnection);
+        m_placeBeforeNewWindow.reset();
+    }
     if (!m_windowMinBtn)
         return;
     placeWindowButtons();
@@ -774,7 +788,10 @@ void MainWidget::followFloatingToolBar()
         place = toolBarStartPlace();
     } else {
         place = mapToGlobal(QPoint(0, 0)) + m_toolBarOffset;
-        if (QRect(place, bar).intersects(globalRect(m_bodyWidget)))
+        // Over the body, or beyond the window's edge once the window was restored or made smaller, the bar comes
+        // to the room it has beside the body's controls.
+        const QRect placed(place, bar);
+        if (placed.intersects(globalRect(m_bodyWidget)) || !globalRect(this).contains(placed))
             place = ToolBarPlace::inside(place, bar, toolBarRoom());
     }
     place = ToolBarPlace::onScreens(place, bar, screenAreas());

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <optional>
+
 class FunAreaPage;
 class InteractiveView;
 class MyBorderContainer;
@@ -30,6 +32,8 @@ class MainWidget : public QWidget
     Q_OBJECT
 
 public:
+    // How long after taking a new native window the window waits for the desktop to place it.
+    static constexpr int NewWindowPlacingMs = 2000;
     // The board pane's least width beside the function area.
     static constexpr int BoardPaneLeastWidth = 320;
 
@@ -165,6 +169,9 @@ private:
     bool m_toolBarCramped = false;
     bool m_maximiseAgain = false; // the maximised window has taken a new native window
     QRect m_normalBeforeNewWindow; // its normal geometry before, which the new native window does not know
+    // The place of a window in the normal state that has taken a new native window, until the desktop has placed
+    // the new one or NewWindowPlacingMs have passed.
+    std::optional<QPoint> m_placeBeforeNewWindow;
     QList<OpenTab> m_openTabs; // entry i - 1 belongs to tab i
     TopForm *m_topForm = nullptr;
     ScrollArea *m_topFormScrollArea = nullptr;

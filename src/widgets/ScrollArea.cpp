@@ -102,6 +102,18 @@ void ScrollArea::placeOverlay()
     }
 }
 
+void ScrollArea::setRightReserve(int pixels)
+{
+    m_rightReserve = pixels;
+    setViewportMargins(0, 0, m_rightReserve, m_bottomReserve);
+}
+
+void ScrollArea::setBottomReserve(int pixels)
+{
+    m_bottomReserve = pixels;
+    setViewportMargins(0, 0, m_rightReserve, m_bottomReserve);
+}
+
 void ScrollArea::enterEvent(QEnterEvent *event)
 {
     showOverlay(true);

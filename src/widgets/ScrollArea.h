@@ -32,7 +32,9 @@ public:
     // stands out from the theme's background: for an area whose end is not otherwise seen to be cut off.
     void setOverlayAlwaysShown(bool always);
     // Keeps the contents clear of so many pixels at the right end, for what lies over the area there.
-    void setRightReserve(int pixels) { setViewportMargins(0, 0, pixels, 0); }
+    void setRightReserve(int pixels);
+    // Keeps so many pixels below the contents' view empty, so that the view is as high as the caller wants.
+    void setBottomReserve(int pixels);
 
 signals:
     void hValueChanged(int value);
@@ -50,6 +52,8 @@ private:
     void styleOverlay();
 
     int m_type = NoOverlay;
+    int m_rightReserve = 0;
+    int m_bottomReserve = 0;
     bool m_alwaysShown = false;
     ScrollBar *m_horizontalBar = nullptr;
     ScrollBar *m_verticalBar = nullptr;

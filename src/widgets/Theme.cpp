@@ -63,6 +63,12 @@ QString accentInk(const char *dark)
     return g_darkTheme ? QString::fromLatin1(dark) : lightPageAccent().name();
 }
 
+QString disabledButtonRule(const QString &selector)
+{
+    return QStringLiteral("%1:disabled,%1:disabled:hover{color:%2;border-color:%3;background:%4;}")
+        .arg(selector, themed("#8c8c92", "#7a7a7a"), themed("#4a4a50", "#b4b4b4"), themed("#2a2a30", "#e6e6e6"));
+}
+
 namespace {
 
 double luminance(const QColor &c)

@@ -41,6 +41,11 @@ void useReadableSelection();
 // links are inserted.
 void themeLinks(QTextEdit *view);
 
+// The style-sheet rule that greys the buttons the selector names (as "PushButton") while they are disabled, in
+// the theme's colours: caption, border and ground are seen not to act beside enabled ones, and the caption stays
+// legible without reaching the ratio of text. Placed after the selector's other rules, it holds under the pointer.
+QString disabledButtonRule(const QString &selector);
+
 // The contrast ratio of two colours by their relative luminance, 1 to 21; text reads from 4.5.
 double contrastRatio(const QColor &a, const QColor &b);
 

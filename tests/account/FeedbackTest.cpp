@@ -136,6 +136,28 @@ TEST_F(FeedbackTest, AReportNeedsADescriptionAndAGeneralOneAPicture)
     EXPECT_EVENTUALLY(dialog.findChildren<QLabel *>(QStringLiteral("thumbnailLabel")).size() == 2);
 }
 
+// The delete mark under a picture reads on any picture, dark, light or between, in either theme.
+TEST_F(FeedbackTest, ThePicturesDeleteMarkReadsOnAnyPicture)
+{
+    for (const bool dark : {true, false}) {
+        g_darkTheme = dark;
+        SubmitFeedbackDialog dialog(-1, QString());
+        dialog.resize(dialog.sizeHint());
+        for (const Qt::GlobalColor color : {Qt::black, Qt::white, Qt::gray, Qt::darkGray, Qt::red})
+            dialog.addImage(picture(QStringLiteral("shot%1.png").arg(int(color)).toLatin1().constData(), color));
+        dialog.show();
+        const auto marks = dialog.findChildren<QPushButton *>(QStringLiteral("deleteImgBtn"));
+        ASSERT_EQ(marks.size(), 5);
+        for (QPushButton *mark : marks) {
+            ASSERT_TRUE(QTest::qWaitFor([mark] { return mark->isVisible(); }));
+            // The picture with its mark, as the thumbnail draws them.
+            EXPECT_GE(shownContrast(mark->parentWidget(), mark), 4.5)
+                << mark->parentWidget()->toolTip().toStdString() << (dark ? " dark" : " light");
+        }
+    }
+    g_darkTheme = true;
+}
+
 TEST_F(FeedbackTest, AFaultNoteReportCarriesNoPictures)
 {
     FaultRemark note;

@@ -91,6 +91,51 @@ TEST(BoardItems, PadTextsShowAboveTheirZoomLevel)
     EXPECT_EQ(paintItem(hole).ofKind("text")[0].pen, g_layerColors[BoardLook::ValueColor]);
 }
 
+// A net name keeps its colour on any pad; where that colour would not read on the pad's fill, every pixel of the
+// name stands on a ring of black or white, none on the fill itself.
+TEST(BoardItems, ANetNameReadsOnItsPad)
+{
+    fillBoardTables();
+    const int scheme = g_colorScheme;
+    for (const int s : {0, 1, 2}) {
+        g_colorScheme = s;
+        CKolFunction::SetAllLayersColor();
+        int zoom = 12;
+        PadRectItem item(pad(0, 0, 60, 40), &zoom);
+        item.netName = "PP_VDD_MAIN";
+        item.netMinZoom = 0;
+        const QColor fill = BoardLook::color(80);
+        const QColor ink = BoardLook::color(BoardLook::NetNameColor);
+        QImage picture(QSize(600, 400), QImage::Format_RGB32);
+        picture.fill(BoardLook::color(1));
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.scale(10, 10);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        QStyleOptionGraphicsItem option;
+        item.paint(&painter, &option, nullptr);
+        painter.end();
+        int inked = 0;
+        int onFill = 0;
+        for (int y = 1; y + 1 < picture.height(); ++y) {
+            for (int x = 1; x + 1 < picture.width(); ++x) {
+                if (QColor(picture.pixel(x, y)) != ink)
+                    continue;
+                ++inked;
+                for (const QPoint n : {QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)})
+                    onFill += QColor(picture.pixel(n)) == fill;
+            }
+        }
+        EXPECT_GT(inked, 50) << "scheme " << s << ": the name is drawn in its own colour";
+        if (contrastRatio(ink, fill) < 4.5) {
+            EXPECT_EQ(onFill, 0) << "scheme " << s;
+        }
+    }
+    g_colorScheme = scheme;
+    CKolFunction::SetAllLayersColor();
+}
+
 TEST(BoardItems, TextsTooSmallToReadAreLeftOut)
 {
     fillBoardTables();

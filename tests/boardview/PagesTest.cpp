@@ -38,6 +38,9 @@ int middleLayerDrawing()
     return ViewFixture::addDrawing("middle.bin");
 }
 
+// The padding that the main window's style sheet gives a push button.
+const char *const WindowButtonSheet = "QPushButton{border:none;padding:3px 6px;}";
+
 QPushButton *button(QWidget &page, const char *name)
 {
     return page.findChild<QPushButton *>(QLatin1String(name));
@@ -131,20 +134,68 @@ TEST(PcbPage, ANarrowPaneScrollsItsLayerRowToItsLastSwitchAndShowsThatItScrolls)
 {
     fillBoardTables();
     g_closeGPU = true;
-    PcbPage page(middleLayerDrawing(), {});
-    page.resize(420, 400);
-    page.show();
+    QWidget window;
+    window.setStyleSheet(WindowButtonSheet);
+    auto *page = new PcbPage(middleLayerDrawing(), {}, &window);
+    window.resize(150, 400);
+    page->resize(window.size());
+    window.show();
     QCoreApplication::processEvents();
-    auto *area = page.findChild<ScrollArea *>("pcbBtnGroupScrollArea");
+    auto *area = page->findChild<ScrollArea *>("pcbBtnGroupScrollArea");
     ASSERT_TRUE(area);
     ASSERT_TRUE(area->overlay());
-    ASSERT_GT(area->overlay()->maximum(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->overlay()->maximum() > 0; }));
     EXPECT_TRUE(area->overlay()->isVisible()) << "visible without the pointer over it";
-    auto *all = page.findChild<QCheckBox *>("allCheckBox");
+    auto *all = page->findChild<QCheckBox *>("allCheckBox");
     area->overlay()->setValue(area->overlay()->maximum());
     QCoreApplication::processEvents();
     const QRect shown(all->mapTo(area->viewport(), QPoint()), all->size());
     EXPECT_TRUE(area->viewport()->rect().contains(shown));
+}
+
+// A pane a little too narrow for the whole row with the window's button padding (that of the board beside the
+// boot-up page) shows every caption whole without scrolling: the buttons give up their side padding first, and
+// take it back when there is room for it again.
+TEST(PcbPage, ARowALittleTooWideForItsPaneFitsByItsPadding)
+{
+    fillBoardTables();
+    g_closeGPU = true;
+    BoardFileData b = sampleBoard();
+    for (int layer = 40; layer <= 47; ++layer)
+        b.tracks.append(TrackLayer {layer, 5, 1, {QPolygon({{0, 0}, {100, 0}})}});
+    ViewFixture::writeFile("eight.bin", qCompress(writeBoardFile(b)));
+    QWidget window;
+    window.setStyleSheet(WindowButtonSheet);
+    auto *page = new PcbPage(ViewFixture::addDrawing("eight.bin"), {}, &window);
+    window.resize(1400, 400);
+    page->resize(window.size());
+    window.show();
+    auto *area = page->findChild<ScrollArea *>("pcbBtnGroupScrollArea");
+    ASSERT_TRUE(area);
+    QPushButton *bottom = button(*page, "bottomBtn");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->viewport()->width() > 1000 && bottom->isVisible(); }));
+    QCoreApplication::processEvents();
+    QWidget *contents = area->widget();
+    const int full = contents->sizeHint().width();
+    const int roomy = bottom->width();
+
+    for (const int room : {full - 40, full - 1}) {
+        page->resize(room, 400);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area->viewport()->width() == room && bottom->width() < roomy; }))
+            << room;
+        QCoreApplication::processEvents();
+        EXPECT_LE(contents->sizeHint().width(), area->viewport()->width()) << room;
+        EXPECT_EQ(area->overlay()->maximum(), 0) << "the row does not scroll at " << room;
+        for (QPushButton *b : contents->findChildren<QPushButton *>()) {
+            if (b->isVisibleTo(contents)) {
+                EXPECT_GE(b->contentsRect().width(), b->fontMetrics().horizontalAdvance(b->text()))
+                    << b->objectName().toStdString() << " at " << room;
+            }
+        }
+        // Given room again, the buttons take their padding back.
+        page->resize(full, 400);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bottom->width() == roomy; })) << room;
+    }
 }
 
 TEST(PcbPage, AMiddleButtonActsOnTheLayerThatShowsIt)

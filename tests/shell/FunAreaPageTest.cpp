@@ -12,6 +12,7 @@
 #include "shell/FunctionPages.h"
 #include "shell/TopForm.h"
 #include "shell/dialogs/CustomisationDialogs.h"
+#include "support/SourceTranslation.h"
 #include "widgets/FunArea.h"
 #include "widgets/ScrollArea.h"
 #include "widgets/buttons/PushButton.h"
@@ -27,6 +28,8 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -238,6 +241,71 @@ TEST_F(FunArea, AShortColumnWheelsBothWaysAndShowsItsScrollBar)
         wheel(FunWiringHarness3D - i % 3, 1);
     EXPECT_EQ(bar->value(), 0);
     EXPECT_FALSE(page.button(FunSchematic)->visibleRegion().isEmpty());
+}
+
+// At any height of the column, in either language, and at every stop of the wheel both ways, each button shows whole
+// or not at all: the last one ends at the column's foot once scrolled to the end. A column tall enough for all does
+// not scroll.
+TEST_F(FunArea, TheColumnShowsWholeButtonsAtEveryStop)
+{
+    const std::pair<bool, int> cases[]
+        = {{false, 420}, {false, 600}, {false, 1005}, {true, 600}, {true, 1005}, {false, 1400}};
+    for (const auto &[english, height] : cases) {
+        std::optional<SourceTranslation> translation;
+        if (english)
+            translation.emplace(QStringList {QStringLiteral("widgets")});
+        FunAreaPage page(-1);
+        page.resize(800, height);
+        page.show();
+        QCoreApplication::processEvents();
+        auto *area = page.findChild<ScrollArea *>(QStringLiteral("funAreaBtnGroupScrollArea"));
+        ASSERT_TRUE(area);
+        QScrollBar *bar = area->verticalScrollBar();
+        QList<PushButton *> shown;
+        for (int index = 0; index <= FunCustomisation; ++index) {
+            if (page.button(index) && page.button(index)->isVisibleTo(&page))
+                shown.append(page.button(index));
+        }
+        ASSERT_FALSE(shown.isEmpty());
+        const auto expectWhole = [&](const char *way) {
+            QCoreApplication::processEvents();
+            const QRect view = area->viewport()->rect();
+            for (PushButton *button : std::as_const(shown)) {
+                const QRect placed(button->mapTo(area->viewport(), QPoint()), button->size());
+                EXPECT_TRUE(view.contains(placed) || !view.intersects(placed))
+                    << button->objectName().toStdString() << " at " << bar->value() << " " << way << ", " << height
+                    << (english ? " English" : " Chinese");
+                EXPECT_GE(button->height(), FunAreaPage::ButtonLeastHeight);
+                EXPECT_EQ(button->height(), shown.first()->height()) << button->objectName().toStdString();
+            }
+        };
+        const auto wheel = [&](int steps) {
+            QWidget *over = area->viewport();
+            const QPoint at = over->rect().center();
+            QWheelEvent event(at, over->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(over, &event);
+        };
+        if (height == 1400) {
+            EXPECT_EQ(bar->maximum(), 0);
+            expectWhole("all");
+            continue;
+        }
+        ASSERT_GT(bar->maximum(), 0) << height;
+        expectWhole("at rest");
+        for (int i = 0; i < 30 && bar->value() < bar->maximum(); ++i) {
+            wheel(-1);
+            expectWhole("down");
+        }
+        EXPECT_EQ(bar->value(), bar->maximum()) << height;
+        const PushButton *last = shown.last();
+        EXPECT_EQ(last->mapTo(area->viewport(), QPoint(0, last->height())).y(), area->viewport()->height()) << height;
+        for (int i = 0; i < 30 && bar->value() > 0; ++i) {
+            wheel(1);
+            expectWhole("up");
+        }
+        EXPECT_EQ(bar->value(), 0) << height;
+    }
 }
 
 TEST(DrawingKinds, DocumentsCasesAndBoardsByNameKey)

@@ -7,13 +7,18 @@
 #include "boardview/pages/PcbPage.h"
 #include "core/AppIdentity.h"
 #include "core/Preferences.h"
+#include "core/WindowState.h"
 #include "datafiles/DrawingInfo.h"
 #include "platform/AppFolder.h"
 #include "server/updates/DataFileCheck.h"
+#include "shell/FunAreaPage.h"
 #include "shell/MainWidget.h"
 #include "shell/TopForm.h"
+#include "widgets/FunArea.h"
+#include "widgets/ScrollArea.h"
 #include "widgets/Theme.h"
 #include "widgets/buttons/MenuItem.h"
+#include "widgets/buttons/PushButton.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -26,6 +31,7 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -175,6 +181,27 @@ TEST_P(Readability, TheChosenCatalogueItemReads)
         shownContrastIn(window.get(), QRect(tree->viewport()->mapTo(window.get(), row.topLeft()), row.size())), 4.5);
 }
 
+// A function page beside the board stands on the theme's panel, not on the palette's grey: its texts read.
+TEST_P(Readability, TheFunctionPageBesideTheBoardReads)
+{
+    g_funAreaShowMode = 1;
+    makeWindow();
+    window->resize(1600, 900);
+    window->show();
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    settle();
+    FunAreaPage *functions = window->funAreaPage(window->currentTab());
+    ASSERT_TRUE(functions);
+    if (!functions->button(FunFaultLocation)->isChecked())
+        functions->button(FunFaultLocation)->click();
+    settle();
+    auto *label = functions->findChild<QLabel *>(QStringLiteral("faultTypeLabel"));
+    ASSERT_TRUE(label);
+    ASSERT_TRUE(label->isVisible());
+    EXPECT_GE(shownContrast(window.get(), label), 4.5);
+    g_funAreaShowMode = 0;
+}
+
 TEST_P(Readability, TheTopBarsSearchControlsRead)
 {
     makeWindow();
@@ -200,6 +227,42 @@ TEST_P(Readability, TheTopBarsSearchControlsRead)
                   list->window(), QRect(list->viewport()->mapTo(list->window(), chosen.topLeft()), chosen.size())),
         4.5);
     kinds->hidePopup();
+}
+
+// Every function page beside a board, in either theme, shows its labels readable on what they stand on: the pages
+// stand on the function pane's ground, not on a grey of their scroll area.
+TEST_P(Readability, EveryFunctionPagesLabelsRead)
+{
+    makeWindow();
+    g_funAreaShowMode = 1;
+    g_funAreaLastShowMode = 0;
+    window->resize(1600, 900);
+    window->show();
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    settle();
+    FunAreaPage *functions = window->funAreaPage(1);
+    ASSERT_TRUE(functions);
+    int pages = 0;
+    for (int index = 0; index < FunCustomisation; ++index) {
+        PushButton *button = functions->button(index);
+        if (!button || !button->isVisibleTo(functions))
+            continue;
+        if (!button->isChecked())
+            button->click();
+        settle();
+        ASSERT_EQ(functions->pageStack()->currentIndex(), index);
+        ++pages;
+        for (QLabel *label : functions->pageStack()->currentWidget()->findChildren<QLabel *>()) {
+            if (!label->isVisible() || label->text().trimmed().isEmpty() || label->visibleRegion().isEmpty()
+                || label->width() < 8 || label->height() < 8)
+                continue;
+            EXPECT_GE(shownContrast(window.get(), label), 4.5)
+                << "page " << index << " " << label->objectName().toStdString() << ": "
+                << label->text().left(30).toStdString();
+        }
+    }
+    EXPECT_GT(pages, 10);
+    g_funAreaShowMode = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothThemes, Readability, ::testing::Values(true, false),

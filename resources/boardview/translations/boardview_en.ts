@@ -111,11 +111,11 @@
     <name>JoinPage</name>
     <message>
         <source>显示飞线</source>
-        <translation>Show fly lines</translation>
+        <translation>Fly lines</translation>
     </message>
     <message>
         <source>添加故障备注</source>
-        <translation>Add fault note</translation>
+        <translation>Add note</translation>
     </message>
     <message>
         <source>故障备注：</source>

@@ -99,6 +99,10 @@
         <translation>Open</translation>
     </message>
     <message>
+        <source>图片文件(*.png *.jpg)</source>
+        <translation>Pic Files(*.png *.jpg)</translation>
+    </message>
+    <message>
         <source>未做修改，无需保存</source>
         <translation>Nothing has changed; there is nothing to save.</translation>
     </message>

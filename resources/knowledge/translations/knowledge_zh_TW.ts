@@ -99,6 +99,10 @@
         <translation>開啟</translation>
     </message>
     <message>
+        <source>图片文件(*.png *.jpg)</source>
+        <translation>圖片檔案(*.png *.jpg)</translation>
+    </message>
+    <message>
         <source>未做修改，无需保存</source>
         <translation>未做修改，無需儲存</translation>
     </message>

@@ -190,15 +190,15 @@
     </message>
     <message>
         <source>板号查询</source>
-        <translation>Board no. search</translation>
+        <translation>Find board</translation>
     </message>
     <message>
         <source>复位目录</source>
-        <translation>Reset catalogue</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>机型查询</source>
-        <translation>Model search</translation>
+        <translation>Find model</translation>
     </message>
     <message>
         <source>新

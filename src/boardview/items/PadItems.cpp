@@ -3,11 +3,13 @@
 #include "boardview/items/BoardLook.h"
 #include "boardview/items/EllipseSprites.h"
 #include "boardview/items/PadTexts.h"
+#include "widgets/Theme.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace BoardItemType {
 
@@ -84,11 +86,18 @@ void TextPadItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
         drawShape(painter);
     }
     const int zoom = m_zoom ? *m_zoom : 0;
-    if (valueMinZoom < zoom || nameMinZoom < zoom || netMinZoom < zoom)
-        drawTexts(painter, zoom);
+    if (valueMinZoom < zoom || nameMinZoom < zoom || netMinZoom < zoom) {
+        // What the pad was filled with; unknown for a layer that fills nothing.
+        const QBrush &brush = painter->brush();
+        const QColor ground = highlighted  ? BoardLook::highlight()
+            : ownColors()                  ? fillColorNow()
+            : brush.style() == Qt::NoBrush ? QColor()
+                                           : brush.color();
+        drawTexts(painter, zoom, ground);
+    }
 }
 
-void TextPadItem::drawTexts(QPainter *painter, int zoom) const
+void TextPadItem::drawTexts(QPainter *painter, int zoom, const QColor &ground) const
 {
     // Texts too small to read on the device are left out; the others are laid out once for all pads.
     const auto shown
@@ -113,9 +122,23 @@ void TextPadItem::drawTexts(QPainter *painter, int zoom) const
         PadTexts::draw(painter, rects.name, Qt::AlignHCenter | Qt::AlignTop, padName);
     }
     if (netShown) {
-        painter->setPen(BoardLook::color(BoardLook::NetNameColor));
+        const QColor ink = BoardLook::color(BoardLook::NetNameColor);
         painter->setFont(BoardLook::nameFont(m_record.netSize));
-        PadTexts::draw(painter, rects.net, Qt::AlignHCenter | Qt::AlignBottom, netName);
+        const int flags = Qt::AlignHCenter | Qt::AlignBottom;
+        // A net name that would not read on its pad keeps its colour and is ringed, a device pixel wide, in
+        // black or white, whichever sets it off more.
+        if (ground.isValid() && ground.alpha() > 0 && contrastRatio(ink, ground) < 4.5) {
+            const QColor ring = contrastRatio(ink, Qt::black) >= contrastRatio(ink, Qt::white) ? Qt::black : Qt::white;
+            const QTransform device = painter->deviceTransform();
+            const double scale = std::hypot(device.m11(), device.m12());
+            const double step = scale > 0 ? 1 / scale : 0;
+            painter->setPen(ring);
+            for (const QPointF offset : {QPointF(-step, 0), QPointF(step, 0), QPointF(0, -step), QPointF(0, step),
+                     QPointF(-step, -step), QPointF(step, step), QPointF(-step, step), QPointF(step, -step)})
+                PadTexts::draw(painter, rects.net.translated(offset), flags, netName);
+        }
+        painter->setPen(ink);
+        PadTexts::draw(painter, rects.net, flags, netName);
     }
     painter->restore();
 }

@@ -90,7 +90,8 @@ protected:
     int m_colorIndex = -1;
 
 private:
-    void drawTexts(QPainter *painter, int zoom) const;
+    // The texts over the ground the pad was filled with.
+    void drawTexts(QPainter *painter, int zoom, const QColor &ground) const;
 
     PadRecord m_record;
     const int *m_zoom;

@@ -18,6 +18,8 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const char *const MiddleCaptions[PcbPage::MiddleLayers]
@@ -28,6 +30,9 @@ const char *const MiddleCaptions[PcbPage::MiddleLayers]
         QT_TRANSLATE_NOOP("PcbPage", "第九层"), QT_TRANSLATE_NOOP("PcbPage", "第十层"),
         QT_TRANSLATE_NOOP("PcbPage", "第十一层"), QT_TRANSLATE_NOOP("PcbPage", "第十二层"),
         QT_TRANSLATE_NOOP("PcbPage", "第十三层"), QT_TRANSLATE_NOOP("PcbPage", "第十四层")};
+
+// The side padding that the buttons of a row too narrow for their captions keep.
+constexpr int CompactButtonPadding = 2;
 
 QString rgb(const QColor &c)
 {
@@ -198,7 +203,52 @@ void PcbPage::buildButtons()
     m_allCheckBox->setObjectName(QStringLiteral("allCheckBox"));
     row->addWidget(m_allCheckBox);
     row->addStretch();
+    m_buttonArea = area;
+    // The viewport has its new width once the area has laid itself out; the row's own width changes with the
+    // buttons that a board lacks.
+    area->viewport()->installEventFilter(this);
+    contents->installEventFilter(this);
     QMetaObject::connectSlotsByName(this);
+}
+
+bool PcbPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_buttonArea
+        && ((watched == m_buttonArea->viewport() && event->type() == QEvent::Resize)
+            || (watched == m_buttonArea->widget() && event->type() == QEvent::LayoutRequest)))
+        fitButtonRow();
+    return QWidget::eventFilter(watched, event);
+}
+
+int PcbPage::shownButtons() const
+{
+    int count = 0;
+    for (const QPushButton *b : m_buttonArea->widget()->findChildren<QPushButton *>())
+        count += b->isVisibleTo(m_buttonArea->widget()) ? 1 : 0;
+    return count;
+}
+
+void PcbPage::fitButtonRow()
+{
+    QWidget *contents = m_buttonArea->widget();
+    const int room = m_buttonArea->viewport()->width();
+    const int width = contents->sizeHint().width();
+    if (!m_compactRow) {
+        if (width <= room)
+            return;
+        m_compactRow = true;
+        contents->setStyleSheet(
+            QStringLiteral("QPushButton{padding-left:%1px;padding-right:%1px;}").arg(CompactButtonPadding));
+        // What each button gave up, measured and rounded up: the row goes back to its padding only once there
+        // is room for it again, so that it does not switch to and fro.
+        const int buttons = std::max(1, shownButtons());
+        m_paddingGiven = std::max(0, (width - contents->sizeHint().width() + buttons - 1) / buttons);
+        return;
+    }
+    if (width + m_paddingGiven * shownButtons() <= room) {
+        m_compactRow = false;
+        contents->setStyleSheet(QString());
+    }
 }
 
 QList<int> PcbPage::layerKinds(int position) const

@@ -7,6 +7,7 @@ class CustomProgressBar;
 class InteractiveView;
 class QCheckBox;
 class QPushButton;
+class ScrollArea;
 
 // The left page of a board drawing's tab: the board view above a bar of layer buttons that show or
 // hide the parts, the top copper, up to fourteen middle layers and the bottom copper, all layers at
@@ -50,8 +51,14 @@ public slots:
     void on_bottomBtn_toggled(bool checked) { layerButtonToggled(MiddleLayers + 1, checked); }
     void on_copperCheckBox_clicked(bool checked);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildButtons();
+    // The row's buttons give up their side padding where the pane is too narrow for the whole row with it.
+    void fitButtonRow();
+    int shownButtons() const;
     // The board is there, or could not be read: the buttons of the layers it lacks go.
     void boardBuilt();
     void showFailure();
@@ -71,6 +78,9 @@ private:
     QCheckBox *m_copperCheckBox = nullptr;
     QCheckBox *m_allCheckBox = nullptr;
     QPushButton *m_partsButton = nullptr;
+    ScrollArea *m_buttonArea = nullptr;
+    bool m_compactRow = false;
+    int m_paddingGiven = 0; // by each button of the compact row
     CustomProgressBar *m_progress = nullptr; // while a big board is built
     QList<QPushButton *> m_layerButtons; // top, the middle layers, bottom
     int m_checkedLayerCount = 0;

@@ -13,6 +13,7 @@
 #include "widgets/animated/ORVDpiAwareness.h"
 #include "widgets/animated/SwitchButton.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -32,6 +33,17 @@ QSize scaledSize(QSize size)
 }
 
 } // namespace
+
+QColor stationGround()
+{
+    return g_darkTheme ? QColor(0x1b, 0x1d, 0x23) : QColor(0xf4, 0xf6, 0xf9);
+}
+
+QColor stationSelectionBlue()
+{
+    // With room for the lighter edges of small white text.
+    return readableInk(QColor(0x15, 0x93, 0xb5), Qt::white, 5.3);
+}
 
 DevUpgrade::DevUpgrade(const Device &device, QWidget *parent)
     : QWidget(parent), m_options(device.options), m_displayName(device.model), m_handler(device.handler)
@@ -68,7 +80,8 @@ DevUpgrade::DevUpgrade(const Device &device, QWidget *parent)
     mirrorRow->addStretch();
     auto *mirrorHint = new QLabel(tr("打开后，设备的屏幕会同步显示在电脑上的窗口中。"), this);
     mirrorHint->setObjectName(QStringLiteral("mirrorHint"));
-    mirrorHint->setStyleSheet(QStringLiteral("color:#8a96a3;font-size:13px;"));
+    mirrorHint->setStyleSheet(
+        QStringLiteral("color:%1;font-size:13px;").arg(readableInk(QColor(0x8a, 0x96, 0xa3), stationGround()).name()));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
@@ -110,15 +123,18 @@ QWidget *DevUpgrade::buildFirmwarePart()
     const QString surface = g_darkTheme ? QStringLiteral("#23262d") : QStringLiteral("#ffffff");
     const QString edge = g_darkTheme ? QStringLiteral("#2c7fa6") : QStringLiteral("#c9d2dc");
     const QString text = g_darkTheme ? QStringLiteral("#e4ebf2") : QStringLiteral("#1f2329");
+    const QString selection = stationSelectionBlue().name();
     m_versions->setStyleSheet(
         QStringLiteral("QTableWidget{background:%1;border:1px solid %2;color:%3;gridline-color:%2;font-size:14px;}"
                        "QHeaderView::section{background:%1;color:%3;border:none;border-bottom:1px solid %2;"
-                       "padding:4px 8px;}QTableWidget::item:selected{background:#1593b5;color:#ffffff;}")
-            .arg(surface, edge, text));
-    m_download->setStyleSheet(QStringLiteral("QPushButton{background:#1593b5;color:#ffffff;border:none;"
-                                             "border-radius:4px;padding:6px 16px;font-size:14px;}"
-                                             "QPushButton:disabled{background:%1;color:#8a96a3;}")
-                                  .arg(edge));
+                       "padding:4px 8px;}QTableWidget::item:selected{background:%4;color:#ffffff;}")
+            .arg(surface, edge, text, selection));
+    // Disabled, the button stands on the surface within its edge, in a grey that reads there.
+    m_download->setStyleSheet(
+        QStringLiteral("QPushButton{background:%1;color:#ffffff;border:1px solid %1;"
+                       "border-radius:4px;padding:6px 16px;font-size:14px;}"
+                       "QPushButton:disabled{background:%2;border-color:%3;color:%4;}")
+            .arg(selection, surface, edge, readableInk(QColor(0x8a, 0x96, 0xa3), QColor(surface)).name()));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_download);

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 struct Device;
+class QColor;
 class DownFileDlg;
 class QLabel;
 class QPushButton;
@@ -15,6 +16,10 @@ class QTableWidget;
 class SwitchButton;
 class TransferPageSlotDialog;
 class UartHandler;
+
+// The station window's ground, and the blue behind its selected rows and filled buttons, on which white reads.
+QColor stationGround();
+QColor stationSelectionBlue();
 
 // The page of one connected station in the station window: its name, model, port and serial number, the
 // switch of the mirror mode, in which the station's screen shows in its live page, and the firmware versions

@@ -7,7 +7,9 @@
 #include "core/config/UserConfig.h"
 #include "instruments/station/DevUpgrade.h"
 #include "instruments/station/DeviceManager.h"
+#include "widgets/Theme.h"
 
+#include <QColor>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,7 +66,8 @@ QWidget *hintPage(QWidget *parent)
     auto *hint = new QLabel(Dev_Upgrade::tr("未检测到设备\n请用USB数据线将热风台或电源连接到电脑"), page);
     hint->setObjectName(QStringLiteral("noStationHint"));
     hint->setAlignment(Qt::AlignCenter);
-    hint->setStyleSheet(QStringLiteral("color:#9aa5b1;font-size:18px;"));
+    hint->setStyleSheet(
+        QStringLiteral("color:%1;font-size:18px;").arg(readableInk(QColor(0x9a, 0xa5, 0xb1), stationGround()).name()));
     layout->addStretch();
     layout->addWidget(hint);
     layout->addStretch();
@@ -93,15 +96,16 @@ Dev_Upgrade::Dev_Upgrade(QWidget *parent) : QWidget(parent)
     // The theme's surfaces: dark greys in the dark theme, light ones in the light theme; the selection blue.
     const QString text = g_darkTheme ? QStringLiteral("#e4ebf2") : QStringLiteral("#1f2329");
     setStyleSheet(QStringLiteral("#devUpgradeWindow{background:%1;} QLabel{color:%2;font-size:15px;}")
-                      .arg(g_darkTheme ? QStringLiteral("#1b1d23") : QStringLiteral("#f4f6f9"), text));
+                      .arg(stationGround().name(), text));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("stationList"));
     m_list->setFixedWidth(220);
     m_list->setStyleSheet(QStringLiteral("QListWidget{background:%1;border:1px solid %2;border-radius:6px;color:%3;"
                                          "font-size:15px;}QListWidget::item{padding-left:10px;}"
-                                         "QListWidget::item:selected{background:#1593b5;color:#ffffff;}")
+                                         "QListWidget::item:selected{background:%4;color:#ffffff;}")
                               .arg(g_darkTheme ? QStringLiteral("#23262d") : QStringLiteral("#ffffff"),
-                                  g_darkTheme ? QStringLiteral("#2c7fa6") : QStringLiteral("#c9d2dc"), text));
+                                  g_darkTheme ? QStringLiteral("#2c7fa6") : QStringLiteral("#c9d2dc"), text,
+                                  stationSelectionBlue().name()));
     m_pages = new QStackedWidget(this);
     m_hint = hintPage(m_pages);
     m_pages->addWidget(m_hint);

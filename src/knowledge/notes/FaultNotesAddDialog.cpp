@@ -199,7 +199,7 @@ void FaultNotesAddDialog::fillFields(int drawingIndex)
 void FaultNotesAddDialog::on_selImgPushBtn_clicked()
 {
     m_pictureEdit->setText(
-        QFileDialog::getOpenFileName(this, tr("打开"), QDir::currentPath(), QStringLiteral("Pic Files(*.png *.jpg)")));
+        QFileDialog::getOpenFileName(this, tr("打开"), QDir::currentPath(), tr("图片文件(*.png *.jpg)")));
 }
 
 void FaultNotesAddDialog::on_screenshotPushBtn_clicked()

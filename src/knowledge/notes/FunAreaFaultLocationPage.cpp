@@ -166,8 +166,9 @@ QWidget *FunAreaFaultLocationPage::buildLeft()
     searchBox->addWidget(m_searchListButton);
     searchRow->addLayout(searchBox);
     PushButton *reset = themedButton("resetBtn", tr("复位"));
+    // As high as its caption needs with the window's padding, as the query button is.
     reset->setMinimumHeight(20);
-    reset->setMaximumSize(100, 23);
+    reset->setMaximumWidth(100);
     searchRow->addWidget(reset);
     topColumn->addLayout(searchRow);
 
@@ -221,7 +222,8 @@ QWidget *FunAreaFaultLocationPage::buildRight()
     auto *toolColumn = boxLayout(new QVBoxLayout(tools), "verticalLayout_2", 6, 6);
     auto *typeLabel = named<QLabel>("faultTypeLabel");
     typeLabel->setText(tr("请选择故障类型"));
-    typeLabel->setFixedHeight(20);
+    typeLabel->setMinimumHeight(20);
+    typeLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     toolColumn->addWidget(typeLabel);
     auto *queryRow = boxLayout(new QHBoxLayout, "horizontalLayout_2", 6, 0);
     m_ticketBox = named<GradBgComboBox>("comboBox");

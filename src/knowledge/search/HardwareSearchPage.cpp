@@ -147,7 +147,8 @@ void HardwareSearchPage::buildForm()
     auto *buy = new PushButton;
     buy->setObjectName(QStringLiteral("goBuyBtn"));
     buy->setText(tr("硬盘购买"));
-    buy->setFixedHeight(24);
+    // As high as its caption needs with the window's padding.
+    buy->setMinimumHeight(24);
     buy->setCursor(Qt::PointingHandCursor);
     buy->setFocusPolicy(Qt::ClickFocus);
     buy->setType(PushButton::Themed);

@@ -36,7 +36,8 @@ PageNavigatorWidget::PageNavigatorWidget(QWidget *parent) : QWidget(parent)
             "QPushButton:checked { background-color: %3; }\n"
             "QLineEdit { border: 1px solid %1; background-color: transparent; font-size: 12px; color: %2; }\n"
             "QLabel { font-size: 12px; color: %2; }")
-            .arg(g_darkTheme ? QStringLiteral("white") : accentInk(), themed("white", "#333333"), captionBlue()));
+            .arg(g_darkTheme ? QStringLiteral("white") : accentInk(), themed("white", "#333333"), captionBlue())
+        + disabledButtonRule(QStringLiteral("QPushButton")));
     auto *row = new QHBoxLayout(this);
     row->setObjectName(QStringLiteral("horizontalLayout"));
     row->setSpacing(1);

@@ -40,8 +40,6 @@ QMap<QString, ChargeTestPoints> g_chargeTestPointTable;
 
 namespace {
 
-const QString FileFilter = QStringLiteral("Bin files(*.bin);;All files(*.*)");
-
 QString firmwarePath()
 {
     return QStringLiteral("%1/%2/KOLV_WESTRA.bin").arg(Platform::applicationFolder(), g_dataFolder);
@@ -419,7 +417,8 @@ void FunAreaChargeDetectPage::on_fileComboBox_activated(int index)
 
 void FunAreaChargeDetectPage::on__openFileBtn_clicked()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), FileFilter);
+    const QString path
+        = QFileDialog::getOpenFileName(this, QString(), QString(), tr("二进制文件(*.bin);;所有文件(*.*)"));
     if (path.isEmpty())
         return;
     QFile file(path);
@@ -443,7 +442,8 @@ void FunAreaChargeDetectPage::on__saveFileBtn_clicked()
         return;
     }
     const QByteArray image = m_model->bytes();
-    const QString path = QFileDialog::getSaveFileName(this, tr("保存"), QString(), FileFilter);
+    const QString path
+        = QFileDialog::getSaveFileName(this, tr("保存"), QString(), tr("二进制文件(*.bin);;所有文件(*.*)"));
     if (path.isEmpty())
         return;
     // The old file stays until the new one is whole.

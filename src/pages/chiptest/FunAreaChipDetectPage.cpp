@@ -36,8 +36,6 @@
 
 namespace {
 
-const QString FileFilter = QStringLiteral("Bin files(*.bin);;All files(*.*)");
-
 struct PointKind
 {
     const char *zh;
@@ -354,7 +352,8 @@ void FunAreaChipDetectPage::on_writeChipBtn_clicked()
 
 void FunAreaChipDetectPage::on_openFileBtn_clicked()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), FileFilter);
+    const QString path
+        = QFileDialog::getOpenFileName(this, QString(), QString(), tr("二进制文件(*.bin);;所有文件(*.*)"));
     if (path.isEmpty())
         return;
     QFile file(path);
@@ -372,7 +371,8 @@ void FunAreaChipDetectPage::on_saveFileBtn_clicked()
     if (!m_exchange->hasImage())
         return;
     const QByteArray image = m_exchange->image();
-    const QString path = QFileDialog::getSaveFileName(this, tr("保存"), QString(), FileFilter);
+    const QString path
+        = QFileDialog::getSaveFileName(this, tr("保存"), QString(), tr("二进制文件(*.bin);;所有文件(*.*)"));
     if (path.isEmpty())
         return;
     QSaveFile file(path);

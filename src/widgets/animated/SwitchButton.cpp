@@ -1,5 +1,6 @@
 #include "widgets/animated/SwitchButton.h"
 
+#include "widgets/Theme.h"
 #include "widgets/animated/ORVDpiAwareness.h"
 
 #include <QPainter>
@@ -59,7 +60,8 @@ void SwitchButton::paintEvent(QPaintEvent *)
     const int diameter = int(h - 4 * s);
     painter.drawEllipse(x, int(2 * s), diameter, diameter);
 
-    painter.setPen(Qt::white);
+    // The text in the knob's white where that reads on the track, else darkened until it does.
+    painter.setPen(readableInk(m_knobColor, isChecked() ? m_onColor : m_offColor));
     const QRect textArea(int(6 * s), 0, int(w - 12 * s), h);
     if (x == onPosition())
         painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("ON"));

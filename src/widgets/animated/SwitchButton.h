@@ -4,7 +4,8 @@
 
 class QPropertyAnimation;
 
-// An on/off switch: a knob that slides over a rounded track, with "ON" or "OFF" beside it. It starts checked.
+// An on/off switch: a knob that slides over a rounded track, with "ON" or "OFF" beside it in a colour that reads
+// on the track. It starts checked.
 class SwitchButton : public QPushButton
 {
     Q_OBJECT

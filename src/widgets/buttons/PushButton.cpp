@@ -124,8 +124,9 @@ void PushButton::setType(int type, const QString &iconPath, const QString &text)
         buildBackLink();
         break;
     case Themed:
-        setStyleSheet(g_darkTheme ? QString::fromLatin1(themedDark)
-                                  : QString::fromLatin1(themedLight).arg(accentInk(), captionBlue()));
+        setStyleSheet((g_darkTheme ? QString::fromLatin1(themedDark)
+                                   : QString::fromLatin1(themedLight).arg(accentInk(), captionBlue()))
+            + disabledButtonRule(QStringLiteral("PushButton")));
         break;
     case FunAreaButton:
         clearLook();

@@ -1,5 +1,6 @@
 #include "StationFixture.h"
 
+#include "core/Preferences.h"
 #include "core/config/ServerAddress.h"
 #include "core/config/UserConfig.h"
 #include "instruments/link/CKolSerialPort.h"
@@ -8,6 +9,7 @@
 #include "instruments/station/DevUpgrade.h"
 #include "instruments/station/Dev_Upgrade.h"
 #include "instruments/station/StationFrames.h"
+#include "support/Contrast.h"
 #include "support/Eventually.h"
 #include "widgets/animated/SwitchButton.h"
 
@@ -216,4 +218,49 @@ TEST_F(StationWindow, ASupplyThatAlsoSpeaksTheBootUpPagesTextIsMirroredOnItsOneL
     page->mirrorSwitch()->click();
     ASSERT_EVENTUALLY(!station.streaming());
     EXPECT_EQ(station.commands(), (QList<quint16> {StationFrames::StartStream, StationFrames::StopStream}));
+}
+
+// In both themes the mirror switch's "ON" and "OFF", the hint below it, the chosen station and the hint of an empty
+// list read against what they stand on.
+TEST_F(StationWindow, TheDevicePagesTextsReadInBothThemes)
+{
+    const bool theme = g_darkTheme;
+    for (const bool dark : {true, false}) {
+        g_darkTheme = dark;
+        Dev_Upgrade window;
+        window.resize(1100, 600);
+        ASSERT_EVENTUALLY(deviceOn(*hotAir));
+        const QString location = deviceOn(*hotAir)->systemLocation;
+        for (int row = 0; row < window.stationList()->count(); ++row) {
+            if (window.stationList()->item(row)->data(Qt::UserRole) == location)
+                window.stationList()->setCurrentRow(row);
+        }
+        window.show();
+        DevUpgrade *page = window.page(location);
+        SwitchButton *mirror = page->mirrorSwitch();
+        ASSERT_EVENTUALLY(mirror->onPosition() > mirror->offPosition());
+        // The text beside the knob, at either end.
+        const int knob = mirror->height() - 4;
+        for (const bool on : {false, true}) {
+            mirror->setChecked(on);
+            ASSERT_EVENTUALLY(mirror->knobPosition() == (on ? mirror->onPosition() : mirror->offPosition()));
+            const QRect text = on ? QRect(4, 4, mirror->onPosition() - 6, mirror->height() - 8)
+                                  : QRect(mirror->offPosition() + knob + 2, 4,
+                                      mirror->width() - mirror->offPosition() - knob - 6, mirror->height() - 8);
+            EXPECT_GE(shownContrastIn(&window, text.translated(mirror->mapTo(&window, QPoint(0, 0)))), 4.5)
+                << (on ? "ON" : "OFF") << " dark " << dark;
+        }
+        EXPECT_GE(shownContrast(&window, page->findChild<QLabel *>(QStringLiteral("mirrorHint"))), 4.5) << dark;
+        QListWidget *list = window.stationList();
+        const QRect chosen = list->visualItemRect(list->currentItem());
+        EXPECT_GE(
+            shownContrastIn(&window, QRect(list->viewport()->mapTo(&window, chosen.topLeft()), chosen.size())), 4.5)
+            << dark;
+
+        stop();
+        ASSERT_EVENTUALLY(window.showsHint());
+        EXPECT_GE(shownContrast(&window, window.findChild<QLabel *>(QStringLiteral("noStationHint"))), 4.5) << dark;
+        start();
+    }
+    g_darkTheme = theme;
 }

@@ -3,6 +3,7 @@
 #include "fixture/KnowledgeFixture.h"
 #include "support/DisplayTest.h"
 #include "support/Eventually.h"
+#include "support/SourceTranslation.h"
 #include "support/TestEnvironment.h"
 
 #include "core/Preferences.h"
@@ -21,8 +22,11 @@
 #include "knowledge/search/PartSearchPage.h"
 #include "shell/MainWindowStyle.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/FunArea.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -33,6 +37,9 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -124,6 +131,48 @@ TEST_F(KnowledgeDisplay, FaultLocationPageAndNoteDialog)
         note.descCn = QStringLiteral("不开机");
         FaultNotesAddDialog dialog(index, &note);
         shoot(&dialog, "fault-note-dialog");
+    }
+}
+
+// Each caption of the pages stands whole, in either language and theme: no button or label is held smaller than its
+// caption needs with the window's padding.
+TEST_F(KnowledgeDisplay, CaptionsStandWhole)
+{
+    addDrawing(true);
+    addSampleChain();
+    const std::pair<const char *, std::function<QWidget *()>> pages[] = {
+        {"faultLocationPage", [] { return new FunAreaFaultLocationPage; }},
+        {"partSearchPage", [] { return new PartSearchPage; }},
+        {"hardwareSearchPage", [] { return new HardwareSearchPage; }},
+    };
+    for (const bool english : {false, true}) {
+        std::optional<SourceTranslation> translation;
+        if (english)
+            translation.emplace(QStringList {QStringLiteral("knowledge")});
+        for (const bool dark : themes) {
+            g_darkTheme = dark;
+            for (const auto &[name, make] : pages) {
+                QWidget *page = make();
+                page->setObjectName(QLatin1String(name));
+                dynamic_cast<FunctionPage *>(page)->setIndex(index);
+                auto window = host(page, page->minimumSizeHint().expandedTo({480, 400}));
+                ASSERT_TRUE(Display::showAndWait(window.get()));
+                const std::string where = QStringLiteral("%1, %2 %3")
+                                              .arg(name, english ? "English" : "Chinese", dark ? "dark" : "light")
+                                              .toStdString();
+                int measured = 0;
+                for (QWidget *widget : page->findChildren<QWidget *>()) {
+                    if (!widget->isVisible()
+                        || !(qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLabel *>(widget)))
+                        continue;
+                    ++measured;
+                    const QSize needed = widget->sizeHint();
+                    EXPECT_GE(widget->width(), needed.width()) << widget->objectName().toStdString() << ", " << where;
+                    EXPECT_GE(widget->height(), needed.height()) << widget->objectName().toStdString() << ", " << where;
+                }
+                EXPECT_GE(measured, 2) << where;
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ShellDisplay.h"
 #include "support/Eventually.h"
 
+#include "account/PersonalCenterPage.h"
 #include "boardview/pages/PcbPage.h"
 #include "boardview/view/InteractiveView.h"
 #include "core/AppIdentity.h"
@@ -20,6 +21,7 @@
 #include "widgets/SearchBox.h"
 #include "widgets/SplashScreen.h"
 #include "widgets/buttons/PushButton.h"
+#include "widgets/buttons/TabButton.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -34,9 +36,11 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -281,6 +285,27 @@ protected:
         return cut;
     }
 
+    // The pairs of controls under the root, children of one parent, that lie over one another, as "name/name".
+    static QStringList overlappingControls(QWidget *root)
+    {
+        QStringList overlapping;
+        QList<QWidget *> controls;
+        for (QWidget *control : root->findChildren<QWidget *>()) {
+            if (control->isVisibleTo(root)
+                && (qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control)
+                    || qobject_cast<QComboBox *>(control) || qobject_cast<QLabel *>(control)))
+                controls << control;
+        }
+        for (qsizetype a = 0; a < controls.size(); ++a) {
+            for (qsizetype b = a + 1; b < controls.size(); ++b) {
+                if (controls[a]->parentWidget() == controls[b]->parentWidget()
+                    && controls[a]->geometry().intersects(controls[b]->geometry()))
+                    overlapping << controls[a]->objectName() + u'/' + controls[b]->objectName();
+            }
+        }
+        return overlapping;
+    }
+
     // The rectangle of the window's own buttons, minimise to close, in the window.
     QRect windowButtons() const
     {
@@ -403,6 +428,51 @@ TEST_F(MainWindowDisplay, AStoredPlaceBeyondTheScreenLeavesTheLayerButtonsFree)
     const QWidget *row = window->leftPage(1)->findChild<QWidget *>(QStringLiteral("pcbBtnGroup"));
     ASSERT_TRUE(row);
     EXPECT_FALSE(barRect().intersects(QRect(row->mapToGlobal(QPoint(0, 0)), row->size())));
+}
+
+// The wheel over the function column scrolls the column both ways and, at either end, goes no further: the board
+// beside it keeps its zoom.
+TEST_F(MainWindowDisplay, TheWheelOverTheFunctionColumnNeverZoomsTheBoard)
+{
+    ASSERT_NO_FATAL_FAILURE(showFirstBoardInMode(1));
+    g_splashScreen->close();
+    settle();
+    auto *board = qobject_cast<PcbPage *>(window->leftPage(1));
+    ASSERT_TRUE(board);
+    const QTransform before = board->graphicsView()->transform();
+    const QWidget *column = window->funAreaPage(1)->findChild<QWidget *>(QStringLiteral("rightToolWidget"));
+    ASSERT_TRUE(column && column->isVisible());
+    const QPoint at = column->mapToGlobal(QPoint(column->width() / 2, column->height() - 30));
+    ASSERT_TRUE(Display::xdotool(
+        {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat", "30", "--delay", "20", "5",
+            "click", "--repeat", "60", "--delay", "20", "4", "click", "--repeat", "30", "--delay", "20", "5"}));
+    settle();
+    EXPECT_EQ(board->graphicsView()->transform(), before);
+}
+
+// A bar kept where it was put comes inside the window when the window is restored from maximised and when it is
+// made as small as it goes, clear of every control, even from a stored place beyond the screens.
+TEST_F(MainWindowDisplay, AFreeBarStaysInsideTheRestoredAndTheLeastWindow)
+{
+    QSettings().setValue(QStringLiteral("floatToolBarPos"), QPoint(2500, 1500));
+    QSettings().setValue(QStringLiteral("fixFloatToolBar"), 1);
+    QSize normal;
+    ASSERT_NO_FATAL_FAILURE(showMaximised(normal));
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    ASSERT_EVENTUALLY(g_hoveringToolBar->isVisible());
+    settle();
+    const auto inside = [this] { return QRect(window->mapToGlobal(QPoint()), window->size()).contains(barRect()); };
+    ASSERT_TRUE(inside());
+    window->showNormal();
+    ASSERT_EVENTUALLY(window->windowState() == Qt::WindowNoState && window->size() == normal);
+    settle();
+    Display::screenshot(QStringLiteral("free-bar-restored"));
+    EXPECT_EVENTUALLY(inside()) << barRect().x() << "," << barRect().y();
+    EXPECT_EQ(coveredControls(), QStringList());
+    ASSERT_NO_FATAL_FAILURE(narrowToLeastSize());
+    Display::screenshot(QStringLiteral("free-bar-least"));
+    EXPECT_EVENTUALLY(!g_hoveringToolBar->isVisible() || inside()) << barRect().x() << "," << barRect().y();
+    EXPECT_EQ(coveredControls(), QStringList());
 }
 
 // At the window's least width, where the bar cannot lie beside the controls, the window goes without it; wide
@@ -529,6 +599,105 @@ TEST_F(MainWindowDisplay, AtTheLeastSizeTheBoardAndEveryFunctionPageKeepTheirRoo
     useLanguage(1);
 }
 
+// At the window's least size, a board open, in both editions and languages: every tab of the personal centre
+// keeps its caption whole, and on every page no control sticks out of a parent that would not scroll it into view,
+// nor lies over another; the rows that scroll show their bars. Neither a tab of the personal centre nor a function
+// page beside the board changes the window's least size, which is no wider in English than in Chinese.
+TEST_F(MainWindowDisplay, AtTheLeastSizeThePersonalCentreIsWholeOrScrollsAndNoPageWidensTheWindow)
+{
+    for (const bool vehicle : {false, true}) {
+        if (vehicle)
+            useVehicleEdition();
+        QSize leastInChinese;
+        for (const int language : {1, 0}) {
+            useLanguage(language);
+            CKolFunction::nodeInfos.clear();
+            CKolFunction::lanInfos.clear();
+            makeWindow();
+            g_splashScreen->close();
+            ASSERT_TRUE(Display::showAndWait(window.get()));
+            window->doTreeItemDoubleClicked(
+                drawingNumber(vehicle ? QStringLiteral("IDS_TSL_MODEL3_motherboard_PCB") : FirstBoard), QString());
+            ASSERT_EQ(window->currentTab(), 1);
+            const std::string edition
+                = std::string(vehicle ? "vehicle" : "phone") + " language " + std::to_string(language);
+            // Every function page beside the board asks the window for the same least size.
+            FunAreaPage *functions = window->funAreaPage(1);
+            ASSERT_TRUE(functions);
+            g_funAreaShowMode = 1;
+            CKolFunction::applyFunAreaShowMode();
+            functions->refreshFunAreaShowState();
+            QSize least;
+            for (const bool narrowed : {false, true}) {
+                for (int index = 0; index < FunCustomisation; ++index) {
+                    PushButton *button = functions->button(index);
+                    if (!button || button->isHidden())
+                        continue;
+                    if (!button->isChecked())
+                        button->click();
+                    ASSERT_EVENTUALLY(functions->pageStack()->currentIndex() == index);
+                    settle();
+                    if (!least.isValid())
+                        least = window->minimumSizeHint();
+                    EXPECT_EQ(window->minimumSizeHint(), least) << edition << " page " << index;
+                    if (narrowed) {
+                        EXPECT_EQ(window->size(), least) << edition << " page " << index;
+                    }
+                }
+                if (!narrowed) {
+                    ASSERT_NO_FATAL_FAILURE(narrowToLeastSize());
+                    ASSERT_EQ(window->size(), least) << edition;
+                }
+            }
+
+            // Nor does English ask for more room than Chinese: the captions beside the board fit the least widths
+            // of their columns in either.
+            if (language == 1)
+                leastInChinese = least;
+            else
+                EXPECT_LE(least.width(), leastInChinese.width()) << edition;
+
+            window->tab(0)->click();
+            ASSERT_EVENTUALLY(window->currentTab() == 0);
+            settle();
+            PersonalCenterPage *centre = window->personalCenter();
+            for (const char *name : {"topScrollArea", "centerScrollArea"}) {
+                auto *row = centre->findChild<ScrollArea *>(QLatin1String(name));
+                ASSERT_TRUE(row && row->overlay()) << name;
+                const bool overflows = row->widget()->minimumSizeHint().width() > row->viewport()->width();
+                EXPECT_EQ(row->overlay()->isVisible(), overflows) << name << " " << edition;
+            }
+            QWidget *bar = centre->findChild<QWidget *>(QStringLiteral("tabBar"));
+            for (QPushButton *tab : bar->findChildren<QPushButton *>()) {
+                if (tab->isHidden())
+                    continue;
+                tab->click();
+                settle();
+                const std::string where = edition + " tab " + tab->objectName().toStdString();
+                Display::screenshot(QStringLiteral("least-size-centre-%1-%2-%3")
+                                        .arg(vehicle ? QStringLiteral("vehicle") : QStringLiteral("phone"))
+                                        .arg(language)
+                                        .arg(tab->objectName()));
+                EXPECT_LE(window->minimumSizeHint().width(), least.width()) << where;
+                EXPECT_LE(window->minimumSizeHint().height(), least.height()) << where;
+                EXPECT_EQ(window->size(), least) << where;
+                for (QPushButton *other : bar->findChildren<QPushButton *>()) {
+                    if (other->isHidden())
+                        continue;
+                    EXPECT_GE(other->contentsRect().width(), other->fontMetrics().horizontalAdvance(other->text()))
+                        << where << " " << other->objectName().toStdString();
+                }
+                auto *pages = centre->findChild<QStackedWidget *>(QStringLiteral("tabPagesStackedWidget"));
+                QWidget *page = pages->currentWidget();
+                EXPECT_EQ(cutControls(page).join(u'|').toStdString(), "") << where;
+                EXPECT_EQ(overlappingControls(page).join(u'|').toStdString(), "") << where;
+            }
+            window.reset();
+        }
+    }
+    useLanguage(1);
+}
+
 // Narrowed step by step to its least width, on the personal centre and beside a board, the window's own buttons
 // lie over no control of the top bar: the bar's row ends before them and scrolls.
 TEST_F(MainWindowDisplay, TheWindowsOwnButtonsCoverNoControlOfTheTopBar)
@@ -588,6 +757,33 @@ TEST_F(MainWindowDisplay, StaysMaximisedWhenItTakesANewNativeWindow)
     EXPECT_EVENTUALLY(window->size() == normal) << window->width() << " x " << window->height();
 }
 
+// In the normal state the window keeps its place when it takes a new native window, which the desktop would place
+// as a window it has not seen.
+TEST_F(MainWindowDisplay, KeepsItsPlaceWhenItTakesANewNativeWindow)
+{
+    makeWindow();
+    g_splashScreen->close();
+    const QPoint place = QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(30, 20);
+    window->resize(1300, 850);
+    ASSERT_TRUE(Display::showAndWait(window.get()));
+    // Moved as the user moves it, by the desktop: the program has asked for no place of its own.
+    ASSERT_TRUE(Display::xdotool(
+        {"windowmove", QString::number(window->winId()), QString::number(place.x()), QString::number(place.y())}));
+    ASSERT_EVENTUALLY(window->pos() == place);
+    const WId before = window->winId();
+    auto *drawsThroughOpenGl = new QOpenGLWidget(window.get());
+    drawsThroughOpenGl->resize(20, 20);
+    drawsThroughOpenGl->show();
+    if (!QTest::qWaitFor([&] { return window->internalWinId() && window->internalWinId() != before; }, 3000))
+        GTEST_SKIP() << "the window kept its native window: this display draws nothing through OpenGL";
+    ASSERT_TRUE(Display::showAndWait(window.get()));
+    // Once the desktop has placed the new window, it is back where it was, and stays there.
+    EXPECT_EVENTUALLY(window->pos() == place) << window->x() << "," << window->y();
+    settle();
+    EXPECT_EQ(window->pos(), place) << window->x() << "," << window->y();
+    EXPECT_EQ(window->size(), QSize(1300, 850));
+}
+
 // Dragged by its top bar out of the maximised state, the window takes its normal size under the pointer.
 TEST_F(MainWindowDisplay, DraggedOutOfTheMaximisedStateTheWindowTakesItsNormalSize)
 {
@@ -623,4 +819,38 @@ TEST_F(MainWindowDisplay, OverADocumentTheBarKeepsClearOfItsToolRow)
     ASSERT_EQ(window->currentTab(), 2);
     settle();
     EXPECT_EVENTUALLY(coveredControls().isEmpty()) << coveredControls().join(u'|').toStdString();
+}
+
+// The catalogue scrolls sideways only where one of its texts runs past its view: maximised, in either language, with
+// every branch open, alone and beside a board.
+TEST_F(MainWindowDisplay, TheCatalogueScrollsSidewaysOnlyForATextPastItsView)
+{
+    for (const int language : {0, 1}) {
+        useLanguage(language);
+        CKolFunction::nodeInfos.clear();
+        CKolFunction::lanInfos.clear();
+        QSize normal;
+        ASSERT_NO_FATAL_FAILURE(showMaximised(normal));
+        QTreeWidget *tree = window->contentsTree();
+        const auto check = [&](const char *step) {
+            tree->expandAll();
+            settle();
+            // Where the widest text ends: its row's start, the icon and the text.
+            int widest = 0;
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                const QRect row = tree->visualItemRect(*it);
+                widest = std::max(widest,
+                    row.left() + tree->iconSize().width() + tree->fontMetrics().horizontalAdvance((*it)->text(0)));
+            }
+            ASSERT_GT(widest, 0) << step;
+            if (tree->horizontalScrollBar()->isVisible()) {
+                EXPECT_GT(widest, tree->viewport()->width()) << step << ", language " << language;
+            }
+            Display::screenshot(QStringLiteral("catalogue-%1-%2").arg(language).arg(QLatin1String(step)));
+        };
+        check("alone");
+        window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+        settle();
+        check("board");
+    }
 }

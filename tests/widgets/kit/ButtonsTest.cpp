@@ -11,6 +11,8 @@
 
 #include <QEnterEvent>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -485,4 +487,60 @@ TEST(PushButton, ThemedButtonCaptionAndBorderReadOnTheLightPages)
     // The border's left edge, against the page beside it.
     const QImage picture = page.grab().toImage();
     EXPECT_GE(contrastRatio(picture.pixelColor(20, 28), picture.pixelColor(10, 28)), 3.0);
+}
+
+// A disabled button is seen not to act, in either theme: its caption and ground are greyed away from the enabled
+// look and its caption stays legible. The pictures are measured, on each theme's page.
+TEST(PushButton, ADisabledThemedButtonLooksDisabledInBothThemes)
+{
+    // The ground of a picture is its most frequent colour; the ink the pixel that stands out most from it.
+    const auto inkAndGround = [](const QImage &picture) {
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                ++counts[picture.pixel(x, y)];
+        QRgb ground = counts.cbegin().key();
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            ground = it.value() > counts[ground] ? it.key() : ground;
+        QRgb ink = ground;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            ink = contrastRatio(QColor(it.key()), QColor(ground)) > contrastRatio(QColor(ink), QColor(ground))
+                ? it.key()
+                : ink;
+        return std::pair {QColor(ink), QColor(ground)};
+    };
+    const auto distance = [](const QColor &a, const QColor &b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    for (const bool dark : {true, false}) {
+        useDarkTheme(dark);
+        QWidget page;
+        page.setObjectName(QStringLiteral("page"));
+        page.setAttribute(Qt::WA_StyledBackground);
+        page.setStyleSheet(QStringLiteral("QWidget#page{background:%1;}").arg(dark ? "#1b1b20" : "#eef8ff"));
+        page.resize(300, 60);
+        PushButton *buttons[2];
+        for (int i = 0; i < 2; ++i) {
+            buttons[i] = new PushButton(&page);
+            buttons[i]->setType(PushButton::Themed);
+            buttons[i]->setText(QStringLiteral("查询"));
+            buttons[i]->setGeometry(20 + 140 * i, 10, 120, 36);
+        }
+        buttons[1]->setEnabled(false);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        const auto shown = [&](const PushButton *button) {
+            return inkAndGround(
+                page.grab(button->geometry().adjusted(2, 2, -2, -2)).toImage().convertToFormat(QImage::Format_RGB32));
+        };
+        const auto [enabledInk, enabledGround] = shown(buttons[0]);
+        const auto [disabledInk, disabledGround] = shown(buttons[1]);
+        const std::string where = dark ? "dark" : "light";
+        EXPECT_GE(contrastRatio(enabledInk, enabledGround), 4.5) << where;
+        EXPECT_GE(contrastRatio(disabledInk, disabledGround), 3.0) << where << ": legible";
+        EXPECT_LT(contrastRatio(disabledInk, disabledGround), contrastRatio(enabledInk, enabledGround)) << where;
+        EXPECT_GE(distance(disabledInk, enabledInk), 120) << where << ": the caption is greyed";
+        EXPECT_GE(distance(disabledGround, enabledGround), 30) << where << ": the ground is greyed";
+        EXPECT_LT(disabledInk.hsvSaturation(), 40) << where;
+    }
 }

@@ -107,6 +107,10 @@
 <context>
     <name>FunAreaChargeDetectPage</name>
     <message>
+        <source>二进制文件(*.bin);;所有文件(*.*)</source>
+        <translation>Bin files(*.bin);;All files(*.*)</translation>
+    </message>
+    <message>
         <source>固件更新</source>
         <translation>Firmware upgrade</translation>
     </message>
@@ -285,6 +289,10 @@
 </context>
 <context>
     <name>FunAreaChipDetectPage</name>
+    <message>
+        <source>二进制文件(*.bin);;所有文件(*.*)</source>
+        <translation>Bin files(*.bin);;All files(*.*)</translation>
+    </message>
     <message>
         <source>固件更新</source>
         <translation>Firmware upgrade</translation>

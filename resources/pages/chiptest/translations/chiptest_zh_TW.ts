@@ -107,6 +107,10 @@
 <context>
     <name>FunAreaChargeDetectPage</name>
     <message>
+        <source>二进制文件(*.bin);;所有文件(*.*)</source>
+        <translation>二進位檔案(*.bin);;所有檔案(*.*)</translation>
+    </message>
+    <message>
         <source>固件更新</source>
         <translation>韌體更新</translation>
     </message>
@@ -285,6 +289,10 @@
 </context>
 <context>
     <name>FunAreaChipDetectPage</name>
+    <message>
+        <source>二进制文件(*.bin);;所有文件(*.*)</source>
+        <translation>二進位檔案(*.bin);;所有檔案(*.*)</translation>
+    </message>
     <message>
         <source>固件更新</source>
         <translation>韌體更新</translation>

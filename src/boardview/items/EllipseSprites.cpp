@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QImage>
 #include <QMutex>
+#include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -188,7 +189,17 @@ void drawBoardDiscs(QPainter *painter, const QPointF *centres, int count, qreal 
     constexpr int Places = Steps + 1;
     QImage copies[Places][Places];
     const int margin = 2;
+    // A disc whose copy lies wholly off an image, as most do on a band of a picture, is neither looked up nor drawn:
+    // it would leave no pixel. An image has at least as many pixels as the units it is painted in.
+    const QPaintDevice *device = painter->device();
+    const bool onImage = device && device->devType() == QInternal::Image;
+    const QRectF reached = onImage
+        ? QRectF(0, 0, device->width(), device->height())
+              .adjusted(-diameter - margin - 1, -diameter - margin - 1, margin + 1, margin + 1)
+        : QRectF();
     for (int i = 0; i < count; ++i) {
+        if (onImage && !reached.contains(centres[i] - half))
+            continue;
         const QRectF rect(centres[i] - half, size);
         const double left = std::floor(rect.left());
         const double top = std::floor(rect.top());

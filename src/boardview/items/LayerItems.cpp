@@ -92,6 +92,12 @@ bool LayerItems::remove(QGraphicsItem *item)
     return true;
 }
 
+bool LayerItems::atOrigin() const
+{
+    index();
+    return m_atOrigin;
+}
+
 void LayerItems::invalidate()
 {
     m_indexed = false;
@@ -112,10 +118,14 @@ void LayerItems::index() const
     m_bounds.clear();
     m_bounds.reserve(n);
     m_united = QRectF();
+    m_atOrigin = true;
     for (size_t i = 0; i < n; ++i) {
         const QRectF exact = sceneBounds(m_items[i]);
         m_bounds.emplace_back(exact);
         m_united = i == 0 ? exact : unite(m_united, exact);
+        // An item that can be selected or moved may be moved where the bounds do not follow it.
+        m_atOrigin = m_atOrigin && m_items[i]->pos().isNull()
+            && !(m_items[i]->flags() & (QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable));
     }
     m_columns = m_rows = 0;
     m_cellStart.clear();
@@ -294,11 +304,13 @@ void LayerItems::setDrawnAreas(const DrawnAreas *areas)
 void LayerItems::paintIn(QPainter *painter, const std::vector<int> &found, const QStyleOptionGraphicsItem *option,
     QWidget *widget, const Filter &only) const
 {
+    // Asking an item for its position reaches into memory of its own, apart from the item, for each item painted.
+    const bool atOrigin = m_atOrigin;
     for (const int i : found) {
         QGraphicsItem *item = m_items[i];
         if (only && !only(item))
             continue;
-        const QPointF pos = item->pos();
+        const QPointF pos = atOrigin ? QPointF() : item->pos();
         painting = true;
         if (pos.isNull()) {
             item->paint(painter, option, widget);

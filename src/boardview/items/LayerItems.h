@@ -33,6 +33,9 @@ public:
     QRectF bounds() const;
     // Items moved: bounds and grid are taken again.
     void invalidate();
+    // Whether every item lies at the origin of the board, as taken with the bounds, and none can be selected or
+    // moved: painting then need not ask each item for its position.
+    bool atOrigin() const;
 
     // Every item whose bounds meet the area, in order.
     void visit(const QRectF &area, const std::function<void(QGraphicsItem *)> &visitor) const;
@@ -101,6 +104,7 @@ private:
     mutable std::vector<Bounds> m_bounds;
     mutable QRectF m_united;
     mutable bool m_indexed = false;
+    mutable bool m_atOrigin = true;
     // The grid: cell c holds the items m_cellItems[m_cellStart[c] .. m_cellStart[c + 1]).
     mutable int m_columns = 0;
     mutable int m_rows = 0;

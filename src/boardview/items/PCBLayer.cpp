@@ -136,13 +136,14 @@ void PCBLayer::paintTracks(QPainter *painter, const QRectF &area, qreal reach, c
     thread_local std::vector<QGraphicsItem *> items;
     thread_local std::vector<QLineF> lines;
     m_items.toPaint(painter, area, reach, only, items);
+    const bool atOrigin = m_items.atOrigin();
     lines.clear();
     const auto drawLines = [painter] {
         drawTrackLines(painter, lines.data(), int(lines.size()));
         lines.clear();
     };
     for (QGraphicsItem *item : items) {
-        const QPointF pos = item->pos();
+        const QPointF pos = atOrigin ? QPointF() : item->pos();
         if (item->type() != BoardItemType::Track) {
             drawLines();
             painter->translate(pos);

@@ -4,9 +4,11 @@
 #include "boardview/items/ThreadScratch.h"
 
 #include <QLineF>
+#include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -43,10 +45,30 @@ void drawTrackLines(QPainter *painter, const QLineF *lines, int count)
             painter->drawLine(lines[i]);
         return;
     }
+    // A line that lies wholly off an image, with its band and its caps, leaves no pixel on it and is left out, as
+    // are most lines on a band of a picture; the others are drawn one by one, as before. An image has at least as
+    // many pixels as the units it is painted in.
+    const QPaintDevice *device = painter->device();
+    const bool onImage = device && device->devType() == QInternal::Image;
+    const qreal reach = width / 2 + 2;
+    const QRectF reached
+        = onImage ? QRectF(0, 0, device->width(), device->height()).adjusted(-reach, -reach, reach, reach) : QRectF();
     thread_local std::vector<QLineF> onDevice;
-    onDevice.resize(size_t(count));
-    for (int i = 0; i < count; ++i)
-        onDevice[size_t(i)] = t.map(lines[i]);
+    onDevice.clear();
+    onDevice.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const QLineF line = t.map(lines[i]);
+        if (onImage
+            && (std::max(line.x1(), line.x2()) < reached.left() || std::min(line.x1(), line.x2()) > reached.right()
+                || std::max(line.y1(), line.y2()) < reached.top() || std::min(line.y1(), line.y2()) > reached.bottom()))
+            continue;
+        onDevice.push_back(line);
+    }
+    count = int(onDevice.size());
+    if (count == 0) {
+        releaseIfLarge(onDevice);
+        return;
+    }
     const QTransform world = painter->worldTransform();
     const QBrush brush = painter->brush();
     // In device pixels: below the world transformation the painter scales by the device's pixel ratio.

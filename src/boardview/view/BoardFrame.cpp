@@ -21,9 +21,11 @@
 #include <QStyleOptionGraphicsItem>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -51,6 +53,8 @@ constexpr size_t FewItems = 256;
 constexpr size_t ManyItems = 8192;
 // Rows painted beyond each end of a band and left out of the picture.
 constexpr int EdgeRows = 4;
+// How long the view rests after a step or zoom before the band images go.
+constexpr std::chrono::milliseconds BandsKeptWhileStepping {1500};
 
 int bandThreads()
 {
@@ -213,7 +217,11 @@ qreal penReach(const QPen &pen)
 } // namespace
 
 BoardFrame::BoardFrame(InteractiveView &view) : m_view(view)
-{ }
+{
+    m_bandsIdle.setSingleShot(true);
+    m_bandsIdle.setInterval(BandsKeptWhileStepping);
+    QObject::connect(&m_bandsIdle, &QTimer::timeout, [this] { m_bandImages.clear(); });
+}
 
 void BoardFrame::drop()
 {
@@ -222,6 +230,8 @@ void BoardFrame::drop()
     m_image = QImage();
     m_under = QImage();
     m_scratch = QImage();
+    m_bandsIdle.stop();
+    m_bandImages.clear();
     m_valid = false;
     m_lit.clear();
     m_repainted = {};
@@ -524,7 +534,7 @@ bool BoardFrame::usable() const
     });
 }
 
-void BoardFrame::drawWhole()
+void BoardFrame::drawWhole(bool stepping)
 {
     chooseUnder();
     m_repainted.whole = true;
@@ -537,8 +547,16 @@ void BoardFrame::drawWhole()
         QPainter painter(&m_under);
         paintScene(painter, whole, Pass::Under, true);
     }
-    QPainter painter(&m_image);
-    paintScene(painter, whole, Pass::Over, true, &m_under);
+    {
+        QPainter painter(&m_image);
+        paintScene(painter, whole, Pass::Over, true, &m_under);
+    }
+    // The band images serve every run of layers of the picture. While the view is stepped or zoomed they serve the
+    // next pictures too, and go once it has rested a while: at rest the board holds no more than before.
+    if (stepping)
+        m_bandsIdle.start();
+    else if (!m_bandsIdle.isActive())
+        m_bandImages.clear();
 }
 
 namespace {
@@ -727,12 +745,14 @@ void BoardFrame::paintBands(
     const QImage::Format format = image->format();
     const PainterSetup setup(painter);
     const int edge = int(std::ceil(EdgeRows * ratio));
-    // The images the threads paint on live for one picture: kept, they would hold as much again as the picture for
-    // as long as the board is open. Their blocks return to the heap, where the next picture finds them.
+    // One image for each thread that paints a band, kept by the frame (see drawWhole): each image is a block of
+    // its own from the system, which a new one would take again and touch page by page.
     const int rows = (image->height() + bands - 1) / bands + 2 * edge + 2;
-    std::vector<QImage> bandImages(static_cast<size_t>(threads));
+    std::vector<QImage> &bandImages = m_bandImages;
+    bandImages.resize(static_cast<size_t>(std::min(threads, bands)));
     for (QImage &band : bandImages) {
-        band = QImage(width, rows, format);
+        if (band.width() != width || band.height() != rows || band.format() != format)
+            band = QImage(width, rows, format);
         band.setDevicePixelRatio(ratio);
     }
     // The threads reach the pictures' rows through their memory alone: an image is not to be touched by several
@@ -744,10 +764,15 @@ void BoardFrame::paintBands(
     std::atomic<int> next {0};
     std::atomic<int> taken {0};
     const auto draw = [&] {
-        QImage &scratch = bandImages[size_t(taken++)];
-        uchar *const scratchBits = scratch.bits();
-        const qsizetype scratchLine = scratch.bytesPerLine();
+        QImage *scratch = nullptr;
+        uchar *scratchBits = nullptr;
+        qsizetype scratchLine = 0;
         for (int b = next++; b < bands; b = next++) {
+            if (!scratch) {
+                scratch = &bandImages[size_t(taken++)];
+                scratchBits = scratch->bits();
+                scratchLine = scratch->bytesPerLine();
+            }
             const Band at(rect, b, bands);
             const int first = int(at.top * ratio);
             const int last = int(at.bottom * ratio);
@@ -756,11 +781,11 @@ void BoardFrame::paintBands(
                     std::memcpy(scratchBits + (edge + y - first) * scratchLine, fromBits + y * line, rowBytes);
             }
             {
-                QPainter band(&scratch);
+                QPainter band(scratch);
                 setup.applyTo(band);
                 const QTransform onBand = toDevice * QTransform::fromTranslate(0, edge / ratio - at.top);
                 if (start.background)
-                    paintBackground(band, QRect(QPoint(), scratch.deviceIndependentSize().toSize()), onBand);
+                    paintBackground(band, QRect(QPoint(), scratch->deviceIndependentSize().toSize()), onBand);
                 const QRectF exposed = toScene.mapRect(QRectF(at.near));
                 for (const Placed &placed : run)
                     placed.paint(band, onBand, exposed, viewport);
@@ -859,6 +884,8 @@ const QImage &BoardFrame::picture()
     const size_t stamp = lookStamp();
     std::vector<Lit> lit = litItems();
     const QRect whole = viewport->rect();
+    // A step or zoom may change the look too, as the pads' texts come or go at their zoom.
+    const bool stepped = m_valid && m_transform != transform;
     if (!m_valid || m_image.size() != size || m_image.devicePixelRatio() != ratio || stamp != m_stamp || m_allChanged) {
         if (!m_valid)
             m_textZoom = {};
@@ -872,14 +899,14 @@ const QImage &BoardFrame::picture()
         m_changed.clear();
         m_allChanged = false;
         m_valid = true;
-        drawWhole();
+        drawWhole(stepped);
         return m_image;
     }
     if (m_transform != transform && !scrollTo(transform)) {
         m_transform = transform;
         m_lit = std::move(lit);
         m_changed.clear();
-        drawWhole();
+        drawWhole(true);
         return m_image;
     }
     // What changed in the scene, under the rest as well, and what the highlight changed.

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QRectF>
 #include <QRegion>
+#include <QTimer>
 #include <QTransform>
 
 #include <utility>
@@ -71,7 +72,8 @@ private:
     bool under(const QGraphicsItem *item) const { return item->zValue() < m_underTop; }
     // Moves the pictures by whole device pixels; false when the transforms differ by more than that.
     bool scrollTo(const QTransform &transform);
-    void drawWhole();
+    // Draws the whole picture again; stepping when the view was stepped or zoomed to a new transform.
+    void drawWhole(bool stepping = false);
     // Rectangles of the viewport, to tell quickly whether a rectangle meets one of them.
     class Areas
     {
@@ -156,6 +158,10 @@ private:
     QImage m_under;
     // Where parts of the pictures are drawn before they are copied in.
     QImage m_scratch;
+    // The images the threads paint bands on, kept from picture to picture while the view is stepped or zoomed and
+    // freed once it has rested for a while.
+    std::vector<QImage> m_bandImages;
+    QTimer m_bandsIdle;
     QTransform m_transform;
     // Items of a lower stacking value than this lie in the picture under the rest.
     qreal m_underTop = 0;

@@ -30,6 +30,7 @@
 #include "widgets/SplashScreen.h"
 #include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
+#include "widgets/buttons/TabButton.h"
 #include "widgets/dialogs/MsgBox.h"
 #include "widgets/dialogs/MyBorderContainer.h"
 
@@ -40,6 +41,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
@@ -183,6 +185,7 @@ MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
             m_functionPaneChosen = sizes[1];
     });
     m_bodySplitter->installEventFilter(this);
+    m_tabBarScrollArea->viewport()->installEventFilter(this);
     m_bodySplitter->setCollapsible(0, false);
     m_bodySplitter->setCollapsible(1, false);
     if (CKolFunction::getEdition() == CKolFunction::VehicleEdition)
@@ -617,6 +620,12 @@ bool MainWidget::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == m_bodyLeftWidget
         && (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         followFloatingToolBar();
+    } else if (watched == m_tabBarScrollArea->viewport() && event->type() == QEvent::Resize) {
+        // The tabs have less room or more, with the window or beside the bar: the chosen tab stays whole in it.
+        QTimer::singleShot(0, this, [this, shown = QPointer<TabButton>(tab(m_currentTabIndex))] {
+            if (shown)
+                scrollToTab(shown, 0);
+        });
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -781,8 +790,11 @@ void MainWidget::followFloatingToolBar()
         m_toolBarCramped = cramped;
         showFloatingToolBar(m_toolBarWanted);
     }
-    if (cramped)
+    if (cramped) {
+        // Hidden, the bar leaves the tabs all their room.
+        keepTabsClearOfToolBar(false);
         return;
+    }
     QPoint place;
     if (g_fixFloatToolBar == 2 || m_toolBarAtStart) {
         place = toolBarStartPlace();
@@ -798,12 +810,16 @@ void MainWidget::followFloatingToolBar()
     g_hoveringToolBar->move(place);
     if (g_fixFloatToolBar != 2 && !m_toolBarAtStart)
         g_floatToolBarPos = place;
+    keepTabsClearOfToolBar(QRect(place, bar).intersects(globalRect(m_tabBarScrollArea)));
+}
+
+void MainWidget::keepTabsClearOfToolBar(bool inTabBar)
+{
     // The tabs keep clear of the bar's place at the end of the tab bar.
-    const bool inTabBar = QRect(place, bar).intersects(globalRect(m_tabBarScrollArea));
-    if (inTabBar != m_toolBarInTabBar) {
-        m_toolBarInTabBar = inTabBar;
-        m_tabBarScrollArea->setRightReserve(inTabBar ? bar.width() + 2 * ToolBarMargin : 0);
-    }
+    if (inTabBar == m_toolBarInTabBar)
+        return;
+    m_toolBarInTabBar = inTabBar;
+    m_tabBarScrollArea->setRightReserve(inTabBar ? g_hoveringToolBar->width() + 2 * ToolBarMargin : 0);
 }
 
 void MainWidget::toolBarDragged()

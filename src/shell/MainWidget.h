@@ -143,6 +143,8 @@ private:
     enum class TabRoad { Opened, Switched };
     void activateTab(int number, TabRoad road = TabRoad::Switched);
     void scrollToTab(TabButton *tab, int margin);
+    // The tab bar leaves room at its end for the floating bar where the bar lies over it.
+    void keepTabsClearOfToolBar(bool inTabBar);
     void closeDrawingTab(TabButton *tab);
     void switchCategory(int mode);
 

@@ -824,6 +824,32 @@ TEST_F(MainWindowDisplay, OverADocumentTheBarKeepsClearOfItsToolRow)
     EXPECT_EVENTUALLY(coveredControls().isEmpty()) << coveredControls().join(u'|').toStdString();
 }
 
+// At the least size, with the bar beside the tabs, the chosen document tab stands whole in the tabs' room, its close
+// button clear of the bar.
+TEST_F(MainWindowDisplay, AtTheLeastSizeTheChosenTabStandsWholeBesideTheBar)
+{
+    makeWindow();
+    g_fixFloatToolBar = 0;
+    g_splashScreen->close();
+    ASSERT_TRUE(Display::showAndWait(window.get()));
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    window->doTreeItemDoubleClicked(drawingNumber(FirstLayout), QString());
+    ASSERT_EQ(window->currentTab(), 2);
+    ASSERT_NO_FATAL_FAILURE(narrowToLeastSize());
+    auto *area = window->findChild<ScrollArea *>(QStringLiteral("tabBarScrollArea"));
+    ASSERT_TRUE(area);
+    const QWidget *chosen = window->tab(2);
+    ASSERT_TRUE(chosen);
+    const auto global = [](const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    EXPECT_EVENTUALLY(global(area->viewport()).contains(global(chosen)))
+        << "tab " << global(chosen).x() << "-" << global(chosen).right() << ", room to "
+        << global(area->viewport()).right();
+    if (g_hoveringToolBar->isVisible()) {
+        EXPECT_FALSE(barRect().intersects(global(chosen)));
+    }
+    Display::screenshot(QStringLiteral("least-size-chosen-tab"));
+}
+
 // The catalogue scrolls sideways only where one of its texts runs past its view: maximised, in either language, with
 // every branch open, alone and beside a board.
 TEST_F(MainWindowDisplay, TheCatalogueScrollsSidewaysOnlyForATextPastItsView)

@@ -80,8 +80,11 @@ TslBatteryPage::TslBatteryPage(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("TslBatteryPage"));
     resize(993, 595);
     setAttribute(Qt::WA_StyledBackground); // the personal centre gives its pages the theme's background
-    setStyleSheet(QStringLiteral("QLabel#MemoLabel { color: #FF9200; font-size: 18px; }"
-                                 "#batteryFormScrollArea, #batteryForm { background: transparent; }"));
+    // The note's orange, taken darker in its own hue where it would not read on the light theme's pale page.
+    const QColor memoInk = readableInk(QColor(0xFF, 0x92, 0x00), QColor(themed("#1b1b20", "#eef8ff")));
+    setStyleSheet(QStringLiteral("QLabel#MemoLabel { color: %1; font-size: 18px; }"
+                                 "#batteryFormScrollArea, #batteryForm { background: transparent; }")
+                      .arg(memoInk.name()));
     // Where the personal centre leaves the form less room than it needs, the form scrolls: its controls keep
     // their sizes and places, none lies over another, and the window's least size does not grow for it.
     auto *area = new ScrollArea(this);

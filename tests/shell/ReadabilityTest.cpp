@@ -93,6 +93,24 @@ TEST_P(Readability, TheFailedBoardTabsTextReads)
     EXPECT_GE(shownContrast(window.get(), label), 4.5);
 }
 
+// The vehicle edition's battery page writes its note in an orange that reads on the personal centre's page.
+TEST_P(Readability, TheBatteryPagesNoteReads)
+{
+    useVehicleEdition();
+    makeWindow();
+    window->resize(1600, 900);
+    window->show();
+    settle();
+    auto *tab = window->findChild<QPushButton *>(QStringLiteral("tslBatteryBtn"));
+    ASSERT_TRUE(tab);
+    tab->click();
+    settle();
+    auto *note = window->findChild<QLabel *>(QStringLiteral("MemoLabel"));
+    ASSERT_TRUE(note);
+    ASSERT_TRUE(note->isVisible());
+    EXPECT_GE(shownContrast(window.get(), note), 4.5);
+}
+
 TEST_P(Readability, TheLayerButtonsAndTheCheckedTopBarItemsRead)
 {
     makeWindow();

@@ -80,12 +80,13 @@ QStringList captionPieces(const QString &caption)
     return pieces;
 }
 
-// The lit cyan of a chosen function reads on the dark column; on the light theme's pale column it is taken darker
-// in its own hue until it reads.
+// The lit cyan of a chosen function, taken lighter in its own hue until it reads on the foot of the chosen button's
+// blue in the dark theme, where a second caption line stands, and darker until it reads on the light theme's pale
+// column.
 QColor highlightInk()
 {
     const QColor cyan(QStringLiteral("#00E7FB"));
-    return g_darkTheme ? cyan : readableInk(cyan, QColor(QStringLiteral("#eef8ff")));
+    return readableInk(cyan, g_darkTheme ? QColor(50, 105, 157) : QColor(QStringLiteral("#eef8ff")));
 }
 
 // A line picture in the given colour, its shape kept.

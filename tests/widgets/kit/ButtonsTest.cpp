@@ -199,13 +199,14 @@ TEST(PushButton, FunctionAreaButtonFollowsItsCheckedStateAndTheMouse)
     for (const bool dark : {true, false}) {
         useDarkTheme(dark);
         const QColor plain(dark ? "white" : "#454f63");
-        // The lit cyan as it is on the dark column, taken darker until it reads on the light theme's pale one.
+        // The lit cyan, taken lighter until it reads on the foot of the chosen button's blue in the dark theme, and
+        // darker until it reads on the light theme's pale column.
         const QColor lit(PushButton::highlightCaptionColor());
         const QColor column(dark ? "#23252c" : "#eef8ff");
-        if (dark) {
-            EXPECT_EQ(lit, QColor("#00E7FB"));
-        }
         EXPECT_GE(contrastRatio(lit, column), 4.5) << lit.name().toStdString();
+        if (dark) {
+            EXPECT_GE(contrastRatio(lit, QColor(50, 105, 157)), 4.5) << lit.name().toStdString();
+        }
         // The column gives its buttons' captions their plain look.
         QWidget buttons;
         buttons.setStyleSheet(PushButton::funAreaCaptionRules());

@@ -228,7 +228,7 @@ Press Caps Lock to turn it off</translation>
     <name>SearchBox</name>
     <message>
         <source>请输入机型或主板码查询</source>
-        <translation>Search by model or board code</translation>
+        <translation>Model or board code</translation>
     </message>
 </context>
 <context>

@@ -13,9 +13,11 @@
 #include "core/Preferences.h"
 #include "datafiles/DrawingInfo.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSemaphore>
 #include <QStyleOptionGraphicsItem>
@@ -30,6 +32,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -96,6 +99,41 @@ void onBandThreads(const std::function<void()> &work)
     work();
     done.acquire(helpers);
 }
+
+// Rows of a picture copied onto the device it is shown on by one thread at a time.
+constexpr int CopiedRows = 32;
+// Copies onto the device of fewer pixels than this are made on the calling thread alone.
+constexpr qint64 FewPixels = 1 << 16;
+
+// Rectangles of pixels copied from a picture onto an image at an offset, row pieces taken by whichever threads come
+// first: a thread that starts once they are all taken finds nothing left, and nobody waits for it.
+struct CopyWork
+{
+    std::vector<QRect> pieces; // on the image
+    QPoint offset;
+    const uchar *from = nullptr;
+    qsizetype fromLine = 0;
+    uchar *to = nullptr;
+    qsizetype toLine = 0;
+    std::atomic<int> next {0};
+    QSemaphore done;
+    // Copies pieces until none are left, and tells how many it copied.
+    void copy()
+    {
+        int copied = 0;
+        for (int p = next++; p < int(pieces.size()); p = next++) {
+            const QRect &piece = pieces[size_t(p)];
+            const size_t bytes = size_t(piece.width()) * 4;
+            for (int y = piece.top(); y <= piece.bottom(); ++y) {
+                std::memcpy(to + y * toLine + qsizetype(piece.left()) * 4,
+                    from + (y - offset.y()) * fromLine + qsizetype(piece.left() - offset.x()) * 4, bytes);
+            }
+            ++copied;
+        }
+        if (copied > 0)
+            done.release(copied);
+    }
+};
 
 // What a painter of a picture sets before its items paint, taken over by the painters of its bands.
 struct PainterSetup
@@ -1043,4 +1081,53 @@ void BoardFrame::drawAreas(const Areas &areas, bool withUnder)
                 QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toAlignedRect());
     }
     redraw(areas.rects(), &drawn, withUnder);
+}
+
+bool BoardFrame::copyOnto(QPainter &painter, const QRegion &region)
+{
+    // Only the window's own image, whose pixels the picture's are as they stand: a copy drawn there with the
+    // painter is a copy of the rows as well.
+    QWidget *viewport = m_view.viewport();
+    QPaintEngine *engine = painter.paintEngine();
+    QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+    QBackingStore *store = viewport->backingStore();
+    if (!device || !store || device != store->paintDevice() || device->devType() != QInternal::Image
+        || m_image.isNull())
+        return false;
+    auto *target = static_cast<QImage *>(device);
+    const qreal ratio = m_image.devicePixelRatio();
+    if ((target->format() != QImage::Format_RGB32 && target->format() != QImage::Format_ARGB32_Premultiplied)
+        || m_image.format() != QImage::Format_RGB32 || target->devicePixelRatio() != ratio || !target->isDetached())
+        return false;
+    const QPointF shift = QPointF(viewport->mapTo(viewport->window(), QPoint())) * ratio;
+    const QPoint offset = shift.toPoint();
+    if (QPointF(offset) != shift)
+        return false;
+    // The region in the image's pixels, within what the painter may paint on and what the picture covers.
+    QRegion onTarget;
+    for (const QRect &rect : region) {
+        onTarget
+            += QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toAlignedRect().translated(offset);
+    }
+    onTarget &= QRect(QPoint(), target->size()) & m_image.rect().translated(offset);
+    if (const QRegion clip = engine->systemClip(); !clip.isEmpty())
+        onTarget &= clip;
+    auto work = std::make_shared<CopyWork>();
+    qint64 pixels = 0;
+    for (const QRect &rect : onTarget) {
+        pixels += qint64(rect.width()) * rect.height();
+        for (int top = rect.top(); top <= rect.bottom(); top += CopiedRows)
+            work->pieces.emplace_back(rect.left(), top, rect.width(), std::min(CopiedRows, rect.bottom() + 1 - top));
+    }
+    work->offset = offset;
+    work->from = m_image.constBits();
+    work->fromLine = m_image.bytesPerLine();
+    work->to = target->bits();
+    work->toLine = target->bytesPerLine();
+    const int helpers = pixels < FewPixels ? 0 : std::min(bandThreads() - 1, int(work->pieces.size()) - 1);
+    for (int t = 0; t < helpers; ++t)
+        bandPool().start([work] { work->copy(); });
+    work->copy();
+    work->done.acquire(int(work->pieces.size()));
+    return true;
 }

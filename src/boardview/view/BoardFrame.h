@@ -54,6 +54,10 @@ public:
         std::vector<QRect> rects;
     };
     Changed takeChanged() { return std::exchange(m_repainted, {false, {}}); }
+    // Copies the picture's pixels in a region of the viewport straight into the image that a painter of the viewport
+    // paints on, as a copy of them drawn there would leave them, on several threads at once; false, having copied
+    // nothing, when the painter's device is not an image that takes the pixels as they are.
+    bool copyOnto(QPainter &painter, const QRegion &region);
 
 private:
     // An item drawn in a highlight state other than its plain one, with that state.

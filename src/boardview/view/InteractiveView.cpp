@@ -260,15 +260,17 @@ void InteractiveView::paintEvent(QPaintEvent *event)
             return;
         }
     }
-    // The raster viewport copies the areas asked for.
+    // The raster viewport copies the areas asked for, straight into the window's image where it can.
     QPainter painter(viewport());
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const qreal ratio = picture.devicePixelRatio();
-    for (const QRect &rect : event->region()) {
-        const QRectF source(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio);
-        painter.drawImage(QRectF(rect), picture, source);
+    if (!m_frame->copyOnto(painter, event->region())) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        const qreal ratio = picture.devicePixelRatio();
+        for (const QRect &rect : event->region()) {
+            const QRectF source(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio);
+            painter.drawImage(QRectF(rect), picture, source);
+        }
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (!band.isEmpty())
         paintRubberBand(painter, band);
     noteFramePainted();

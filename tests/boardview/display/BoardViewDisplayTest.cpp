@@ -33,6 +33,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -937,6 +938,56 @@ TEST_F(BoardViewDisplay, AViewInsideAWindowDrawsTheBoardUpToItsEdges)
     const QColor fill(11, 89, 128);
     EXPECT_LT(shareOf(fill, QRect(shown.right() - 150, shown.top(), 150, shown.height())), 0.9) << "right edge";
     EXPECT_LT(shareOf(fill, QRect(shown.left(), shown.bottom() - 80, shown.width(), 80)), 0.9) << "bottom edge";
+}
+
+// A raster view away from its window's corner shows its picture there pixel for pixel, whole and in the strip that a
+// pan uncovers, as the view paints it on a device of its own.
+TEST_F(BoardViewDisplay, ARasterViewInsideAWindowShowsItsPictureAsItIs)
+{
+    g_darkTheme = true;
+    g_closeGPU = true;
+    CKolFunction::SetAllLayersColor();
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(37, 23, 11, 5);
+    auto *view = new InteractiveView;
+    layout->addWidget(view);
+    window.move(0, 0);
+    window.resize(1000, 700);
+    ASSERT_TRUE(view->loadData(sampleDrawing(), {}));
+    ASSERT_TRUE(showAndWait(&window));
+    ASSERT_FALSE(view->paintsThroughOpenGl());
+    view->zoomInSteps(2);
+    const auto painted = [view] { return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    EXPECT_EQ(differing(viewportOnScreen(*view), painted(), 0), 0) << "whole";
+    // The pan moves the pixels shown and repaints only the strip it uncovers.
+    struct Painted : QObject
+    {
+        QRegion region;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent *>(event)->region();
+            return false;
+        }
+    } repaint;
+    view->viewport()->installEventFilter(&repaint);
+    QScrollBar *bar = view->horizontalScrollBar();
+    ASSERT_GT(bar->maximum() - bar->value(), 29);
+    bar->setValue(bar->value() + 29);
+    ASSERT_TRUE(QTest::qWaitFor([&repaint] { return !repaint.region.isEmpty(); }, 10000));
+    view->viewport()->removeEventFilter(&repaint);
+    EXPECT_NE(repaint.region, QRegion(view->viewport()->rect()));
+    QCoreApplication::processEvents();
+    const QPoint at = view->viewport()->mapToGlobal(QPoint());
+    const QImage shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(0, at.x(), at.y(), view->viewport()->width(), view->viewport()->height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    // What the view scrolled on the screen is left to the window; the strip is what the view showed anew.
+    const QImage now = painted();
+    for (const QRect &strip : repaint.region)
+        EXPECT_EQ(differing(shown.copy(strip), now.copy(strip), 0), 0) << "after the pan";
 }
 
 // A photo of the board shown over it is drawn in every band of the picture, each time the picture is drawn anew.

@@ -82,6 +82,28 @@ protected:
         ASSERT_LT(normal.width(), window->width());
     }
 
+    // The maximised window with the first board, the bar kept at a stored place beyond the screens.
+    void showBoardWithTheBarStoredBeyondTheScreens(QSize &normal)
+    {
+        QSettings().setValue(QStringLiteral("floatToolBarPos"), QPoint(2500, 1500));
+        QSettings().setValue(QStringLiteral("fixFloatToolBar"), 1);
+        ASSERT_NO_FATAL_FAILURE(showMaximised(normal));
+        window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+        ASSERT_EVENTUALLY(g_hoveringToolBar->isVisible());
+        settle();
+    }
+
+    // Makes the shown window take a new native window, as a widget that draws through OpenGL does; false where the
+    // display draws nothing through OpenGL and the window keeps its own.
+    bool takeANewNativeWindow()
+    {
+        const WId before = window->winId();
+        auto *drawsThroughOpenGl = new QOpenGLWidget(window.get());
+        drawsThroughOpenGl->resize(20, 20);
+        drawsThroughOpenGl->show();
+        return QTest::qWaitFor([&] { return window->internalWinId() && window->internalWinId() != before; }, 3000);
+    }
+
     // The controls of the window that the tool bar's window lies over, as "class name: text".
     QStringList coveredControls() const
     {
@@ -439,13 +461,8 @@ TEST_F(MainWindowDisplay, TheToolBarMovesWithTheWindowAndNeverLeavesTheScreens)
 // layer buttons below it.
 TEST_F(MainWindowDisplay, AStoredPlaceBeyondTheScreenLeavesTheLayerButtonsFree)
 {
-    QSettings().setValue(QStringLiteral("floatToolBarPos"), QPoint(2500, 1500));
-    QSettings().setValue(QStringLiteral("fixFloatToolBar"), 1);
     QSize normal;
-    ASSERT_NO_FATAL_FAILURE(showMaximised(normal));
-    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
-    ASSERT_EVENTUALLY(g_hoveringToolBar->isVisible());
-    settle();
+    ASSERT_NO_FATAL_FAILURE(showBoardWithTheBarStoredBeyondTheScreens(normal));
     Display::screenshot(QStringLiteral("toolbar-stored-beyond-screen"));
     EXPECT_EQ(coveredControls(), QStringList());
     // Nor the free end of the row, where a board of more layers has its buttons.
@@ -478,13 +495,8 @@ TEST_F(MainWindowDisplay, TheWheelOverTheFunctionColumnNeverZoomsTheBoard)
 // made as small as it goes, clear of every control, even from a stored place beyond the screens.
 TEST_F(MainWindowDisplay, AFreeBarStaysInsideTheRestoredAndTheLeastWindow)
 {
-    QSettings().setValue(QStringLiteral("floatToolBarPos"), QPoint(2500, 1500));
-    QSettings().setValue(QStringLiteral("fixFloatToolBar"), 1);
     QSize normal;
-    ASSERT_NO_FATAL_FAILURE(showMaximised(normal));
-    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
-    ASSERT_EVENTUALLY(g_hoveringToolBar->isVisible());
-    settle();
+    ASSERT_NO_FATAL_FAILURE(showBoardWithTheBarStoredBeyondTheScreens(normal));
     const auto inside = [this] { return QRect(window->mapToGlobal(QPoint()), window->size()).contains(barRect()); };
     ASSERT_TRUE(inside());
     window->showNormal();
@@ -743,13 +755,9 @@ TEST_F(MainWindowDisplay, StaysMaximisedWhenItTakesANewNativeWindow)
 {
     QSize normal;
     ASSERT_NO_FATAL_FAILURE(showMaximised(normal));
-    const WId before = window->winId();
     StateChanges changes;
     window->installEventFilter(&changes);
-    auto *drawsThroughOpenGl = new QOpenGLWidget(window.get());
-    drawsThroughOpenGl->resize(20, 20);
-    drawsThroughOpenGl->show();
-    if (!QTest::qWaitFor([&] { return window->internalWinId() && window->internalWinId() != before; }, 3000))
+    if (!takeANewNativeWindow())
         GTEST_SKIP() << "the window kept its native window: this display draws nothing through OpenGL";
     ASSERT_TRUE(Display::showAndWait(window.get()));
     // The desktop tells the new window's state after it shows, if it tells one.
@@ -773,11 +781,7 @@ TEST_F(MainWindowDisplay, KeepsItsPlaceWhenItTakesANewNativeWindow)
     ASSERT_TRUE(Display::xdotool(
         {"windowmove", QString::number(window->winId()), QString::number(place.x()), QString::number(place.y())}));
     ASSERT_EVENTUALLY(window->pos() == place);
-    const WId before = window->winId();
-    auto *drawsThroughOpenGl = new QOpenGLWidget(window.get());
-    drawsThroughOpenGl->resize(20, 20);
-    drawsThroughOpenGl->show();
-    if (!QTest::qWaitFor([&] { return window->internalWinId() && window->internalWinId() != before; }, 3000))
+    if (!takeANewNativeWindow())
         GTEST_SKIP() << "the window kept its native window: this display draws nothing through OpenGL";
     ASSERT_TRUE(Display::showAndWait(window.get()));
     // Once the desktop has placed the new window, it is back where it was, and stays there.

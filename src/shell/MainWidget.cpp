@@ -717,39 +717,42 @@ QRect globalRect(const QWidget *widget)
 
 } // namespace
 
-QRect MainWidget::toolBarRoom() const
+MainWidget::ToolBarRoom MainWidget::toolBarRoom() const
 {
-    const QSize bar = g_hoveringToolBar->size();
-    if (m_bodyLeftWidget->isVisible() && m_bodyLeftWidget->width() >= bar.width() + 2 * ToolBarMargin) {
-        // Over a document the bar keeps to its pages, clear of the tool row and the list beside them; over a
-        // board to the board, clear of the layer buttons below it.
-        QWidget *shown = m_bodyLeftStack->currentWidget();
-        const QWidget *pages = nullptr;
-        if (const auto *document = qobject_cast<const DocumentPage *>(shown))
-            pages = document->documentView()->viewport();
-        else if (const auto *board = qobject_cast<const PcbPage *>(shown))
-            pages = board->graphicsView();
-        if (pages && pages->isVisible() && pages->width() >= bar.width() + 2 * ToolBarMargin
-            && pages->height() >= bar.height())
-            return globalRect(pages).adjusted(ToolBarMargin, 0, -ToolBarMargin, 0);
-        return globalRect(m_bodyLeftWidget).adjusted(ToolBarMargin, 0, -ToolBarMargin, 0);
+    using Form = HoveringToolBarNew::Form;
+    const auto fits = [](const QRect &area, const QSize &bar) {
+        return area.width() >= bar.width() && area.height() >= bar.height();
+    };
+    const auto *board = qobject_cast<const PcbPage *>(m_bodyLeftStack->currentWidget());
+    if (board && g_currentBoardView && m_bodyLeftWidget->isVisible() && board->graphicsView()->isVisible()) {
+        // Over a board the bar keeps to the board, clear of the layer buttons below it; a board narrower than its
+        // row has it in two.
+        const QRect area = globalRect(board->graphicsView()).adjusted(ToolBarMargin, 0, -ToolBarMargin, 0);
+        for (const Form form : {Form::OneRow, Form::TwoRows}) {
+            if (fits(area, g_hoveringToolBar->formSize(form)))
+                return {area, form, true};
+        }
     }
-    // The function area fills the body: the free end of the tab bar, which the tabs keep clear of; none in a
-    // window narrower than the bar.
-    const QRect strip = globalRect(m_tabBarScrollArea);
-    if (strip.width() < bar.width() + 2 * ToolBarMargin)
-        return {};
-    return QRect(strip.right() + 1 - bar.width() - ToolBarMargin, strip.top(), bar.width(), strip.height());
+    // Elsewhere, and beside a board too small for it, the bar takes the free end of the tab bar, which the tabs
+    // keep clear of: it lies over no page, so no title or text of a document goes under it. Where no board shows,
+    // the buttons that act on one give way to the others when the row would not fit.
+    const QRect strip = globalRect(m_tabBarScrollArea).adjusted(ToolBarMargin, 0, -ToolBarMargin, 0);
+    const bool boardShown = board && g_currentBoardView && m_bodyLeftWidget->isVisible();
+    for (const Form form : {Form::OneRow, Form::ShowModesOnly}) {
+        const QSize bar = g_hoveringToolBar->formSize(form);
+        if (form == Form::ShowModesOnly && boardShown)
+            break;
+        if (fits(strip, bar))
+            return {QRect(strip.right() + 1 - bar.width(), strip.top(), bar.width(), strip.height()), form, true};
+    }
+    return {globalRect(m_bodyLeftWidget), Form::OneRow, false};
 }
 
-QPoint MainWidget::toolBarStartPlace() const
+QPoint MainWidget::toolBarStartPlace(const QRect &room) const
 {
-    const QRect room = toolBarRoom();
     const QSize bar = g_hoveringToolBar->size();
-    QPoint wanted(room.center().x() + 1 - bar.width() / 2, m_bodyWidget->mapToGlobal(QPoint(0, 0)).y() + ToolBarTop);
-    // A document's title stands at the top of its first page, from the left: the bar keeps to the right.
-    if (qobject_cast<const DocumentPage *>(m_bodyLeftStack->currentWidget()))
-        wanted.setX(room.right() + 1 - bar.width());
+    const QPoint wanted(
+        room.center().x() + 1 - bar.width() / 2, m_bodyWidget->mapToGlobal(QPoint(0, 0)).y() + ToolBarTop);
     return ToolBarPlace::inside(wanted, bar, room);
 }
 
@@ -783,43 +786,46 @@ void MainWidget::followFloatingToolBar()
 {
     if (m_floatToolBarUnplaced || !g_hoveringToolBar)
         return;
-    const QSize bar = g_hoveringToolBar->size();
-    // A window too narrow for the bar beside its controls goes without it until it is wide enough again.
-    const bool cramped = isVisible() && toolBarRoom().width() < bar.width();
+    const ToolBarRoom room = toolBarRoom();
+    // A window too narrow for the bar in any of its forms goes without it until it is wide enough again.
+    const bool cramped = isVisible() && !room.fits;
     if (cramped != m_toolBarCramped) {
         m_toolBarCramped = cramped;
         showFloatingToolBar(m_toolBarWanted);
     }
     if (cramped) {
         // Hidden, the bar leaves the tabs all their room.
-        keepTabsClearOfToolBar(false);
+        keepTabsClearOfToolBar(0);
         return;
     }
+    g_hoveringToolBar->setForm(room.form);
+    const QSize bar = g_hoveringToolBar->size();
     QPoint place;
     if (g_fixFloatToolBar == 2 || m_toolBarAtStart) {
-        place = toolBarStartPlace();
+        place = toolBarStartPlace(room.area);
     } else {
         place = mapToGlobal(QPoint(0, 0)) + m_toolBarOffset;
         // Over the body, or beyond the window's edge once the window was restored or made smaller, the bar comes
         // to the room it has beside the body's controls.
         const QRect placed(place, bar);
         if (placed.intersects(globalRect(m_bodyWidget)) || !globalRect(this).contains(placed))
-            place = ToolBarPlace::inside(place, bar, toolBarRoom());
+            place = ToolBarPlace::inside(place, bar, room.area);
     }
     place = ToolBarPlace::onScreens(place, bar, screenAreas());
     g_hoveringToolBar->move(place);
     if (g_fixFloatToolBar != 2 && !m_toolBarAtStart)
         g_floatToolBarPos = place;
-    keepTabsClearOfToolBar(QRect(place, bar).intersects(globalRect(m_tabBarScrollArea)));
+    const bool inTabBar = QRect(place, bar).intersects(globalRect(m_tabBarScrollArea));
+    keepTabsClearOfToolBar(inTabBar ? bar.width() + 2 * ToolBarMargin : 0);
 }
 
-void MainWidget::keepTabsClearOfToolBar(bool inTabBar)
+void MainWidget::keepTabsClearOfToolBar(int reserve)
 {
     // The tabs keep clear of the bar's place at the end of the tab bar.
-    if (inTabBar == m_toolBarInTabBar)
+    if (reserve == m_toolBarTabReserve)
         return;
-    m_toolBarInTabBar = inTabBar;
-    m_tabBarScrollArea->setRightReserve(inTabBar ? g_hoveringToolBar->width() + 2 * ToolBarMargin : 0);
+    m_toolBarTabReserve = reserve;
+    m_tabBarScrollArea->setRightReserve(reserve);
 }
 
 void MainWidget::toolBarDragged()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/toolbar/HoveringToolBarNew.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -54,10 +56,10 @@ public:
     // What the Space key does to the function area, for pages that take the key themselves.
     void toggleFunAreaShowState();
 
-    // The floating tool bar keeps over the pages only where it covers none of their controls: over the board
-    // pane, or at the free end of the tab bar while the function area fills the body. Pinned, or never moved, it
-    // keeps its start place over the board; moved by the user, it keeps its place in the window, pushed back
-    // over the board where it would lie over the pages. It never leaves the screens.
+    // The floating tool bar keeps over the pages only where it covers none of their controls: over the board, in
+    // two rows beside a narrow one, or at the free end of the tab bar over a document and while the function area
+    // fills the body. Pinned, or never moved, it keeps its start place there; moved by the user, it keeps its place
+    // in the window, pushed back there where it would lie over the pages. It never leaves the screens.
     void placeFloatingToolBar();
     void followFloatingToolBar();
     // Shows the floating tool bar when the tab wants it and the window has room for it beside its controls.
@@ -143,8 +145,8 @@ private:
     enum class TabRoad { Opened, Switched };
     void activateTab(int number, TabRoad road = TabRoad::Switched);
     void scrollToTab(TabButton *tab, int margin);
-    // The tab bar leaves room at its end for the floating bar where the bar lies over it.
-    void keepTabsClearOfToolBar(bool inTabBar);
+    // The tab bar leaves this many pixels at its end for the floating bar where the bar lies over it.
+    void keepTabsClearOfToolBar(int reserve);
     void closeDrawingTab(TabButton *tab);
     void switchCategory(int mode);
 
@@ -154,9 +156,16 @@ private:
     // whole where that is more, as far as the board keeps its least width; the rest of a wider page scrolls.
     void fitFunctionPane();
 
-    // Where the tool bar may lie over the pages, and its start place there (global coordinates).
-    QRect toolBarRoom() const;
-    QPoint toolBarStartPlace() const;
+    // Where the tool bar may lie, in global coordinates, and the form it takes there; fits is false where it has
+    // no room in any form.
+    struct ToolBarRoom
+    {
+        QRect area;
+        HoveringToolBarNew::Form form;
+        bool fits;
+    };
+    ToolBarRoom toolBarRoom() const;
+    QPoint toolBarStartPlace(const QRect &room) const;
     void toolBarDragged();
 
     int m_currentTabIndex = -1;
@@ -166,7 +175,7 @@ private:
     int m_functionPaneChosen = FirstFunctionAreaWidth; // the function pane's width as the user last dragged it
     bool m_toolBarAtStart = true; // neither moved by the user nor given a stored position
     QPoint m_toolBarOffset; // the moved tool bar's place from the window's top-left corner
-    bool m_toolBarInTabBar = false;
+    int m_toolBarTabReserve = 0;
     bool m_toolBarWanted = false;
     bool m_toolBarCramped = false;
     bool m_maximiseAgain = false; // the maximised window has taken a new native window

@@ -22,6 +22,8 @@
 #include <QSettings>
 #include <QWindow>
 
+#include <algorithm>
+
 HoveringToolBarNew *g_hoveringToolBar = nullptr;
 
 namespace {
@@ -75,9 +77,9 @@ HoveringToolBarNew::HoveringToolBarNew(QWidget *parent) : QWidget(parent), ui(ne
     // Presses on these reach the bar too, so that it is dragged by them; a drag does not click.
     for (PushButton *button : {ui->leftRotateBtn, ui->rightRotateBtn, ui->realBtn, ui->leftFullBtn, ui->rightFullBtn})
         button->setType(PushButton::DragTolerant, QString(), QString());
-    // The window is as large as its buttons, so that no empty edge of it lies over what is beneath.
-    const QRect buttons = ui->bgWidget->childrenRect();
-    setFixedSize(buttons.right() + 1, buttons.bottom() + 1);
+    for (const QPushButton *button : buttons())
+        m_oneRow.append(button->geometry());
+    setForm(Form::OneRow);
     if (parent)
         parent->installEventFilter(this);
 }
@@ -92,6 +94,69 @@ void HoveringToolBarNew::setBoardShown(bool board)
 {
     for (QPushButton *button : {ui->leftRotateBtn, ui->rightRotateBtn, ui->realBtn})
         button->setEnabled(board);
+}
+
+QList<QPushButton *> HoveringToolBarNew::buttons() const
+{
+    return {ui->leftRotateBtn, ui->rightRotateBtn, ui->realBtn, ui->leftFullBtn, ui->rightFullBtn, ui->AIBtn};
+}
+
+namespace {
+
+// The first of the buttons that switch the show mode; it and the buttons after it form the second row.
+constexpr int ShowModeButtons = 3;
+constexpr int RowGap = 3;
+
+struct Placed
+{
+    QList<QRect> places; // null for a button that is not shown
+    QSize size;
+};
+
+Placed lay(const QList<QRect> &oneRow, HoveringToolBarNew::Form form)
+{
+    using Form = HoveringToolBarNew::Form;
+    Placed placed;
+    if (oneRow.size() <= ShowModeButtons)
+        return placed;
+    int firstRowBottom = 0;
+    for (int i = 0; i < ShowModeButtons; ++i)
+        firstRowBottom = std::max(firstRowBottom, oneRow[i].bottom() + 1);
+    // The later buttons keep their places to each other, from the left edge.
+    const QPoint shift(-oneRow[ShowModeButtons].x(), form == Form::TwoRows ? firstRowBottom + RowGap : 0);
+    QRect all;
+    for (int i = 0; i < oneRow.size(); ++i) {
+        QRect place = oneRow[i];
+        if (form != Form::OneRow && i >= ShowModeButtons)
+            place.translate(shift);
+        else if (form == Form::ShowModesOnly)
+            place = QRect();
+        placed.places.append(place);
+        all |= place;
+    }
+    // The window is as large as its buttons, so that no empty edge of it lies over what is beneath.
+    placed.size = QSize(all.right() + 1, all.bottom() + 1);
+    return placed;
+}
+
+} // namespace
+
+QSize HoveringToolBarNew::formSize(Form form) const
+{
+    return lay(m_oneRow, form).size;
+}
+
+void HoveringToolBarNew::setForm(Form form)
+{
+    const Placed placed = lay(m_oneRow, form);
+    const QList<QPushButton *> all = buttons();
+    for (int i = 0; i < all.size() && i < placed.places.size(); ++i) {
+        all[i]->setVisible(!placed.places[i].isNull());
+        if (!placed.places[i].isNull())
+            all[i]->setGeometry(placed.places[i]);
+    }
+    m_form = form;
+    setFixedSize(placed.size);
 }
 
 void HoveringToolBarNew::on_realBtn_clicked()

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
+
+class QPushButton;
 
 namespace Ui {
 class HoveringToolBarNew;
@@ -21,6 +26,14 @@ public:
 
     // The turns and the board photo act on a board only: over a document or a manual they are disabled.
     void setBoardShown(bool board);
+
+    // How the buttons are laid out: in one row; in two, the show modes and the AI button under the others, where a
+    // board is narrower than the row; or the show modes and the AI button alone, where no board is shown for the
+    // others to act on and the row would not fit.
+    enum class Form { OneRow, TwoRows, ShowModesOnly };
+    void setForm(Form form);
+    Form form() const { return m_form; }
+    QSize formSize(Form form) const;
 
 signals:
     // g_funAreaShowMode changed and the panes were laid out for it: the current function area refreshes.
@@ -48,8 +61,11 @@ protected:
 
 private:
     void applyShowMode();
+    QList<QPushButton *> buttons() const;
 
     Ui::HoveringToolBarNew *ui;
+    QList<QRect> m_oneRow; // the buttons' places in one row, in the order of buttons()
+    Form m_form = Form::OneRow;
     QPoint pressPos;
     QPoint m_positionAtPress;
 };

@@ -13,6 +13,8 @@
 #include "datafiles/DrawingInfo.h"
 #include "platform/AppFolder.h"
 #include "sample/set/SampleContent.h"
+#include "schematic/pages/DocumentPage.h"
+#include "schematic/pdf/PdfDocumentView.h"
 #include "shell/FunAreaPage.h"
 #include "shell/MainWidget.h"
 #include "shell/toolbar/HoveringToolBarNew.h"
@@ -36,6 +38,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTranslator>
@@ -226,7 +229,7 @@ protected:
         showMode(1);
     }
 
-    // Drags the bar by its photo button so that it would lie over the function area.
+    // Drags the bar by a button so that it would lie over the function area.
     void dragBarOverTheFunctionArea()
     {
         const QRect functions(window->funAreaPage(window->currentTab())->mapToGlobal(QPoint(0, 0)),
@@ -234,10 +237,11 @@ protected:
         dragBarTo(functions.center());
     }
 
-    // Drags the bar by its photo button, which ends at the point given.
+    // Drags the bar by its board-full button, which ends at the point given.
     void dragBarTo(const QPoint &to)
     {
-        const QPoint from = g_hoveringToolBar->mapToGlobal(QPoint(170, 12));
+        const QWidget *by = g_hoveringToolBar->findChild<QWidget *>(QStringLiteral("leftFullBtn"));
+        const QPoint from = by->mapToGlobal(by->rect().center());
         const QPoint start = g_hoveringToolBar->pos();
         ASSERT_TRUE(Display::xdotool({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown",
             "1", "mousemove", QString::number(from.x() + 30), QString::number(from.y() + 20), "mousemove",
@@ -511,21 +515,78 @@ TEST_F(MainWindowDisplay, AFreeBarStaysInsideTheRestoredAndTheLeastWindow)
     EXPECT_EQ(coveredControls(), QStringList());
 }
 
-// At the window's least width, where the bar cannot lie beside the controls, the window goes without it; wide
-// again, it has it back.
-TEST_F(MainWindowDisplay, AtTheLeastWidthTheBarCoversNothing)
+// At the window's least size every action of the bar stays within reach: beside the board's narrowest pane the bar
+// takes two rows over the board, covering no control, and its buttons act; with the function area filling the body,
+// and over a document, the show modes and the AI button keep to the free end of the tab bar, over no page. Wide
+// again, the bar has its one row back.
+TEST_F(MainWindowDisplay, AtTheLeastSizeEveryButtonOfTheBarIsWithinReach)
 {
+    using Form = HoveringToolBarNew::Form;
+    const auto button = [](const char *name) { return g_hoveringToolBar->findChild<QPushButton *>(name); };
+    // A click in the middle of the button, through the X server as a user's.
+    const auto click = [&](const char *name) {
+        QPushButton *shown = button(name);
+        const QPoint at = shown->mapToGlobal(shown->rect().center());
+        return Display::xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    };
+    const auto globalRect = [](const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    const auto within = [&](const QRect &area) {
+        for (const char *name :
+            {"leftRotateBtn", "rightRotateBtn", "realBtn", "leftFullBtn", "rightFullBtn", "AIBtn"}) {
+            if (!button(name)->isHidden() && !area.contains(globalRect(button(name))))
+                return false;
+        }
+        return true;
+    };
+    const auto expectWithinReach = [&](Form form, const QRect &area, const char *where) {
+        EXPECT_EVENTUALLY(g_hoveringToolBar->isVisible()) << where;
+        EXPECT_EQ(g_hoveringToolBar->form(), form) << where;
+        EXPECT_TRUE(within(area)) << where << ": " << barRect().x() << "," << barRect().y();
+        EXPECT_EQ(coveredControls().join(u'|').toStdString(), "") << where;
+    };
+
     ASSERT_NO_FATAL_FAILURE(showFirstBoardInMode(1));
-    ASSERT_EVENTUALLY(g_hoveringToolBar->isVisible());
-    ASSERT_TRUE(Display::narrowToLeastWidth(window.get()));
-    settle();
-    Display::screenshot(QStringLiteral("least-width"));
-    EXPECT_EVENTUALLY(!g_hoveringToolBar->isVisible() || coveredControls().isEmpty())
-        << coveredControls().join(u'|').toStdString();
+    g_splashScreen->close();
+    for (const int mode : {1, 0}) {
+        g_funAreaShowMode = mode;
+        CKolFunction::applyFunAreaShowMode();
+        window->funAreaPage(1)->refreshFunAreaShowState();
+        ASSERT_NO_FATAL_FAILURE(narrowToLeastSize());
+        const QWidget *board = qobject_cast<PcbPage *>(window->leftPage(1))->graphicsView();
+        ASSERT_LT(board->width(), g_hoveringToolBar->formSize(Form::OneRow).width()) << mode;
+        Display::screenshot(QStringLiteral("least-size-bar-mode%1").arg(mode));
+        expectWithinReach(Form::TwoRows, globalRect(board), mode == 1 ? "beside the function page" : "mode 0");
+    }
+    const QString code = g_currentBoardView->drawing()->code;
+    ASSERT_TRUE(click("leftRotateBtn"));
+    EXPECT_EVENTUALLY(g_pcbRotates.value(code).toInt() == 270);
+    ASSERT_TRUE(click("rightRotateBtn"));
+    EXPECT_EVENTUALLY(!g_pcbRotates.contains(code));
+
+    ASSERT_TRUE(click("rightFullBtn"));
+    ASSERT_EVENTUALLY(g_funAreaShowMode == 2);
+    ASSERT_NO_FATAL_FAILURE(narrowToLeastSize());
+    const auto tabBar = [&] { return globalRect(window->findChild<QWidget *>(QStringLiteral("tabBarScrollArea"))); };
+    Display::screenshot(QStringLiteral("least-size-bar-mode2"));
+    expectWithinReach(Form::ShowModesOnly, tabBar(), "function area full");
+    ASSERT_TRUE(click("leftFullBtn"));
+    EXPECT_EVENTUALLY(g_funAreaShowMode == 0);
+
+    window->doTreeItemDoubleClicked(drawingNumber(FirstLayout), QString());
+    ASSERT_EQ(window->currentTab(), 2);
+    ASSERT_NO_FATAL_FAILURE(narrowToLeastSize());
+    Display::screenshot(QStringLiteral("least-size-bar-document"));
+    expectWithinReach(Form::ShowModesOnly, tabBar(), "document");
+    ASSERT_TRUE(click("AIBtn"));
+    EXPECT_EVENTUALLY(g_funAreaShowMode == 1);
+
     window->resize(1500, window->height());
-    EXPECT_EVENTUALLY(g_hoveringToolBar->isVisible());
     settle();
-    EXPECT_EQ(coveredControls(), QStringList());
+    expectWithinReach(Form::OneRow, tabBar(), "document, wide");
+    window->tab(1)->click();
+    ASSERT_EQ(window->currentTab(), 1);
+    settle();
+    expectWithinReach(Form::OneRow, globalRect(g_currentBoardView), "board, wide");
 }
 
 // At the window's least size, a vehicle board open, the top bar's buttons run past its right end and the zone
@@ -826,6 +887,60 @@ TEST_F(MainWindowDisplay, OverADocumentTheBarKeepsClearOfItsToolRow)
     ASSERT_EQ(window->currentTab(), 2);
     settle();
     EXPECT_EVENTUALLY(coveredControls().isEmpty()) << coveredControls().join(u'|').toStdString();
+}
+
+// A manual's pages never lie under the bar, however a located hit scrolls them: the bar keeps off the document's
+// view, maximised and at the least size, also when the user drags it over the pages.
+TEST_F(MainWindowDisplay, AManualsPagesNeverLieUnderTheBar)
+{
+    useVehicleEdition();
+    makeWindow();
+    g_fixFloatToolBar = 0;
+    g_funAreaShowMode = 1;
+    g_splashScreen->close();
+    window->showMaximized();
+    ASSERT_TRUE(Display::showAndWait(window.get()));
+    CKolFunction::loginInfo.agreementStatus = 1;
+    g_manualDocuments.clear();
+    DrawingInfo &manual = g_manualDocuments.emplace_back();
+    manual.index = 0;
+    manual.displayName = SampleContent::helpCatalogue().manuals.first().fileName;
+    window->doTreeItemDoubleClickedHelp(0, QString());
+    ASSERT_EQ(window->currentTab(), 1);
+    auto *page = qobject_cast<DocumentPage *>(window->leftPage(1));
+    ASSERT_TRUE(page);
+    ASSERT_EVENTUALLY(g_hoveringToolBar->isVisible());
+    const auto pages = [&] {
+        const QWidget *view = page->documentView()->viewport();
+        return QRect(view->mapToGlobal(QPoint(0, 0)), view->size());
+    };
+    page->pdfSearchTextSlots(QStringLiteral("X050"), true);
+    ASSERT_EVENTUALLY(page->documentView()->hasLocated());
+    settle();
+    Display::screenshot(QStringLiteral("manual-located"));
+    EXPECT_FALSE(barRect().intersects(pages())) << barRect().x() << "," << barRect().y();
+    EXPECT_EQ(coveredControls().join(u'|').toStdString(), "");
+
+    // Dropped over the pages, it goes back to the tab bar.
+    QSignalSpy dropped(g_hoveringToolBar, &HoveringToolBarNew::dragged);
+    const QWidget *by = g_hoveringToolBar->findChild<QWidget *>(QStringLiteral("leftFullBtn"));
+    const QPoint from = by->mapToGlobal(by->rect().center());
+    const QPoint to = pages().center();
+    ASSERT_TRUE(Display::xdotool({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1",
+        "mousemove", QString::number(from.x() - 30), QString::number(from.y() + 20), "mousemove",
+        QString::number(to.x()), QString::number(to.y()), "mouseup", "1"}));
+    ASSERT_EVENTUALLY(dropped.count() == 1);
+    settle();
+    EXPECT_FALSE(barRect().intersects(pages())) << "dropped: " << barRect().x() << "," << barRect().y();
+
+    window->showNormal();
+    ASSERT_NO_FATAL_FAILURE(narrowToLeastSize());
+    page->pdfSearchTextSlots(QStringLiteral("CAN-H"), true);
+    settle();
+    Display::screenshot(QStringLiteral("manual-located-least"));
+    EXPECT_TRUE(g_hoveringToolBar->isVisible());
+    EXPECT_FALSE(barRect().intersects(pages())) << "least: " << barRect().x() << "," << barRect().y();
+    EXPECT_EQ(coveredControls().join(u'|').toStdString(), "");
 }
 
 // At the least size, with the bar beside the tabs, the chosen document tab stands whole in the tabs' room, its close

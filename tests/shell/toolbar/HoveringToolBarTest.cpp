@@ -171,6 +171,52 @@ TEST_F(HoveringToolBarTest, ClicksGoToTheButtonWhosePictureIsUnderTheMouse)
     }
 }
 
+// Each form shows its buttons whole inside the bar, and a click in the middle of one reaches that one alone.
+TEST_F(HoveringToolBarTest, EachFormShowsItsButtonsWholeAndEachTakesItsClick)
+{
+    using Form = HoveringToolBarNew::Form;
+    const struct
+    {
+        Form form;
+        const char *shown;
+        int rows;
+    } cases[] = {
+        {Form::OneRow, "leftRotateBtn rightRotateBtn realBtn leftFullBtn rightFullBtn AIBtn", 1},
+        {Form::TwoRows, "leftRotateBtn rightRotateBtn realBtn leftFullBtn rightFullBtn AIBtn", 2},
+        {Form::ShowModesOnly, "leftFullBtn rightFullBtn AIBtn", 1},
+    };
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    const int rowHeight = bar.formSize(Form::OneRow).height();
+    for (const auto &c : cases) {
+        bar.setForm(c.form);
+        EXPECT_EQ(bar.size(), bar.formSize(c.form));
+        EXPECT_GT(bar.height(), (c.rows - 1) * rowHeight);
+        EXPECT_LE(bar.height(), c.rows * rowHeight + 3);
+        QStringList shown;
+        for (QPushButton *b : bar.findChildren<QPushButton *>()) {
+            if (b->isHidden())
+                continue;
+            shown << b->objectName();
+            EXPECT_TRUE(bar.rect().contains(b->geometry())) << b->objectName().toStdString();
+        }
+        for (const QString &name : QString::fromLatin1(c.shown).split(u' ')) {
+            EXPECT_TRUE(shown.removeOne(name)) << name.toStdString() << " in form " << int(c.form);
+            QPushButton *b = button(name.toLatin1().constData());
+            std::map<QString, int> clicked;
+            QList<QMetaObject::Connection> connections;
+            for (QPushButton *other : bar.findChildren<QPushButton *>())
+                connections.append(QObject::connect(
+                    other, &QPushButton::clicked, [&clicked, other] { ++clicked[other->objectName()]; }));
+            QTest::mouseClick(bar.windowHandle(), Qt::LeftButton, {}, b->geometry().center());
+            for (const auto &connection : connections)
+                QObject::disconnect(connection);
+            EXPECT_EQ(clicked, (std::map<QString, int> {{name, 1}})) << "form " << int(c.form);
+        }
+        EXPECT_EQ(shown, QStringList()) << "form " << int(c.form);
+    }
+}
+
 TEST_F(HoveringToolBarTest, ADragByAButtonMovesTheBarUnlessPinnedAndTheReleaseStoresWhereItIs)
 {
     const auto view = openBoard(addSampleDrawing(QStringLiteral("08990200")));

@@ -51,7 +51,10 @@ const QString BoxPanelStyle = QStringLiteral(
     "QCheckBox { color: white; font-size: 13px; }\n"
     "QCheckBox::indicator { width: 10px; height: 10px; border: 1px solid white; border-radius: 2px; }\n"
     "QCheckBox::indicator:checked { image: url(:/imgs/login_dialog/checkbox_icon.png); "
-    "image-position: center; background-repeat: no-repeat; }");
+    "image-position: center; background-repeat: no-repeat; }\n"
+    // The schematic's box, which cannot be clicked, does not look as if it could; its text still reads.
+    "QCheckBox:disabled { color: #9aa3ad; }\n"
+    "QCheckBox::indicator:disabled { border-color: #9aa3ad; }");
 
 } // namespace
 

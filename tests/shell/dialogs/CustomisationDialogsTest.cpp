@@ -3,11 +3,13 @@
 #include "core/AppIdentity.h"
 #include "core/Preferences.h"
 #include "widgets/FunArea.h"
+#include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/labels/Label.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QImage>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -113,5 +115,40 @@ TEST(CustomisationDialogs, EveryClickReportsAtOnceAndNothingIsStored)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(dialog.isNull()) << edition.appName;
         EXPECT_TRUE(QSettings().allKeys().isEmpty());
+    }
+}
+
+// The schematic's box, which cannot be clicked, looks unlike the others in both editions, and its text still reads.
+TEST(CustomisationDialogs, TheBoxThatCannotBeClickedLooksSoAndReads)
+{
+    for (const Edition &edition : Editions) {
+        g_appName = QLatin1String(edition.appName);
+        g_funAreaBtnShown = QList<bool>(FunAreaButtonCount, true);
+        QPointer<CustomisationDialog> dialog = CustomisationDialog::create();
+        dialog->show();
+        QCoreApplication::processEvents();
+        // The ink of a box is what stands out most from the dialog's ground in its picture.
+        const auto ink = [&](const QCheckBox *box) {
+            const QRect rect(box->mapTo(dialog.data(), QPoint(0, 0)), box->size());
+            const QImage picture = dialog->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+            QColor farthest;
+            double best = 0;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor colour(picture.pixel(x, y));
+                    if (contrastRatio(colour, QColor(picture.pixel(0, 0))) > best) {
+                        best = contrastRatio(colour, QColor(picture.pixel(0, 0)));
+                        farthest = colour;
+                    }
+                }
+            }
+            return std::pair {farthest, best};
+        };
+        const auto [disabledInk, disabledContrast] = ink(dialog->box(FunSchematic));
+        const auto [enabledInk, enabledContrast] = ink(dialog->box(FunPartSearch));
+        EXPECT_NE(disabledInk, enabledInk) << edition.appName;
+        EXPECT_GE(disabledContrast, 4.5) << edition.appName;
+        EXPECT_GT(enabledContrast, disabledContrast + 3) << edition.appName;
+        dialog->close();
     }
 }

@@ -7,6 +7,7 @@
 #include "boardview/items/PCBLayer.h"
 #include "boardview/items/PadItems.h"
 #include "boardview/scene/DrawScene.h"
+#include "boardview/shapes/Shapes.h"
 #include "boardview/view/InteractiveView.h"
 #include "core/ColorScheme.h"
 #include "core/Edition.h"
@@ -33,6 +34,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <typeinfo>
 
 namespace {
 
@@ -188,6 +190,12 @@ bool paintsAlone(int type)
     default:
         return false;
     }
+}
+
+// A shape of a layer that draws nothing but its outline with the layer's pen and brush, as a shield does.
+bool plainShape(const QGraphicsItem *item)
+{
+    return item->type() == GraphicsItem::Type && typeid(*item) == typeid(GraphicsPolygonItem);
 }
 
 struct Stamp
@@ -470,7 +478,7 @@ void BoardFrame::Holds::learn(const std::vector<QGraphicsItem *> &items)
         const int type = item->type();
         pads = pads || BoardItemType::isPad(type);
         parts = parts || type == BoardItemType::Part;
-        plain = plain && paintsAlone(type);
+        plain = plain && (paintsAlone(type) || plainShape(item));
         lines = lines && (type == BoardItemType::Track || type == BoardItemType::Line || type == BoardItemType::Part);
         // Nothing further can change.
         if (pads && parts && !plain && !lines)
@@ -665,8 +673,9 @@ struct BoardFrame::Placed
 
 BoardFrame::Banding BoardFrame::banding(const QGraphicsItem *item)
 {
+    // The handles of a layer's selected shapes are painted here, as is the layer then.
     const PCBLayer *layer = layerOf(item);
-    if (!layer || layer->itemScene())
+    if (!layer || (layer->itemScene() && !layer->itemScene()->selectedItems().isEmpty()))
         return Banding::None;
     const Holds &holds = holdsOf(*layer);
     if (!holds.plain || (holds.pads && m_padTextsShown))

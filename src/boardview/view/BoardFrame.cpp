@@ -903,6 +903,15 @@ void BoardFrame::paintScene(QPainter &painter, const QRect &rect, Pass pass, Rou
             copyRows(*start.underneath, 0, start.underneath->height(), *image, 0);
         start = {};
     };
+    // Items for the threads, with what the picture starts from, join the round.
+    const auto toThreads = [&](Banding how, std::vector<Placed> placed, int bands) {
+        if (round->bands != bands || round->rect != rect)
+            paintRound(*round);
+        round->bands = bands;
+        round->rect = rect;
+        round->runs.push_back({how, std::move(placed), image, start, PainterSetup(painter)});
+        start = {};
+    };
     // Layers that paint alone, one after another, go to the threads together, unless they hold so few items that
     // sending them would take longer than painting them here.
     std::vector<Placed> run;
@@ -919,12 +928,7 @@ void BoardFrame::paintScene(QPainter &painter, const QRect &rect, Pass pass, Rou
         } else {
             if (kind == Banding::Clipped || (start.background && !plainBackground))
                 begin();
-            if (round->bands != bands || round->rect != rect)
-                paintRound(*round);
-            round->bands = bands;
-            round->rect = rect;
-            round->runs.push_back({kind, std::move(run), image, start, PainterSetup(painter)});
-            start = {};
+            toThreads(kind, std::move(run), bands);
         }
         run.clear();
         held = 0;
@@ -942,6 +946,11 @@ void BoardFrame::paintScene(QPainter &painter, const QRect &rect, Pass pass, Rou
             continue;
         }
         paintRun();
+        // A plain background goes to the threads even where what comes first is painted here.
+        if (round && start.background && plainBackground) {
+            if (const int bands = bandsFor(*image, rect, {}); bands > 0)
+                toThreads(Banding::OnImages, {}, bands);
+        }
         begin();
         here();
         Placed(item).paint(painter, toDevice, exposed, viewport);

@@ -12,6 +12,7 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QThread>
 
 #include <algorithm>
 
@@ -177,7 +178,9 @@ void PCBLayer::paintTracks(QPainter *painter, const QRectF &area, qreal reach, c
 // transformations keeps its size on the device.
 void PCBLayer::paintHandles(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) const
 {
-    if (!m_itemScene)
+    // The scene of the shapes is its thread's alone: the board's picture gives a layer to other threads only while
+    // none of its shapes is selected.
+    if (!m_itemScene || QThread::currentThread() != m_itemScene->thread())
         return;
     const QList<QGraphicsItem *> selected = m_itemScene->selectedItems();
     for (QGraphicsItem *item : selected) {

@@ -7,6 +7,7 @@
 #include "boardview/items/PCBLayer.h"
 #include "boardview/items/PadItems.h"
 #include "boardview/scene/DrawScene.h"
+#include "boardview/shapes/Shapes.h"
 #include "boardview/view/InteractiveView.h"
 #include "core/ColorScheme.h"
 #include "core/Edition.h"
@@ -33,6 +34,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <typeinfo>
 
 namespace {
 
@@ -188,6 +190,12 @@ bool paintsAlone(int type)
     default:
         return false;
     }
+}
+
+// A shape of a layer that draws nothing but its outline with the layer's pen and brush, as a shield does.
+bool plainShape(const QGraphicsItem *item)
+{
+    return item->type() == GraphicsItem::Type && typeid(*item) == typeid(GraphicsPolygonItem);
 }
 
 struct Stamp
@@ -470,7 +478,7 @@ void BoardFrame::Holds::learn(const std::vector<QGraphicsItem *> &items)
         const int type = item->type();
         pads = pads || BoardItemType::isPad(type);
         parts = parts || type == BoardItemType::Part;
-        plain = plain && paintsAlone(type);
+        plain = plain && (paintsAlone(type) || plainShape(item));
         lines = lines && (type == BoardItemType::Track || type == BoardItemType::Line || type == BoardItemType::Part);
         // Nothing further can change.
         if (pads && parts && !plain && !lines)
@@ -572,31 +580,6 @@ bool BoardFrame::usable() const
     });
 }
 
-void BoardFrame::drawWhole(bool stepping)
-{
-    chooseUnder();
-    m_repainted.whole = true;
-    const QRect whole = m_view.viewport()->rect();
-    if (m_under.size() != m_image.size() || m_under.devicePixelRatio() != m_image.devicePixelRatio()) {
-        m_under = QImage(m_image.size(), m_image.format());
-        m_under.setDevicePixelRatio(m_image.devicePixelRatio());
-    }
-    {
-        QPainter painter(&m_under);
-        paintScene(painter, whole, Pass::Under, true);
-    }
-    {
-        QPainter painter(&m_image);
-        paintScene(painter, whole, Pass::Over, true, &m_under);
-    }
-    // The band images serve every run of layers of the picture. While the view is stepped or zoomed they serve the
-    // next pictures too, and go once it has rested a while: at rest the board holds no more than before.
-    if (stepping)
-        m_bandsIdle.start();
-    else if (!m_bandsIdle.isActive())
-        m_bandImages.clear();
-}
-
 namespace {
 
 // Copies rectangles of the viewport from one picture of its size to another.
@@ -690,8 +673,9 @@ struct BoardFrame::Placed
 
 BoardFrame::Banding BoardFrame::banding(const QGraphicsItem *item)
 {
+    // The handles of a layer's selected shapes are painted here, as is the layer then.
     const PCBLayer *layer = layerOf(item);
-    if (!layer || layer->itemScene())
+    if (!layer || (layer->itemScene() && !layer->itemScene()->selectedItems().isEmpty()))
         return Banding::None;
     const Holds &holds = holdsOf(*layer);
     if (!holds.plain || (holds.pads && m_padTextsShown))
@@ -720,39 +704,6 @@ void BoardFrame::paintHere(QPainter &painter, const QRect &rect, const std::vect
         placed.paint(painter, m_transform, exposed, m_view.viewport());
 }
 
-void BoardFrame::paintClipped(QPainter &painter, const QRect &rect, const std::vector<Placed> &run, int bands)
-{
-    QWidget *viewport = m_view.viewport();
-    const QTransform &toDevice = m_transform;
-    const QTransform toScene = m_transform.inverted();
-    auto *image = static_cast<QImage *>(painter.device());
-    const qreal ratio = image->devicePixelRatio();
-    // A line of a pen a pixel wide is stepped pixel by pixel from where it enters the device: on a band of its own
-    // it would start anew at the band's edge and may come out a pixel aside. Each thread paints on the picture
-    // itself instead, through an image of its own over the picture's memory, clipped to its band; a clip leaves
-    // such lines as on the whole picture.
-    const PainterSetup setup(painter);
-    uchar *const bits = image->bits();
-    const int w = image->width();
-    const int h = image->height();
-    const qsizetype line = image->bytesPerLine();
-    const QImage::Format format = image->format();
-    std::atomic<int> next {0};
-    onBandThreads([&] {
-        for (int b = next++; b < bands; b = next++) {
-            const Band at(rect, b, bands);
-            QImage whole(bits, w, h, line, format);
-            whole.setDevicePixelRatio(ratio);
-            QPainter band(&whole);
-            setup.applyTo(band);
-            band.setClipRect(at.rows);
-            const QRectF exposed = toScene.mapRect(QRectF(at.near));
-            for (const Placed &placed : run)
-                placed.paint(band, toDevice, exposed, viewport);
-        }
-    });
-}
-
 void BoardFrame::paintBackground(QPainter &painter, const QRect &rect, const QTransform &toDevice)
 {
     // The viewport's own background first, as the window fills it before the view paints.
@@ -764,78 +715,159 @@ void BoardFrame::paintBackground(QPainter &painter, const QRect &rect, const QTr
     m_view.drawBackground(&painter, toDevice.inverted().mapRect(QRectF(rect)));
 }
 
-void BoardFrame::paintBands(
-    QPainter &painter, const QRect &rect, const std::vector<Placed> &run, int bands, const Start &start)
+// Runs of layers waiting for the threads, each with the picture it paints on and what it starts from.
+struct BoardFrame::Round
 {
+    struct Run
+    {
+        Banding kind;
+        std::vector<Placed> items;
+        QImage *image;
+        Start start;
+        PainterSetup setup;
+    };
+    std::vector<Run> runs;
+    QRect rect;
+    int bands = 0;
+};
+
+void BoardFrame::paintRound(Round &round)
+{
+    if (round.runs.empty())
+        return;
     QWidget *viewport = m_view.viewport();
     const QTransform &toDevice = m_transform;
     const QTransform toScene = m_transform.inverted();
-    auto *image = static_cast<QImage *>(painter.device());
-    const int threads = bandThreads();
-    const qreal ratio = image->devicePixelRatio();
-    // Each thread paints a band of rows of the picture on an image of its own, a few rows taller at either end, and
+    const QRect &rect = round.rect;
+    const int bands = round.bands;
+    // A band reads and writes only its own rows of the pictures, in every run: so each thread takes a band and
+    // paints it through all the runs, and no thread waits for another between runs.
+    //
+    // On an image of its own, a thread paints a band of rows of the picture, a few rows taller at either end, and
     // copies the band's rows into the picture: the painter cuts a shape at its device's edges a little differently
     // from the rest of it (as it would at a clip, and a clip changes the look everywhere), and those edges lie
     // outside the band. Only the items whose bounds meet the band are painted, those within a few pixels too, as
     // shapes reach a little beyond their bounds. A band starts from the rows of the picture, or of the picture
     // underneath, or from the background painted anew.
-    const int width = image->width();
-    const QImage::Format format = image->format();
-    const PainterSetup setup(painter);
+    //
+    // A line of a pen a pixel wide is stepped pixel by pixel from where it enters the device: on a band of its own
+    // it would start anew at the band's edge and may come out a pixel aside. For the runs of such lines each thread
+    // paints on the picture itself instead, through an image of its own over the picture's memory, clipped to its
+    // band; a clip leaves such lines as on the whole picture.
+    const QImage &first = *round.runs.front().image;
+    const int width = first.width();
+    const QImage::Format format = first.format();
+    const qreal ratio = first.devicePixelRatio();
     const int edge = int(std::ceil(EdgeRows * ratio));
+    const bool onImages = std::any_of(
+        round.runs.cbegin(), round.runs.cend(), [](const Round::Run &run) { return run.kind == Banding::OnImages; });
     // One image for each thread that paints a band, kept by the frame (see drawWhole): each image is a block of
     // its own from the system, which a new one would take again and touch page by page.
-    const int rows = (image->height() + bands - 1) / bands + 2 * edge + 2;
     std::vector<QImage> &bandImages = m_bandImages;
-    bandImages.resize(static_cast<size_t>(std::min(threads, bands)));
-    for (QImage &band : bandImages) {
-        if (band.width() != width || band.height() != rows || band.format() != format)
-            band = QImage(width, rows, format);
-        band.setDevicePixelRatio(ratio);
+    if (onImages) {
+        const int rows = (first.height() + bands - 1) / bands + 2 * edge + 2;
+        bandImages.resize(static_cast<size_t>(std::min(bandThreads(), bands)));
+        for (QImage &band : bandImages) {
+            if (band.width() != width || band.height() != rows || band.format() != format)
+                band = QImage(width, rows, format);
+            band.setDevicePixelRatio(ratio);
+        }
     }
     // The threads reach the pictures' rows through their memory alone: an image is not to be touched by several
     // threads at once.
-    uchar *const pictureBits = image->bits();
-    const uchar *const fromBits = start.underneath ? start.underneath->constBits() : pictureBits;
-    const qsizetype line = image->bytesPerLine();
-    const size_t rowBytes = size_t(width) * size_t(image->depth() / 8);
+    struct Memory
+    {
+        uchar *bits;
+        const uchar *from;
+        qsizetype line;
+    };
+    std::vector<Memory> memory;
+    for (const Round::Run &run : round.runs) {
+        uchar *bits = run.image->bits();
+        memory.push_back(
+            {bits, run.start.underneath ? run.start.underneath->constBits() : bits, run.image->bytesPerLine()});
+    }
+    const size_t rowBytes = size_t(width) * size_t(first.depth() / 8);
+    const int height = first.height();
     std::atomic<int> next {0};
     std::atomic<int> taken {0};
-    const auto draw = [&] {
+    onBandThreads([&] {
         QImage *scratch = nullptr;
         uchar *scratchBits = nullptr;
         qsizetype scratchLine = 0;
         for (int b = next++; b < bands; b = next++) {
-            if (!scratch) {
-                scratch = &bandImages[size_t(taken++)];
-                scratchBits = scratch->bits();
-                scratchLine = scratch->bytesPerLine();
-            }
             const Band at(rect, b, bands);
-            const int first = int(at.top * ratio);
-            const int last = int(at.bottom * ratio);
-            if (!start.background) {
-                for (int y = first; y < last; ++y)
-                    std::memcpy(scratchBits + (edge + y - first) * scratchLine, fromBits + y * line, rowBytes);
+            const int top = int(at.top * ratio);
+            const int bottom = int(at.bottom * ratio);
+            const QRectF exposed = toScene.mapRect(QRectF(at.near));
+            for (size_t r = 0; r < round.runs.size(); ++r) {
+                const Round::Run &run = round.runs[r];
+                const Memory &m = memory[r];
+                if (run.kind == Banding::Clipped) {
+                    QImage whole(m.bits, width, height, m.line, format);
+                    whole.setDevicePixelRatio(ratio);
+                    QPainter band(&whole);
+                    run.setup.applyTo(band);
+                    band.setClipRect(at.rows);
+                    for (const Placed &placed : run.items)
+                        placed.paint(band, toDevice, exposed, viewport);
+                    continue;
+                }
+                if (!scratch) {
+                    scratch = &bandImages[size_t(taken++)];
+                    scratchBits = scratch->bits();
+                    scratchLine = scratch->bytesPerLine();
+                }
+                if (!run.start.background) {
+                    for (int y = top; y < bottom; ++y)
+                        std::memcpy(scratchBits + (edge + y - top) * scratchLine, m.from + y * m.line, rowBytes);
+                }
+                {
+                    QPainter band(scratch);
+                    run.setup.applyTo(band);
+                    const QTransform onBand = toDevice * QTransform::fromTranslate(0, edge / ratio - at.top);
+                    if (run.start.background)
+                        paintBackground(band, QRect(QPoint(), scratch->deviceIndependentSize().toSize()), onBand);
+                    for (const Placed &placed : run.items)
+                        placed.paint(band, onBand, exposed, viewport);
+                }
+                for (int y = top; y < bottom; ++y)
+                    std::memcpy(m.bits + y * m.line, scratchBits + (edge + y - top) * scratchLine, rowBytes);
             }
-            {
-                QPainter band(scratch);
-                setup.applyTo(band);
-                const QTransform onBand = toDevice * QTransform::fromTranslate(0, edge / ratio - at.top);
-                if (start.background)
-                    paintBackground(band, QRect(QPoint(), scratch->deviceIndependentSize().toSize()), onBand);
-                const QRectF exposed = toScene.mapRect(QRectF(at.near));
-                for (const Placed &placed : run)
-                    placed.paint(band, onBand, exposed, viewport);
-            }
-            for (int y = first; y < last; ++y)
-                std::memcpy(pictureBits + y * line, scratchBits + (edge + y - first) * scratchLine, rowBytes);
         }
-    };
-    onBandThreads(draw);
+    });
+    round.runs.clear();
 }
 
-void BoardFrame::paintScene(QPainter &painter, const QRect &rect, Pass pass, bool inBands, const QImage *underneath)
+void BoardFrame::drawWhole(bool stepping)
+{
+    chooseUnder();
+    m_repainted.whole = true;
+    const QRect whole = m_view.viewport()->rect();
+    if (m_under.size() != m_image.size() || m_under.devicePixelRatio() != m_image.devicePixelRatio()) {
+        m_under = QImage(m_image.size(), m_image.format());
+        m_under.setDevicePixelRatio(m_image.devicePixelRatio());
+    }
+    // The runs that end the picture under the rest go to the threads with those that start the rest.
+    Round round;
+    {
+        QPainter painter(&m_under);
+        paintScene(painter, whole, Pass::Under, &round);
+    }
+    {
+        QPainter painter(&m_image);
+        paintScene(painter, whole, Pass::Over, &round, &m_under);
+    }
+    paintRound(round);
+    // The band images serve every run of layers of the picture. While the view is stepped or zoomed they serve the
+    // next pictures too, and go once it has rested a while: at rest the board holds no more than before.
+    if (stepping)
+        m_bandsIdle.start();
+    else if (!m_bandsIdle.isActive())
+        m_bandImages.clear();
+}
+
+void BoardFrame::paintScene(QPainter &painter, const QRect &rect, Pass pass, Round *round, const QImage *underneath)
 {
     const QTransform &toDevice = m_transform;
     const QRectF exposed = m_transform.inverted().mapRect(QRectF(rect));
@@ -855,11 +887,29 @@ void BoardFrame::paintScene(QPainter &painter, const QRect &rect, Pass pass, boo
     // A photo of the board in the background is drawn here: only a plain fill goes to the threads.
     const DrawingInfo *d = m_view.drawing();
     const bool plainBackground = !d || !(d->photoOverlay || d->isPictureBoard);
+    auto *image = static_cast<QImage *>(painter.device());
+    // Anything painted here waits for the runs given to the threads before it.
+    const auto here = [&] {
+        if (round)
+            paintRound(*round);
+    };
     const auto begin = [&] {
+        if (!start.background && !start.underneath)
+            return;
+        here();
         if (start.background)
             paintBackground(painter, rect, toDevice);
         if (start.underneath)
-            copyRows(*start.underneath, 0, start.underneath->height(), *static_cast<QImage *>(painter.device()), 0);
+            copyRows(*start.underneath, 0, start.underneath->height(), *image, 0);
+        start = {};
+    };
+    // Items for the threads, with what the picture starts from, join the round.
+    const auto toThreads = [&](Banding how, std::vector<Placed> placed, int bands) {
+        if (round->bands != bands || round->rect != rect)
+            paintRound(*round);
+        round->bands = bands;
+        round->rect = rect;
+        round->runs.push_back({how, std::move(placed), image, start, PainterSetup(painter)});
         start = {};
     };
     // Layers that paint alone, one after another, go to the threads together, unless they hold so few items that
@@ -870,18 +920,15 @@ void BoardFrame::paintScene(QPainter &painter, const QRect &rect, Pass pass, boo
     const auto paintRun = [&] {
         if (run.empty())
             return;
-        const int bands = held < FewItems ? 0 : bandsFor(*static_cast<QImage *>(painter.device()), rect, run);
+        const int bands = held < FewItems ? 0 : bandsFor(*image, rect, run);
         if (bands == 0) {
             begin();
+            here();
             paintHere(painter, rect, run);
-        } else if (kind == Banding::Clipped) {
-            begin();
-            paintClipped(painter, rect, run, bands);
         } else {
-            if (start.background && !plainBackground)
+            if (kind == Banding::Clipped || (start.background && !plainBackground))
                 begin();
-            paintBands(painter, rect, run, bands, start);
-            start = {};
+            toThreads(kind, std::move(run), bands);
         }
         run.clear();
         held = 0;
@@ -889,7 +936,7 @@ void BoardFrame::paintScene(QPainter &painter, const QRect &rect, Pass pass, boo
     for (QGraphicsItem *item : items) {
         if (!item->isVisible() || under(item) != (pass == Pass::Under))
             continue;
-        const Banding itemKind = inBands ? banding(item) : Banding::None;
+        const Banding itemKind = round ? banding(item) : Banding::None;
         if (itemKind != Banding::None) {
             if (itemKind != kind)
                 paintRun();
@@ -899,12 +946,19 @@ void BoardFrame::paintScene(QPainter &painter, const QRect &rect, Pass pass, boo
             continue;
         }
         paintRun();
+        // A plain background goes to the threads even where what comes first is painted here.
+        if (round && start.background && plainBackground) {
+            if (const int bands = bandsFor(*image, rect, {}); bands > 0)
+                toThreads(Banding::OnImages, {}, bands);
+        }
         begin();
+        here();
         Placed(item).paint(painter, toDevice, exposed, viewport);
     }
     paintRun();
     begin();
     if (pass == Pass::Over) {
+        here();
         painter.setWorldTransform(toDevice);
         m_view.drawForeground(&painter, exposed);
     }

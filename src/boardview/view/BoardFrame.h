@@ -103,11 +103,14 @@ private:
     // Paints the scene's part in a rectangle of the viewport as the view paints it, on a device of the viewport's
     // size: a shape that a smaller device cut would come out a little different at its edges. The picture under
     // the rest holds the background and the items under; the rest the items above and the foreground.
-    // A whole picture is drawn in bands on several threads at once, where the layers allow; a picture given as
-    // underneath is copied in, or the background painted, before anything else is painted.
+    // A whole picture is drawn in bands on several threads at once, where the layers allow, when a round is given:
+    // its runs of layers wait there for the threads until something is painted here, so that runs of both pictures
+    // that follow one another go to the threads in one go. A picture given as underneath is copied in, or the
+    // background painted, before anything else is painted.
     enum class Pass { Under, Over };
+    struct Round;
     void paintScene(
-        QPainter &painter, const QRect &rect, Pass pass, bool inBands = false, const QImage *underneath = nullptr);
+        QPainter &painter, const QRect &rect, Pass pass, Round *round = nullptr, const QImage *underneath = nullptr);
     struct Placed;
     // Whether a layer paints nothing but items that may be painted on several threads at once, and how: each thread
     // on an image of its own, or on the picture clipped to its band.
@@ -120,17 +123,14 @@ private:
         bool background = false;
         const QImage *underneath = nullptr;
     };
-    // Paints the items in so many bands of the rectangle of the viewport, on several threads at once, as they would
-    // be painted one after another on the whole of it.
-    void paintBands(
-        QPainter &painter, const QRect &rect, const std::vector<Placed> &run, int bands, const Start &start);
     // How many bands a run of items is painted in on a picture, its layers' items indexed for the threads; none
     // when it is painted here alone.
     int bandsFor(const QImage &image, const QRect &rect, const std::vector<Placed> &run) const;
     // Paints the items one after another on this thread.
     void paintHere(QPainter &painter, const QRect &rect, const std::vector<Placed> &run) const;
-    // Paints the items in so many bands on several threads at once, each on the picture clipped to its band.
-    void paintClipped(QPainter &painter, const QRect &rect, const std::vector<Placed> &run, int bands);
+    // Paints the runs of a round on several threads at once, band by band, each band through every run in turn as
+    // the runs would be painted one after another on the whole of their pictures, and empties it.
+    void paintRound(Round &round);
     // The viewport's background and the view's, over a rectangle of the device.
     void paintBackground(QPainter &painter, const QRect &rect, const QTransform &toDevice);
     // Draws the rectangles of the viewport again, with only the items that pass when a filter is given.

@@ -797,6 +797,35 @@ TEST_F(BoardViewDisplay, ARasterViewDrawnInBandsShowsWhatTheViewPaintsWhole)
     }
 }
 
+// The shields go to the band threads with the layers around them while none is selected; a selected one shows its
+// handles, which the view paints itself.
+TEST_F(BoardViewDisplay, ShieldsDrawnInBandsShowAsTheViewPaintsThemAndWithTheirHandlesOnceSelected)
+{
+    InteractiveView view;
+    ASSERT_NO_FATAL_FAILURE(showDarkLabelledOnRaster(view));
+    view.setLayersShown({32}, true);
+    GraphicsPolygonItem *shield = nullptr;
+    for (PCBLayer *layer : view.drawScene()->layers()) {
+        if (layer->key().kind == 32 && !layer->items().isEmpty())
+            shield = dynamic_cast<GraphicsPolygonItem *>(layer->items().items().front());
+    }
+    ASSERT_NE(shield, nullptr);
+    const QRectF outline = shield->points().boundingRect();
+    view.zoomAll(outline.adjusted(-outline.width() / 4, -outline.height() / 4, outline.width() / 4, 0));
+    QImage plain;
+    for (const bool selected : {false, true}) {
+        shield->setSelected(selected);
+        const QImage inBands = viewportOnScreen(view);
+        const QImage whole = paintedByTheView(view, [&view] { return viewportOnScreen(view); });
+        EXPECT_EQ(differing(inBands, whole, 96), 0) << (selected ? "selected" : "none selected");
+        EXPECT_LE(differing(inBands, whole), 8) << (selected ? "selected" : "none selected");
+        if (selected) {
+            EXPECT_GT(differing(plain, inBands), 0) << "the handles show";
+        }
+        plain = inBands;
+    }
+}
+
 TEST_F(BoardViewDisplay, TracksAndViasThatShareAnItemAreDrawnAndPickedAsEachOnItsOwn)
 {
     // The board drawn with a track or via to an item, then with tracks and vias sharing items, at zooms and with a

@@ -461,8 +461,11 @@ void FunAreaBootUpDetectPage::setUartConnectState(int code)
         restyle(ui->bottomOpeConnectBtn);
         shared.mixedPending.clear();
         shared.recordBuffer.clear();
+        // The stream starts afresh, so a capture under way ends here, and its button with it: left down, it
+        // would show a capture that takes nothing, and the click below would lift it while starting one.
         m_recordsArmed = false;
         m_capturing = false;
+        ui->startDetectBtn->setChecked(false);
         if (CKolFunction::getEdition() == CKolFunction::VehicleEdition && nuvell)
             on_serialportBtn_clicked();
         sendUsageRecord(45, "func_statistics_UART");

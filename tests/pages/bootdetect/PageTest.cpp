@@ -406,6 +406,57 @@ TEST_F(BootPage, TheUartBoxOffersOnlyPortsItCanOpenAndConnectsTheOnePicked)
     EXPECT_EQ(listed(ui.topOpeDeviceComboBox), QStringList {"KOLV_PELLAN"});
 }
 
+// Connecting an adapter starts the record stream afresh: a plain log adapter leaves the supply's capture stopped,
+// and the start button says so; the NUVELL adapter, whose records come in its log, captures at once.
+class AdapterDuringCapture : public BootPage
+{
+protected:
+    void connectDuringCapture(const char *serialNumber, const char *adapterModel)
+    {
+        SerialInstrument &tool = addInstrument(QStringLiteral("KOLV_TARVOSK_0012"), model("TARVOSK"));
+        supply = std::make_unique<CurrentSupply>(tool.instrument(), CurrentSupply::Settings {});
+        addInstrument(QLatin1String(serialNumber), model(adapterModel));
+        const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+        showDrawing(drawing);
+        page = openPage(drawing);
+        page->on_topOpeRefreshBtn_clicked();
+        page->on_topOpeConnectBtn_clicked();
+        ASSERT_EVENTUALLY(page->capturing() && page->form()->startDetectBtn->isChecked());
+        page->on_bottomOpeRefreshBtn_clicked();
+        ASSERT_TRUE(page->form()->bottomOpeDeviceComboBox->currentText().contains(QLatin1String(adapterModel)));
+        page->on_bottomOpeConnectBtn_clicked();
+        ASSERT_EVENTUALLY(BootLinks::instance().uartConnected);
+    }
+
+    void TearDown() override
+    {
+        supply.reset(); // before its instrument goes
+        BootPage::TearDown();
+    }
+
+    std::unique_ptr<CurrentSupply> supply;
+    FunAreaBootUpDetectPage *page = nullptr;
+};
+
+TEST_F(AdapterDuringCapture, APlainLogAdapterStopsTheCaptureAndItsButtonSaysSo)
+{
+    ASSERT_NO_FATAL_FAILURE(connectDuringCapture("KOLV_RFFE_0012", "HALBERN"));
+    ToolButton *start = page->form()->startDetectBtn;
+    EXPECT_FALSE(page->capturing());
+    EXPECT_FALSE(start->isChecked());
+    const qsizetype before = page->capture().sampleCount();
+    start->click();
+    ASSERT_EVENTUALLY(page->capturing() && page->capture().sampleCount() > before);
+    EXPECT_TRUE(start->isChecked());
+}
+
+TEST_F(AdapterDuringCapture, TheNuvellAdapterCapturesAtOnceWithItsButtonDown)
+{
+    ASSERT_NO_FATAL_FAILURE(connectDuringCapture("KOLV_NUVELL_0012", "NUVELL"));
+    EXPECT_TRUE(page->capturing());
+    EXPECT_TRUE(page->form()->startDetectBtn->isChecked());
+}
+
 TEST_F(BootPage, TheUartConnectButtonLooksLikeItsNeighboursAndTurnsOrangeWhenConnected)
 {
     const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));

@@ -2,6 +2,7 @@
 // style sheets.
 #include "ShellFixture.h"
 #include "support/Contrast.h"
+#include "support/Eventually.h"
 #include "support/ModalBoxAnswerer.h"
 
 #include "boardview/pages/PcbPage.h"
@@ -108,6 +109,8 @@ TEST_P(Readability, TheBatteryPagesNoteReads)
     auto *note = window->findChild<QLabel *>(QStringLiteral("MemoLabel"));
     ASSERT_TRUE(note);
     ASSERT_TRUE(note->isVisible());
+    // The note lies at the foot of the form's scroll area: it is measured once the area has laid it out in sight.
+    ASSERT_EVENTUALLY(note->visibleRegion().boundingRect() == note->rect());
     EXPECT_GE(shownContrast(window.get(), note), 4.5);
 }
 

@@ -35,6 +35,37 @@ TEST_F(StandinTest, DownloadsComeFromTheContentFolder)
     }
 }
 
+// A manual that the content folder holds at its top is also served at its place in the help menu.
+TEST_F(StandinTest, AManualOfTheHelpMenuIsServedAtItsPlaceInTheMenu)
+{
+    writeContent(QStringLiteral("Model 3 电源.pdfx"), "manual");
+    writeContent(QStringLiteral("other.pdfx"), "other");
+    Standin::Config fed;
+    fed.fixture
+        = {{"helpMenu", QJsonObject {{QStringLiteral("特斯拉\\Model 3 电源"), QJsonArray {"Model 3 电源.pdfx"}}}}};
+    startServer(fed);
+    const auto encoded = [](const QString &path) { return QString::fromLatin1(QUrl::toPercentEncoding(path, "/")); };
+    const struct
+    {
+        QString path;
+        int status;
+        QByteArray body;
+    } cases[] = {
+        {encoded(QStringLiteral("/特斯拉/Model 3 电源/Model 3 电源.pdfx")), 200, "manual"},
+        {encoded(QStringLiteral("/Model 3 电源.pdfx")), 200, "manual"},
+        // Only the documents the menu lists, in their own folder.
+        {encoded(QStringLiteral("/特斯拉/Model 3 电源/other.pdfx")), 404, {}},
+        {encoded(QStringLiteral("/特斯拉/Model 3 电源.pdfx")), 404, {}},
+        {encoded(QStringLiteral("/特斯拉/other/Model 3 电源.pdfx")), 404, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const Answer answer = fetch(Role::Storage, c.path);
+        EXPECT_EQ(answer.status, c.status);
+        EXPECT_EQ(answer.body, c.body);
+    }
+}
+
 TEST_F(StandinTest, ProbeAndForumPagesAnswer)
 {
     QNetworkRequest probe = request(Role::Storage, QStringLiteral("/"));

@@ -97,9 +97,14 @@ void MeterInstrument::pressKey()
 }
 
 BusBoxInstrument::BusBoxInstrument(const QString &linkPath, const TextInstrument::Settings &settings, QObject *parent)
-    : QObject(parent), m_serial(linkPath, settings)
+    : QObject(parent), m_serial(std::make_unique<SerialInstrument>(linkPath, settings)), m_text(&m_serial->instrument())
 {
-    connect(&m_serial.instrument(), &TextInstrument::otherWord, this, &BusBoxInstrument::take);
+    connect(m_text, &TextInstrument::otherWord, this, &BusBoxInstrument::take);
+}
+
+BusBoxInstrument::BusBoxInstrument(TcpInstrument &tcp, QObject *parent) : QObject(parent), m_text(&tcp.instrument())
+{
+    connect(m_text, &TextInstrument::otherWord, this, &BusBoxInstrument::take);
 }
 
 QByteArray BusBoxInstrument::resultText() const

@@ -72,16 +72,19 @@ private:
 
 // A bus box on a pseudo-terminal: the text protocol of its firmware, the bus-mode words, and a detection:
 // "KOL_Hello" is answered "KOL_OK", the address command with the result text of the addresses that answer
-// and, when asked for, the binary scan reply.
+// and, when asked for, the binary scan reply. The Wi-Fi box is the same box behind a TCP instrument: the
+// words come in its text frames and the replies go back over TCP.
 class BusBoxInstrument : public QObject
 {
     Q_OBJECT
 
 public:
     BusBoxInstrument(const QString &linkPath, const TextInstrument::Settings &settings, QObject *parent = nullptr);
+    explicit BusBoxInstrument(TcpInstrument &tcp, QObject *parent = nullptr);
 
-    SerialInstrument &serial() { return m_serial; }
-    TextInstrument &instrument() { return m_serial.instrument(); }
+    // Only a box on a pseudo-terminal has one.
+    SerialInstrument &serial() { return *m_serial; }
+    TextInstrument &instrument() { return *m_text; }
     // The addresses 1 to 15 at which a device answers.
     QSet<int> answering {1, 2, 3};
     bool binaryScan = false;
@@ -98,7 +101,8 @@ public:
 private:
     void take(const QByteArray &word);
 
-    SerialInstrument m_serial;
+    std::unique_ptr<SerialInstrument> m_serial;
+    TextInstrument *m_text = nullptr;
     QList<QByteArray> m_boxWords;
 };
 

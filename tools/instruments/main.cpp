@@ -320,6 +320,9 @@ int main(int argc, char **argv)
     });
     wifi->instrument().setFaults(chosen);
     CurrentSupply wifiSupply(*wifi, {});
+    // The Wi-Fi bus box answers a detection with the binary scan reply, the one the signal page reads over TCP.
+    BusBoxInstrument wifiBox(*wifi);
+    wifiBox.binaryScan = true;
     // The Wi-Fi meter's probes read as the serial meters' do, once the resistance page has set a mode.
     MeterInstrument wifiMeter(*wifi);
     wifiMeter.probe({.resistances = {"0.350", "0.550", "0.750"},

@@ -57,13 +57,32 @@ QString page(const QString &title, const QString &body)
         .arg(title.toHtmlEscaped(), body);
 }
 
+// A manual of the help menu lies at its place in the menu ("特斯拉/Model 3/Model 3.pdfx" for the document
+// "Model 3.pdfx" of the folder "特斯拉\Model 3"), as the program asks for it; the content folder may hold it
+// only at its top, where the program's data folder keeps it.
+std::optional<QString> manualFile(Context &ctx, const QString &path)
+{
+    const QString name = path.section(u'/', -1);
+    QString folder = path.section(u'/', 0, -2).mid(1);
+    folder.replace(u'/', u'\\');
+    {
+        std::lock_guard lock(ctx.state.mutex);
+        const QJsonArray names = ctx.state.fixture.value(QLatin1String("helpMenu")).toObject().value(folder).toArray();
+        if (folder.isEmpty() || !names.contains(QJsonValue(name)))
+            return std::nullopt;
+    }
+    return isPlainFileName(name) ? ctx.contentFile(name) : std::nullopt;
+}
+
 // "/" answers the network probe; any other path is a file under the content folder.
 Reply storageFile(Call &call)
 {
     const QString path = QString::fromStdString(call.request.path);
     if (path == QLatin1String("/"))
         return Reply::html(page(QStringLiteral("KLV Drawing stand-in"), QString()));
-    const auto file = call.ctx.contentFile(path);
+    auto file = call.ctx.contentFile(path);
+    if (!file)
+        file = manualFile(call.ctx, path);
     return file ? Reply::file(*file) : Reply::httpStatus(404);
 }
 

@@ -13,8 +13,10 @@
 #include "support/ModalBoxAnswerer.h"
 #include "support/TestEnvironment.h"
 
+#include "MdnsResponder.h"
 #include "MeterInstruments.h"
 #include "PortList.h"
+#include "TcpInstrument.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -129,6 +131,35 @@ TEST_F(BoxBench, ADetectionMarksEachPartByWhetherItsAddressAnsweredOnTheShownDra
     EXPECT_EQ(cell(pageOne->rawTable(), 3, 1), "12");
     EXPECT_EQ(cell(pageOne->rawTable(), 3, 3), "3");
     EXPECT_EQ(cell(pageOne->rawTable(), 4, 1), "0");
+}
+
+// With no box on a serial port the search finds the Wi-Fi box, which answers a detection over TCP.
+TEST_F(BoxBench, TheWifiBoxOfTheSimulatedInstrumentsAnswersADetectionOverTcp)
+{
+    box.reset();
+    PortList::write({});
+    TcpInstrument wifi({.model = "YORVENT"});
+    ASSERT_NE(wifi.port(), 0);
+    BusBoxInstrument wifiBox(wifi);
+    wifiBox.binaryScan = true;
+    wifiBox.answering = {3};
+    MdnsResponder responder;
+    PortList::pointMdnsAt(responder.port());
+    PortList::pointWifiAt(wifi.port());
+    responder.addService({"YORVENT-0001", "yorvent-0001.local", QHostAddress::LocalHost, wifi.port()});
+
+    pageOne->button("refreshBtn")->click();
+    ASSERT_EVENTUALLY(pageOne->combo("deviceComboBox")->currentText() == "YORVENT(WiFi)");
+    pageOne->button("connectBtn")->click();
+    // Connected once the box has the link's connect frame.
+    ASSERT_EVENTUALLY(wifi.commands() == QList<QByteArray> {QByteArray::fromHex("5832")});
+    pageOne->button("startDetectBtn")->click();
+    EXPECT_EVENTUALLY(!pageOne->lastVerdict().isEmpty());
+    EXPECT_EQ(wifiBox.boxWords(), (QList<QByteArray> {"KOL_Hello", "{ADDR:123456789ABCDEF}"}));
+    EXPECT_EQ(pageOne->lastVerdict(), "异常");
+    EXPECT_EQ(cell(pageOne->resultTable(), 1, 2), "正常");
+    EXPECT_EQ(cell(pageOne->resultTable(), 2, 2), "异常");
+    EXPECT_EQ(cell(pageOne->rawTable(), 3, 3), "3");
 }
 
 TEST_F(BoxBench, ABusThatABoxCannotScanIsRefusedBeforeAnythingIsSent)

@@ -198,7 +198,9 @@ void LoginDlg::on_loginBtn_clicked()
     const QString password = m_password->text();
     if (!passesChecks({{account.isEmpty(), tr("请输入手机号或邮箱")}, {password.isEmpty(), tr("请输入密码")}}))
         return;
-    // Remembered only once the server took them: a mistyped password must not replace the one that works.
+    // Remembered only once the server took them: a mistyped password must not replace the one that works. A box
+    // the user unticked forgets at once, as the next start must not log in with what the user chose to forget.
+    LoginSettings::forgetUnchosen(m_remember->isChecked(), m_autoLogin->isChecked());
     bool answered = false;
     QString message;
     if (request(

@@ -48,10 +48,16 @@ void LoginSettings::write(const QString &account, const QString &password, bool 
     store.setValue(accountKey(), account);
     if (rememberPassword)
         store.setValue(passwordKey(), CKolFunction::encryptLocalString(password));
-    else
-        store.remove(passwordKey());
     if (autoLogin)
         store.setValue(autoLoginKey(), true);
-    else
+    forgetUnchosen(rememberPassword, autoLogin);
+}
+
+void LoginSettings::forgetUnchosen(bool rememberPassword, bool autoLogin)
+{
+    QSettings store;
+    if (!rememberPassword)
+        store.remove(passwordKey());
+    if (!autoLogin)
         store.remove(autoLoginKey());
 }

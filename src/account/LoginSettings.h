@@ -15,6 +15,8 @@ struct LoginSettings
     static LoginSettings read();
     // Written once the server has accepted a log-in.
     static void write(const QString &account, const QString &password, bool rememberPassword, bool autoLogin);
+    // At every log-in attempt, whatever the server answers: a choice the user took back forgets what it kept.
+    static void forgetUnchosen(bool rememberPassword, bool autoLogin);
 
     static QString accountKey();
     static QString passwordKey();

@@ -89,6 +89,7 @@ TEST_F(LoginDlgTest, OnlyAnAcceptedLoginWritesTheChoices)
         QSettings().clear();
         QSettings().setValue("loginAccount", QStringLiteral("older account"));
         QSettings().setValue("loginPwd", CKolFunction::encryptLocalString(QStringLiteral("older")));
+        QSettings().setValue("autoLogin", true);
         CKolFunction::loginInfo.isLogin = false;
         server->clearRequests();
         boxes.act([&](QWidget *dialog) {
@@ -122,9 +123,12 @@ TEST_F(LoginDlgTest, OnlyAnAcceptedLoginWritesTheChoices)
         const QSettings store;
         EXPECT_EQ(store.value("loginAccount").toString(), c.accepted ? c.account : QStringLiteral("older account"))
             << c.name;
+        // Unticked, the box forgets the password at the attempt, whatever the server answers.
         const QString expectedPassword
-            = !c.accepted ? QStringLiteral("older") : (c.rememberPassword ? c.password : QString());
+            = !c.rememberPassword ? QString() : (c.accepted ? c.password : QStringLiteral("older"));
         EXPECT_EQ(CKolFunction::decryptLocalString(store.value("loginPwd").toString()), expectedPassword) << c.name;
+        // Unticking "记住密码" unticks the automatic log-in too.
+        EXPECT_EQ(store.value("autoLogin", false).toBool(), c.rememberPassword) << c.name;
         EXPECT_EQ(CKolFunction::loginInfo.isLogin, c.accepted) << c.name;
     }
 }

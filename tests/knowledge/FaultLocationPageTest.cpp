@@ -2,11 +2,17 @@
 #include "support/Eventually.h"
 
 #include "core/LoginInfo.h"
+#include "core/base/DataPath.h"
+#include "datafiles/FaultFiles.h"
+#include "datafiles/PackageRefresh.h"
+#include "datafiles/VersionIndexes.h"
 #include "knowledge/notes/FunAreaFaultLocationPage.h"
+#include "sample/writers/PackageWriters.h"
 #include "server/rest/CKolServer.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/Lists.h"
 
+#include <QFile>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QListView>
@@ -274,4 +280,35 @@ TEST_F(FaultLocationPage, ThePageMayGoWhileItsQueryWaits)
     });
     EXPECT_EVENTUALLY(returned);
     EXPECT_FALSE(page);
+}
+
+// The tickets' download fails while the page is built, so its ticket box stays empty: choosing the page again asks
+// for them once more in the background, and the box fills when they arrive.
+TEST_F(FaultLocationPage, TicketsThatDidNotArriveAreAskedForAgainWhenThePageIsChosen)
+{
+    const QString name = QStringLiteral("FaultTickets.jmsg");
+    g_faultTickets.clear();
+    QFile::remove(*dataFilePath(name));
+    FaultTicket ticket;
+    ticket.ticketCode = QStringLiteral("T-SHORT");
+    ticket.chineseName = QStringLiteral("短路");
+    ticket.englishName = QStringLiteral("Short");
+    ASSERT_TRUE(SampleWriters::writeFaultTickets(content.filePath(name), {ticket}, {}));
+    g_serverFileNames = {name};
+    g_serverFileVersions = {QStringLiteral("7")};
+    const Standin::Fault failing = Standin::Fault::httpStatus(500);
+    server->setFault(QStringLiteral("/api/v1/drawing_updates_cdn_controller/download"), failing);
+    server->setFault(QStringLiteral("/api/v1/universal/file/common/") + name, failing);
+
+    const auto page = makePage(false);
+    const auto *box = page->findChild<GradBgComboBox *>("comboBox");
+    ASSERT_EVENTUALLY(!PackageArrivals::instance().awaited(name));
+    EXPECT_EQ(box->count(), 0) << "the download failed";
+
+    server->clearFaults();
+    page->showHandle(true);
+    ASSERT_EVENTUALLY(box->count() > 0);
+    EXPECT_EQ(box->itemText(0), QStringLiteral("我的备注"));
+    ASSERT_EQ(g_faultTickets.size(), 1);
+    EXPECT_EQ(g_faultTickets.first().ticketCode, QStringLiteral("T-SHORT"));
 }

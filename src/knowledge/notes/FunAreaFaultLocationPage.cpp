@@ -287,6 +287,16 @@ void FunAreaFaultLocationPage::setIndex(int drawingIndex)
     }
 }
 
+void FunAreaFaultLocationPage::showHandle(bool checked)
+{
+    // A download that failed while the page was built is tried again in the background; the box fills when the
+    // copy arrives.
+    if (!checked || m_ticketBox->count() > 0)
+        return;
+    CKolFileRW::uncompressFaultTickets();
+    fillTicketBox();
+}
+
 void FunAreaFaultLocationPage::fillTicketBox()
 {
     if (m_ticketBox->count() > 0 || g_faultTickets.isEmpty())

@@ -36,6 +36,8 @@ public:
     ~FunAreaFaultLocationPage() override;
 
     void setIndex(int drawingIndex) override;
+    // Tickets that had not arrived are asked for again whenever the page is chosen.
+    void showHandle(bool checked) override;
     int drawingIndex() const { return m_drawingIndex; }
     const QList<FaultRemark> &resultNotes() const { return m_resultNotes; }
     const QList<FaultRemark> &chainNotes() const { return m_chainNotes; }

@@ -393,6 +393,8 @@ void TopForm::doCurrentTextChanged(const QString &text)
 
 void TopForm::searchEntered()
 {
+    // The search has run: its list no longer stands over the board, whatever it finds.
+    m_searchList->hide();
     if (m_searchLineEdit->text() == QLatin1String("GND")) {
         MsgBox::warning(tr("GND网络不容许搜索定位"));
         return;
@@ -435,7 +437,9 @@ bool TopForm::eventFilter(QObject *watched, QEvent *event)
         const auto contains = [&global](const QWidget *widget) {
             return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).contains(global);
         };
-        if (!contains(m_searchLineEdit) && !contains(m_searchList) && !contains(m_listBtn)) {
+        // A press on the search button goes on to the button, which searches and closes the list; any other
+        // press outside the field and its list only closes the list.
+        if (!contains(m_searchLineEdit) && !contains(m_searchList) && !contains(m_listBtn) && !contains(m_searchBtn)) {
             m_searchList->hide();
             return true;
         }

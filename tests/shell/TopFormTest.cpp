@@ -1,11 +1,17 @@
 #include "shell/TopForm.h"
 #include "core/AppIdentity.h"
 #include "core/Preferences.h"
+#include "datafiles/DrawingInfo.h"
 #include "support/Contrast.h"
+#include "widgets/ComboBoxes.h"
+#include "widgets/Lists.h"
 #include "widgets/buttons/MenuItem.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -70,4 +76,119 @@ TEST(TopFormTest, TheItemsCheckedAtTheStartShowTheirCheckedIcon)
         }
     }
     g_darkTheme = false;
+}
+
+namespace {
+
+// A bar in a window of its own, its result list floating over that window, searching a drawing of a few names.
+struct SearchBar
+{
+    QWidget window;
+    TopForm *bar;
+    int drawing;
+
+    SearchBar()
+    {
+        DrawingInfo &record = CKolFunction::nodeInfos.emplace_back();
+        record.partNames = {QStringLiteral("U2"), QStringLiteral("C12"), QStringLiteral("R7")};
+        record.netNames = {QStringLiteral("PP_VDD_MAIN"), QStringLiteral("U2_RESET_L"), QStringLiteral("VCC12")};
+        drawing = int(CKolFunction::nodeInfos.size()) - 1;
+        bar = new TopForm(&window);
+        bar->setSearchListParent(&window);
+        bar->setIndex(drawing);
+        window.resize(1600, 500);
+        bar->setGeometry(0, 0, 1600, 76);
+        window.show();
+    }
+};
+
+QStringList listed(const QListWidget *list)
+{
+    QStringList names;
+    for (int row = 0; row < list->count(); ++row)
+        names << list->item(row)->text();
+    return names;
+}
+
+} // namespace
+
+// A click on the search button right after typing searches at once, with the list open or not, and the list no
+// longer stands over the board once the search has run; a click elsewhere with the list open only closes it.
+TEST(TopFormTest, TheSearchButtonSearchesWithTheListOpenOrNot)
+{
+    SearchBar fixture;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window));
+    TopForm *bar = fixture.bar;
+    QSignalSpy located(bar, &TopForm::locateRequested);
+
+    bar->searchLineEdit()->setFocus();
+    QTest::keyClicks(bar->searchLineEdit(), QStringLiteral("U2"));
+    ASSERT_TRUE(bar->searchList()->isVisible());
+    QTest::mouseClick(bar->menuItem(QStringLiteral("fullViewMenuItem")), Qt::LeftButton);
+    EXPECT_FALSE(bar->searchList()->isVisible());
+    EXPECT_TRUE(located.isEmpty()) << "a click beside the list only closes it";
+
+    for (const bool listOpen : {true, false}) {
+        bar->searchLineEdit()->clear();
+        QTest::keyClicks(bar->searchLineEdit(), QStringLiteral("U2"));
+        if (!listOpen)
+            QTest::mouseClick(bar->listButton(), Qt::LeftButton);
+        ASSERT_EQ(bar->searchList()->isVisible(), listOpen);
+        located.clear();
+        QTest::mouseClick(bar->searchButton(), Qt::LeftButton);
+        ASSERT_EQ(located.size(), 1) << "list open " << listOpen;
+        EXPECT_EQ(located.at(0).at(0).toString(), QStringLiteral("U2"));
+        EXPECT_FALSE(located.at(0).at(1).toBool());
+        EXPECT_FALSE(bar->searchList()->isVisible()) << "list open " << listOpen;
+    }
+
+    // A text that names nothing closes the list too.
+    bar->searchLineEdit()->clear();
+    QTest::keyClicks(bar->searchLineEdit(), QStringLiteral("C1"));
+    ASSERT_TRUE(bar->searchList()->isVisible());
+    located.clear();
+    QTest::mouseClick(bar->searchButton(), Qt::LeftButton);
+    EXPECT_TRUE(located.isEmpty());
+    EXPECT_FALSE(bar->searchList()->isVisible());
+}
+
+// Typing lists only the names of the chosen kind that hold the typed text, in either case; Return then locates
+// the name and closes the list.
+TEST(TopFormTest, TypingListsTheNamesOfTheChosenKindAndReturnClosesTheList)
+{
+    SearchBar fixture;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window));
+    TopForm *bar = fixture.bar;
+    QSignalSpy located(bar, &TopForm::locateRequested);
+    struct Row
+    {
+        int classify;
+        const char *typed;
+        QStringList listed;
+        bool locatedAsNet;
+    };
+    const Row rows[] = {
+        {2, "U2", {"U2_RESET_L"}, false},
+        {2, "c12", {"VCC12"}, false},
+        {1, "c12", {"C12"}, false},
+        {0, "u2", {"U2", "U2_RESET_L"}, false},
+        {2, "PP_VDD_MAIN", {"PP_VDD_MAIN"}, true},
+    };
+    for (const Row &row : rows) {
+        bar->classifyBox()->setCurrentIndex(row.classify);
+        bar->searchLineEdit()->setFocus();
+        bar->searchLineEdit()->clear();
+        QTest::keyClicks(bar->searchLineEdit(), QLatin1String(row.typed));
+        ASSERT_TRUE(bar->searchList()->isVisible()) << row.typed;
+        EXPECT_EQ(listed(bar->searchList()), row.listed) << row.classify << " " << row.typed;
+        located.clear();
+        QTest::keyClick(bar->searchLineEdit(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->searchList()->isVisible(), false, 2000);
+        const QString exact = QLatin1String(row.typed);
+        const bool named = exact == QLatin1String("U2") || exact == QLatin1String("PP_VDD_MAIN");
+        ASSERT_EQ(located.size(), named ? 1 : 0) << row.typed;
+        if (named) {
+            EXPECT_EQ(located.at(0).at(1).toBool(), row.locatedAsNet) << row.typed;
+        }
+    }
 }

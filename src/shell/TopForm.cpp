@@ -277,6 +277,10 @@ void TopForm::connectMenuItems()
         m_searchList->hide();
         updateSearchList();
     });
+    // The list filters by the text the field shows, typed or put there by the bar (cleared by a change of kind,
+    // a name chosen from the list, a net or part picked on the board), so that it never lists names the field
+    // does not hold.
+    connect(m_searchLineEdit, &QLineEdit::textChanged, this, [this](const QString &text) { m_searchFilter = text; });
     connect(m_searchLineEdit, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (m_drawingIndex == -1)
             return;

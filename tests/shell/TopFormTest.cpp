@@ -192,3 +192,31 @@ TEST(TopFormTest, TypingListsTheNamesOfTheChosenKindAndReturnClosesTheList)
         }
     }
 }
+
+// The list filters by what the field shows: once a change of kind has emptied the field it lists every name of
+// that kind, and once a net picked on the board has filled the field it lists the names holding that net's name.
+TEST(TopFormTest, TheListFiltersByWhatTheFieldShows)
+{
+    SearchBar fixture;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window));
+    TopForm *bar = fixture.bar;
+    bar->searchLineEdit()->setFocus();
+    QTest::keyClicks(bar->searchLineEdit(), QStringLiteral("C1"));
+    EXPECT_EQ(listed(bar->searchList()), QStringList({"C12", "VCC12"}));
+
+    bar->classifyBox()->setCurrentIndex(2);
+    ASSERT_TRUE(bar->searchLineEdit()->text().isEmpty());
+    QTest::mouseClick(bar->listButton(), Qt::LeftButton);
+    ASSERT_TRUE(bar->searchList()->isVisible());
+    EXPECT_EQ(listed(bar->searchList()), QStringList({"PP_VDD_MAIN", "U2_RESET_L", "VCC12"}));
+    QTest::mouseClick(bar->listButton(), Qt::LeftButton);
+
+    bar->selectObjSlots(2, QStringLiteral("U2.1"), QStringLiteral("U2_RESET_L"));
+    QTest::mouseClick(bar->listButton(), Qt::LeftButton);
+    EXPECT_EQ(listed(bar->searchList()), QStringList({"U2_RESET_L"}));
+    QTest::mouseClick(bar->listButton(), Qt::LeftButton);
+
+    bar->pdfSearchTextSlots(QStringLiteral("R7"), true);
+    QTest::mouseClick(bar->listButton(), Qt::LeftButton);
+    EXPECT_EQ(listed(bar->searchList()), QStringList({"R7"}));
+}

@@ -150,6 +150,16 @@ protected:
         ASSERT_TRUE(Display::activate(window.get()));
     }
 
+    // Maximised, the splash closed, the bar free to be dragged and the function area beside the board.
+    void showMaximisedWithALooseBar()
+    {
+        g_fixFloatToolBar = 0;
+        g_funAreaShowMode = 1;
+        g_splashScreen->close();
+        window->showMaximized();
+        ASSERT_TRUE(Display::showAndWait(window.get()));
+    }
+
     // Waits until the window has laid out what the last step changed.
     static void settle()
     {
@@ -872,11 +882,7 @@ TEST_F(MainWindowDisplay, DraggedOutOfTheMaximisedStateTheWindowTakesItsNormalSi
 TEST_F(MainWindowDisplay, OverADocumentTheBarKeepsClearOfItsToolRow)
 {
     makeWindow();
-    g_fixFloatToolBar = 0;
-    g_funAreaShowMode = 1;
-    g_splashScreen->close();
-    window->showMaximized();
-    ASSERT_TRUE(Display::showAndWait(window.get()));
+    ASSERT_NO_FATAL_FAILURE(showMaximisedWithALooseBar());
     window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
     ASSERT_EVENTUALLY(g_hoveringToolBar->isVisible());
     settle();
@@ -895,11 +901,7 @@ TEST_F(MainWindowDisplay, AManualsPagesNeverLieUnderTheBar)
 {
     useVehicleEdition();
     makeWindow();
-    g_fixFloatToolBar = 0;
-    g_funAreaShowMode = 1;
-    g_splashScreen->close();
-    window->showMaximized();
-    ASSERT_TRUE(Display::showAndWait(window.get()));
+    ASSERT_NO_FATAL_FAILURE(showMaximisedWithALooseBar());
     CKolFunction::loginInfo.agreementStatus = 1;
     g_manualDocuments.clear();
     DrawingInfo &manual = g_manualDocuments.emplace_back();

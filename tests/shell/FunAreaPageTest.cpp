@@ -184,6 +184,12 @@ TEST_F(FunArea, TheChipPagesTablesKeepToTheViewOfANarrowArea)
         ASSERT_TRUE(shown);
         if (auto *tabs = shown->findChild<QStackedWidget *>(QStringLiteral("stackedWidget")))
             tabs->setCurrentIndex(at.chipTab);
+        // The charts' page beside the charging table, wider than the room as its legends are in large fonts.
+        if (auto *charts = shown->findChild<QWidget *>(QStringLiteral("chargeAnalyPage"))) {
+            auto *wide = new QWidget(charts);
+            wide->setMinimumWidth(900);
+            charts->layout()->addWidget(wide);
+        }
         QWidget *table = nullptr;
         for (auto *candidate : shown->findChildren<QAbstractItemView *>(QLatin1String(at.table)))
             table = candidate->isVisibleTo(shown) ? candidate : table;

@@ -187,8 +187,10 @@ void FunAreaCDPage::buildForm()
     bodyLayout->addWidget(m_stack);
     outer->addWidget(top);
     outer->addWidget(body);
-    // The buttons may make the page wider than the function area: the table and the charts keep to its view.
-    keepWithinView(body);
+    // The buttons and the charts' legends may make the page wider than the function area: the table and the log
+    // keep to its view.
+    keepWithinView(m_table);
+    keepWithinView(m_log);
 }
 
 QWidget *FunAreaCDPage::buildProtocolPage()

@@ -17,6 +17,7 @@
 #include "widgets/ScrollArea.h"
 #include "widgets/buttons/PushButton.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -159,6 +160,54 @@ TEST_F(FunArea, TheChipAndPortTestPagesAreBoundToTheDrawing)
     EXPECT_TRUE(chip->drawingIndex() == -1 && tester->drawingIndex() == -1);
     EXPECT_TRUE(qobject_cast<FunAreaElectronMicroscopyPage *>(page.page(FunMicroscope)));
     EXPECT_EQ(page.page(FunMicroscope)->objectName(), "electronMicroscopyPage");
+}
+
+// A page wider than the area scrolls sideways, but its table keeps to the view: the table's own scroll bar is in
+// sight without scrolling the page. Where the area is wide the table takes its whole width.
+TEST_F(FunArea, TheChipPagesTablesKeepToTheViewOfANarrowArea)
+{
+    struct Case
+    {
+        int function;
+        int chipTab; // of the chip page: 0 baseband, 1 charging chip
+        const char *table;
+    };
+    for (const Case &at : {Case {FunChargeDetection, 0, "tableWidget"}, Case {FunChipDetection, 0, "tableWidget"},
+             Case {FunChipDetection, 1, "tableView"}}) {
+        SCOPED_TRACE(std::string(at.table) + " of function " + std::to_string(at.function));
+        g_funAreaShowMode = 1;
+        FunAreaPage page(-1);
+        page.resize(1200, 600);
+        page.show();
+        page.button(at.function)->click();
+        QWidget *shown = page.page(at.function);
+        ASSERT_TRUE(shown);
+        if (auto *tabs = shown->findChild<QStackedWidget *>(QStringLiteral("stackedWidget")))
+            tabs->setCurrentIndex(at.chipTab);
+        // The charts' page beside the charging table, wider than the room as its legends are in large fonts.
+        if (auto *charts = shown->findChild<QWidget *>(QStringLiteral("chargeAnalyPage"))) {
+            auto *wide = new QWidget(charts);
+            wide->setMinimumWidth(900);
+            charts->layout()->addWidget(wide);
+        }
+        QWidget *table = nullptr;
+        for (auto *candidate : shown->findChildren<QAbstractItemView *>(QLatin1String(at.table)))
+            table = candidate->isVisibleTo(shown) ? candidate : table;
+        ASSERT_TRUE(table);
+        QWidget *view = page.pageArea()->viewport();
+        const auto rightEnd = [&] { return table->mapTo(view, QPoint(table->width(), 0)).x(); };
+        QApplication::processEvents();
+        EXPECT_GT(rightEnd(), view->width() - 40) << "wide: the table takes the width";
+        page.resize(FunAreaPage::PageLeastWidth + 60, 600);
+        QTRY_VERIFY(page.pageStack()->width() > view->width());
+        QApplication::processEvents();
+        EXPECT_EQ(page.pageArea()->horizontalScrollBar()->value(), 0);
+        EXPECT_LE(rightEnd(), view->width());
+        EXPECT_GT(table->width(), view->width() / 2);
+        page.resize(1200, 600);
+        QTRY_VERIFY(page.pageStack()->width() <= view->width());
+        QTRY_VERIFY(rightEnd() > view->width() - 40);
+    }
 }
 
 // A tab opens with no page but the one it shows; what the board tells a page before it is made reaches it as it

@@ -14,6 +14,7 @@
 #include "pages/common/BraceObjects.h"
 #include "pages/common/DriverInstaller.h"
 #include "pages/common/FirmwareExchange.h"
+#include "pages/common/ViewWidth.h"
 #include "pages/common/WholeTexts.h"
 #include "platform/AppFolder.h"
 #include "widgets/ComboBoxes.h"
@@ -186,6 +187,10 @@ void FunAreaCDPage::buildForm()
     bodyLayout->addWidget(m_stack);
     outer->addWidget(top);
     outer->addWidget(body);
+    // The buttons and the charts' legends may make the page wider than the function area: the table and the log
+    // keep to its view.
+    keepWithinView(m_table);
+    keepWithinView(m_log);
 }
 
 QWidget *FunAreaCDPage::buildProtocolPage()

@@ -12,6 +12,7 @@
 #include "pages/chiptest/FormParts.h"
 #include "pages/chiptest/HexTableModel.h"
 #include "pages/chiptest/PortBox.h"
+#include "pages/common/ViewWidth.h"
 #include "pages/common/WholeTexts.h"
 #include "platform/AppFolder.h"
 #include "server/rest/CKolServer.h"
@@ -202,6 +203,8 @@ void FunAreaChargeDetectPage::buildForm()
     m_tableView->setObjectName(QStringLiteral("tableView"));
     outer->addWidget(top);
     outer->addWidget(m_tableView);
+    // The buttons may make the page wider than the function area: the table keeps to its view.
+    keepWithinView(m_tableView);
 }
 
 void FunAreaChargeDetectPage::wireExchange()

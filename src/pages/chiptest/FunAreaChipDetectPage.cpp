@@ -14,6 +14,7 @@
 #include "pages/chiptest/HexTableModel.h"
 #include "pages/chiptest/PortBox.h"
 #include "pages/common/DriverInstaller.h"
+#include "pages/common/ViewWidth.h"
 #include "pages/common/WholeTexts.h"
 #include "platform/AppFolder.h"
 #include "widgets/ComboBoxes.h"
@@ -162,6 +163,8 @@ void FunAreaChipDetectPage::buildForm()
     m_table->setObjectName(QStringLiteral("tableWidget"));
     pageLayout->addWidget(top);
     pageLayout->addWidget(m_table);
+    // The buttons may make the page wider than the function area: the table keeps to its view.
+    keepWithinView(m_table);
 
     m_chargePage = new FunAreaChargeDetectPage;
     m_stack->addWidget(baseBand);

@@ -150,6 +150,17 @@ protected:
         ASSERT_TRUE(Display::activate(window.get()));
     }
 
+    // The sample's first manual in a tab of its own, its terms accepted.
+    void openTheFirstSampleManual()
+    {
+        CKolFunction::loginInfo.agreementStatus = 1;
+        g_manualDocuments.clear();
+        DrawingInfo &manual = g_manualDocuments.emplace_back();
+        manual.index = 0;
+        manual.displayName = SampleContent::helpCatalogue().manuals.first().fileName;
+        window->doTreeItemDoubleClickedHelp(0, QString());
+    }
+
     // Maximised, the splash closed, the bar free to be dragged and the function area beside the board.
     void showMaximisedWithALooseBar()
     {
@@ -288,12 +299,7 @@ protected:
             g_fixFloatToolBar = 0;
             window->moveFloatingToolBar();
             if (documentTab.isEmpty()) {
-                CKolFunction::loginInfo.agreementStatus = 1;
-                g_manualDocuments.clear();
-                DrawingInfo &manual = g_manualDocuments.emplace_back();
-                manual.index = 0;
-                manual.displayName = SampleContent::helpCatalogue().manuals.first().fileName;
-                window->doTreeItemDoubleClickedHelp(0, QString());
+                openTheFirstSampleManual();
             } else {
                 window->doTreeItemDoubleClicked(drawingNumber(documentTab), QString());
             }
@@ -902,12 +908,7 @@ TEST_F(MainWindowDisplay, AManualsPagesNeverLieUnderTheBar)
     useVehicleEdition();
     makeWindow();
     ASSERT_NO_FATAL_FAILURE(showMaximisedWithALooseBar());
-    CKolFunction::loginInfo.agreementStatus = 1;
-    g_manualDocuments.clear();
-    DrawingInfo &manual = g_manualDocuments.emplace_back();
-    manual.index = 0;
-    manual.displayName = SampleContent::helpCatalogue().manuals.first().fileName;
-    window->doTreeItemDoubleClickedHelp(0, QString());
+    openTheFirstSampleManual();
     ASSERT_EQ(window->currentTab(), 1);
     auto *page = qobject_cast<DocumentPage *>(window->leftPage(1));
     ASSERT_TRUE(page);

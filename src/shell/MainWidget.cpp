@@ -670,6 +670,8 @@ void MainWidget::switchCategory(int mode)
 {
     g_contentsMode = mode;
     CatalogueColumn::rebuild(m_contentsTree);
+    // A search still typed answers for the category now shown, not for the one it was typed in.
+    SearchSlots(m_contentsSearchBox->lineEdit()->text());
 }
 
 void MainWidget::on_madeInChinaBtn_clicked()

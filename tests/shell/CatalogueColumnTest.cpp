@@ -4,9 +4,14 @@
 #include "shell/MainWidget.h"
 #include "support/Eventually.h"
 #include "support/ModalBoxAnswerer.h"
+#include "widgets/SearchBox.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QLineEdit>
 #include <QSettings>
+#include <QStackedWidget>
+#include <QTextDocumentFragment>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -35,4 +40,52 @@ TEST_F(ShellFixture, AMissingOrDamagedCatalogueIsSaidAndFetchedAgain)
         EXPECT_FALSE(QSettings().contains(QStringLiteral("lang2MM4.jar")));
         window.reset();
     }
+}
+
+namespace {
+
+// The drawings that the search result tree lists, by their plain names.
+QStringList searchHits(const MainWidget &window)
+{
+    QStringList hits;
+    QTreeWidget *results = window.searchTree();
+    for (int group = 0; group < results->topLevelItemCount(); ++group) {
+        for (int i = 0; i < results->topLevelItem(group)->childCount(); ++i)
+            hits << QTextDocumentFragment::fromHtml(results->topLevelItem(group)->child(i)->text(0)).toPlainText();
+    }
+    return hits;
+}
+
+// The catalogue's page shown: 0 its tree, 1 the search results.
+int shownPage(const MainWidget &window)
+{
+    return window.findChild<QStackedWidget *>(QStringLiteral("contentsStackedWidget"))->currentIndex();
+}
+
+} // namespace
+
+// A category chosen while a search is typed lists the hits of that category: a manual's tab lists no board of
+// another, and the category the search was typed in gives the same hits again.
+TEST_F(ShellFixture, ACategoryChosenDuringASearchListsItsOwnHits)
+{
+    useVehicleEdition();
+    makeWindow();
+    window->contentsSearchBox()->lineEdit()->setText(QStringLiteral("model"));
+    const QStringList typed = searchHits(*window);
+    ASSERT_FALSE(typed.isEmpty());
+    const struct
+    {
+        const char *button;
+        bool modelsListed;
+    } rows[] = {{"teslaBtn", false}, {"maintenanceManualBtn", false}, {"madeInChinaBtn", true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.button);
+        window->findChild<QAbstractButton *>(QLatin1String(row.button))->click();
+        EXPECT_EQ(shownPage(*window), 1);
+        EXPECT_EQ(searchHits(*window), row.modelsListed ? typed : QStringList());
+    }
+    // Emptied, the search gives the chosen category's tree back.
+    window->contentsSearchBox()->lineEdit()->clear();
+    window->findChild<QAbstractButton *>(QStringLiteral("maintenanceManualBtn"))->click();
+    EXPECT_EQ(shownPage(*window), 0);
 }

@@ -5,6 +5,7 @@
 #include "duru/pins/Label.h"
 #include "duru/pins/LabelGroup.h"
 
+#include "support/DebugOutput.h"
 #include "support/ModalBoxAnswerer.h"
 #include "support/TestEnvironment.h"
 
@@ -529,7 +530,8 @@ TEST(Groups, TheGroupDialogsShowTheirTitlesWholeInEveryLanguage)
 
 TEST(Groups, APinWhoseImageCannotBeReadKeepsItsRecordAndItsFileUntilTheUserClearsTheGroup)
 {
-    writeGroup("aaaaa}", "pins", "sp1.png");
+    // Stored where the programs lay before they were moved.
+    writeGroup("aaaaa}", "pins", "/moved/away/history/aaaaa}/sp1.png");
     const QString damaged = history() + "/aaaaa}/sp1.png";
     {
         QFile file(damaged);
@@ -538,8 +540,11 @@ TEST(Groups, APinWhoseImageCannotBeReadKeepsItsRecordAndItsFileUntilTheUserClear
     }
     const QVariantMap stored = readVariantFile(history() + "/aaaaa}/.sp2").toMap().value("labelVariant0").toMap();
     {
+        DebugOutput output;
         Screen screen(Screen::PaintingMode, 1, {});
         EXPECT_TRUE(screen.labelGroups().front()->labels.isEmpty());
+        EXPECT_TRUE(output.lines().contains("Passing over a pin whose image cannot be read: " + damaged))
+            << qPrintable(output.lines().join('\n'));
         pinFromClipboard(screen, Qt::red); // the group changes, and is written again
         screen.saveLabelGroups();
     }

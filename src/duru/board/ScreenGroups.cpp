@@ -173,7 +173,9 @@ void Screen::loadLabelGroup(const QString &folderName, const QVariant &value)
         if (image.isNull()) {
             // A record that names no image is no pin; one whose image is damaged or gone stays as it was.
             const QString named = stored.toMap().value(QStringLiteral("bgImgPath")).toString();
-            qCWarning(logDuruFiles).noquote() << "Passing over a pin whose image cannot be read:" << named;
+            // The file looked for, which is in the group's folder wherever the record says it was.
+            qCWarning(logDuruFiles).noquote()
+                << "Passing over a pin whose image cannot be read:" << path.value_or(named);
             if (!named.isEmpty())
                 group->unreadable.append(stored);
             continue;

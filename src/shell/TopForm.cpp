@@ -174,7 +174,7 @@ void TopForm::buildFoldMenu()
     m_foldMenu = new QMenu(this);
     m_foldMenu->setObjectName(QStringLiteral("foldMenu"));
     m_foldMenu->setStyleSheet(
-        QStringLiteral("QMenu{background:%1;border:1px solid %2;padding:4px 0px;font-size:14px;}"
+        QStringLiteral("QMenu{background:%1;border:1px solid %2;padding:4px;font-size:14px;}"
                        "QMenu::item{color:%3;padding:6px 18px 6px 8px;background:transparent;}"
                        "QMenu::item:selected{color:white;background:%4;}"
                        "QMenu::icon{padding-left:6px;}"

@@ -346,8 +346,11 @@ void FunAreaPage::notePageWidth()
 bool FunAreaPage::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == m_buttonArea && event->type() == QEvent::Resize)
-        || (watched == m_buttonGroup && event->type() == QEvent::LayoutRequest))
+        || (watched == m_buttonGroup && event->type() == QEvent::LayoutRequest)) {
         fitButtonColumn();
+        if (event->type() == QEvent::Resize)
+            QMetaObject::invokeMethod(this, &FunAreaPage::keepChosenButtonInView, Qt::QueuedConnection);
+    }
     // A notch of the wheel moves the column by one button, both ways, whatever button the pointer is over.
     if (m_buttonArea && watched == m_buttonArea->viewport() && event->type() == QEvent::Wheel) {
         m_wheelRest += static_cast<QWheelEvent *>(event)->angleDelta().y();
@@ -398,6 +401,22 @@ void FunAreaPage::fitButtonColumn()
     m_buttonArea->verticalScrollBar()->setSingleStep(height);
     for (QWidget *button : std::as_const(shown))
         button->setMinimumHeight(height);
+}
+
+// A shorter column keeps the chosen function's button in view, scrolled by whole buttons.
+void FunAreaPage::keepChosenButtonInView()
+{
+    QAbstractButton *chosen = nullptr;
+    for (QAbstractButton *button : std::as_const(m_indexToButton)) {
+        if (button->isChecked() && button->isVisibleTo(m_buttonGroup))
+            chosen = button;
+    }
+    if (!chosen)
+        return;
+    // The buttons' new heights and the contents' new size first, so that the view scrolls to where the button is.
+    QCoreApplication::sendPostedEvents(m_buttonGroup, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(m_buttonArea->widget(), QEvent::LayoutRequest);
+    m_buttonArea->ensureWidgetVisible(chosen, 0, 0);
 }
 
 void FunAreaPage::updateBtnGroupVisibility()

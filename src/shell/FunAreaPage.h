@@ -153,6 +153,7 @@ private:
     // The column shows whole buttons only: where it cannot show them all, they grow until the column's view holds
     // a whole number of them, and it scrolls by a button.
     void fitButtonColumn();
+    void keepChosenButtonInView();
 
     int m_drawingIndex;
     QAbstractButton *m_currentButton = nullptr;

@@ -122,8 +122,7 @@ MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
     g_bodyRightWidget = m_bodyRightWidget;
     m_topFormScrollArea->setType(ScrollArea::Horizontal);
     m_tabBarScrollArea->setType(ScrollArea::Horizontal);
-    // In a narrow window the top bar's buttons and the drawing tabs run past the right end: the bars show it.
-    m_topFormScrollArea->setOverlayAlwaysShown(true);
+    // In a narrow window the drawing tabs run past the right end: the bar shows it.
     m_tabBarScrollArea->setOverlayAlwaysShown(true);
     m_searchTree->setItemDelegateForColumn(0, new RichTextDelegate(this));
     progress(10);
@@ -251,6 +250,8 @@ void MainWidget::buildForm()
     m_topForm->setObjectName(QStringLiteral("topForm"));
     topRow->addWidget(m_topForm);
     m_topFormScrollArea->setWidget(topContents);
+    // The window is never narrower than the bar folded, so the bar never scrolls.
+    m_topFormScrollArea->setMinimumWidth(topContents->minimumSizeHint().width());
     layout->addWidget(m_topFormScrollArea);
 
     auto *mainSplitter = new QSplitter(Qt::Horizontal, this);
@@ -517,10 +518,8 @@ void MainWidget::placeWindowButtons()
     m_windowMinBtn->setGeometry(width() - 148, 2, 47, 22);
     m_windowMaxBtn->setGeometry(width() - 102, 2, 47, 22);
     m_windowCloseBtn->setGeometry(width() - 55, 2, 47, 22);
-    // Where the top bar's row would run under the window's buttons, it ends before them and scrolls instead.
-    const int buttonsLeft = m_windowMinBtn->x();
-    const bool crowded = m_topFormScrollArea->widget()->minimumSizeHint().width() > buttonsLeft;
-    m_topFormScrollArea->setRightReserve(crowded ? width() - buttonsLeft : 0);
+    // The top bar's menu row ends before the window's buttons, and folds what does not fit.
+    m_topForm->setMenuRightLimit(m_windowMinBtn->x() - m_topForm->mapTo(this, QPoint(0, 0)).x());
     for (PushButton *button : {m_windowMinBtn, m_windowMaxBtn, m_windowCloseBtn})
         button->raise();
 }

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
@@ -79,6 +80,24 @@ constexpr int RowHeight = 23;
 constexpr int MaxListHeight = 366;
 constexpr int ListTop = 56;
 constexpr int VersionLabelWidth = 70;
+
+// The row's geometry: the logo area at its left, the items and the gap before the search box.
+constexpr int LogoAreaWidth = 480;
+constexpr int LogoGap = 10; // between the version and the row, once the logo area gives way
+constexpr int ItemWidth = 38;
+constexpr int ItemHeight = 48;
+constexpr int ItemSpacing = 10;
+constexpr int GroupSpacing = 32;
+constexpr int SearchFieldWidth = 180;
+// The search box shortened, whatever the language: so the bar asks every language for the same least width.
+constexpr int SearchBoxLeastWidth = 250;
+constexpr int SearchFieldFloor = 60;
+constexpr int SearchFieldComfort = 120; // shorter, and the items fold first
+
+int rowWidth(int buttons)
+{
+    return buttons > 0 ? buttons * ItemWidth + (buttons - 1) * ItemSpacing : 0;
+}
 
 void appendSearchNames(QStringList &out, QStringList names, const QString &filter)
 {
@@ -146,6 +165,98 @@ TopForm::TopForm(QWidget *parent) : QWidget(parent), m_searchList(new PartsNetsS
     label->setChecked(!notesHidden);
     label->updateIcon(!notesHidden);
     connectMenuItems();
+    buildFoldMenu();
+    fitMenuRow();
+}
+
+void TopForm::buildFoldMenu()
+{
+    m_foldMenu = new QMenu(this);
+    m_foldMenu->setObjectName(QStringLiteral("foldMenu"));
+    m_foldMenu->setStyleSheet(
+        QStringLiteral("QMenu{background:%1;border:1px solid %2;padding:4px;font-size:14px;}"
+                       "QMenu::item{color:%3;padding:6px 18px 6px 8px;background:transparent;}"
+                       "QMenu::item:selected{color:white;background:%4;}"
+                       "QMenu::icon{padding-left:6px;}"
+                       "QMenu::icon:checked{background:%5;border:2px solid %2;border-radius:3px;}")
+            .arg(themed("#222831", "#c9e0fb"), accentInk(), themed("white", "#333333"), captionBlue(),
+                themed("#2c3440", "#ffffff")));
+    // A folded item acts through its own button, as a click on it would, checked state and all.
+    for (MenuItem *item : std::as_const(m_items)) {
+        QAction *action = m_foldMenu->addAction(item->toolTip());
+        action->setObjectName(item->objectName());
+        action->setCheckable(item->isCheckable());
+        action->setVisible(false);
+        connect(action, &QAction::triggered, item, [item] { item->click(); });
+    }
+    connect(m_foldMenu, &QMenu::aboutToShow, this, [this] {
+        const QList<QAction *> actions = m_foldMenu->actions();
+        for (int i = 0; i < m_items.size(); ++i) {
+            actions[i]->setChecked(m_items[i]->isChecked());
+            actions[i]->setIcon(QIcon(m_items[i]->iconPicture(m_items[i]->isChecked())));
+        }
+    });
+    connect(m_moreItem, &QPushButton::clicked, this,
+        [this] { m_foldMenu->popup(m_moreItem->mapToGlobal(QPoint(0, m_moreItem->height()))); });
+}
+
+int TopForm::leastLogoArea() const
+{
+    return std::min(LogoAreaWidth, m_versionLabel->geometry().right() + 1 + LogoGap);
+}
+
+QSize TopForm::minimumSizeHint() const
+{
+    return {leastLogoArea() + ItemWidth + GroupSpacing + SearchBoxLeastWidth, height()};
+}
+
+void TopForm::setMenuRightLimit(int x)
+{
+    if (x == m_menuRightLimit)
+        return;
+    m_menuRightLimit = x;
+    fitMenuRow();
+}
+
+// Narrower than the whole row, the empty part of the logo area gives way first, then the search field down to a
+// comfortable width, and then the items leave the row from its end for the fold button's menu; once they all
+// have, the field shortens further.
+void TopForm::fitMenuRow()
+{
+    if (!m_foldMenu)
+        return;
+    m_classifyBox->ensurePolished();
+    m_searchBtn->ensurePolished();
+    const int searchRest = m_classifyBox->sizeHint().width() + m_listBtn->width() + m_searchBtn->sizeHint().width();
+    const int leastField = std::max(SearchFieldFloor, SearchBoxLeastWidth - searchRest);
+    const int itemsEnd = std::min(width(), m_menuRightLimit);
+    const int count = int(m_items.size());
+    int margin = LogoAreaWidth;
+    int field = SearchFieldWidth;
+    const auto place = [&](int shown, int fieldAtLeast) {
+        const int row = rowWidth(shown + (shown < count ? 1 : 0));
+        const int beside = row + GroupSpacing + searchRest;
+        margin
+            = std::max(leastLogoArea(), std::min({LogoAreaWidth, width() - beside - SearchFieldWidth, itemsEnd - row}));
+        field = std::min(SearchFieldWidth, width() - margin - beside);
+        return margin + row <= itemsEnd && field >= fieldAtLeast;
+    };
+    int shown = count;
+    while (shown > 0 && !place(shown, SearchFieldComfort))
+        --shown;
+    if (shown == 0 && !place(0, SearchFieldComfort))
+        field = std::max(field, leastField);
+    for (int i = 0; i < count; ++i)
+        m_items[i]->setVisible(i < shown);
+    m_moreItem->setVisible(shown < count);
+    const QList<QAction *> actions = m_foldMenu->actions();
+    for (int i = 0; i < count; ++i)
+        actions[i]->setVisible(i >= shown);
+    layout()->setContentsMargins(margin, 0, 0, 0);
+    m_searchLineEdit->setFixedWidth(field);
+    layout()->activate();
+    m_searchList->resize(m_searchLineEdit->width() + m_listBtn->width() + 1, m_searchList->height());
+    placeSearchList(m_scroll);
 }
 
 TopForm::~TopForm()
@@ -162,16 +273,16 @@ void TopForm::buildForm()
     setMaximumHeight(76);
     auto *layout = new QHBoxLayout(this);
     layout->setObjectName(QStringLiteral("horizontalLayout"));
-    layout->setSpacing(32);
-    layout->setContentsMargins(480, 0, 0, 0);
+    layout->setSpacing(GroupSpacing);
+    layout->setContentsMargins(LogoAreaWidth, 0, 0, 0);
 
     auto *items = new QHBoxLayout;
     items->setObjectName(QStringLiteral("horizontalLayout_2"));
-    items->setSpacing(10);
+    items->setSpacing(ItemSpacing);
     for (const MenuRow &row : menuRows) {
         auto *item = new MenuItem(this);
         item->setObjectName(QString::fromLatin1(row.objectName));
-        item->setFixedSize(38, 48);
+        item->setFixedSize(ItemWidth, ItemHeight);
         item->setCheckable(row.checkable);
         const bool translated = row.type == MenuItem::Label || row.type == MenuItem::FlyLine;
         item->setText(translated ? tr(row.text) : QString::fromUtf8(row.text));
@@ -182,6 +293,15 @@ void TopForm::buildForm()
         items->addWidget(item);
         m_items << item;
     }
+    m_moreItem = new MenuItem(this);
+    m_moreItem->setObjectName(QStringLiteral("moreMenuItem"));
+    m_moreItem->setFixedSize(ItemWidth, ItemHeight);
+    m_moreItem->setIconPattern(QStringLiteral(":/imgs/top_form/more_icon_%1.png"));
+    m_moreItem->setToolTip(tr("更多"));
+    if (CKolFunction::loginInfo.language == 1)
+        m_moreItem->setText(tr("更多"));
+    m_moreItem->hide();
+    items->addWidget(m_moreItem);
     layout->addLayout(items);
 
     m_searchBoxWidget = new QWidget(this);
@@ -203,7 +323,7 @@ void TopForm::buildForm()
     m_classifyBox->addItems({tr("全部"), tr("元件"), tr("网络")});
     m_searchLineEdit = new QLineEdit(searchBox);
     m_searchLineEdit->setObjectName(QStringLiteral("searchLineEdit"));
-    m_searchLineEdit->setFixedSize(180, 26);
+    m_searchLineEdit->setFixedSize(SearchFieldWidth, 26);
     m_listBtn = new QPushButton(searchBox);
     m_listBtn->setObjectName(QStringLiteral("showOrHideSearchListBtn"));
     m_listBtn->setFixedSize(20, 26);
@@ -459,11 +579,14 @@ void TopForm::placeSearchList(int scroll)
 void TopForm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    m_scroll = 0;
+    fitMenuRow();
     placeSearchList(0);
 }
 
 void TopForm::hValueChangedSlot(int value)
 {
+    m_scroll = value;
     placeSearchList(value);
 }
 

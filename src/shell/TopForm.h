@@ -9,6 +9,7 @@ class MultimeterScreen;
 class PartsNetsSearchListWidget;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 // The bar across the top of the main window: the logo and version, the window drag, the search of the part
@@ -27,6 +28,12 @@ public:
     int drawingIndex() const { return m_drawingIndex; }
     // The result list floats over this widget, below the bar.
     void setSearchListParent(QWidget *parent);
+    // The menu row ends before this x, where the window's own buttons lie over the top of the bar; the search box
+    // sits lower and may pass beneath them.
+    void setMenuRightLimit(int x);
+
+    // As narrow as the logo, the version, the fold button and a shortened search box allow, in every language.
+    QSize minimumSizeHint() const override;
 
     MenuItem *menuItem(const QString &objectName) const;
     QLineEdit *searchLineEdit() const { return m_searchLineEdit; }
@@ -34,6 +41,9 @@ public:
     PartsNetsSearchListWidget *searchList() const { return m_searchList; }
     QPushButton *searchButton() const { return m_searchBtn; }
     QPushButton *listButton() const { return m_listBtn; }
+    // The items that do not fit the bar's width leave the row, from its end, for the menu of this button.
+    MenuItem *moreItem() const { return m_moreItem; }
+    QMenu *foldMenu() const { return m_foldMenu; }
 
     // The names the result list shows for the classify box's choice and the filter, in list order.
     static QStringList searchNames(
@@ -63,6 +73,9 @@ protected:
 
 private:
     void buildForm();
+    void buildFoldMenu();
+    void fitMenuRow();
+    int leastLogoArea() const;
     void connectMenuItems();
     void updateSearchList();
     void doCurrentTextChanged(const QString &text);
@@ -80,6 +93,10 @@ private:
     int m_drawingIndex = -1;
     QString m_searchFilter;
     QList<MenuItem *> m_items;
+    MenuItem *m_moreItem = nullptr;
+    QMenu *m_foldMenu = nullptr;
+    int m_menuRightLimit = QWIDGETSIZE_MAX;
+    int m_scroll = 0;
     QWidget *m_searchBoxWidget = nullptr;
     GradBgComboBox *m_classifyBox = nullptr;
     QLineEdit *m_searchLineEdit = nullptr;

@@ -523,6 +523,10 @@ TEST(Groups, TheGroupDialogsShowTheirTitlesWholeInEveryLanguage)
             // The window manager's title band keeps about a hundred pixels for its icon and buttons.
             EXPECT_GE(dialog->width(), QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()) + 100)
                 << translation << ' ' << qPrintable(dialog->windowTitle());
+            // Of one size, holding its whole form: the window manager then draws no resize strip along its foot.
+            EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << translation;
+            EXPECT_GE(dialog->height(), dialog->minimumSizeHint().height()) << translation;
+            EXPECT_GE(dialog->width(), dialog->minimumSizeHint().width()) << translation;
         }
         QCoreApplication::removeTranslator(&translator);
     }

@@ -359,6 +359,37 @@ TEST_F(FunArea, TheColumnShowsWholeButtonsAtEveryStop)
     }
 }
 
+// When the column grows shorter, the chosen function's button stays whole in its view, and the view stops at whole
+// buttons.
+TEST_F(FunArea, AShorterColumnKeepsTheChosenButtonInView)
+{
+    const struct
+    {
+        int chosen;
+        int height; // of the page, from a height at which the whole column shows
+    } rows[] = {{FunWiringHarness3D, 420}, {FunWiringHarness3D, 600}, {FunFaultLocation, 240}, {FunSchematic, 420}};
+    for (const auto &row : rows) {
+        FunAreaPage page(-1);
+        page.resize(800, 1400);
+        page.show();
+        QCoreApplication::processEvents();
+        auto *area = page.findChild<ScrollArea *>(QStringLiteral("funAreaBtnGroupScrollArea"));
+        ASSERT_TRUE(area);
+        QScrollBar *bar = area->verticalScrollBar();
+        PushButton *chosen = page.button(row.chosen);
+        ASSERT_TRUE(chosen && chosen->isVisibleTo(&page)) << row.chosen;
+        chosen->setChecked(true);
+        page.resize(800, row.height);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        ASSERT_GT(bar->maximum(), 0) << row.height;
+        const QRect placed(chosen->mapTo(area->viewport(), QPoint()), chosen->size());
+        EXPECT_TRUE(area->viewport()->rect().contains(placed))
+            << row.chosen << " at " << bar->value() << " of " << bar->maximum() << ", " << row.height;
+        EXPECT_EQ(bar->value() % bar->singleStep(), 0) << row.chosen << ", " << row.height;
+    }
+}
+
 // In English every caption of the function column stands whole at a size that reads: laid out at its button's
 // width as the caption is, a line ends only between words or at a soft hyphen and is no wider than the button, and
 // no caption is set below 11 pixels to get there.

@@ -357,6 +357,10 @@
 <context>
     <name>TopForm</name>
     <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
         <source>目录</source>
         <translation>Catalogue</translation>
     </message>

@@ -368,6 +368,10 @@
 <context>
     <name>TopForm</name>
     <message>
+        <source>更多</source>
+        <translation>更多</translation>
+    </message>
+    <message>
         <source>目录</source>
         <translation>目錄</translation>
     </message>

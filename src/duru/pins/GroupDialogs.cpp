@@ -13,15 +13,17 @@ constexpr int TitleBandExtras = 110;
 // A long group name in the rename dialog's title is cut by the window manager beyond this.
 constexpr int WidestDialog = 480;
 
-// Widens the dialog so that the window manager shows its title whole; the title band's font is bold.
+// Widens the dialog so that the window manager shows its title whole; the title band's font is bold. The dialog
+// keeps that one size: a form this small gains nothing from resizing, and a window manager draws its resize strip
+// and grips along the foot of a window that can be resized.
 void fitTitle(QDialog *dialog)
 {
     QFont font = dialog->font();
     font.setBold(true);
     const int wanted = QFontMetrics(font).horizontalAdvance(dialog->windowTitle()) + TitleBandExtras;
-    const int width = std::clamp(wanted, dialog->minimumSizeHint().width(), WidestDialog);
-    if (width > dialog->width())
-        dialog->resize(width, dialog->height());
+    const QSize form = dialog->sizeHint().expandedTo(dialog->minimumSizeHint());
+    const int width = std::max(form.width(), std::clamp(wanted, dialog->minimumSizeHint().width(), WidestDialog));
+    dialog->setFixedSize(width, form.height());
 }
 
 } // namespace

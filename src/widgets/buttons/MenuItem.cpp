@@ -3,6 +3,7 @@
 #include "core/LoginInfo.h"
 #include "core/Preferences.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -56,19 +57,40 @@ MenuItem::MenuItem(QWidget *parent) : QPushButton(parent)
                 dark ? QStringLiteral("0") : QStringLiteral("255")));
 }
 
+void MenuItem::makeIconLabel()
+{
+    m_iconLabel = new QLabel(this);
+    m_iconLabel->setGeometry(7, CKolFunction::loginInfo.language == 1 ? 8 : 16, 24, 24);
+}
+
 void MenuItem::setType(int type)
 {
     m_type = type;
-    m_iconLabel = new QLabel(this);
-    m_iconLabel->setGeometry(7, CKolFunction::loginInfo.language == 1 ? 8 : 16, 24, 24);
+    m_iconPattern = type >= 0 && type < int(std::size(icons)) ? QString::fromLatin1(icons[type]) : QString();
+    makeIconLabel();
     updateIcon(isChecked());
+}
+
+void MenuItem::setIconPattern(const QString &pattern)
+{
+    m_iconPattern = pattern;
+    if (!m_iconLabel)
+        makeIconLabel();
+    updateIcon(isChecked());
+}
+
+QPixmap MenuItem::iconPicture(bool highlighted) const
+{
+    if (m_iconPattern.isEmpty())
+        return {};
+    return QPixmap(m_iconPattern.arg(stateWord(highlighted, false)));
 }
 
 void MenuItem::updateIcon(bool highlighted)
 {
-    if (!m_iconLabel || m_type < 0 || m_type >= int(std::size(icons)))
+    if (!m_iconLabel || m_iconPattern.isEmpty())
         return;
-    m_iconLabel->setPixmap(QPixmap(QString::fromLatin1(icons[m_type]).arg(stateWord(highlighted, isChecked()))));
+    m_iconLabel->setPixmap(QPixmap(m_iconPattern.arg(stateWord(highlighted, isChecked()))));
 }
 
 void MenuItem::mousePressEvent(QMouseEvent *event)
@@ -81,6 +103,17 @@ void MenuItem::mouseMoveEvent(QMouseEvent *event)
 {
     QPushButton::mouseMoveEvent(event);
     event->accept();
+}
+
+// Return and Enter press a focused item: in the main window Space switches the show mode of the drawing tab.
+void MenuItem::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void MenuItem::enterEvent(QEnterEvent *event)

@@ -34,18 +34,27 @@ public:
 
     void setType(int type);
     int type() const { return m_type; }
+    // An item outside the types: its icon, a path whose %1 takes the state word, as the types' icons do.
+    void setIconPattern(const QString &pattern);
     // The highlighted or the plain icon, whatever the checked state.
     void updateIcon(bool highlighted);
+    // The picture of that look as it reads on a plain ground, such as a menu's, rather than on the item's own
+    // checked ground.
+    QPixmap iconPicture(bool highlighted) const;
 
     QLabel *iconLabel() const { return m_iconLabel; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
+    void makeIconLabel();
+
     int m_type = -1;
+    QString m_iconPattern;
     QLabel *m_iconLabel = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ShellDisplay.h"
 #include "support/Eventually.h"
+#include "support/ModalBoxAnswerer.h"
 
 #include "account/PersonalCenterPage.h"
 #include "boardview/pages/PcbPage.h"
@@ -17,11 +18,13 @@
 #include "schematic/pdf/PdfDocumentView.h"
 #include "shell/FunAreaPage.h"
 #include "shell/MainWidget.h"
+#include "shell/TopForm.h"
 #include "shell/toolbar/HoveringToolBarNew.h"
 #include "widgets/FunArea.h"
 #include "widgets/ScrollArea.h"
 #include "widgets/SearchBox.h"
 #include "widgets/SplashScreen.h"
+#include "widgets/buttons/MenuItem.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/buttons/TabButton.h"
 
@@ -34,6 +37,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QOpenGLWidget>
 #include <QScreen>
 #include <QScrollBar>
@@ -44,6 +48,8 @@
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+#include <functional>
 
 namespace {
 
@@ -605,9 +611,9 @@ TEST_F(MainWindowDisplay, AtTheLeastSizeEveryButtonOfTheBarIsWithinReach)
     expectWithinReach(Form::OneRow, globalRect(g_currentBoardView), "board, wide");
 }
 
-// At the window's least size, a vehicle board open, the top bar's buttons run past its right end and the zone
-// buttons below their column: each shows its bar without the pointer over it, and the wheel brings the last
-// button wholly into view. The catalogue's buttons keep their whole captions.
+// At the window's least size, a vehicle board open, the zone buttons run below their column: it shows its bar
+// without the pointer over it, and the wheel brings the last button wholly into view. The catalogue's buttons keep
+// their whole captions.
 TEST_F(MainWindowDisplay, AtTheLeastSizeEveryControlIsWholeOrReachable)
 {
     useVehicleEdition();
@@ -627,7 +633,7 @@ TEST_F(MainWindowDisplay, AtTheLeastSizeEveryControlIsWholeOrReachable)
         {
             const char *area;
             const char *last;
-        } rows[] = {{"topFormScrollArea", "searchBtn"}, {"btnScrollArea", "maintenanceManualBtn"}};
+        } rows[] = {{"btnScrollArea", "maintenanceManualBtn"}};
         for (const auto &row : rows) {
             auto *area = window->findChild<ScrollArea *>(QLatin1String(row.area));
             ASSERT_TRUE(area) << row.area;
@@ -635,8 +641,7 @@ TEST_F(MainWindowDisplay, AtTheLeastSizeEveryControlIsWholeOrReachable)
             EXPECT_TRUE(area->overlay()->isVisible()) << row.area << " " << language;
             auto *last = window->findChild<QWidget *>(QLatin1String(row.last));
             ASSERT_TRUE(last) << row.last;
-            EXPECT_GE(area->viewport()->width(), row.area == std::string_view("btnScrollArea") ? 28 : 0)
-                << "the zone buttons are not narrowed";
+            EXPECT_GE(area->viewport()->width(), 28) << "the zone buttons are not narrowed";
             // Wholly in the area's view along the row.
             const auto inView = [&] {
                 const QRect placed(last->mapTo(area->viewport(), QPoint(0, 0)), last->size());
@@ -784,6 +789,148 @@ TEST_F(MainWindowDisplay, AtTheLeastSizeThePersonalCentreIsWholeOrScrollsAndNoPa
                 EXPECT_EQ(cutControls(page).join(u'|').toStdString(), "") << where;
                 EXPECT_EQ(overlappingControls(page).join(u'|').toStdString(), "") << where;
             }
+            window.reset();
+        }
+    }
+    useLanguage(1);
+}
+
+// Maximised, the top bar shows every item in its row. At the window's least width, a board open, in both editions
+// and languages, each item is either whole in the row, clear of the window's own buttons, or an entry of the fold
+// button's menu, with the item's caption and checked state, which acts as a click on the item does. The search box
+// stays whole in the bar, and the fold button takes the keyboard too.
+TEST_F(MainWindowDisplay, AtTheLeastWidthEveryTopBarItemIsInTheRowOrInItsFold)
+{
+    for (const bool vehicle : {false, true}) {
+        if (vehicle)
+            useVehicleEdition();
+        for (const int language : {1, 0}) {
+            ASSERT_NO_FATAL_FAILURE(
+                showBoardInLanguage(language, vehicle ? QStringLiteral("IDS_TSL_MODEL3_motherboard_PCB") : FirstBoard));
+            const std::string where
+                = std::string(vehicle ? "vehicle" : "phone") + " language " + std::to_string(language);
+            TopForm *top = window->topForm();
+            window->showMaximized();
+            ASSERT_EVENTUALLY(window->windowState() == Qt::WindowMaximized);
+            settle();
+            EXPECT_TRUE(top->moreItem()->isHidden()) << where;
+            for (QAction *action : top->foldMenu()->actions()) {
+                EXPECT_TRUE(top->menuItem(action->objectName())->isVisible())
+                    << where << " " << action->objectName().toStdString();
+                EXPECT_FALSE(action->isVisible()) << where;
+            }
+
+            window->showNormal();
+            ASSERT_EVENTUALLY(window->windowState() == Qt::WindowNoState);
+            ASSERT_NO_FATAL_FAILURE(narrowToLeastSize());
+            Display::screenshot(QStringLiteral("least-width-top-bar-%1-%2").arg(vehicle).arg(language));
+            const int number = drawingNumber(vehicle ? QStringLiteral("IDS_TSL_MODEL3_motherboard_PCB") : FirstBoard);
+            DrawingInfo &drawing = CKolFunction::nodeInfos[size_t(number)];
+            auto *catalogue = window->findChild<QWidget *>(QStringLiteral("leftWidget"));
+            bool &notesHidden = vehicle ? g_hideFaultRemarkItemsCar : g_hideFaultRemarkItems;
+            bool notesHiddenBefore = false;
+            const bool flyLines = drawing.flyLinesShown;
+            const auto transform = [] { return g_currentBoardView->transform().m11(); };
+            int zoomBefore = 0;
+            qreal transformBefore = 0;
+            const struct
+            {
+                const char *item;
+                std::function<bool()> done; // what the click did, read after it; none where it leaves no mark here
+            } rows[] = {
+                {"contentsMenuItem", [&] { return catalogue->isHidden(); }},
+                {"labelMenultem", [&] { return notesHidden != notesHiddenBefore; }},
+                {"notesMenuItem", {}},
+                {"voltMenuItem", {}},
+                {"resisMenuItem", {}},
+                {"fullViewMenuItem", [&] { return drawing.zoomLevel == 0; }},
+                {"mirrorMenuItem", [&] { return transform() * transformBefore < 0; }},
+                {"zoomPlusMenuItem", [&] { return drawing.zoomLevel == zoomBefore + 1; }},
+                {"zoomMinusMenuItem", [&] { return drawing.zoomLevel == zoomBefore - 1; }},
+                {"flyLineMenuItem", [&] { return drawing.flyLinesShown != flyLines; }},
+                {"dScreenMenuItem", {}},
+                {"paintMenuItem", {}},
+                {"setupMenuItem", {}},
+            };
+            ASSERT_EQ(std::size(rows), top->foldMenu()->actions().size());
+            const QRect inWindow = window->rect();
+            int folded = 0;
+            for (const auto &row : rows) {
+                const std::string what = where + " " + row.item;
+                MenuItem *item = top->menuItem(QString::fromLatin1(row.item));
+                ASSERT_TRUE(item) << what;
+                QAction *entry = top->foldMenu()->findChild<QAction *>(QString::fromLatin1(row.item));
+                ASSERT_TRUE(entry) << what;
+                const QRect placed(item->mapTo(window.get(), QPoint(0, 0)), item->size());
+                if (item->isVisible()) {
+                    EXPECT_FALSE(entry->isVisible()) << what;
+                    EXPECT_TRUE(inWindow.contains(placed)) << what;
+                    EXPECT_FALSE(placed.intersects(windowButtons())) << what;
+                    continue;
+                }
+                ++folded;
+                EXPECT_TRUE(entry->isVisible()) << what;
+                EXPECT_EQ(entry->text(), item->toolTip()) << what;
+                EXPECT_FALSE(entry->text().isEmpty()) << what;
+                QSignalSpy clicks(item, &QAbstractButton::clicked);
+                const bool wasChecked = item->isChecked();
+                zoomBefore = drawing.zoomLevel;
+                transformBefore = transform();
+                notesHiddenBefore = notesHidden;
+                QTest::mouseClick(top->moreItem(), Qt::LeftButton);
+                ASSERT_EVENTUALLY(top->foldMenu()->isVisible()) << what;
+                EXPECT_FALSE(entry->icon().isNull()) << what;
+                EXPECT_EQ(entry->isChecked(), wasChecked) << what;
+                // The projection starts the resistance page's measuring, where the tab has made that page, which
+                // asks for its meter; the settings item opens its dialog.
+                const bool setup = std::string_view(row.item) == "setupMenuItem";
+                const bool measures = std::string_view(row.item) == "notesMenuItem"
+                    && window->funAreaPage(1)->madePage(FunResistanceAnalysis);
+                ModalBoxAnswerer boxes;
+                if (setup)
+                    boxes.reject();
+                if (measures)
+                    boxes.accept();
+                QTest::mouseClick(top->foldMenu(), Qt::LeftButton, {}, top->foldMenu()->actionGeometry(entry).center());
+                ASSERT_EVENTUALLY(clicks.size() == 1) << what;
+                EXPECT_FALSE(top->foldMenu()->isVisible()) << what;
+                EXPECT_EQ(item->isChecked(), item->isCheckable() ? !wasChecked : false) << what;
+                if (row.done) {
+                    EXPECT_TRUE(row.done()) << what;
+                }
+                if (setup || measures) {
+                    ASSERT_EVENTUALLY(boxes.boxes().size() == 1) << what;
+                    EXPECT_EQ(boxes.boxes().first().className,
+                        setup ? QStringLiteral("SettingsDialog") : QStringLiteral("MsgBox"))
+                        << what;
+                }
+                settle();
+            }
+            EXPECT_GT(folded, 0) << where;
+            for (const char *name :
+                {"moreMenuItem", "searchClasscifyComboBox", "searchLineEdit", "showOrHideSearchListBtn", "searchBtn"}) {
+                auto *control = top->findChild<QWidget *>(QLatin1String(name));
+                ASSERT_TRUE(control) << name;
+                EXPECT_TRUE(control->isVisible()) << where << " " << name;
+                const QRect placed(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+                EXPECT_TRUE(inWindow.contains(placed)) << where << " " << name;
+                EXPECT_FALSE(placed.intersects(windowButtons())) << where << " " << name;
+            }
+            EXPECT_GE(top->searchLineEdit()->width(), 60) << where;
+            // The keyboard reaches the fold: Return on the focused fold button opens its menu (Space is the window's,
+            // for the show mode), and the arrow keys and Return choose in it.
+            EXPECT_TRUE(top->moreItem()->focusPolicy() & Qt::TabFocus) << where;
+            ASSERT_TRUE(Display::activate(window.get()));
+            top->moreItem()->setFocus(Qt::TabFocusReason);
+            ASSERT_EVENTUALLY(top->moreItem()->hasFocus()) << where;
+            QTest::keyClick(top->moreItem(), Qt::Key_Return);
+            ASSERT_EVENTUALLY(top->foldMenu()->isVisible()) << where;
+            QTest::keyClick(top->foldMenu(), Qt::Key_Down);
+            ASSERT_TRUE(top->foldMenu()->activeAction()) << where;
+            QSignalSpy chosen(top->menuItem(top->foldMenu()->activeAction()->objectName()), &QAbstractButton::clicked);
+            Display::screenshot(QStringLiteral("least-width-top-bar-fold-%1-%2").arg(vehicle).arg(language));
+            QTest::keyClick(top->foldMenu(), Qt::Key_Return);
+            EXPECT_EVENTUALLY(chosen.size() == 1);
             window.reset();
         }
     }

@@ -7,6 +7,7 @@
 #include "core/base/Log.h"
 #include "platform/AppFolder.h"
 #include "server/rest/CKolServer.h"
+#include "server/rest/Http.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,6 +85,9 @@ void StandinFixture::TearDown()
     }
     if (server)
         server->stop();
+    // A request the test left running in the background still logs as it ends: it ends before the log's
+    // sender goes, and before the next test's server takes its place.
+    Http::backgroundPool()->waitForDone();
     debug.reset();
     log.reset();
 }

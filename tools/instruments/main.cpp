@@ -131,11 +131,12 @@ int main(int argc, char **argv)
         "DIR/control):\n"
         "  plug NAME, unplug NAME: plugs in or pulls a serial link (NAME as after \"tty\").\n"
         "  drop WIFI, rejoin WIFI: a Wi-Fi instrument (YORVENT-SIM01, PELLAN-SIM01, TARVOSK-SIM01) leaves the "
-        "network, its connection ends and it takes no other; then it is back and can be connected again.\n"
+        "network: the responder says its goodbye, its connection ends and it takes no other; then it is back, "
+        "announced again, and can be connected again.\n"
         "  flood NAME COUNT [PER_SECOND]: sends COUNT readings, 200 a second unless given, as long as the line "
         "takes them: a meter (PELLAN, NUVELL, PELLAN-SIM01, BLUE) its readings, for the projection screen while "
-        "that is open, and a supply (SUPPLY, DOVRAN, TARVOSK-SIM01, and PELLAN or NUVELL during a capture) its "
-        "records; COUNT 0 ends a flood.\n"
+        "that is open, and a supply (SUPPLY, DOVRAN, TARVOSK-SIM01, and a meter during a capture) its records; "
+        "COUNT 0 ends a flood.\n"
         "  slow NAME MS: the chip programmer WESTRA or YORVENT waits MS before each piece of a read, each chunk "
         "of a write and the end of a write, so that a read or write can be pulled midway; 0 makes it fast again.\n"
         "A port that is taken is not used: the instruments listen on a free one, write that into the settings "
@@ -363,6 +364,8 @@ int main(int argc, char **argv)
     TcpInstrument &wifiMeterLink = *wifiLinks[1];
     TcpInstrument &wifiSupplyLink = *wifiLinks[2];
     CurrentSupply wifiSupply(wifiSupplyLink, {});
+    // The Wi-Fi meter is a supply of the boot-up page as well, as the serial meters are.
+    CurrentSupply wifiMeterSupply(wifiMeterLink, {});
     // The Wi-Fi bus box answers a detection with the binary scan reply, the one the signal page reads over TCP.
     BusBoxInstrument wifiBox(wifiBoxLink);
     wifiBox.binaryScan = true;
@@ -378,11 +381,15 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "klv_instruments: no loopback port is free for the Wi-Fi instruments\n";
         return 1;
     }
+    const auto wifiService = [](const QString &name, const TcpInstrument &wifiLink) {
+        const QByteArray instance = name.toLatin1();
+        return MdnsResponder::Service {instance, instance.toLower() + ".local", wifiLink.address(), wifiLink.port()};
+    };
     QMap<QString, TcpInstrument *> wifiByName;
     for (const auto &wifiLink : wifiLinks) {
         const char *name = wifiNames[wifiByName.size()];
         wifiByName.insert(QLatin1String(name), wifiLink.get());
-        responder->addService({name, QByteArray(name).toLower() + ".local", wifiLink->address(), wifiLink->port()});
+        responder->addService(wifiService(name, *wifiLink));
         out << name << " on " << wifiLink->address().toString() << ":" << wifiLink->port() << "\n";
     }
     out << "Wi-Fi instruments on 127.0.0.1:" << wifiBoxLink.port()
@@ -434,7 +441,9 @@ int main(int argc, char **argv)
     const auto wifiFree = [](TcpInstrument *wifiLink) {
         return [wifiLink] { return wifiLink->connected() && wifiLink->unsent() < 4096; };
     };
-    floodable.insert(QStringLiteral("PELLAN-SIM01"), {[&] { wifiMeter.sendNextReading(); }, wifiFree(&wifiMeterLink)});
+    floodable.insert(QStringLiteral("PELLAN-SIM01"),
+        {[&] { wifiMeterSupply.streaming() ? wifiMeterSupply.sendRecords(1) : wifiMeter.sendNextReading(); },
+            wifiFree(&wifiMeterLink)});
     floodable.insert(QStringLiteral("TARVOSK-SIM01"), {[&] { wifiSupply.sendRecords(1); }, wifiFree(&wifiSupplyLink)});
     if (adapter) {
         floodable.insert(QStringLiteral("BLUE"),
@@ -471,9 +480,13 @@ int main(int argc, char **argv)
             }
         } else if (verb == QLatin1String("drop") && wifiLink && words.size() == 2) {
             wifiLink->leaveNetwork();
+            responder->removeService(name.toLatin1());
             out << name << " has left the network (its connection is dropped)\n";
         } else if (verb == QLatin1String("rejoin") && wifiLink && words.size() == 2) {
-            out << name << (wifiLink->rejoinNetwork() ? " is back on the network\n" : " cannot rejoin the network\n");
+            const bool back = wifiLink->rejoinNetwork();
+            if (back)
+                responder->addService(wifiService(name, *wifiLink));
+            out << name << (back ? " is back on the network\n" : " cannot rejoin the network\n");
         } else if (verb == QLatin1String("flood") && floodable.contains(name) && numbers
             && (values.size() == 1 || values.size() == 2)) {
             std::unique_ptr<Flood> &flood = floods[name];

@@ -363,9 +363,15 @@ int main(int argc, char **argv)
     TcpInstrument &wifiBoxLink = *wifiLinks[0];
     TcpInstrument &wifiMeterLink = *wifiLinks[1];
     TcpInstrument &wifiSupplyLink = *wifiLinks[2];
-    CurrentSupply wifiSupply(wifiSupplyLink, {});
+    // A Wi-Fi supply's stream ends with its connection, as a serial one's ends when its line is no longer read.
+    const auto wifiStream = [](TcpInstrument &wifiLink) {
+        CurrentSupply::Settings stream;
+        stream.lineFree = [&wifiLink] { return wifiLink.connected(); };
+        return stream;
+    };
+    CurrentSupply wifiSupply(wifiSupplyLink, wifiStream(wifiSupplyLink));
     // The Wi-Fi meter is a supply of the boot-up page as well, as the serial meters are.
-    CurrentSupply wifiMeterSupply(wifiMeterLink, {});
+    CurrentSupply wifiMeterSupply(wifiMeterLink, wifiStream(wifiMeterLink));
     // The Wi-Fi bus box answers a detection with the binary scan reply, the one the signal page reads over TCP.
     BusBoxInstrument wifiBox(wifiBoxLink);
     wifiBox.binaryScan = true;

@@ -101,8 +101,13 @@ void CurrentSupply::tick()
         stop();
         return;
     }
+    sendRecords(m_settings.recordsPerTick);
+}
+
+void CurrentSupply::sendRecords(int count)
+{
     QByteArray burst;
-    for (int i = 0; i < m_settings.recordsPerTick; ++i) {
+    for (int i = 0; i < count; ++i) {
         const double seconds = double(m_sent) * m_settings.tickMs / 1000.0 / m_settings.recordsPerTick;
         QByteArray one
             = SupplyRecords::record(m_settings.records, m_settings.profile.volts, m_settings.profile.current(seconds));

@@ -63,6 +63,8 @@ public:
     int recordsSent() const { return m_sent; }
     void start();
     void stop();
+    // Records sent at once, as in a tick of the stream; also while no capture runs.
+    void sendRecords(int count);
 
 private:
     void tick();

@@ -82,11 +82,66 @@ void ChipProgrammer::pressButton(bool write)
 
 void ChipProgrammer::sendInPieces(const QByteArray &bytes, int pieces)
 {
+    // A slow chip is read an eighth at a time.
+    if (m_settings.chunkDelayMs > 0)
+        pieces = std::max(pieces, 8);
+    const int gap = std::max(m_settings.pieceGapMs, m_settings.chunkDelayMs);
     const qsizetype size = (bytes.size() + pieces - 1) / std::max(1, pieces);
+    const int exchange = m_exchange;
     for (qsizetype at = 0, n = 0; at < bytes.size(); at += size, ++n) {
         const QByteArray piece = bytes.mid(at, size);
-        QTimer::singleShot(int(n) * m_settings.pieceGapMs, this, [this, piece] { emit send(piece); });
+        QTimer::singleShot(int(n) * gap, this, [this, piece, exchange] {
+            if (exchange == m_exchange)
+                emit send(piece);
+        });
     }
+}
+
+void ChipProgrammer::sendLater(const QByteArray &bytes, const std::function<void()> &then)
+{
+    if (m_settings.chunkDelayMs <= 0) {
+        emit send(bytes);
+        if (then)
+            then();
+        return;
+    }
+    const int exchange = m_exchange;
+    QTimer::singleShot(m_settings.chunkDelayMs, this, [this, bytes, then, exchange] {
+        if (exchange != m_exchange)
+            return;
+        emit send(bytes);
+        if (then)
+            then();
+    });
+}
+
+void ChipProgrammer::sendDump(qsizetype from)
+{
+    for (qsizetype at = from; at < m_chargeChip.size(); at += m_settings.dumpPiece) {
+        if (m_settings.unplugAfter >= 0 && at >= m_settings.unplugAfter) {
+            m_settings.unplugAfter = -1;
+            emit restart(m_settings.unplugMs);
+            return;
+        }
+        if (m_settings.chunkDelayMs > 0 && at > from) {
+            const int exchange = m_exchange;
+            QTimer::singleShot(m_settings.chunkDelayMs, this, [this, at, exchange] {
+                if (exchange == m_exchange)
+                    sendDump(at);
+            });
+            return;
+        }
+        emit send(m_chargeChip.mid(at, m_settings.dumpPiece));
+    }
+}
+
+void ChipProgrammer::reset()
+{
+    ++m_exchange;
+    m_idle.stop();
+    m_buffer.clear();
+    m_incoming.clear();
+    m_expect = Expect::Words;
 }
 
 void ChipProgrammer::receive(const QByteArray &bytes)
@@ -131,14 +186,7 @@ bool ChipProgrammer::takeWord()
     } else if (word == "KOL_check_charge_chip") {
         emit send(m_settings.chargeChipPresent ? "KOL_find_charge_chip" : "KOL_none_charge_chip");
     } else if (word == "KOL_charge_chip_read_dump") {
-        for (qsizetype at = 0; at < m_chargeChip.size(); at += m_settings.dumpPiece) {
-            if (m_settings.unplugAfter >= 0 && at >= m_settings.unplugAfter) {
-                m_settings.unplugAfter = -1;
-                emit restart(m_settings.unplugMs);
-                return true;
-            }
-            emit send(m_chargeChip.mid(at, m_settings.dumpPiece));
-        }
+        sendDump(0);
     } else if (word == "KOL_charge_chip_read_verify") {
         const quint16 crc = crc16Modbus(m_chargeChip) + (m_settings.wrongReadCrc ? 1 : 0);
         emit send("KOL_charge_chip_read_verify:" + QByteArray::number(crc));
@@ -163,7 +211,7 @@ bool ChipProgrammer::takeWord()
             emit send("KOL_tip1_chip");
         }
     } else if (word == "KOL_write_end") {
-        emit send(m_settings.failWrite ? "KOL_write_fail" : "KOL_write_success");
+        sendLater(m_settings.failWrite ? "KOL_write_fail" : "KOL_write_success");
     }
     return true;
 }
@@ -179,7 +227,7 @@ void ChipProgrammer::takeData()
         if (!m_settings.failWrite)
             m_baseband = m_incoming;
         m_expect = Expect::Words;
-        emit send("KOL_write_end");
+        sendLater("KOL_write_end");
         return;
     }
     const qsizetype wanted = std::min<qsizetype>(1024, ChargeChipSize - m_written.size()) - m_incoming.size();
@@ -202,8 +250,9 @@ void ChipProgrammer::takeData()
         finishChargeWrite();
         return;
     }
-    emit send("KOL_charge_chip_data_ok");
-    m_idle.start(NoChunkIdleMs);
+    // The wait for the next chunk begins once this one is acknowledged.
+    m_idle.stop();
+    sendLater("KOL_charge_chip_data_ok", [this] { m_idle.start(NoChunkIdleMs); });
 }
 
 void ChipProgrammer::finishChargeWrite()
@@ -217,7 +266,7 @@ void ChipProgrammer::finishChargeWrite()
         return;
     }
     m_chargeChip.replace(0, m_written.size(), m_written);
-    emit send("KOL_charge_write_success");
+    sendLater("KOL_charge_write_success");
 }
 
 PortTester::PortTester(Settings settings, QObject *parent)

@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QTimer>
 
+#include <functional>
+
 // A chip programmer (WESTRA) or boot tool (YORVENT) with a phone's chips in its sockets: the baseband EEPROM of
 // 1024 bytes, read and written over I2C, and the charge controller's SPI flash of a mebibyte, dumped, written
 // in the chunks it asks for and checked by CRC-16/MODBUS. Its identity, version and boot loader are those of a
@@ -39,6 +41,9 @@ public:
         // negative), and goes back in after unplugMs.
         qint64 unplugAfter = -1;
         int unplugMs = 300;
+        // A slow chip: each piece of a read, each chunk of a write and the end of a write wait this long, so
+        // that an exchange can be cut off midway (0: as fast as the line).
+        int chunkDelayMs = 0;
     };
 
     explicit ChipProgrammer(Settings settings, QObject *parent = nullptr);
@@ -55,6 +60,8 @@ public:
     // The instrument's own buttons and its keep-alive.
     void pressButton(bool write);
     void heartbeat() { emit send("KOL_charge_chip_heartbeat"); }
+    // Pulled out: what was under way is forgotten, as the instrument loses power with its cable.
+    void reset();
 
     static quint16 crc16Modbus(const QByteArray &data);
     // A recognisable image: every byte differs from its neighbours, no run of 0xFF.
@@ -70,6 +77,9 @@ private:
     void takeData();
     void finishChargeWrite();
     void sendInPieces(const QByteArray &bytes, int pieces);
+    void sendDump(qsizetype from);
+    // Sends now, or after the chunk delay unless the exchange was reset meanwhile.
+    void sendLater(const QByteArray &bytes, const std::function<void()> &then = {});
 
     Settings m_settings;
     TextInstrument m_text;
@@ -81,6 +91,7 @@ private:
     QByteArray m_written;
     QTimer m_idle;
     QList<QByteArray> m_words;
+    int m_exchange = 0; // counts resets, so that what a slow chip would still send after one is dropped
 };
 
 // The charge-port tester FENNIK with a phone in its port: it takes the standards command of the page, answers
@@ -136,6 +147,8 @@ public:
     {
         QObject::connect(&port, &PtyPort::received, &instrument, &Instrument::receive);
         QObject::connect(&instrument, &Instrument::send, &port, &PtyPort::write);
+        if constexpr (requires(Instrument & i) { i.reset(); })
+            QObject::connect(&port, &PtyPort::unplugged, &instrument, [this] { instrument.reset(); });
         QObject::connect(&instrument, &Instrument::restart, &port, [this](int milliseconds) {
             port.unplug();
             QTimer::singleShot(milliseconds, &port, [this] { port.plug(); });

@@ -39,8 +39,15 @@ void MeterInstrument::probe(Probes probes)
 
 void MeterInstrument::sendProbedReading()
 {
+    if (!m_measuring || (m_probes.lineFree && !m_probes.lineFree()))
+        return;
+    sendNextReading();
+}
+
+void MeterInstrument::sendNextReading()
+{
     const QList<QByteArray> &values = m_voltage ? m_probes.voltages : m_probes.resistances;
-    if (!m_measuring || values.isEmpty() || (m_probes.lineFree && !m_probes.lineFree()))
+    if (values.isEmpty())
         return;
     const QByteArray value = values[m_nextReading[m_voltage]++ % values.size()];
     if (m_screen)

@@ -52,6 +52,9 @@ public:
     // A reading for the projection screen: {"type":"screen_r","value":...}.
     void sendScreenReading(const QByteArray &value);
     void pressKey();
+    // The next of its probes' readings of the mode it is in, for the tables or the open screen; also while
+    // it is not asked to measure.
+    void sendNextReading();
 
 private:
     void take(const QByteArray &text);

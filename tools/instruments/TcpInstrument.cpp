@@ -7,9 +7,15 @@ const QByteArray Header = QByteArray::fromHex("12660A00000000");
 }
 
 TcpInstrument::TcpInstrument(const TextInstrument::Settings &settings, quint16 port, QObject *parent)
-    : QObject(parent), m_instrument(settings)
+    : TcpInstrument(settings, QHostAddress(QHostAddress::LocalHost), port, parent)
+{ }
+
+TcpInstrument::TcpInstrument(
+    const TextInstrument::Settings &settings, const QHostAddress &address, quint16 port, QObject *parent)
+    : QObject(parent), m_address(address), m_instrument(settings)
 {
-    m_server.listen(QHostAddress::LocalHost, port);
+    m_server.listen(address, port);
+    m_port = m_server.serverPort();
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {
             delete m_client;
@@ -31,6 +37,31 @@ void TcpInstrument::hangUp()
 {
     if (m_client)
         m_client->disconnectFromHost();
+}
+
+bool TcpInstrument::connected() const
+{
+    return m_client && m_client->state() == QAbstractSocket::ConnectedState;
+}
+
+qint64 TcpInstrument::unsent() const
+{
+    return m_client ? m_client->bytesToWrite() : 0;
+}
+
+void TcpInstrument::leaveNetwork()
+{
+    m_server.close();
+    if (m_client) {
+        m_client->abort();
+        m_client->deleteLater();
+        m_client = nullptr;
+    }
+}
+
+bool TcpInstrument::rejoinNetwork()
+{
+    return m_server.isListening() || (m_port != 0 && m_server.listen(m_address, m_port));
 }
 
 void TcpInstrument::take()

@@ -6,6 +6,7 @@
 #include "BootInstruments.h"
 #include "ChipInstruments.h"
 #include "ControlLine.h"
+#include "Flood.h"
 #include "MdnsResponder.h"
 #include "MeterInstruments.h"
 #include "PortList.h"
@@ -25,6 +26,8 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
+#include <map>
 #include <memory>
 #include <unistd.h>
 
@@ -117,14 +120,25 @@ int main(int argc, char **argv)
         "its meter QUARDEL-01; once connected it sends a reading a second.\n"
         "  Wi-Fi instruments YORVENT-SIM01 (signal page), PELLAN-SIM01 (resistance page, whose probes read as the "
         "serial meters' once it has a mode) and TARVOSK-SIM01 (boot-up "
-        "page): one TCP port on 127.0.0.1 (--tcp-port), announced by the multicast DNS responder on 127.0.0.1 "
-        "(--mdns-port); both are written into the program's settings.\n"
+        "page): each on a loopback address of its own (127.0.0.1, .2 and .3) at one TCP port (--tcp-port), "
+        "announced by the multicast DNS responder on 127.0.0.1 (--mdns-port); both are written into the program's "
+        "settings.\n"
         "Every one on a serial link but the stations and the Bluetooth adapter has a Wi-Fi radio module, which a "
         "page's Wi-Fi set-up talks to: it sees "
         "the networks bench-lab, bench-guest and bench-far and joins only bench-lab, with the password "
         "\"solder-flux\"; any other network or password fails to join.\n"
-        "A line \"plug NAME\" or \"unplug NAME\" written into the FIFO \"control\" in --folder plugs in or "
-        "pulls a serial link while the program runs (NAME as after \"tty\": echo unplug PELLAN > DIR/control).\n"
+        "Lines written into the FIFO \"control\" in --folder act while the program runs (echo unplug PELLAN > "
+        "DIR/control):\n"
+        "  plug NAME, unplug NAME: plugs in or pulls a serial link (NAME as after \"tty\").\n"
+        "  drop WIFI, rejoin WIFI: a Wi-Fi instrument (YORVENT-SIM01, PELLAN-SIM01, TARVOSK-SIM01) leaves the "
+        "network: the responder says its goodbye, its connection ends and it takes no other; then it is back, "
+        "announced again, and can be connected again.\n"
+        "  flood NAME COUNT [PER_SECOND]: sends COUNT readings, 200 a second unless given, as long as the line "
+        "takes them: a meter (PELLAN, NUVELL, PELLAN-SIM01, BLUE) its readings, for the projection screen while "
+        "that is open, and a supply (SUPPLY, DOVRAN, TARVOSK-SIM01, and a meter during a capture) its records; "
+        "COUNT 0 ends a flood.\n"
+        "  slow NAME MS: the chip programmer WESTRA or YORVENT waits MS before each piece of a read, each chunk "
+        "of a write and the end of a write, so that a read or write can be pulled midway; 0 makes it fast again.\n"
         "A port that is taken is not used: the instruments listen on a free one, write that into the settings "
         "and say so."));
     parser.addHelpOption();
@@ -253,10 +267,14 @@ int main(int argc, char **argv)
     auto *halbern = static_cast<BusBoxInstrument *>(serial[2].get());
     // The meters that the boot-up page also takes as supplies stream records when asked. Set to measure,
     // their probes read values across the range of the sample's references, a second apart.
+    // The supplies by the name after "tty", for a flood of records.
+    QMap<QString, CurrentSupply *> supplyOf;
     for (MeterInstrument *meter : {pellan, nuvell}) {
         CurrentSupply::Settings stream;
         stream.lineFree = lineFree(meter->serial().port());
         boot.push_back(std::make_unique<CurrentSupply>(meter->instrument(), stream));
+        supplyOf.insert(QFileInfo(meter->serial().port().linkPath()).fileName().mid(3),
+            static_cast<CurrentSupply *>(boot.back().get()));
         meter->probe({.resistances = {"0.350", "0.550", "0.750"},
             .voltages = {"1.800", "3.300", "0.750"},
             .lineFree = [port = &meter->serial().port()] { return port->isPlugged() && port->unread() == 0; }});
@@ -276,6 +294,7 @@ int main(int argc, char **argv)
         stream.records = records;
         stream.lineFree = lineFree(instrument->port());
         boot.push_back(std::make_unique<CurrentSupply>(instrument->instrument(), stream));
+        supplyOf.insert(QLatin1String(linkName).mid(3), static_cast<CurrentSupply *>(boot.back().get()));
         const QString serialNumber = QStringLiteral("KOLV_%1_SIM02").arg(QLatin1String(model));
         ports.append({path, serialNumber});
         out << model << " supply on " << path << " (" << serialNumber << ")\n";
@@ -315,29 +334,71 @@ int main(int argc, char **argv)
     ports.prepend({phonePath, QStringLiteral("KOLV_TALVIRO_SIM01")});
     out << "TALVIRO phone tool on " << phonePath << " (KOLV_TALVIRO_SIM01)\n";
 
-    const auto wifi = onFreePort(out, "the Wi-Fi instruments", parser.value(tcpPort), [](quint16 port) {
-        return std::make_unique<TcpInstrument>(TextInstrument::Settings {.model = "YORVENT"}, port);
-    });
-    wifi->instrument().setFaults(chosen);
-    CurrentSupply wifiSupply(*wifi, {});
+    // The Wi-Fi instruments, each on a loopback address of its own and all on the one port of the settings, so
+    // that each can leave the network by itself: the bus box on 127.0.0.1, the meter on .2, the supply on .3.
+    const char *const wifiNames[] = {"YORVENT-SIM01", "PELLAN-SIM01", "TARVOSK-SIM01"};
+    std::vector<std::unique_ptr<TcpInstrument>> wifiLinks;
+    const auto listenAll = [&](quint16 port) {
+        wifiLinks.clear();
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray model = QByteArray(wifiNames[i]).split('-').constFirst();
+            wifiLinks.push_back(std::make_unique<TcpInstrument>(TextInstrument::Settings {.model = model},
+                QHostAddress(QHostAddress(QHostAddress::LocalHost).toIPv4Address() + quint32(i)),
+                i == 0 ? port : wifiLinks[0]->port()));
+            if (wifiLinks.back()->port() == 0)
+                return false;
+        }
+        return true;
+    };
+    const quint16 wantedTcp = quint16(parser.value(tcpPort).toUInt());
+    bool wifiListening = listenAll(wantedTcp);
+    // The port is taken on one of the addresses: a free one on all three.
+    for (int attempt = 0; !wifiListening && attempt < 10; ++attempt)
+        wifiListening = listenAll(0);
+    if (wifiListening && wantedTcp != 0 && wifiLinks[0]->port() != wantedTcp)
+        out << "Port " << wantedTcp
+            << " for the Wi-Fi instruments is taken; a free one is used: " << wifiLinks[0]->port() << "\n";
+    for (const auto &wifiLink : wifiLinks)
+        wifiLink->instrument().setFaults(chosen);
+    TcpInstrument &wifiBoxLink = *wifiLinks[0];
+    TcpInstrument &wifiMeterLink = *wifiLinks[1];
+    TcpInstrument &wifiSupplyLink = *wifiLinks[2];
+    // A Wi-Fi supply's stream ends with its connection, as a serial one's ends when its line is no longer read.
+    const auto wifiStream = [](TcpInstrument &wifiLink) {
+        CurrentSupply::Settings stream;
+        stream.lineFree = [&wifiLink] { return wifiLink.connected(); };
+        return stream;
+    };
+    CurrentSupply wifiSupply(wifiSupplyLink, wifiStream(wifiSupplyLink));
+    // The Wi-Fi meter is a supply of the boot-up page as well, as the serial meters are.
+    CurrentSupply wifiMeterSupply(wifiMeterLink, wifiStream(wifiMeterLink));
     // The Wi-Fi bus box answers a detection with the binary scan reply, the one the signal page reads over TCP.
-    BusBoxInstrument wifiBox(*wifi);
+    BusBoxInstrument wifiBox(wifiBoxLink);
     wifiBox.binaryScan = true;
     // The Wi-Fi meter's probes read as the serial meters' do, once the resistance page has set a mode.
-    MeterInstrument wifiMeter(*wifi);
+    MeterInstrument wifiMeter(wifiMeterLink);
     wifiMeter.probe({.resistances = {"0.350", "0.550", "0.750"},
         .voltages = {"1.800", "3.300", "0.750"},
         .intervalMs = 1000,
         .lineFree = {}});
     const auto responder = onFreePort(out, "the responder", parser.value(mdnsPort),
         [](quint16 port) { return std::make_unique<MdnsResponder>("_http._tcp.local", port); });
-    if (wifi->port() == 0 || responder->port() == 0) {
+    if (!wifiListening || responder->port() == 0) {
         QTextStream(stderr) << "klv_instruments: no loopback port is free for the Wi-Fi instruments\n";
         return 1;
     }
-    for (const char *name : {"YORVENT-SIM01", "PELLAN-SIM01", "TARVOSK-SIM01"})
-        responder->addService({name, QByteArray(name).toLower() + ".local", QHostAddress::LocalHost, wifi->port()});
-    out << "Wi-Fi instruments on 127.0.0.1:" << wifi->port()
+    const auto wifiService = [](const QString &name, const TcpInstrument &wifiLink) {
+        const QByteArray instance = name.toLatin1();
+        return MdnsResponder::Service {instance, instance.toLower() + ".local", wifiLink.address(), wifiLink.port()};
+    };
+    QMap<QString, TcpInstrument *> wifiByName;
+    for (const auto &wifiLink : wifiLinks) {
+        const char *name = wifiNames[wifiByName.size()];
+        wifiByName.insert(QLatin1String(name), wifiLink.get());
+        responder->addService(wifiService(name, *wifiLink));
+        out << name << " on " << wifiLink->address().toString() << ":" << wifiLink->port() << "\n";
+    }
+    out << "Wi-Fi instruments on 127.0.0.1:" << wifiBoxLink.port()
         << ", announced by the responder on 127.0.0.1:" << responder->port() << "\n";
 
     // The Bluetooth adapter's meter sends a reading a second while it is connected, across the sample's references.
@@ -362,25 +423,106 @@ int main(int argc, char **argv)
         port->unplug();
         out << name << " is left out (unplugged)\n";
     }
+    // What a flood sends, by the instrument's name: a meter its readings (or, while a capture runs, its records),
+    // a supply its records; each waits while its line holds what the program has not read.
+    struct Flooding
+    {
+        std::function<void()> sendOne;
+        std::function<bool()> lineFree;
+    };
+    QMap<QString, Flooding> floodable;
+    for (MeterInstrument *meter : {pellan, nuvell}) {
+        PtyPort *port = &meter->serial().port();
+        CurrentSupply *supply = supplyOf.value(QFileInfo(port->linkPath()).fileName().mid(3));
+        floodable.insert(QFileInfo(port->linkPath()).fileName().mid(3),
+            {[meter, supply] { supply->streaming() ? supply->sendRecords(1) : meter->sendNextReading(); },
+                [port] { return port->isPlugged() && port->unread() < 4096; }});
+    }
+    for (const char *name : {"SUPPLY", "DOVRAN"}) {
+        CurrentSupply *supply = supplyOf.value(QLatin1String(name));
+        PtyPort *port = links.value(QLatin1String(name));
+        floodable.insert(QLatin1String(name),
+            {[supply] { supply->sendRecords(1); }, [port] { return port->isPlugged() && port->unread() < 4096; }});
+    }
+    const auto wifiFree = [](TcpInstrument *wifiLink) {
+        return [wifiLink] { return wifiLink->connected() && wifiLink->unsent() < 4096; };
+    };
+    floodable.insert(QStringLiteral("PELLAN-SIM01"),
+        {[&] { wifiMeterSupply.streaming() ? wifiMeterSupply.sendRecords(1) : wifiMeter.sendNextReading(); },
+            wifiFree(&wifiMeterLink)});
+    floodable.insert(QStringLiteral("TARVOSK-SIM01"), {[&] { wifiSupply.sendRecords(1); }, wifiFree(&wifiSupplyLink)});
+    if (adapter) {
+        floodable.insert(QStringLiteral("BLUE"),
+            {[&] { adapter->sendReading(0.55f); },
+                [&] {
+                    return adapter->meterConnected() && adapter->port().isPlugged() && adapter->port().unread() < 4096;
+                }});
+    }
+    std::map<QString, std::unique_ptr<Flood>> floods;
+    QMap<QString, ChipProgrammer *> programmerOf;
+    for (const auto &programmer : programmers)
+        programmerOf.insert(QFileInfo(programmer->port.linkPath()).fileName().mid(3), &programmer->instrument);
+
     ControlLine control(QDir(parser.value(folder)).filePath(QStringLiteral("control")));
     QObject::connect(&control, &ControlLine::line, [&](const QString &text) {
-        const QString verb = text.section(u' ', 0, 0);
-        PtyPort *port = links.value(text.section(u' ', 1, 1));
-        if (!port || (verb != QLatin1String("plug") && verb != QLatin1String("unplug"))) {
-            out << "control: not understood: " << text << " (plug NAME or unplug NAME)\n";
-        } else if (verb == QLatin1String("plug")) {
-            out << text.section(u' ', 1, 1)
-                << (port->isPlugged() || port->plug() ? " is plugged in\n" : " cannot be plugged in\n");
+        const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+        const QString verb = words.value(0);
+        const QString name = words.value(1);
+        bool numbers = true;
+        QList<int> values;
+        for (const QString &word : words.mid(2)) {
+            bool ok = false;
+            values.append(word.toInt(&ok));
+            numbers = numbers && ok && values.last() >= 0;
+        }
+        PtyPort *port = links.value(name);
+        TcpInstrument *wifiLink = wifiByName.value(name);
+        if ((verb == QLatin1String("plug") || verb == QLatin1String("unplug")) && port && words.size() == 2) {
+            if (verb == QLatin1String("plug")) {
+                out << name << (port->isPlugged() || port->plug() ? " is plugged in\n" : " cannot be plugged in\n");
+            } else {
+                port->unplug();
+                out << name << " is unplugged\n";
+            }
+        } else if (verb == QLatin1String("drop") && wifiLink && words.size() == 2) {
+            wifiLink->leaveNetwork();
+            responder->removeService(name.toLatin1());
+            out << name << " has left the network (its connection is dropped)\n";
+        } else if (verb == QLatin1String("rejoin") && wifiLink && words.size() == 2) {
+            const bool back = wifiLink->rejoinNetwork();
+            if (back)
+                responder->addService(wifiService(name, *wifiLink));
+            out << name << (back ? " is back on the network\n" : " cannot rejoin the network\n");
+        } else if (verb == QLatin1String("flood") && floodable.contains(name) && numbers
+            && (values.size() == 1 || values.size() == 2)) {
+            std::unique_ptr<Flood> &flood = floods[name];
+            if (!flood) {
+                flood = std::make_unique<Flood>();
+                QObject::connect(flood.get(), &Flood::finished, [&out, name](int sent) {
+                    out << name << " has flooded " << sent << " readings\n";
+                    out.flush();
+                });
+            }
+            flood->stop();
+            if (values[0] > 0) {
+                const int perSecond = values.value(1, 200);
+                flood->start({values[0], perSecond, floodable[name].sendOne, floodable[name].lineFree});
+                out << name << " floods " << values[0] << " readings at " << perSecond << " a second\n";
+            }
+        } else if (verb == QLatin1String("slow") && programmerOf.contains(name) && numbers && values.size() == 1) {
+            programmerOf[name]->settings().chunkDelayMs = values[0];
+            out << name << " waits " << values[0] << " ms a chunk\n";
         } else {
-            port->unplug();
-            out << text.section(u' ', 1, 1) << " is unplugged\n";
+            out << "control: not understood: " << text
+                << " (plug NAME, unplug NAME, drop WIFI, rejoin WIFI, flood NAME COUNT [PER_SECOND], slow NAME MS)\n";
         }
         out.flush();
     });
-    out << "Control line " << control.path() << ": plug NAME, unplug NAME\n";
+    out << "Control line " << control.path()
+        << ": plug NAME, unplug NAME, drop WIFI, rejoin WIFI, flood NAME COUNT [PER_SECOND], slow NAME MS\n";
 
     if (parser.isSet(program)) {
-        writeSettings(parser.value(program), ports, responder->port(), wifi->port());
+        writeSettings(parser.value(program), ports, responder->port(), wifiBoxLink.port());
         out << "Written into " << QDir(parser.value(program)).filePath(QStringLiteral("deployment.ini")) << "\n";
     }
     out.flush();

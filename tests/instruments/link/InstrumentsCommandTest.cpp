@@ -1,13 +1,17 @@
 #include "support/TestEnvironment.h"
 
+#include "ChipInstruments.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUdpSocket>
 
 #include <gtest/gtest.h>
@@ -93,4 +97,88 @@ TEST(InstrumentsCommand, LinksAreLeftOutAndPluggedThroughTheControlLine)
     control.close();
     instruments.terminate();
     EXPECT_TRUE(instruments.waitForFinished(10000));
+}
+
+// Each Wi-Fi instrument has an address of its own: one leaves the network through the control line, its
+// connection ends and a new one is refused while the others still answer, and it comes back. A flood sends the
+// readings asked for over the connection, no more.
+TEST(InstrumentsCommand, AWifiInstrumentLeavesTheNetworkAndAMeterFloodsReadings)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString links = folder.filePath(QStringLiteral("links"));
+    QProcess instruments;
+    instruments.setProcessChannelMode(QProcess::MergedChannels);
+    instruments.start(TestEnvironment::binaryFolder() + QStringLiteral("/bin/klv_instruments"),
+        {QStringLiteral("--folder"), links, QStringLiteral("--tcp-port"), QStringLiteral("0"),
+            QStringLiteral("--mdns-port"), QStringLiteral("0")});
+    QByteArray log;
+    ASSERT_TRUE(says(instruments, log, "Control line")) << log.toStdString();
+    const QRegularExpressionMatch meterAt
+        = QRegularExpression(QStringLiteral("PELLAN-SIM01 on ([0-9.]+):([0-9]+)")).match(QString::fromUtf8(log));
+    const QRegularExpressionMatch boxAt
+        = QRegularExpression(QStringLiteral("YORVENT-SIM01 on ([0-9.]+):([0-9]+)")).match(QString::fromUtf8(log));
+    ASSERT_TRUE(meterAt.hasMatch() && boxAt.hasMatch()) << log.toStdString();
+    ASSERT_NE(meterAt.captured(1), boxAt.captured(1));
+    const auto connectTo = [](const QRegularExpressionMatch &at, QTcpSocket &socket) {
+        socket.connectToHost(at.captured(1), quint16(at.captured(2).toUInt()));
+        return socket.waitForConnected(10000);
+    };
+
+    QTcpSocket meter;
+    ASSERT_TRUE(connectTo(meterAt, meter));
+    QFile control(QDir(links).filePath(QStringLiteral("control")));
+    ASSERT_TRUE(control.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    control.write("flood PELLAN-SIM01 40 2000\n");
+    ASSERT_TRUE(says(instruments, log, "PELLAN-SIM01 has flooded 40 readings")) << log.toStdString();
+    QByteArray readings;
+    while (readings.count(R"("type":"resis")") < 40 && meter.waitForReadyRead(10000))
+        readings += meter.readAll();
+    meter.waitForReadyRead(100);
+    readings += meter.readAll();
+    EXPECT_EQ(readings.count(R"("type":"resis")"), 40) << readings.toStdString();
+
+    control.write("drop PELLAN-SIM01\n");
+    ASSERT_TRUE(says(instruments, log, "PELLAN-SIM01 has left the network")) << log.toStdString();
+    EXPECT_TRUE(meter.state() == QAbstractSocket::UnconnectedState || meter.waitForDisconnected(10000));
+    QTcpSocket refused;
+    EXPECT_FALSE(connectTo(meterAt, refused));
+    QTcpSocket box;
+    EXPECT_TRUE(connectTo(boxAt, box));
+
+    control.write("rejoin PELLAN-SIM01\nflood PELLAN-SIM01 x\n");
+    ASSERT_TRUE(says(instruments, log, "not understood: flood PELLAN-SIM01 x")) << log.toStdString();
+    EXPECT_TRUE(log.contains("PELLAN-SIM01 is back on the network"));
+    QTcpSocket again;
+    EXPECT_TRUE(connectTo(meterAt, again));
+    control.close();
+    instruments.terminate();
+    EXPECT_TRUE(instruments.waitForFinished(10000));
+}
+
+// A slow programmer acknowledges a chunk of a write only after its delay; pulled out midway, it forgets the write,
+// so that what arrives after it is plugged in again is taken as words, not as the rest of the image.
+TEST(InstrumentsCommand, ASlowProgrammerPulledMidwayForgetsItsWrite)
+{
+    ChipProgrammer::Settings settings;
+    settings.chunkDelayMs = 50;
+    ChipProgrammer programmer(settings);
+    QList<QByteArray> sent;
+    QObject::connect(&programmer, &ChipProgrammer::send, [&sent](const QByteArray &bytes) { sent.append(bytes); });
+
+    programmer.receive("KOL_charge_write_start");
+    ASSERT_EQ(sent, QList<QByteArray> {"KOL_charge_chip_data"});
+    programmer.receive(QByteArray(1024, '\x11'));
+    EXPECT_EQ(sent.size(), 1) << "acknowledged before the delay";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sent.size() == 2; }, 5000));
+    EXPECT_EQ(sent.value(1), "KOL_charge_chip_data_ok");
+
+    programmer.receive(QByteArray(1024, '\x22'));
+    programmer.reset();
+    QTest::qWait(150);
+    EXPECT_EQ(sent.size(), 2) << "a chunk acknowledged after the cable was pulled";
+    programmer.receive("KOL_charge_chip_detect");
+    EXPECT_EQ(sent.value(2), "KOL_OK");
+    EXPECT_EQ(
+        programmer.chargeChip().left(1024), ChipProgrammer::pattern(ChipProgrammer::ChargeChipSize, 7).left(1024));
 }

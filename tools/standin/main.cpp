@@ -49,6 +49,7 @@ int main(int argc, char **argv)
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     QCoreApplication app(argc, argv);
@@ -61,7 +62,8 @@ int main(int argc, char **argv)
         "Stand-in for the maker's services, on 127.0.0.1 only.\n\n"
         "The TARGET of --delay, --empty, --cut, --refuse and --oversize is a role (%1), alone for every path of "
         "it, or followed at once by one path (storage/help/manual.pdf). Each may be given more than "
-        "once; a fault of one path goes before one of the whole role.")
+        "once; a fault of one path goes before one of the whole role. SIGUSR1 lifts them all (held replies go on at "
+        "once); SIGINT or SIGTERM ends the stand-in.")
                                          .arg(roles.join(QLatin1String(", "))));
     parser.addHelpOption();
     const QCommandLineOption content({"c", "content"}, "Files offered for download.", "folder");
@@ -157,8 +159,12 @@ int main(int argc, char **argv)
     say(QStringLiteral("account %1").arg(config.sampleAccount.user));
     say(QStringLiteral("ready"));
 
+    // SIGUSR1 lifts the faults of the command line, as the servers come back to their pace.
     int received = 0;
-    sigwait(&stopSignals, &received);
+    while (sigwait(&stopSignals, &received) == 0 && received == SIGUSR1) {
+        server.clearFaults();
+        say(QStringLiteral("faults cleared"));
+    }
     server.stop();
     return 0;
 }

@@ -1,6 +1,12 @@
 #include "StandinClient.h"
 
+#include "datafiles/DownloadCheck.h"
+#include "datafiles/Inflation.h"
+#include "datafiles/PackageFormat.h"
+#include "datafiles/Scrambling.h"
+
 #include <QTest>
+#include <QtEndian>
 
 using Standin::Fault;
 using Standin::Role;
@@ -182,6 +188,51 @@ TEST_F(StandinTest, RefusedPathClosesBeforeAnyBodyByte)
     EXPECT_EQ(fetch(Role::Accounts, QStringLiteral("/api/v1/universal/file/common/other.jmff")).body, sample(10));
 }
 
+// Grown bodies: a plain one repeats itself, a streamed answer loses its closing event, a data file stays well formed
+// but inflates past what the program keeps, and its announced version follows it.
+TEST_F(StandinTest, OversizeGrowsBodiesPastWhatTheProgramTakes)
+{
+    writeContent(QStringLiteral("board.jmff"), sample(300));
+    server->setFault(Download, Fault::oversize(100000));
+    const Answer grown = fetch(Role::Accounts, Download);
+    EXPECT_EQ(grown.error, QNetworkReply::NoError);
+    ASSERT_EQ(grown.body.size(), 100000);
+    EXPECT_EQ(grown.body.first(600), sample(300) + sample(300));
+    EXPECT_EQ(fetch(Role::Accounts, QStringLiteral("/api/v1/universal/file/common/missing.jmff")).status, 404);
+
+    server->setFault(Role::OutsideAi, QString(), Fault::oversize(50000));
+    const QByteArray answer = finish(
+        post(Role::OutsideAi, QStringLiteral("/v1/chat/completions"),
+            R"({"model":"chat","stream":true,"messages":[{"role":"user","content":"q"}]})", "application/json",
+            {{"Authorization",
+                "Bearer key"}})).body;
+    EXPECT_GE(answer.size(), 50000);
+    EXPECT_FALSE(answer.contains("[DONE]"));
+
+    writeContent(QStringLiteral("lang2MM4.jar"), "catalogue");
+    const auto version = [&] {
+        return postJson(Role::Accounts, QStringLiteral("/api/v1/file/version/list"), QJsonArray {"lang2MM4.jar"})
+            .json()["data"][0]["version"]
+            .toString();
+    };
+    const QString before = version();
+    const qint64 beyond = inflationBound(Inflated::Package) + 1;
+    server->setFault(Role::Cdn, QString(), Fault::oversize(beyond));
+    EXPECT_NE(version(), before);
+    QByteArray file
+        = fetch(Role::Cdn, QStringLiteral("/api/v1/drawing_updates_cdn_controller/download?filename=lang2MM4.jar"))
+              .body;
+    EXPECT_EQ(
+        DownloadCheck::problem(QStringLiteral("lang2MM4.jar"), file), QStringLiteral("无法解压或解压后超出大小上限"));
+    CKolFileRW::decodeData(file, 10);
+    EXPECT_EQ(qFromBigEndian<quint32>(file.constData()), quint32(beyond));
+    const QByteArray head = plainUncompressStart(file, Inflated::Board, 4);
+    ASSERT_EQ(head.size(), 4);
+    EXPECT_EQ(qFromLittleEndian<quint32>(head.constData()), PackageFormat::Magic);
+    server->clearFaults();
+    EXPECT_EQ(version(), before);
+}
+
 TEST(FaultSwitch, ReadsTheCommandLine)
 {
     using std::chrono::milliseconds;
@@ -200,6 +251,8 @@ TEST(FaultSwitch, ReadsTheCommandLine)
         {"cut", "business/a/b=c=150", Role::Business, "/a/b=c", Fault::Kind::Cut, 150},
         {"empty", "accounts/api/v1/auth/login", Role::Accounts, "/api/v1/auth/login", Fault::Kind::Status, 200},
         {"refuse", "lanAi", Role::LanAi, "", Fault::Kind::Refuse, 0},
+        {"oversize", "ai=9M", Role::Ai, "", Fault::Kind::Oversize, 9 << 20},
+        {"oversize", "cdn/api/v1/x=70000", Role::Cdn, "/api/v1/x", Fault::Kind::Oversize, 70000},
     };
     for (const auto &c : good) {
         QString error;
@@ -215,13 +268,17 @@ TEST(FaultSwitch, ReadsTheCommandLine)
         if (c.faultKind == Fault::Kind::Cut) {
             EXPECT_EQ(parsed->fault.afterBytes, c.value);
         }
+        if (c.faultKind == Fault::Kind::Oversize) {
+            EXPECT_EQ(parsed->fault.announced, c.value);
+        }
         if (c.faultKind == Fault::Kind::Status) {
             EXPECT_EQ(parsed->fault.status, c.value);
         }
     }
     for (const auto &[kind, argument] : std::initializer_list<std::pair<const char *, const char *>> {
              {"delay", "storage"}, {"delay", "storage=soon"}, {"delay", "storage=-5"}, {"cut", "cdn=-1"},
-             {"empty", "cdn=3"}, {"refuse", "nowhere"}, {"refuse", "/api"}, {"slow", "cdn=3"}}) {
+             {"empty", "cdn=3"}, {"refuse", "nowhere"}, {"refuse", "/api"}, {"slow", "cdn=3"}, {"oversize", "ai"},
+             {"oversize", "ai=0"}, {"oversize", "ai=lots"}, {"oversize", "ai=9T"}}) {
         QString error;
         EXPECT_FALSE(Standin::parseFaultSwitch(QLatin1String(kind), QLatin1String(argument), &error)) << argument;
         EXPECT_FALSE(error.isEmpty()) << argument;

@@ -71,6 +71,14 @@ Fault Fault::flood(qint64 announced)
     return fault;
 }
 
+Fault Fault::oversize(qint64 bytes)
+{
+    Fault fault;
+    fault.kind = Kind::Oversize;
+    fault.announced = qMax<qint64>(0, bytes);
+    return fault;
+}
+
 Fault Fault::once() const
 {
     Fault fault = *this;
@@ -106,6 +114,17 @@ std::optional<Fault> Faults::take(Role role, const QString &path)
     if (found->times > 0 && --found->times == 0)
         m_faults.erase(found);
     return fault;
+}
+
+std::optional<Fault> Faults::peek(Role role, const QString &path) const
+{
+    std::lock_guard lock(m_mutex);
+    for (const Key &key : {keyOf(role, path), keyOf(std::nullopt, path), keyOf(role, QString())}) {
+        const auto found = m_faults.constFind(key);
+        if (found != m_faults.constEnd())
+            return *found;
+    }
+    return std::nullopt;
 }
 
 bool Faults::refuses(Role role) const
@@ -175,7 +194,8 @@ std::optional<FaultSwitch> parseFaultSwitch(const QString &kind, const QString &
             *error = QStringLiteral("--%1 %2: %3").arg(kind, argument, why);
         return std::nullopt;
     };
-    const bool valued = kind == QLatin1String("delay") || kind == QLatin1String("cut");
+    const bool valued
+        = kind == QLatin1String("delay") || kind == QLatin1String("cut") || kind == QLatin1String("oversize");
     if (!valued && kind != QLatin1String("empty") && kind != QLatin1String("refuse"))
         return fail(QStringLiteral("no such fault"));
     const qsizetype equals = argument.lastIndexOf(u'=');
@@ -210,6 +230,19 @@ std::optional<FaultSwitch> parseFaultSwitch(const QString &kind, const QString &
         if (!ok || bytes < 0)
             return fail(QStringLiteral("the byte count is no number"));
         parsed.fault = Fault::cut(bytes);
+    } else if (kind == QLatin1String("oversize")) {
+        QString number = value;
+        int shift = 0;
+        for (const auto &[suffix, bits] : {std::pair {u'K', 10}, std::pair {u'M', 20}, std::pair {u'G', 30}}) {
+            if (number.endsWith(suffix)) {
+                number.chop(1);
+                shift = bits;
+            }
+        }
+        const qint64 amount = number.toLongLong(&ok);
+        if (!ok || amount <= 0 || amount > (qint64(1) << (40 - shift)))
+            return fail(QStringLiteral("the size is no number of bytes (\"9M\")"));
+        parsed.fault = Fault::oversize(amount << shift);
     } else if (kind == QLatin1String("empty")) {
         parsed.fault = Fault::emptyBody();
     } else {

@@ -19,6 +19,8 @@ public:
     void set(std::optional<Role> role, const QString &path, const Fault &fault);
     // The fault that strikes this request, counting it against the fault's times.
     std::optional<Fault> take(Role role, const QString &path);
+    // The fault that would strike this request, without counting it.
+    std::optional<Fault> peek(Role role, const QString &path) const;
     // Whether the role's port is to be closed: a refusal of all its paths stands.
     bool refuses(Role role) const;
     void clear();

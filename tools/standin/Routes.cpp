@@ -81,6 +81,8 @@ std::optional<QString> Context::contentFile(const QString &relativePath) const
 
 QString Context::digestOf(const QString &name) const
 {
+    if (const std::optional<QByteArray> grown = oversizedDownload(name))
+        return QString::fromLatin1(QCryptographicHash::hash(*grown, QCryptographicHash::Md5).toHex().toUpper());
     const auto path = contentFile(name);
     if (!path)
         return {};

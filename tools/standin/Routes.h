@@ -39,9 +39,18 @@ struct Context
     // is held.
     QString programVersion(bool vehicle) const;
 
+    // A data file of that name grown to size bytes (see Fault::oversize); none when the program does not check
+    // files of its kind.
+    std::optional<QByteArray> oversized(const QString &name, qint64 size) const;
+    // The oversized copy that a download of the file by its name brings while an oversize fault stands there.
+    std::optional<QByteArray> oversizedDownload(const QString &name) const;
+
     mutable std::mutex digestMutex;
     mutable QHash<QString, std::pair<QString, QString>> digests; // path -> (size and time, MD5)
+    mutable QHash<QString, QByteArray> oversizedFiles; // "size name" -> bytes
 };
+
+std::optional<QByteArray> oversizedDataFile(const QString &name, qint64 size);
 
 // The messages that the services put in "errorMsg" or "msg", in Chinese or English as the
 // request's "languageType" asks.

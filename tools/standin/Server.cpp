@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -147,26 +148,45 @@ void send(Context &ctx, httplib::Response &res, const Reply &reply, const std::o
     }
     if (fault && fault->kind == Fault::Kind::Cut)
         transfer->cutAt = fault->afterBytes;
+    std::optional<Fault> flood = fault;
+    if (fault && fault->kind == Fault::Kind::Oversize && reply.status != 200)
+        flood.reset(); // what failed stays as it is
+    else if (fault && fault->kind == Fault::Kind::Oversize) {
+        const std::optional<QByteArray> grown
+            = transfer->file ? ctx.oversized(QFileInfo(reply.filePath).fileName(), fault->announced) : std::nullopt;
+        if (grown) {
+            transfer->file.reset();
+            transfer->bytes = *grown;
+            transfer->size = grown->size();
+            flood.reset();
+        } else {
+            flood = Fault::flood(fault->announced);
+            // The closing event would end the answer before it grows.
+            static const QByteArray Done = QByteArrayLiteral("data: [DONE]\n\n");
+            if (reply.paced && transfer->bytes.endsWith(Done) && transfer->bytes.size() > Done.size())
+                transfer->bytes.chop(Done.size());
+        }
+    }
     const std::string type = reply.contentType.toStdString();
-    if (fault && fault->kind == Fault::Kind::Flood) {
+    if (flood && flood->kind == Fault::Kind::Flood) {
         // The body's bytes over and over, a piece at a time; a body of none floods with zero bytes.
         const auto piece = std::make_shared<QByteArray>(transfer->bytes);
         if (transfer->file)
             *piece = transfer->file->read(FilePiece);
         if (piece->isEmpty())
             *piece = QByteArray(FilePiece, '\0');
-        const qint64 announced = fault->announced;
-        const auto flood = [piece, announced](size_t offset, httplib::DataSink &sink) {
+        const qint64 announced = flood->announced;
+        const auto repeat = [piece, announced](size_t offset, httplib::DataSink &sink) {
             qint64 count = piece->size();
             if (announced >= 0)
                 count = qMin(count, announced - qint64(offset));
             return count <= 0 || sink.write(piece->constData(), size_t(count));
         };
         if (announced < 0)
-            res.set_chunked_content_provider(type, flood);
+            res.set_chunked_content_provider(type, repeat);
         else
             res.set_content_provider(size_t(announced), type,
-                [flood](size_t offset, size_t, httplib::DataSink &sink) { return flood(offset, sink); });
+                [repeat](size_t offset, size_t, httplib::DataSink &sink) { return repeat(offset, sink); });
         return;
     }
     if (reply.paced) {

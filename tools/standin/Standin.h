@@ -87,7 +87,7 @@ struct RecordedRequest
 // with Server::setFault.
 struct Fault
 {
-    enum class Kind { Status, Envelope, Stall, Cut, Redirect, Refuse, Flood };
+    enum class Kind { Status, Envelope, Stall, Cut, Redirect, Refuse, Flood, Oversize };
     Kind kind = Kind::Status;
     int status = 0; // Status: the HTTP status, with an empty body (200: an empty answer); Redirect: 301 or 302
     QString code; // Envelope: "errorCode" on the accounts host, "code" (a number) on the business host
@@ -96,7 +96,7 @@ struct Fault
     // Stall: how long it holds at most (release() lets it go sooner); negative: Config::stallBound.
     std::chrono::milliseconds bound {-1};
     // Flood: the body repeats the route's own without end, in chunks and with no size (-1), or until the size it
-    // announces
+    // announces. Oversize: the size the body grows to, or that a data file inflates to
     qint64 announced = -1;
     QString location; // Redirect: the address the reply sends the client to
     int times = -1; // how many requests it strikes; -1 every one
@@ -114,6 +114,11 @@ struct Fault
     // path the connection closes once the status line and headers are out, before any body byte.
     static Fault refuse();
     static Fault flood(qint64 announced = -1);
+    // A body of that many bytes. A data file that the program checks before it keeps it (a package, the
+    // drawing-update history) comes as one that descrambles and whose stream inflates to that many bytes, magic and
+    // trailer in place, and the file's announced version and digest follow it, so that the program fetches it. Any
+    // other body is its own bytes over and over; an event stream's closing "[DONE]" event is left out.
+    static Fault oversize(qint64 bytes);
     Fault once() const;
 };
 
@@ -125,7 +130,8 @@ struct FaultSwitch
     QString path; // empty: every path of the role
     Fault fault;
 };
-// kind is "delay" (value: a time in ms, or with "s"), "empty", "cut" (value: body bytes sent) or "refuse".
+// kind is "delay" (value: a time in ms, or with "s"), "empty", "cut" (value: body bytes sent), "refuse" or
+// "oversize" (value: bytes, or with "K", "M" or "G" for KiB, MiB or GiB).
 std::optional<FaultSwitch> parseFaultSwitch(const QString &kind, const QString &argument, QString *error);
 
 class Server

@@ -49,6 +49,7 @@ int main(int argc, char **argv)
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     QCoreApplication app(argc, argv);
@@ -57,12 +58,13 @@ int main(int argc, char **argv)
     QStringList roles;
     for (const Standin::Role role : Standin::allRoles())
         roles.append(Standin::roleName(role));
-    parser.setApplicationDescription(
-        QStringLiteral("Stand-in for the maker's services, on 127.0.0.1 only.\n\n"
-                       "The TARGET of --delay, --empty, --cut and --refuse is a role (%1), alone for every path of "
-                       "it, or followed at once by one path (storage/help/manual.pdf). Each may be given more than "
-                       "once; a fault of one path goes before one of the whole role.")
-            .arg(roles.join(QLatin1String(", "))));
+    parser.setApplicationDescription(QStringLiteral(
+        "Stand-in for the maker's services, on 127.0.0.1 only.\n\n"
+        "The TARGET of --delay, --empty, --cut, --refuse and --oversize is a role (%1), alone for every path of "
+        "it, or followed at once by one path (storage/help/manual.pdf). Each may be given more than "
+        "once; a fault of one path goes before one of the whole role. SIGUSR1 lifts them all (held replies go on at "
+        "once); SIGINT or SIGTERM ends the stand-in.")
+                                         .arg(roles.join(QLatin1String(", "))));
     parser.addHelpOption();
     const QCommandLineOption content({"c", "content"}, "Files offered for download.", "folder");
     const QCommandLineOption fixture({"f", "fixture"}, "The maker's catalogue data (JSON).", "file");
@@ -88,11 +90,17 @@ int main(int argc, char **argv)
         "Refuses TARGET: a role's port is closed, so connections are refused; for one path the connection "
         "closes after the status line and headers, before any body.",
         "TARGET");
+    const QCommandLineOption oversize("oversize",
+        "Makes each reply body of TARGET SIZE bytes (or with K, M or G: ai=9M). A data file that the program checks "
+        "(the catalogue lang2MM4.jar or car2MM4.jar, the other packages, the drawing-update history) comes as one "
+        "that descrambles and inflates to SIZE, and its announced version follows it; any other body is its own "
+        "bytes over and over (an AI answer without its closing [DONE]).",
+        "TARGET=SIZE");
     const QCommandLineOption newerProgram("newer-program",
         "Announces a program newer than the versions above until the edition's program file (\"KLV Drawing.exe\", "
         "\"KLV CAR.exe\") has been downloaded, and those versions then, as the newer program is installed.");
     parser.addOptions({content, fixture, out, user, password, administrator, version, versionCar, cdn, delay, empty,
-        cut, refuse, newerProgram});
+        cut, refuse, oversize, newerProgram});
     parser.process(app);
 
     Standin::Config config;
@@ -114,7 +122,7 @@ int main(int argc, char **argv)
     }
 
     QList<Standin::FaultSwitch> faults;
-    for (const auto *option : {&delay, &empty, &cut, &refuse}) {
+    for (const auto *option : {&delay, &empty, &cut, &refuse, &oversize}) {
         for (const QString &value : parser.values(*option)) {
             const auto parsed = Standin::parseFaultSwitch(option->names().constFirst(), value, &error);
             if (!parsed) {
@@ -151,8 +159,12 @@ int main(int argc, char **argv)
     say(QStringLiteral("account %1").arg(config.sampleAccount.user));
     say(QStringLiteral("ready"));
 
+    // SIGUSR1 lifts the faults of the command line, as the servers come back to their pace.
     int received = 0;
-    sigwait(&stopSignals, &received);
+    while (sigwait(&stopSignals, &received) == 0 && received == SIGUSR1) {
+        server.clearFaults();
+        say(QStringLiteral("faults cleared"));
+    }
     server.stop();
     return 0;
 }

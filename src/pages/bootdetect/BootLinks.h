@@ -4,6 +4,7 @@
 #include "pages/bootdetect/UartLog.h"
 #include "pages/common/DeviceChoice.h"
 #include "pages/common/FirmwareExchange.h"
+#include "pages/common/WifiConnectAttempt.h"
 
 #include <QObject>
 #include <QPointer>
@@ -52,8 +53,8 @@ public:
 
     // The upper link.
     bool toolConnected = false;
-    // Where a Wi-Fi supply was connected, "address:port", for the messages.
-    QString wifiAddress;
+    // The connect to a Wi-Fi supply that the user asked for, until the link answers it.
+    WifiConnectAttempt wifiConnect;
     bool wifiMode = false;
     DeviceChoice toolChoice;
     int deviceType = 0;

@@ -139,10 +139,12 @@ void FunAreaBootUpDetectPage::on_topOpeRefreshBtn_clicked()
     // The port this box closes now is still held while it closes: it is listed again all the same.
     const QString own = shared.toolConnected && !shared.wifiMode ? shared.toolPortInfo.systemLocation : QString();
     if (shared.toolConnected) {
-        if (shared.wifiMode)
+        if (shared.wifiMode) {
+            shared.wifiConnect.cancel();
             shared.toolTcp->closeCKolTcp();
-        else
+        } else {
             shared.toolPort->closeSerialPort();
+        }
         // The close's own report may come only once the other link is chosen, which takes it for none of its
         // own: the pages end this link's capture now, so that the next link's capture starts afresh.
         for (FunAreaBootUpDetectPage *page : std::as_const(pageList))
@@ -280,7 +282,7 @@ void FunAreaBootUpDetectPage::connectDevRustavel()
         return;
     }
     shared.toolConnected = true;
-    shared.wifiAddress = QStringLiteral("%1:%2").arg(address).arg(DeviceChoice::wifiPort());
+    shared.wifiConnect.begin(key, QStringLiteral("%1:%2").arg(address).arg(DeviceChoice::wifiPort()));
     if (shared.toolTcp)
         shared.toolTcp->openCKolTcp(address, DeviceChoice::wifiPort(), QStringLiteral("FunAreaBootUpDetectPage"));
 }
@@ -314,6 +316,7 @@ void FunAreaBootUpDetectPage::disconnectDevRustavel()
     m_capturing = false;
     ui->startDetectBtn->setChecked(false);
     if (shared.wifiMode) {
+        shared.wifiConnect.cancel();
         if (shared.toolTcp)
             shared.toolTcp->closeCKolTcp();
     } else if (shared.toolPort) {
@@ -403,12 +406,13 @@ void FunAreaBootUpDetectPage::handleSerialConnectRustavel(int code, QString text
         shared.toolFirmware.linkLost();
         shared.radioAnswers.reset();
     }
-    // A Wi-Fi instrument that does not take the connection, or drops it, is named with its address.
-    const bool wifiFailed = code == 1 && shared.wifiMode && shared.toolConnected;
+    // A Wi-Fi supply that does not take the connection asked for is named; one that drops it is not.
+    const std::optional<QString> wifiFailed
+        = shared.wifiMode ? shared.wifiConnect.take(code) : std::optional<QString>();
     for (FunAreaBootUpDetectPage *page : std::as_const(pageList))
         page->setConnectState(code, text);
     if (wifiFailed)
-        MsgBox::warning(tr("与WiFi设备%1的连接失败").arg(shared.wifiAddress));
+        MsgBox::warning(*wifiFailed);
 }
 
 void FunAreaBootUpDetectPage::setConnectState(int code, const QString &)

@@ -41,6 +41,7 @@ InstrumentLinks::InstrumentLinks(const QString &linkName, const char *pageClass,
 {
     m_progress->hide();
     m_serial->setHolder(functionPageName(page));
+    connect(m_tcp, &CKolTcp::signal_tcpConnect, this, &InstrumentLinks::takeWifiConnectCode);
     connect(this, &QObject::destroyed, m_progress, &QObject::deleteLater);
     showExchangeDialogs(m_firmware, m_progress, this);
     connect(&m_firmware, &PageExchange::question, this,
@@ -87,7 +88,7 @@ QString InstrumentLinks::closeForRefresh()
         if (onOwnLink())
             closeOwnLink();
         if (m_kind == Kind::Wifi)
-            m_tcp->closeCKolTcp();
+            closeWifiLink();
         else
             m_serial->closeSerialPort();
         m_connected = false;
@@ -135,7 +136,23 @@ void InstrumentLinks::openWifiLink(const QString &word)
     const QString address = m_choice.addressOf(word);
     if (!address.isEmpty())
         m_connected = true;
+    m_wifiConnect.begin(
+        word, address.isEmpty() ? QString() : QStringLiteral("%1:%2").arg(address).arg(DeviceChoice::wifiPort()));
     m_tcp->openCKolTcp(address, DeviceChoice::wifiPort(), QLatin1String(m_pageClass));
+}
+
+void InstrumentLinks::closeWifiLink()
+{
+    m_wifiConnect.cancel();
+    m_tcp->closeCKolTcp();
+}
+
+void InstrumentLinks::takeWifiConnectCode(int code, const QString &text)
+{
+    const std::optional<QString> failed = m_wifiConnect.take(code);
+    takeConnectCode(code, text);
+    if (failed)
+        MsgBox::warning(*failed);
 }
 
 void InstrumentLinks::openSerialLink()

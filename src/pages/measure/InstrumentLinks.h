@@ -2,6 +2,7 @@
 
 #include "pages/common/DeviceChoice.h"
 #include "pages/common/FirmwareExchange.h"
+#include "pages/common/WifiConnectAttempt.h"
 
 #include <QObject>
 
@@ -31,6 +32,7 @@ public:
     FirmwareExchange &firmware() { return m_firmware; }
     WifiSetup &wifi() { return *m_wifi; }
     CKolSerialPort *serialLink() const { return m_serial; }
+    const DeviceChoice &choice() const { return m_choice; }
 
 signals:
     void connectionChanged(bool connected);
@@ -61,6 +63,8 @@ protected:
     // To the first Wi-Fi instrument whose name holds the word. It counts as connected as soon as its address
     // is known; without one the link tries an empty host and reports the failure.
     void openWifiLink(const QString &word);
+    // The Wi-Fi link is closed on purpose.
+    void closeWifiLink();
     void openSerialLink();
 
     // What each kind of links does with its pages and its own link.
@@ -82,8 +86,11 @@ protected:
 
 private:
     void chooseAndShow();
+    // A connect code of the TCP link: the failure of a connect the user asked for is told, after the state.
+    void takeWifiConnectCode(int code, const QString &text);
     bool onOwnLink() const { return m_kind != Kind::Serial && m_kind != Kind::Wifi; }
 
     const char *m_pageClass;
+    WifiConnectAttempt m_wifiConnect;
     MdnsDiscoverer *m_mdns = nullptr;
 };

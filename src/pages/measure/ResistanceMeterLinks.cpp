@@ -78,7 +78,6 @@ ResistanceMeterLinks::ResistanceMeterLinks(const QString &linkName)
     connect(m_uvc, &CKolUvc::signal_uvcData, this, &ResistanceMeterLinks::handleSerialData);
     connect(m_uvc, &CKolUvc::signal_uvcConnect, this, &ResistanceMeterLinks::setConnectState);
     connect(m_tcp, &CKolTcp::signal_tcpData, this, &ResistanceMeterLinks::handleTcpData);
-    connect(m_tcp, &CKolTcp::signal_tcpConnect, this, &ResistanceMeterLinks::setConnectState);
 
     connect(&m_firmware, &PageExchange::send, this,
         [this](const QByteArray &bytes) { m_serial->sendSerialData(bytes.constData(), bytes.size()); });
@@ -216,7 +215,7 @@ void ResistanceMeterLinks::disconnectDev()
         QMetaObject::invokeMethod(m_uvc, &CKolUvc::slot_recvStop, Qt::QueuedConnection);
         m_uvc->closeCKolUvc();
     } else if (m_kind == Kind::Wifi) {
-        m_tcp->closeCKolTcp();
+        closeWifiLink();
     } else {
         m_serial->sendSerialData(QStringLiteral("kol_bus_close_multimeter"));
         m_serial->flush();

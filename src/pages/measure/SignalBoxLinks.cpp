@@ -104,7 +104,6 @@ SignalBoxLinks::SignalBoxLinks(const QString &linkName)
     connect(m_usb, &CKolUsb::signal_usbError, this, [this](auto error) { handleSerialError(error); });
     connect(m_usb, &CKolUsb::signal_usbConnect, this, &SignalBoxLinks::takeConnectCode);
     connect(m_tcp, &CKolTcp::signal_tcpData, this, &SignalBoxLinks::handleTcpData);
-    connect(m_tcp, &CKolTcp::signal_tcpConnect, this, &SignalBoxLinks::takeConnectCode);
 
     showExchangeDialogs(m_textData, m_progress, this);
     // Words go on the chosen link; firmware packets and data lines always on the serial one.
@@ -216,7 +215,7 @@ void SignalBoxLinks::disconnectDev()
         QMetaObject::invokeMethod(m_usb, &CKolUsb::slot_recvStop, Qt::QueuedConnection);
         m_usb->closeCKolUsb();
     } else if (m_kind == Kind::Wifi) {
-        m_tcp->closeCKolTcp();
+        closeWifiLink();
     } else {
         m_serial->closeSerialPort();
         if (m_model == QLatin1String("YORVENT")) {

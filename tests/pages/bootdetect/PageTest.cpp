@@ -253,7 +253,8 @@ TEST_F(BootPage, AWifiSupplyThatTakesNoConnectionOrIsNoLongerAnnouncedIsNamedInA
     answers.accept();
     page->on_topOpeConnectBtn_clicked();
     ASSERT_EVENTUALLY(answers.boxes().size() == 1);
-    EXPECT_TRUE(answers.boxes()[0].texts.contains(QStringLiteral("与WiFi设备127.0.0.1:%1的连接失败").arg(closed)))
+    EXPECT_TRUE(
+        answers.boxes()[0].texts.contains(QStringLiteral("与WiFi设备TARVOSK (127.0.0.1:%1)的连接失败").arg(closed)))
         << answers.boxes()[0].texts.join(',').toStdString();
     EXPECT_FALSE(BootLinks::instance().toolConnected);
     EXPECT_EQ(ui.topOpeConnectBtn->text(), QStringLiteral("连接"));

@@ -314,10 +314,6 @@
         <source>未找到WiFi设备%1，请确认设备已开机并与电脑在同一网络后刷新</source>
         <translation>Wi-Fi device %1 not found. Make sure it is on and on the same network as this computer, then refresh.</translation>
     </message>
-    <message>
-        <source>与WiFi设备%1的连接失败</source>
-        <translation>Could not connect to the Wi-Fi device at %1.</translation>
-    </message>
 </context>
 <context>
     <name>FunAreaIphoneBootUp</name>

@@ -314,10 +314,6 @@
         <source>未找到WiFi设备%1，请确认设备已开机并与电脑在同一网络后刷新</source>
         <translation>未找到WiFi裝置%1，請確認裝置已開機並與電腦在同一網路後重新整理</translation>
     </message>
-    <message>
-        <source>与WiFi设备%1的连接失败</source>
-        <translation>與WiFi裝置%1的連線失敗</translation>
-    </message>
 </context>
 <context>
     <name>FunAreaIphoneBootUp</name>

@@ -119,6 +119,13 @@
     </message>
 </context>
 <context>
+    <name>WifiConnectAttempt</name>
+    <message>
+        <source>与WiFi设备%1的连接失败</source>
+        <translation>Could not connect to the Wi-Fi device %1.</translation>
+    </message>
+</context>
+<context>
     <name>WifiSetup</name>
     <message>
         <source>设备未连接</source>

@@ -119,6 +119,13 @@
     </message>
 </context>
 <context>
+    <name>WifiConnectAttempt</name>
+    <message>
+        <source>与WiFi设备%1的连接失败</source>
+        <translation>與WiFi裝置%1的連線失敗</translation>
+    </message>
+</context>
+<context>
     <name>WifiSetup</name>
     <message>
         <source>设备未连接</source>

@@ -3,6 +3,8 @@
 #include "pages/chiptest/ChipWords.h"
 #include "pages/chiptest/ForwardSignals.h"
 
+#include "core/base/Log.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -86,7 +88,14 @@ void BasebandChipExchange::handle(const QByteArray &chunk)
     }
     if (m_firmware.handle(chunk))
         return;
-    if (m_writing && (chunk == ChipWords::WriteStart || chunk == ChipWords::WriteEnd))
+    const bool writeWord = chunk == ChipWords::WriteStart || chunk == ChipWords::WriteEnd
+        || chunk == ChipWords::WriteFail || chunk == ChipWords::WriteSuccess;
+    if (writeWord && !m_writing) {
+        // A late word of a write that already ended, in a time-out: neither answered nor reported.
+        CKolFunction::sendLog(QStringLiteral("码片写入已结束，忽略 ") + QString::fromLatin1(chunk));
+        return;
+    }
+    if (writeWord)
         m_writeTimer.start();
     if (chunk == ChipWords::WriteStart)
         emit send(m_image);

@@ -11,7 +11,8 @@
 // reply "KOL_tip1_chip", a new read, a lost link or a read that stops arriving drops what was gathered, and a
 // reply of any other size than the chip's is refused. A write sends the image on
 // "KOL_write_start" and confirms "KOL_write_end" by echoing it; one that the instrument stops answering ends
-// with a warning. The instrument's version check and firmware upload run beside.
+// with a warning, and the words of that write that arrive later are neither answered nor reported. The instrument's
+// version check and firmware upload run beside.
 class BasebandChipExchange : public PageExchange
 {
     Q_OBJECT

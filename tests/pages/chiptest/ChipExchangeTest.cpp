@@ -282,6 +282,23 @@ TEST(Baseband, PiecesOfAReadBecomeTheImageOnlyWhenWhole)
         ASSERT_TRUE(QTest::qWaitFor([&] { return record.warnings.size() == before + 1; }, 5000));
         EXPECT_EQ(record.warnings.last(), "设备无应答，码片写入失败");
     }
+    // The instrument's late words of the write that timed out are not answered, and no success follows
+    // the failure told; the next write goes through.
+    QStringList successes;
+    QObject::connect(&exchange, &BasebandChipExchange::success, [&](const QString &t) { successes.append(t); });
+    const qsizetype sent = record.sent.size();
+    const qsizetype warnedBefore = record.warnings.size();
+    for (const QByteArray late : {"KOL_write_start", "KOL_write_end", "KOL_write_success", "KOL_write_fail"})
+        exchange.handle(late);
+    EXPECT_EQ(record.sent.size(), sent);
+    EXPECT_EQ(record.warnings.size(), warnedBefore);
+    EXPECT_TRUE(successes.isEmpty());
+    exchange.startWrite();
+    exchange.handle("KOL_write_start");
+    exchange.handle("KOL_write_end");
+    exchange.handle("KOL_write_success");
+    EXPECT_EQ(record.sent.mid(sent), (QList<QByteArray> {"KOL_write_chip", other, "KOL_write_end"}));
+    EXPECT_EQ(successes, QStringList {"码片写入成功"});
 }
 
 TEST(Baseband, AReplyOfTheWrongSizeIsRefusedAndAReadThatStopsTimesOut)

@@ -36,6 +36,7 @@ BasebandChipExchange::BasebandChipExchange(const QString &firmwarePath, QObject 
         if (!m_writing)
             return;
         m_writing = false;
+        m_writeAbandoned = true;
         emit warning(say(QT_TRANSLATE_NOOP("FunAreaChipDetectPage", "设备无应答，码片写入失败")));
     });
 }
@@ -51,6 +52,7 @@ void BasebandChipExchange::startRead()
 void BasebandChipExchange::startWrite()
 {
     m_writing = true;
+    m_writeAbandoned = false;
     m_writeTimer.start();
     emit send(ChipWords::WriteChip);
 }
@@ -62,6 +64,7 @@ void BasebandChipExchange::linkLost()
     const bool writing = m_writing;
     dropPieces();
     m_writing = false;
+    m_writeAbandoned = m_writeAbandoned || writing;
     m_writeTimer.stop();
     // The user learns that what was under way did not finish.
     if (writing)
@@ -81,6 +84,7 @@ void BasebandChipExchange::handle(const QByteArray &chunk)
 {
     if (chunk == ChipWords::NotOnChipScreen) {
         dropPieces();
+        m_writeAbandoned = m_writeAbandoned || m_writing;
         m_writing = false;
         m_writeTimer.stop();
         emit warning(say(QT_TRANSLATE_NOOP("FunAreaChipDetectPage", "请将设备切换到对应机型的码片读写界面")));
@@ -90,8 +94,8 @@ void BasebandChipExchange::handle(const QByteArray &chunk)
         return;
     const bool writeWord = chunk == ChipWords::WriteStart || chunk == ChipWords::WriteEnd
         || chunk == ChipWords::WriteFail || chunk == ChipWords::WriteSuccess;
-    if (writeWord && !m_writing) {
-        // A late word of a write that already ended, in a time-out: neither answered nor reported.
+    if (writeWord && !m_writing && m_writeAbandoned) {
+        // A late word of a write that ended without the instrument's result: neither answered nor reported.
         CKolFunction::sendLog(QStringLiteral("码片写入已结束，忽略 ") + QString::fromLatin1(chunk));
         return;
     }

@@ -9,10 +9,10 @@
 // saves and writes. A read ("KOL_read_chip") is answered with the chip's bytes, which the link may deliver
 // in pieces; they are gathered until the chip's 1024 bytes are there, and only then become the image. The
 // reply "KOL_tip1_chip", a new read, a lost link or a read that stops arriving drops what was gathered, and a
-// reply of any other size than the chip's is refused. A write sends the image on
-// "KOL_write_start" and confirms "KOL_write_end" by echoing it; one that the instrument stops answering ends
-// with a warning, and the words of that write that arrive later are neither answered nor reported. The instrument's
-// version check and firmware upload run beside.
+// reply of any other size than the chip's is refused. A write sends the image on "KOL_write_start" and
+// confirms "KOL_write_end" by echoing it; one that the instrument stops answering ends with a warning, and
+// the words of that write that arrive later, until the next write, are neither answered nor reported. The
+// instrument's version check and firmware upload run beside.
 class BasebandChipExchange : public PageExchange
 {
     Q_OBJECT
@@ -55,6 +55,8 @@ private:
     QByteArray m_image;
     bool m_reading = false;
     bool m_writing = false;
+    // The last write ended without the instrument's result (a time-out, a lost link, the wrong screen).
+    bool m_writeAbandoned = false;
     QByteArray m_pieces;
     QTimer m_readTimer;
     QTimer m_writeTimer;

@@ -179,7 +179,18 @@ void FunAreaBootUpDetectPage::showChoiceUnlessConnected()
     // While connected a report only updates the list: the boxes keep the connected device and its button.
     if (links().toolConnected)
         return;
+    // The instrument the user picked in the box stays picked while it is listed; only one that left the
+    // network gives way to the first one found.
+    BootLinks &shared = links();
+    const QString picked = ui->topOpeDeviceComboBox->currentText();
     devSelect();
+    if (!picked.isEmpty() && shared.toolChoice.pick(picked)) {
+        const DeviceChoice::Choice &choice = *shared.toolChoice.choice();
+        shared.toolDeviceLabel = choice.label;
+        shared.wifiMode = choice.source == DeviceChoice::Source::Wifi;
+        if (!shared.wifiMode)
+            shared.toolPortInfo = choice.port;
+    }
     devShow();
 }
 

@@ -268,6 +268,30 @@ TEST_F(BootPage, AWifiSupplyThatTakesNoConnectionOrIsNoLongerAnnouncedIsNamedInA
     EXPECT_FALSE(BootLinks::instance().toolConnected);
 }
 
+TEST_F(BootPage, AnAnnouncementKeepsTheSupplyTheUserPicked)
+{
+    responder->addService({"TARVOSK-0004", "tarvosk-0004.local", QHostAddress::LocalHost, 9});
+    responder->addService({"PELLAN-0005", "pellan-0005.local", QHostAddress::LocalHost, 9});
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    showDrawing(drawing);
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    QComboBox *box = page->form()->topOpeDeviceComboBox;
+    page->on_topOpeRefreshBtn_clicked();
+    ASSERT_EVENTUALLY(box->count() == 2);
+    const int second = box->currentIndex() == 0 ? 1 : 0;
+    const QString picked = box->itemText(second);
+    box->setCurrentIndex(second);
+    // Another instrument comes: the pick stays. The picked one leaves: the box offers what is left.
+    responder->addService({"NUVELL-0006", "nuvell-0006.local", QHostAddress::LocalHost, 9});
+    ASSERT_EVENTUALLY(box->count() == 3);
+    EXPECT_EQ(box->currentText(), picked);
+    EXPECT_EQ(BootLinks::instance().toolChoice.label(), picked);
+    page->handleDeviceLost(
+        picked.startsWith(QLatin1String("PELLAN")) ? QStringLiteral("PELLAN-0005") : QStringLiteral("TARVOSK-0004"));
+    EXPECT_EQ(box->count(), 2);
+    EXPECT_NE(box->currentText(), picked);
+}
+
 // A Wi-Fi chunk that carries only the tail of a record is kept while the record is open, whichever way
 // the supply's records are assembled; without an open record such a chunk is dropped.
 TEST_F(BootPage, AWifiRecordSplitAcrossChunksGivesOneSample)

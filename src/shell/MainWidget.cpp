@@ -34,6 +34,7 @@
 #include "widgets/dialogs/MsgBox.h"
 #include "widgets/dialogs/MyBorderContainer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
@@ -361,6 +362,8 @@ QWidget *MainWidget::buildCatalogueColumn()
     // However low the window, one zone button shows whole.
     categoryArea->setMinimumHeight(zoneButtonSize.height());
     categoryColumn->addWidget(categoryArea);
+    m_categoryArea = categoryArea;
+    categoryArea->viewport()->installEventFilter(this);
     treeLayout->addWidget(m_btnWidget);
 
     m_contentsStack = new QStackedWidget(treeRow);
@@ -619,7 +622,17 @@ bool MainWidget::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == m_bodyLeftWidget
         && (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         followFloatingToolBar();
-    } else if (watched == m_tabBarScrollArea->viewport() && event->type() == QEvent::Resize) {
+    } else if (m_categoryArea && watched == m_categoryArea->viewport() && event->type() == QEvent::Resize) {
+        // A lower column keeps the chosen category's button in view, as the function column keeps its function's.
+        QTimer::singleShot(0, this, [area = QPointer<ScrollArea>(m_categoryArea)] {
+            if (!area || !area->widget())
+                return;
+            for (auto *button : area->widget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+                if (button->isChecked())
+                    area->ensureWidgetVisible(button, 0, 0);
+            }
+        });
+    } else if (m_tabBarScrollArea && watched == m_tabBarScrollArea->viewport() && event->type() == QEvent::Resize) {
         // The tabs have less room or more, with the window or beside the bar: the chosen tab stays whole in it.
         QTimer::singleShot(0, this, [this, shown = QPointer<TabButton>(tab(m_currentTabIndex))] {
             if (shown)

@@ -14,7 +14,6 @@
 #include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 
-#include <QDebug>
 #include <QEvent>
 #include <QLayout>
 #include <QSettings>
@@ -413,9 +412,11 @@ void FunAreaPage::keepChosenButtonInView()
     }
     if (!chosen)
         return;
-    // The buttons' new heights and the contents' new size first, so that the view scrolls to where the button is.
-    QCoreApplication::sendPostedEvents(m_buttonGroup, QEvent::LayoutRequest);
-    QCoreApplication::sendPostedEvents(m_buttonArea->widget(), QEvent::LayoutRequest);
+    // The buttons' new heights, their new places and the contents' new size first, so that the view scrolls to where
+    // the button now is: a second shortening in a row finds the places of the first still standing.
+    m_buttonGroup->layout()->activate();
+    m_buttonArea->widget()->layout()->activate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     m_buttonArea->ensureWidgetVisible(chosen, 0, 0);
 }
 

@@ -34,6 +34,7 @@
 #include "widgets/dialogs/MsgBox.h"
 #include "widgets/dialogs/MyBorderContainer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
@@ -153,6 +154,7 @@ MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
     m_borderContainer = new MyBorderContainer(this, minimumSizeHint().height(), minimumSizeHint().width(), 5);
     initWindowButtons();
     m_bodyLeftWidget->installEventFilter(this);
+    m_bodyWidget->installEventFilter(this);
     m_pcbContentsWidget->installEventFilter(this);
     // Space switches the show mode of a drawing tab wherever the focus is, as a shortcut of the window: a field
     // that takes text claims the key before the shortcut does.
@@ -361,6 +363,8 @@ QWidget *MainWidget::buildCatalogueColumn()
     // However low the window, one zone button shows whole.
     categoryArea->setMinimumHeight(zoneButtonSize.height());
     categoryColumn->addWidget(categoryArea);
+    m_categoryArea = categoryArea;
+    categoryArea->viewport()->installEventFilter(this);
     treeLayout->addWidget(m_btnWidget);
 
     m_contentsStack = new QStackedWidget(treeRow);
@@ -616,10 +620,24 @@ bool MainWidget::eventFilter(QObject *watched, QEvent *event)
             m_joinStack->setVisible(m_currentTabIndex != 0);
     } else if (watched == m_bodySplitter && event->type() == QEvent::Resize) {
         QMetaObject::invokeMethod(this, &MainWidget::fitFunctionPane, Qt::QueuedConnection);
-    } else if (watched == m_bodyLeftWidget
-        && (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-        followFloatingToolBar();
-    } else if (watched == m_tabBarScrollArea->viewport() && event->type() == QEvent::Resize) {
+    } else if ((watched == m_bodyLeftWidget
+                   && (event->type() == QEvent::Resize || event->type() == QEvent::Show
+                       || event->type() == QEvent::Hide))
+        || (watched == m_bodyWidget && event->type() == QEvent::Move)) {
+        // Once the pane has laid out its board at the new size: a filter sees the event before the pane's layout.
+        // The body moves too where the catalogue beside it takes another width, and the board with it.
+        QMetaObject::invokeMethod(this, &MainWidget::followFloatingToolBar, Qt::QueuedConnection);
+    } else if (m_categoryArea && watched == m_categoryArea->viewport() && event->type() == QEvent::Resize) {
+        // A lower column keeps the chosen category's button in view, as the function column keeps its function's.
+        QTimer::singleShot(0, this, [area = QPointer<ScrollArea>(m_categoryArea)] {
+            if (!area || !area->widget())
+                return;
+            for (auto *button : area->widget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+                if (button->isChecked())
+                    area->ensureWidgetVisible(button, 0, 0);
+            }
+        });
+    } else if (m_tabBarScrollArea && watched == m_tabBarScrollArea->viewport() && event->type() == QEvent::Resize) {
         // The tabs have less room or more, with the window or beside the bar: the chosen tab stays whole in it.
         QTimer::singleShot(0, this, [this, shown = QPointer<TabButton>(tab(m_currentTabIndex))] {
             if (shown)

@@ -198,6 +198,7 @@ private:
     QTreeWidget *m_searchTree = nullptr;
     QStackedWidget *m_joinStack = nullptr;
     ScrollArea *m_tabBarScrollArea = nullptr;
+    ScrollArea *m_categoryArea = nullptr; // the catalogue's column of category buttons
     QWidget *m_tabBarContents = nullptr;
     QWidget *m_pcbTabBar = nullptr;
     QHBoxLayout *m_tabBarLayout = nullptr;

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTextDocumentFragment>
@@ -88,4 +89,27 @@ TEST_F(ShellFixture, ACategoryChosenDuringASearchListsItsOwnHits)
     window->contentsSearchBox()->lineEdit()->clear();
     window->findChild<QAbstractButton *>(QStringLiteral("maintenanceManualBtn"))->click();
     EXPECT_EQ(shownPage(*window), 0);
+}
+
+// The window lowered to its least height after a category was chosen: the chosen category's button stays whole in
+// the column's view, whichever it is.
+TEST_F(ShellFixture, ALowerWindowKeepsTheChosenCategoryInView)
+{
+    useVehicleEdition();
+    makeWindow();
+    window->resize(1600, 900);
+    window->show();
+    auto *area = window->findChild<QScrollArea *>(QStringLiteral("btnScrollArea"));
+    ASSERT_TRUE(area);
+    for (const char *name : {"maintenanceManualBtn", "teslaBtn", "madeInChinaBtn"}) {
+        auto *button = window->findChild<QAbstractButton *>(QLatin1String(name));
+        ASSERT_TRUE(button) << name;
+        window->resize(1600, 900);
+        QCoreApplication::processEvents();
+        button->click();
+        window->resize(window->minimumSizeHint().width(), 1);
+        ASSERT_EVENTUALLY(area->viewport()->height() < 3 * button->height()) << name;
+        const auto placed = [&] { return QRect(button->mapTo(area->viewport(), QPoint()), button->size()); };
+        EXPECT_EVENTUALLY(area->viewport()->rect().contains(placed())) << name;
+    }
 }

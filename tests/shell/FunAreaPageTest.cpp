@@ -367,7 +367,8 @@ TEST_F(FunArea, AShorterColumnKeepsTheChosenButtonInView)
     {
         int chosen;
         int height; // of the page, from a height at which the whole column shows
-    } rows[] = {{FunWiringHarness3D, 420}, {FunWiringHarness3D, 600}, {FunFaultLocation, 240}, {FunSchematic, 420}};
+    } rows[] = {{FunWiringHarness3D, 420}, {FunWiringHarness3D, 600}, {FunFaultLocation, 240}, {FunSchematic, 420},
+        {FunAIQuestions, 300}, {FunAIQuestions, 330}, {FunAIQuestions, 360}};
     for (const auto &row : rows) {
         FunAreaPage page(-1);
         page.resize(800, 1400);
@@ -379,6 +380,9 @@ TEST_F(FunArea, AShorterColumnKeepsTheChosenButtonInView)
         PushButton *chosen = page.button(row.chosen);
         ASSERT_TRUE(chosen && chosen->isVisibleTo(&page)) << row.chosen;
         chosen->setChecked(true);
+        // As a restored window does: a middle height first, which already scrolls, then the least.
+        page.resize(800, 900);
+        QCoreApplication::processEvents();
         page.resize(800, row.height);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();

@@ -57,6 +57,40 @@ TEST(TopFormTest, TheSearchListArrowReadsInEitherTheme)
     g_darkTheme = false;
 }
 
+// Every item of the bar, and of its fold, draws a picture of one size and one colour in each of its looks, in either
+// theme: a picture of another page compiled in under an item's name would show as the odd one out.
+TEST(TopFormTest, EveryItemDrawsAPictureOfTheBarsSizeAndColour)
+{
+    for (const bool dark : {false, true}) {
+        g_darkTheme = dark;
+        TopForm bar;
+        const QImage reference = bar.menuItem(QStringLiteral("mirrorMenuItem"))->iconPicture(false).toImage();
+        ASSERT_FALSE(reference.isNull());
+        const auto inkOf = [](const QImage &picture) {
+            QColor ink(Qt::transparent);
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    if (picture.pixelColor(x, y).alpha() > ink.alpha())
+                        ink = picture.pixelColor(x, y);
+                }
+            }
+            return ink.rgb();
+        };
+        for (MenuItem *item : bar.findChildren<MenuItem *>()) {
+            for (const bool highlighted : {false, true}) {
+                const QImage picture = item->iconPicture(highlighted).toImage();
+                const QImage sibling
+                    = bar.menuItem(QStringLiteral("mirrorMenuItem"))->iconPicture(highlighted).toImage();
+                EXPECT_EQ(picture.size(), reference.size())
+                    << item->objectName().toStdString() << " dark " << dark << " highlighted " << highlighted;
+                EXPECT_EQ(inkOf(picture), inkOf(sibling))
+                    << item->objectName().toStdString() << " dark " << dark << " highlighted " << highlighted;
+            }
+        }
+    }
+    g_darkTheme = false;
+}
+
 // The items that start checked show the icon of their checked look from the start, as they do once clicked.
 TEST(TopFormTest, TheItemsCheckedAtTheStartShowTheirCheckedIcon)
 {

@@ -50,11 +50,16 @@ MenuItem::MenuItem(QWidget *parent) : QPushButton(parent)
         QStringLiteral("MenuItem{text-align:bottom;color:%1;outline:none;}MenuItem:pressed{color:rgb(%3, 255, "
                        "255);background-image:url(%2);background-position:left bottom;background-repeat:"
                        "no-repeat;}MenuItem:checked{color:rgb(%3, 255, 255);background-image:url(%2);"
-                       "background-position:left bottom;background-repeat:no-repeat;}")
+                       "background-position:left bottom;background-repeat:no-repeat;}"
+                       "MenuItem:focus{border:1px solid %4;border-radius:3px;}")
             .arg(dark ? QStringLiteral("white") : QStringLiteral("#333333"),
                 dark ? QStringLiteral(":/imgs/top_form/menu_item_checked_bg_icon.png")
                      : QStringLiteral(":/imgs/top_form/menu_item_checked_bg_icon_light.png"),
-                dark ? QStringLiteral("0") : QStringLiteral("255")));
+                dark ? QStringLiteral("0") : QStringLiteral("255"),
+                dark ? QStringLiteral("#00e5ff") : QStringLiteral("#0b4f9c")));
+    // Reached by Tab only, where its frame shows which item Return presses; a click leaves the focus where it was,
+    // so that no frame stays behind on a clicked item.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void MenuItem::makeIconLabel()

@@ -537,6 +537,30 @@ TEST_F(MainWindowDisplay, AFreeBarStaysInsideTheRestoredAndTheLeastWindow)
     EXPECT_EQ(coveredControls(), QStringList());
 }
 
+// At the window's least size the function area hidden by its chosen button and brought back by another narrows the
+// board's pane without a change of the window's size: the bar follows the board, over no page.
+TEST_F(MainWindowDisplay, AtTheLeastSizeTheBarFollowsTheBoardWhenTheFunctionAreaComesBack)
+{
+    ASSERT_NO_FATAL_FAILURE(showFirstBoardInMode(1));
+    g_splashScreen->close();
+    ASSERT_NO_FATAL_FAILURE(narrowToLeastSize());
+    FunAreaPage *functions = window->funAreaPage(1);
+    const QWidget *board = qobject_cast<PcbPage *>(window->leftPage(1))->graphicsView();
+    const auto onBoard = [&] { return QRect(board->mapToGlobal(QPoint()), board->size()).contains(barRect()); };
+    ASSERT_TRUE(showFunctionPage(functions, FunSchematic));
+    settle();
+    functions->button(FunSchematic)->click();
+    settle();
+    ASSERT_EVENTUALLY(g_hoveringToolBar->isVisible() && onBoard());
+    Display::screenshot(QStringLiteral("least-size-bar-function-area-hidden"));
+    ASSERT_TRUE(showFunctionPage(functions, FunPartSearch));
+    settle();
+    Display::screenshot(QStringLiteral("least-size-bar-function-area-back"));
+    EXPECT_EVENTUALLY(onBoard()) << barRect().x() << "," << barRect().y() << " board "
+                                 << board->mapToGlobal(QPoint()).x() << "+" << board->width();
+    EXPECT_EQ(coveredControls().join(u'|').toStdString(), "");
+}
+
 // At the window's least size every action of the bar stays within reach: beside the board's narrowest pane the bar
 // takes two rows over the board, covering no control, and its buttons act; with the function area filling the body,
 // and over a document, the show modes and the AI button keep to the free end of the tab bar, over no page. Wide

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -316,6 +317,35 @@ TEST(MenuItem, KeepsDragsFromTheWindow)
     item.setType(MenuItem::Paint);
     drag(&item, {10, 10}, {30, 0});
     EXPECT_EQ(parent.presses + parent.moves, 0);
+}
+
+// Tab reaches an item and frames it, so that the user sees which item Return presses; a click leaves the focus
+// where it was, and no frame behind.
+TEST(MenuItem, TakesTheFocusByTabOnlyAndThenShowsAFrame)
+{
+    for (const bool dark : {true, false}) {
+        useDarkTheme(dark);
+        QWidget bar;
+        // The top bar's ground, and its items as flat as they stand there.
+        bar.setStyleSheet(QStringLiteral("background:%1;border:none;").arg(dark ? "#1b1b20" : "#d6e8fb"));
+        bar.resize(120, 60);
+        auto *before = new QLineEdit(&bar);
+        before->setGeometry(0, 0, 20, 20);
+        auto *item = new MenuItem(&bar);
+        item->setGeometry(50, 6, 38, 48);
+        item->setType(MenuItem::Paint);
+        bar.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&bar));
+        before->setFocus();
+        const QRect topEdge(50, 6, 38, 1);
+        EXPECT_LT(shownContrastIn(&bar, topEdge), 1.1) << dark;
+        QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(19, 24));
+        EXPECT_TRUE(before->hasFocus()) << dark;
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_TRUE(item->hasFocus()) << dark;
+        EXPECT_GE(shownContrastIn(&bar, topEdge), 3.0) << dark;
+    }
+    useDarkTheme(true);
 }
 
 namespace {

@@ -26,6 +26,19 @@ bool says(QProcess &process, QByteArray &log, const QByteArray &text, int timeou
     return log.contains(text);
 }
 
+void start(QProcess &instruments, const QStringList &arguments)
+{
+    instruments.setProcessChannelMode(QProcess::MergedChannels);
+    instruments.start(TestEnvironment::binaryFolder() + QStringLiteral("/bin/klv_instruments"), arguments);
+}
+
+// The links in a folder of the test's own, the Wi-Fi instruments and their responder on any free ports.
+QStringList onFreePorts(const QString &links)
+{
+    return {QStringLiteral("--folder"), links, QStringLiteral("--tcp-port"), QStringLiteral("0"),
+        QStringLiteral("--mdns-port"), QStringLiteral("0")};
+}
+
 } // namespace
 
 // klv_instruments, as scripts/run starts it, when another program holds the loopback ports it is asked for: the
@@ -40,8 +53,7 @@ TEST(InstrumentsCommand, TakenLoopbackPortsAreReplacedByFreeOnes)
     ASSERT_TRUE(folder.isValid());
 
     QProcess instruments;
-    instruments.setProcessChannelMode(QProcess::MergedChannels);
-    instruments.start(TestEnvironment::binaryFolder() + QStringLiteral("/bin/klv_instruments"),
+    start(instruments,
         {QStringLiteral("--folder"), folder.filePath(QStringLiteral("links")), QStringLiteral("--program-folder"),
             folder.path(), QStringLiteral("--tcp-port"), QString::number(heldTcp.serverPort()),
             QStringLiteral("--mdns-port"), QString::number(heldUdp.localPort())});
@@ -73,11 +85,7 @@ TEST(InstrumentsCommand, LinksAreLeftOutAndPluggedThroughTheControlLine)
     ASSERT_TRUE(folder.isValid());
     const QString links = folder.filePath(QStringLiteral("links"));
     QProcess instruments;
-    instruments.setProcessChannelMode(QProcess::MergedChannels);
-    instruments.start(TestEnvironment::binaryFolder() + QStringLiteral("/bin/klv_instruments"),
-        {QStringLiteral("--folder"), links, QStringLiteral("--tcp-port"), QStringLiteral("0"),
-            QStringLiteral("--mdns-port"), QStringLiteral("0"), QStringLiteral("--leave-out"),
-            QStringLiteral("PELLAN,NUVELL")});
+    start(instruments, onFreePorts(links) << QStringLiteral("--leave-out") << QStringLiteral("PELLAN,NUVELL"));
     QByteArray log;
     ASSERT_TRUE(says(instruments, log, "Control line")) << log.toStdString();
     const QString pellan = QDir(links).filePath(QStringLiteral("ttyPELLAN"));
@@ -108,10 +116,7 @@ TEST(InstrumentsCommand, AWifiInstrumentLeavesTheNetworkAndAMeterFloodsReadings)
     ASSERT_TRUE(folder.isValid());
     const QString links = folder.filePath(QStringLiteral("links"));
     QProcess instruments;
-    instruments.setProcessChannelMode(QProcess::MergedChannels);
-    instruments.start(TestEnvironment::binaryFolder() + QStringLiteral("/bin/klv_instruments"),
-        {QStringLiteral("--folder"), links, QStringLiteral("--tcp-port"), QStringLiteral("0"),
-            QStringLiteral("--mdns-port"), QStringLiteral("0")});
+    start(instruments, onFreePorts(links));
     QByteArray log;
     ASSERT_TRUE(says(instruments, log, "Control line")) << log.toStdString();
     const QRegularExpressionMatch meterAt

@@ -422,6 +422,10 @@ void FunAreaBootUpDetectPage::handleSerialConnectRustavel(int code, QString text
         = shared.wifiMode ? shared.wifiConnect.take(code) : std::optional<QString>();
     for (FunAreaBootUpDetectPage *page : std::as_const(pageList))
         page->setConnectState(code, text);
+    // Announcements that came while connected only updated the list: once the link ends the box offers
+    // what is listed now, so that a supply which left the network is no longer there to pick.
+    if ((code == 1 || code == 2) && !shared.toolConnected && !pageList.isEmpty())
+        pageList.constFirst()->showChoiceUnlessConnected();
     if (wifiFailed)
         MsgBox::warning(*wifiFailed);
 }

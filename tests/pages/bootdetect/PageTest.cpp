@@ -292,6 +292,51 @@ TEST_F(BootPage, AnAnnouncementKeepsTheSupplyTheUserPicked)
     EXPECT_NE(box->currentText(), picked);
 }
 
+// A connected Wi-Fi supply that leaves the network gives way to another listed instrument once its connection
+// ends, whichever comes first: the end of the connection or the end of its announcement.
+class LeavingWifiSupply : public BootPageFixture, public ::testing::WithParamInterface<bool>
+{ };
+
+TEST_P(LeavingWifiSupply, GivesWayToAnotherListedOnceItsConnectionEnds)
+{
+    const bool announcementEndsFirst = GetParam();
+    TcpInstrument wifi(model("TARVOSK"));
+    CurrentSupply supply(wifi, {});
+    PortList::pointWifiAt(wifi.port());
+    responder->addService({"TARVOSK-0007", "tarvosk-0007.local", QHostAddress::LocalHost, wifi.port()});
+    responder->addService({"PELLAN-0008", "pellan-0008.local", QHostAddress::LocalHost, 9});
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    showDrawing(drawing);
+    FunAreaBootUpDetectPage *page = openPage(drawing);
+    BootUpForm &ui = *page->form();
+    page->on_topOpeRefreshBtn_clicked();
+    ASSERT_EVENTUALLY(ui.topOpeDeviceComboBox->count() == 2);
+    ui.topOpeDeviceComboBox->setCurrentIndex(ui.topOpeDeviceComboBox->findText(QStringLiteral("TARVOSK(WiFi)")));
+    ASSERT_EQ(ui.topOpeDeviceComboBox->currentText(), QStringLiteral("TARVOSK(WiFi)"));
+    page->on_topOpeConnectBtn_clicked();
+    ASSERT_EVENTUALLY(ui.topOpeConnectBtn->text() == QStringLiteral("断开"));
+    if (announcementEndsFirst) {
+        responder->removeService("TARVOSK-0007");
+        ASSERT_EVENTUALLY(BootLinks::instance().toolChoice.addressOf(QStringLiteral("TARVOSK")).isEmpty());
+        // While connected the box keeps the connected supply.
+        EXPECT_EQ(ui.topOpeDeviceComboBox->currentText(), QStringLiteral("TARVOSK(WiFi)"));
+        wifi.leaveNetwork();
+    } else {
+        wifi.leaveNetwork();
+        ASSERT_EVENTUALLY(ui.topOpeConnectBtn->text() == QStringLiteral("连接"));
+        responder->removeService("TARVOSK-0007");
+    }
+    ASSERT_EVENTUALLY(ui.topOpeDeviceComboBox->findText(QStringLiteral("TARVOSK(WiFi)")) < 0);
+    EXPECT_EQ(ui.topOpeDeviceComboBox->currentText(), QStringLiteral("PELLAN(WiFi)"));
+    EXPECT_EQ(ui.topOpeConnectBtn->text(), QStringLiteral("连接"));
+    EXPECT_FALSE(BootLinks::instance().toolConnected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BootPage, LeavingWifiSupply, ::testing::Bool(), [](const ::testing::TestParamInfo<bool> &info) {
+        return info.param ? std::string("AnnouncementEndsFirst") : std::string("ConnectionEndsFirst");
+    });
+
 // A Wi-Fi chunk that carries only the tail of a record is kept while the record is open, whichever way
 // the supply's records are assembled; without an open record such a chunk is dropped.
 TEST_F(BootPage, AWifiRecordSplitAcrossChunksGivesOneSample)

@@ -36,6 +36,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -67,6 +68,48 @@ QHBoxLayout *tightRow(QWidget *owner, const char *name, int spacing = 0)
     layout->setContentsMargins(0, 0, 0, 0);
     return layout;
 }
+
+// The catalogue column's panes, one above the other. The connections pane hides while the pointer is over the
+// catalogue panel and on the personal centre: the column keeps the least size it has with every pane that holds
+// something shown, so that neither the pointer nor the tab shown changes the window's least size.
+class PaneColumn : public QSplitter
+{
+public:
+    explicit PaneColumn(QWidget *parent) : QSplitter(Qt::Vertical, parent) { }
+
+    QSize minimumSizeHint() const override
+    {
+        QSize least = QSplitter::minimumSizeHint();
+        for (int index = 0; index < count(); ++index) {
+            const QWidget *pane = widget(index);
+            const QSize hint = pane->minimumSizeHint();
+            const QSize paneLeast(pane->minimumWidth() > 0 ? pane->minimumWidth() : hint.width(),
+                pane->minimumHeight() > 0 ? pane->minimumHeight() : hint.height());
+            least.setWidth(std::max(least.width(), paneLeast.width()));
+            if (pane->isHidden() && !paneLeast.isEmpty())
+                least.rheight() += paneLeast.height() + (index > 0 ? handleWidth() : 0);
+        }
+        return least;
+    }
+
+protected:
+    void childEvent(QChildEvent *event) override
+    {
+        QSplitter::childEvent(event);
+        if (event->added() && event->child()->isWidgetType())
+            event->child()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A hidden pane that takes or loses pages tells no parent that its least size may have changed.
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::LayoutRequest || type == QEvent::ChildAdded || type == QEvent::ChildRemoved)
+            && static_cast<QWidget *>(watched)->isHidden())
+            updateGeometry();
+        return QSplitter::eventFilter(watched, event);
+    }
+};
 
 void progress(int value)
 {
@@ -278,7 +321,7 @@ QWidget *MainWidget::buildCatalogueColumn()
     leftRow->addWidget(contents);
     auto *contentsRow = tightRow(contents, "horizontalLayout");
     contentsRow->setContentsMargins(13, 14, 9, 13);
-    auto *leftSplitter = new QSplitter(Qt::Vertical, contents);
+    auto *leftSplitter = new PaneColumn(contents);
     leftSplitter->setObjectName(QStringLiteral("leftSplitter"));
     leftSplitter->setHandleWidth(9);
     contentsRow->addWidget(leftSplitter);

@@ -819,6 +819,41 @@ TEST_F(MainWindowDisplay, AtTheLeastSizeThePersonalCentreIsWholeOrScrollsAndNoPa
     useLanguage(1);
 }
 
+// The connections pane gives way while the pointer is over the catalogue panel and comes back as it leaves: at the
+// window's least size, in both editions, neither changes the window's least size nor its size.
+TEST_F(MainWindowDisplay, ThePointerOverTheCatalogueChangesNeitherTheLeastSizeNorTheSizeOfTheWindow)
+{
+    const auto pointAt = [](QWidget *widget) {
+        const QPoint at = widget->mapToGlobal(widget->rect().center());
+        return Display::xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
+    };
+    for (const bool vehicle : {false, true}) {
+        if (vehicle)
+            useVehicleEdition();
+        ASSERT_NO_FATAL_FAILURE(
+            showBoardInLanguage(1, vehicle ? QStringLiteral("IDS_TSL_MODEL3_motherboard_PCB") : FirstBoard));
+        const std::string edition = vehicle ? "vehicle" : "phone";
+        g_funAreaShowMode = 1;
+        CKolFunction::applyFunAreaShowMode();
+        window->funAreaPage(1)->refreshFunAreaShowState();
+        auto *catalogue = window->findChild<QWidget *>(QStringLiteral("pcbContentsWidget"));
+        auto *connections = window->findChild<QWidget *>(QStringLiteral("joinStackedWidget"));
+        ASSERT_TRUE(catalogue && connections);
+        ASSERT_TRUE(pointAt(g_bodyLeftWidget));
+        ASSERT_EVENTUALLY(connections->isVisible()) << edition;
+        ASSERT_NO_FATAL_FAILURE(narrowToLeastSize());
+        const QSize least = window->size();
+        for (const bool over : {true, false, true}) {
+            ASSERT_TRUE(pointAt(over ? catalogue : g_bodyLeftWidget));
+            ASSERT_EVENTUALLY(connections->isVisible() != over) << edition << " over " << over;
+            settle();
+            EXPECT_EQ(window->minimumSizeHint(), least) << edition << " over " << over;
+            EXPECT_EQ(window->size(), least) << edition << " over " << over;
+        }
+        window.reset();
+    }
+}
+
 // Maximised, the top bar shows every item in its row. At the window's least width, a board open, in both editions
 // and languages, each item is either whole in the row, clear of the window's own buttons, or an entry of the fold
 // button's menu, with the item's caption and checked state, which acts as a click on the item does. The search box

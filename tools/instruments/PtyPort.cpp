@@ -59,7 +59,10 @@ void PtyPort::write(const QByteArray &bytes)
 {
     qsizetype done = 0;
     // A line that nobody reads for this long loses what does not fit, as a cable into a closed port does.
-    int waitsLeft = 2000;
+    // Once it has, what does not fit is lost at once until the program reads again: every instrument
+    // writes from this one thread, and an unread line must not hold up the others at each write.
+    m_gaveUp = m_gaveUp && unread() > 0;
+    int waitsLeft = m_gaveUp ? 0 : 2000;
     while (isPlugged() && done < bytes.size()) {
         const ssize_t n = ::write(m_master, bytes.constData() + done, size_t(bytes.size() - done));
         if (n > 0) {
@@ -67,8 +70,10 @@ void PtyPort::write(const QByteArray &bytes)
         } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
             return;
         } else if (n < 0 && errno == EAGAIN) {
-            if (--waitsLeft < 0)
+            if (--waitsLeft < 0) {
+                m_gaveUp = true;
                 return;
+            }
             ::usleep(1000); // the program reads slower than the instrument writes
         }
     }
@@ -80,6 +85,11 @@ qsizetype PtyPort::unread() const
     if (m_slave < 0 || ::ioctl(m_slave, FIONREAD, &count) != 0)
         return 0;
     return count;
+}
+
+bool PtyPort::isRead() const
+{
+    return isPlugged() && !(m_gaveUp && unread() > 0);
 }
 
 void PtyPort::readAvailable()

@@ -24,6 +24,10 @@ public:
     void write(const QByteArray &bytes);
     // What was written and the program has not read yet; an instrument that talks unasked waits on it.
     qsizetype unread() const;
+    // Whether the program reads the line: not once a write found it full and gave up, until the program
+    // has read what waits. The line's queue holds less than a stream sends in a second, so a count of
+    // unread bytes alone never tells.
+    bool isRead() const;
 
 signals:
     void received(const QByteArray &bytes);
@@ -36,5 +40,6 @@ private:
     QString m_linkPath;
     int m_master = -1;
     int m_slave = -1; // held open, so that the line does not hang up between the program's opens
+    bool m_gaveUp = false;
     QSocketNotifier *m_notifier = nullptr;
 };

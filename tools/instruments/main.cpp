@@ -261,7 +261,7 @@ int main(int argc, char **argv)
     // Nothing is sent into a line that the program has stopped reading, so that a program that went away
     // leaves the instruments as they were.
     std::vector<std::unique_ptr<QObject>> boot;
-    auto lineFree = [](PtyPort &port) { return [&port] { return port.unread() < 4096; }; };
+    auto lineFree = [](PtyPort &port) { return [&port] { return port.isRead(); }; };
     auto *pellan = static_cast<MeterInstrument *>(serial[0].get());
     auto *nuvell = static_cast<MeterInstrument *>(serial[1].get());
     auto *halbern = static_cast<BusBoxInstrument *>(serial[2].get());
@@ -436,13 +436,13 @@ int main(int argc, char **argv)
         CurrentSupply *supply = supplyOf.value(QFileInfo(port->linkPath()).fileName().mid(3));
         floodable.insert(QFileInfo(port->linkPath()).fileName().mid(3),
             {[meter, supply] { supply->streaming() ? supply->sendRecords(1) : meter->sendNextReading(); },
-                [port] { return port->isPlugged() && port->unread() < 4096; }});
+                [port] { return port->isRead(); }});
     }
     for (const char *name : {"SUPPLY", "DOVRAN"}) {
         CurrentSupply *supply = supplyOf.value(QLatin1String(name));
         PtyPort *port = links.value(QLatin1String(name));
-        floodable.insert(QLatin1String(name),
-            {[supply] { supply->sendRecords(1); }, [port] { return port->isPlugged() && port->unread() < 4096; }});
+        floodable.insert(
+            QLatin1String(name), {[supply] { supply->sendRecords(1); }, [port] { return port->isRead(); }});
     }
     const auto wifiFree = [](TcpInstrument *wifiLink) {
         return [wifiLink] { return wifiLink->connected() && wifiLink->unsent() < 4096; };
@@ -454,9 +454,7 @@ int main(int argc, char **argv)
     if (adapter) {
         floodable.insert(QStringLiteral("BLUE"),
             {[&] { adapter->sendReading(0.55f); },
-                [&] {
-                    return adapter->meterConnected() && adapter->port().isPlugged() && adapter->port().unread() < 4096;
-                }});
+                [&] { return adapter->meterConnected() && adapter->port().isRead(); }});
     }
     std::map<QString, std::unique_ptr<Flood>> floods;
     QMap<QString, ChipProgrammer *> programmerOf;

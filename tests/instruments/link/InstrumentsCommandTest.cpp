@@ -1,8 +1,10 @@
 #include "support/TestEnvironment.h"
 
 #include "ChipInstruments.h"
+#include "PtyPort.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -15,6 +17,9 @@
 #include <QUdpSocket>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -186,4 +191,53 @@ TEST(InstrumentsCommand, ASlowProgrammerPulledMidwayForgetsItsWrite)
     EXPECT_EQ(sent.value(2), "KOL_OK");
     EXPECT_EQ(
         programmer.chargeChip().left(1024), ChipProgrammer::pattern(ChipProgrammer::ChargeChipSize, 7).left(1024));
+}
+
+// A line that nobody reads fills up: the first write that finds it full waits for a reader and gives up, the
+// line then counts as unread, and later writes lose what does not fit at once, so that one unread line does
+// not hold up every instrument at each write. Once the program has read what waits, the line is read again.
+TEST(SimulatedLine, AnUnreadLineHoldsUpOnlyTheWriteThatFindsItFull)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    PtyPort port(folder.filePath(QStringLiteral("ttyLINE")));
+    ASSERT_TRUE(port.isPlugged());
+    EXPECT_TRUE(port.isRead());
+    const QByteArray record(100, 'r');
+    for (int i = 0; i < 10000 && port.isRead(); ++i)
+        port.write(record);
+    ASSERT_FALSE(port.isRead());
+
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 5; ++i)
+        port.write(record);
+    EXPECT_LT(timer.elapsed(), 1000) << "each write waited for the reader again";
+    EXPECT_FALSE(port.isRead());
+
+    const int program = ::open(port.linkPath().toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    ASSERT_GE(program, 0);
+    char buffer[4096];
+    // The pseudo-terminal passes on what it holds in pieces: read until nothing has come for a while.
+    for (int quiet = 0; quiet < 20;) {
+        if (::read(program, buffer, sizeof buffer) > 0) {
+            quiet = 0;
+        } else {
+            ++quiet;
+            QTest::qWait(10);
+        }
+    }
+    EXPECT_TRUE(port.isRead());
+    port.write(record);
+    EXPECT_TRUE(port.isRead());
+    QByteArray arrived;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const ssize_t n = ::read(program, buffer, sizeof buffer);
+            arrived += QByteArray(buffer, n > 0 ? int(n) : 0);
+            return arrived.size() >= record.size();
+        },
+        5000));
+    EXPECT_EQ(arrived, record);
+    ::close(program);
 }

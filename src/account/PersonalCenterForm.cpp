@@ -140,7 +140,17 @@ void PersonalCenterPage::buildForm()
     column->addWidget(buildTopRow());
     column->addWidget(buildTabBar());
     buildPages();
-    column->addWidget(m_pages);
+    // A page wider or taller than the room the window leaves it scrolls, as the rows above it do, rather than
+    // squeezing its controls below their captions.
+    auto *area = new ScrollArea(this);
+    area->setObjectName(QStringLiteral("tabPagesScrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(m_pages);
+    // The pages keep the ground their style sheet gives them.
+    m_pages->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    column->addWidget(area);
     QMetaObject::connectSlotsByName(this);
 }
 

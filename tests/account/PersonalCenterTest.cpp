@@ -327,8 +327,8 @@ TEST_F(PersonalCenterTest, TheTabsOfEachEdition)
     EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
 }
 
-// Where the window leaves the tab less room than a page needs, the page scrolls, each of its controls as wide as
-// its caption, in both editions; with room enough it fills the tab.
+// Where the window leaves the tab less room than a page needs, the page scrolls sideways, each of its controls as
+// wide as its caption and the page as high as it asks, in both editions; with room enough it fills the tab.
 TEST_F(PersonalCenterTest, APageThatHasNoRoomScrollsWithItsControlsWhole)
 {
     for (const bool vehicle : {false, true}) {
@@ -338,7 +338,7 @@ TEST_F(PersonalCenterTest, APageThatHasNoRoomScrollsWithItsControlsWhole)
         auto *area = page.findChild<QScrollArea *>(QStringLiteral("tabPagesScrollArea"));
         ASSERT_TRUE(area);
         page.show();
-        for (const QSize size : {QSize(400, 300), QSize(1900, 1000)}) {
+        for (const QSize size : {QSize(400, 1), QSize(1900, 1000)}) {
             page.resize(size);
             for (int index = 0; index < pages->count(); ++index) {
                 pages->setCurrentIndex(index);
@@ -355,6 +355,8 @@ TEST_F(PersonalCenterTest, APageThatHasNoRoomScrollsWithItsControlsWhole)
                 const QSize least = pages->minimumSizeHint();
                 EXPECT_EQ(area->horizontalScrollBar()->maximum() > 0, least.width() > area->viewport()->width())
                     << where;
+                // Sideways only: the least page height stays the tab's.
+                EXPECT_GE(area->viewport()->height(), least.height()) << where;
             }
         }
         EXPECT_EQ(pages->size(), area->viewport()->size());

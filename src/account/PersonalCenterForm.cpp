@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -26,6 +27,23 @@
 // The widgets of the personal centre and their look.
 
 namespace {
+
+// The pages' area scrolls sideways but keeps the height of the page that asks for the most, as the pages did
+// before they scrolled: at the window's least size a page shows whole from top to bottom.
+class PagesArea : public ScrollArea
+{
+public:
+    using ScrollArea::ScrollArea;
+
+    QSize minimumSizeHint() const override
+    {
+        QSize least = ScrollArea::minimumSizeHint();
+        if (widget())
+            least.setHeight(std::max(least.height(),
+                widget()->minimumSizeHint().height() + horizontalScrollBar()->sizeHint().height() + 2 * frameWidth()));
+        return least;
+    }
+};
 
 const char *const serverRegions[]
     = {QT_TRANSLATE_NOOP("PersonalCenterPage", "大陆"), QT_TRANSLATE_NOOP("PersonalCenterPage", "香港"),
@@ -140,7 +158,17 @@ void PersonalCenterPage::buildForm()
     column->addWidget(buildTopRow());
     column->addWidget(buildTabBar());
     buildPages();
-    column->addWidget(m_pages);
+    // A page wider than the room the window leaves it scrolls, as the rows above it do, rather than squeezing
+    // its controls below their captions.
+    auto *area = new PagesArea(this);
+    area->setObjectName(QStringLiteral("tabPagesScrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(m_pages);
+    // The pages keep the ground their style sheet gives them.
+    m_pages->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    column->addWidget(area);
     QMetaObject::connectSlotsByName(this);
 }
 

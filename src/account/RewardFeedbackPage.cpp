@@ -245,10 +245,12 @@ void RewardFeedbackPage::fetchMine()
 void RewardFeedbackPage::addRow(QListWidget *list, const ProblemFeedback &report, const QString &name, int index)
 {
     auto *item = new QListWidgetItem(list);
-    item->setSizeHint(QSize(0, 70));
     auto *row = new FBListWidgetItem;
     row->setContent(name, report.title, index, report.createTime,
         report.processStatus != 0 ? report.replyFeedback : tr("感谢您的反馈，等待中…"), !report.files.isEmpty());
+    // A list narrower than a row's texts scrolls sideways rather than cutting them; a wider one gives the row
+    // its whole width.
+    item->setSizeHint(QSize(row->minimumSizeHint().width(), 70));
     connect(row, &FBListWidgetItem::toShowPicFiles, this, &RewardFeedbackPage::downloadAndShowFiles);
     list->setItemWidget(item, row);
 }

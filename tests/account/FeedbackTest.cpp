@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QThreadPool>
 
@@ -375,4 +376,35 @@ TEST_F(FeedbackTest, WithTheServerDownTheListsStayEmptyAndSilent)
     EXPECT_EQ(list(page, "showByOnlyMeListWidget")->count(), 0);
     EXPECT_EQ(page.pagesLoaded(), 0);
     EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+// In a list narrower than a report's texts, the row keeps the room its name, title and time need and the list
+// scrolls sideways; in a wider one the row takes the list's whole width.
+TEST_F(FeedbackTest, ARowKeepsItsTextsWholeInANarrowList)
+{
+    server->answerFeedback(
+        submit(QStringLiteral("Model 3 线束图缺少 X050 针脚说明 / The wiring diagram lacks the X050 pins")),
+        QStringLiteral("已补充 X050 针脚定义。/ The X050 pins are added."));
+    RewardFeedbackPage page;
+    page.loadIfEmpty();
+    QListWidget *all = list(page, "showByAllListWidget");
+    ASSERT_EQ(all->count(), 1);
+    FBListWidgetItem *report = row(all, 0);
+    for (const int width : {400, 1600}) {
+        page.resize(width, 500);
+        page.show();
+        ASSERT_EVENTUALLY(all->viewport()->width() > 0 && report->isVisible());
+        QCoreApplication::processEvents();
+        const std::string where = "list " + std::to_string(all->viewport()->width());
+        EXPECT_GE(report->width(), report->minimumSizeHint().width()) << where;
+        for (const char *name : {"nicknameLabel", "titleLabel", "createTimeLabel", "replyText"}) {
+            const auto *label = child<QLabel>(report, name);
+            EXPECT_GE(label->width(), label->minimumSizeHint().width()) << where << " " << name;
+        }
+        const bool narrow = all->viewport()->width() < report->minimumSizeHint().width();
+        EXPECT_EQ(all->horizontalScrollBar()->maximum() > 0, narrow) << where;
+        if (!narrow) {
+            EXPECT_EQ(report->width(), all->viewport()->width()) << where;
+        }
+    }
 }

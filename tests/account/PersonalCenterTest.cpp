@@ -327,6 +327,42 @@ TEST_F(PersonalCenterTest, TheTabsOfEachEdition)
     EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
 }
 
+// Where the window leaves the tab less room than a page needs, the page scrolls sideways, each of its controls as
+// wide as its caption and the page as high as it asks, in both editions; with room enough it fills the tab.
+TEST_F(PersonalCenterTest, APageThatHasNoRoomScrollsWithItsControlsWhole)
+{
+    for (const bool vehicle : {false, true}) {
+        g_appName = vehicle ? QStringLiteral("KLV CAR") : QStringLiteral("KLV Drawing");
+        PersonalCenterPage page;
+        auto *pages = child<QStackedWidget>(&page, "tabPagesStackedWidget");
+        auto *area = page.findChild<QScrollArea *>(QStringLiteral("tabPagesScrollArea"));
+        ASSERT_TRUE(area);
+        page.show();
+        for (const QSize size : {QSize(400, 1), QSize(1900, 1000)}) {
+            page.resize(size);
+            for (int index = 0; index < pages->count(); ++index) {
+                pages->setCurrentIndex(index);
+                QCoreApplication::processEvents();
+                QWidget *shown = pages->currentWidget();
+                const std::string where = (vehicle ? "vehicle " : "phone ") + shown->objectName().toStdString() + " in "
+                    + std::to_string(size.width());
+                for (const QAbstractButton *control : shown->findChildren<QAbstractButton *>()) {
+                    if (control->isVisibleTo(shown) && !control->text().isEmpty()) {
+                        EXPECT_GE(control->width(), control->minimumSizeHint().width())
+                            << where << " " << control->objectName().toStdString();
+                    }
+                }
+                const QSize least = pages->minimumSizeHint();
+                EXPECT_EQ(area->horizontalScrollBar()->maximum() > 0, least.width() > area->viewport()->width())
+                    << where;
+                // Sideways only: the least page height stays the tab's.
+                EXPECT_GE(area->viewport()->height(), least.height()) << where;
+            }
+        }
+        EXPECT_EQ(pages->size(), area->viewport()->size());
+    }
+}
+
 TEST_F(PersonalCenterTest, TheTabsAndTheForumsSectionsReadInBothThemes)
 {
     const bool theme = g_darkTheme;

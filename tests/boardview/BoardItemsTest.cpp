@@ -15,7 +15,9 @@
 #include <QStyleOptionGraphicsItem>
 
 #include <climits>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +227,37 @@ TEST(BoardItems, RoundShapesLookAsIfDrawnOneByOne)
         EXPECT_LE(largest, 40) << c.ellipse.x() << " at a ratio of " << c.ratio;
         EXPECT_NE(direct, QImage(direct.size(), QImage::Format_ARGB32_Premultiplied)) << "something was drawn";
     }
+}
+
+// The threads of a picture's bands meet the same round shapes at once, each of them new to every thread after a zoom
+// step: each thread draws them as one thread alone does.
+TEST(BoardItems, RoundShapesDrawnOnSeveralThreadsAtOnceLookAsOnOne)
+{
+    const auto draw = [] {
+        QImage image(240, 240, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // A scale that no other test draws at, so that no copy is made yet; every place within a pixel, two sizes.
+        painter.setTransform(QTransform::fromScale(0.731, 0.731));
+        painter.setPen(QPen(QBrush(QColor(10, 200, 90)), 1.5));
+        painter.setBrush(QColor(230, 40, 120));
+        for (int i = 0; i < 160; ++i)
+            drawBoardEllipse(
+                &painter, QRectF(10 + (i % 16) * 19.13, 10 + (i / 16) * 31.7, 9 + i % 2 * 5, 9 + i % 2 * 5));
+        painter.end();
+        return image;
+    };
+    std::vector<QImage> drawn(12);
+    std::vector<std::thread> threads;
+    for (QImage &image : drawn)
+        threads.emplace_back([&image, &draw] { image = draw(); });
+    for (std::thread &thread : threads)
+        thread.join();
+    const QImage alone = draw();
+    EXPECT_NE(alone, QImage(alone.size(), alone.format()));
+    for (size_t t = 0; t < drawn.size(); ++t)
+        EXPECT_EQ(drawn[t], alone) << "thread " << t;
 }
 
 TEST(BoardItems, TracksLookAsIfTracedOneByOne)

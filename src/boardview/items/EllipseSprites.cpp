@@ -7,6 +7,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <array>
 #include <atomic>
 #include <cmath>
 
@@ -35,14 +36,42 @@ size_t qHash(const SpriteKey &k, size_t seed = 0)
         k.scaleX, k.scaleY);
 }
 
-// The copies, kept once for every thread that draws. Each thread looks them up in a table of its own, which shares
-// the images, and empties it when the copies are let go.
+// The copies, kept once for every thread that draws, in parts by their keys, each part behind a lock of its own: the
+// threads of a picture's bands, each meeting hundreds of copies new to it after a zoom step, seldom ask for the same
+// part at once, where with one lock they would wait on each other in turn. Each thread looks them up first in a
+// table of its own, which shares the images, and empties it when the copies are let go.
 struct SharedSprites
 {
-    QMutex mutex;
-    QHash<SpriteKey, QImage> images;
-    qsizetype bytes = 0;
+    static constexpr int Parts = 64;
+    struct Part
+    {
+        QMutex mutex;
+        QHash<SpriteKey, QImage> images;
+        qsizetype bytes = 0;
+    };
+    std::array<Part, Parts> parts;
+    std::atomic<qsizetype> bytes {0};
     std::atomic<unsigned> generation {0};
+    // Held by the thread that lets the copies go.
+    QMutex lettingGo;
+
+    Part &partOf(const SpriteKey &key) { return parts[qHash(key) % Parts]; }
+    // Lets every copy go once they take more than they may.
+    void letGoWhenFull()
+    {
+        if (bytes.load(std::memory_order_relaxed) < MaxBytes)
+            return;
+        QMutexLocker lock(&lettingGo);
+        if (bytes.load(std::memory_order_relaxed) < MaxBytes)
+            return;
+        for (Part &part : parts) {
+            QMutexLocker partLock(&part.mutex);
+            part.images.clear();
+            bytes -= part.bytes;
+            part.bytes = 0;
+        }
+        generation.fetch_add(1, std::memory_order_release);
+    }
 };
 
 SharedSprites &sharedSprites()
@@ -94,9 +123,10 @@ const QImage &sprite(QPainter *painter, const QTransform &t, const QPen &pen, co
     if (it != sprites.images.constEnd())
         return *it;
     QImage made;
+    SharedSprites::Part &part = shared.partOf(key);
     {
-        QMutexLocker lock(&shared.mutex);
-        made = shared.images.value(key);
+        QMutexLocker lock(&part.mutex);
+        made = part.images.value(key);
     }
     if (made.isNull()) {
         // The ellipse of the key, at its place within the pixel to the eighth, the sprite's corner at a whole pixel
@@ -114,17 +144,14 @@ const QImage &sprite(QPainter *painter, const QTransform &t, const QPen &pen, co
         drawn.setBrush(brush);
         drawn.drawEllipse(QTransform::fromScale(1 / t.m11(), 1 / t.m22()).mapRect(placed));
         drawn.end();
-        QMutexLocker lock(&shared.mutex);
-        if (shared.bytes >= MaxBytes) {
-            shared.images.clear();
-            shared.bytes = 0;
-            shared.generation.fetch_add(1, std::memory_order_release);
-        }
-        if (const auto found = shared.images.constFind(key); found != shared.images.constEnd()) {
+        shared.letGoWhenFull();
+        QMutexLocker lock(&part.mutex);
+        if (const auto found = part.images.constFind(key); found != part.images.constEnd()) {
             made = *found;
         } else {
+            part.bytes += made.sizeInBytes();
             shared.bytes += made.sizeInBytes();
-            shared.images.insert(key, made);
+            part.images.insert(key, made);
         }
     }
     sprites.follow(shared);

@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -104,6 +105,17 @@ bool plainColour(const QBrush &brush)
 
 namespace {
 
+// The image on which a thread draws the copies it makes, before it takes them off it: an image once painted on
+// keeps the painter's engine with it, some kilobytes beside the few hundred bytes of a copy's pixels, and a new
+// engine takes longer to make than the ellipse to draw.
+QImage &canvas(const QSize &size)
+{
+    thread_local QImage image;
+    if (image.width() < size.width() || image.height() < size.height())
+        image = QImage(size.expandedTo(image.size()), QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
 // The copy of an ellipse with a device rectangle inside the pixel at (left, top), drawn by the painter's pen and brush
 // under its world transformation t; margin is the free border around it. It stays valid until the next call:
 // the threads read the copies without touching their shared counts, which would make them wait on each other.
@@ -133,10 +145,13 @@ const QImage &sprite(QPainter *painter, const QTransform &t, const QPen &pen, co
         // before it: whichever ellipse comes first, on whichever thread, the copy comes out the same.
         const QRectF placed(
             margin + key.phaseX / double(Steps), margin + key.phaseY / double(Steps), key.width, key.height);
-        made = QImage(int(std::ceil(placed.width())) + 2 * margin + 1, int(std::ceil(placed.height())) + 2 * margin + 1,
-            QImage::Format_ARGB32_Premultiplied);
-        made.fill(Qt::transparent);
-        QPainter drawn(&made);
+        const QSize size(
+            int(std::ceil(placed.width())) + 2 * margin + 1, int(std::ceil(placed.height())) + 2 * margin + 1);
+        // The ellipse and its pen lie a few pixels inside the copy, so that it comes out as on an image of its size.
+        QImage &on = canvas(size);
+        for (int y = 0; y < size.height(); ++y)
+            std::memset(on.scanLine(y), 0, size_t(size.width()) * sizeof(QRgb));
+        QPainter drawn(&on);
         drawn.setRenderHints(painter->renderHints());
         // Scaled as the painter scales, so that a pen keeps its width on the device.
         drawn.setWorldTransform(QTransform::fromScale(t.m11(), t.m22()));
@@ -144,6 +159,7 @@ const QImage &sprite(QPainter *painter, const QTransform &t, const QPen &pen, co
         drawn.setBrush(brush);
         drawn.drawEllipse(QTransform::fromScale(1 / t.m11(), 1 / t.m22()).mapRect(placed));
         drawn.end();
+        made = on.copy(QRect(QPoint(), size));
         shared.letGoWhenFull();
         QMutexLocker lock(&part.mutex);
         if (const auto found = part.images.constFind(key); found != part.images.constEnd()) {

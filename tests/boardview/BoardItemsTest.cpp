@@ -15,9 +15,15 @@
 #include <QStyleOptionGraphicsItem>
 
 #include <climits>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -226,6 +232,100 @@ TEST(BoardItems, RoundShapesLookAsIfDrawnOneByOne)
         EXPECT_NE(direct, QImage(direct.size(), QImage::Format_ARGB32_Premultiplied)) << "something was drawn";
     }
 }
+
+// The threads of a picture's bands meet the same round shapes at once, each of them new to every thread after a zoom
+// step: each thread draws them as one thread alone does.
+TEST(BoardItems, RoundShapesDrawnOnSeveralThreadsAtOnceLookAsOnOne)
+{
+    const auto draw = [] {
+        QImage image(240, 240, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // A scale that no other test draws at, so that no copy is made yet; every place within a pixel, two sizes.
+        painter.setTransform(QTransform::fromScale(0.731, 0.731));
+        painter.setPen(QPen(QBrush(QColor(10, 200, 90)), 1.5));
+        painter.setBrush(QColor(230, 40, 120));
+        for (int i = 0; i < 160; ++i)
+            drawBoardEllipse(
+                &painter, QRectF(10 + (i % 16) * 19.13, 10 + (i / 16) * 31.7, 9 + i % 2 * 5, 9 + i % 2 * 5));
+        painter.end();
+        return image;
+    };
+    std::vector<QImage> drawn(12);
+    std::vector<std::thread> threads;
+    for (QImage &image : drawn)
+        threads.emplace_back([&image, &draw] { image = draw(); });
+    for (std::thread &thread : threads)
+        thread.join();
+    const QImage alone = draw();
+    EXPECT_NE(alone, QImage(alone.size(), alone.format()));
+    for (size_t t = 0; t < drawn.size(); ++t)
+        EXPECT_EQ(drawn[t], alone) << "thread " << t;
+}
+
+#if defined(__GLIBC__)
+// A board at a new zoom makes thousands of copies of its round shapes, which are kept: each of them holds its pixels
+// and little more.
+TEST(BoardItems, CopiesOfRoundShapesHoldLittleMoreThanTheirPixels)
+{
+    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    drawBoardEllipse(&painter, QRectF(50.25, 60.5, 9, 9));
+    const auto heap = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return qint64(info.uordblks + info.hblkhd);
+    };
+    const qint64 before = heap();
+    // Colours of their own, a copy each: 14 by 14 pixels, 784 bytes, and the tables that find it. A painter's engine
+    // kept with each would add over 3 KB.
+    constexpr int Copies = 600;
+    for (int i = 0; i < Copies; ++i) {
+        painter.setBrush(QColor(3, i / 256, i % 256));
+        drawBoardEllipse(&painter, QRectF(50.25, 60.5, 9, 9));
+    }
+    EXPECT_LT((heap() - before) / Copies, 3000);
+}
+
+// The copies kept go once their pixels take 8 MB: a board zoomed and turned to ever new sizes holds no more, and
+// draws as before once they went.
+TEST(BoardItems, CopiesOfRoundShapesGoOnceTheyTakeTooMuch)
+{
+    const auto drawn = [](const QColor &colour) {
+        QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        drawBoardEllipse(&painter, QRectF(10.25, 20.5, 9, 9));
+        painter.end();
+        return image;
+    };
+    const QImage before = drawn(QColor(5, 0, 0));
+    QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const auto heap = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return qint64(info.uordblks + info.hblkhd);
+    };
+    const qint64 start = heap();
+    // 784 bytes of pixels each: kept without end they would take over 20 MB with their tables.
+    for (int i = 1; i < 20000; ++i) {
+        painter.setBrush(QColor(5, i / 256, i % 256));
+        drawBoardEllipse(&painter, QRectF(10.25, 20.5, 9, 9));
+    }
+    painter.end();
+    EXPECT_LT(heap() - start, 16 * 1024 * 1024);
+    EXPECT_EQ(drawn(QColor(5, 0, 0)), before);
+}
+#endif
 
 TEST(BoardItems, TracksLookAsIfTracedOneByOne)
 {

@@ -7,8 +7,10 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <array>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -35,14 +37,42 @@ size_t qHash(const SpriteKey &k, size_t seed = 0)
         k.scaleX, k.scaleY);
 }
 
-// The copies, kept once for every thread that draws. Each thread looks them up in a table of its own, which shares
-// the images, and empties it when the copies are let go.
+// The copies, kept once for every thread that draws, in parts by their keys, each part behind a lock of its own: the
+// threads of a picture's bands, each meeting hundreds of copies new to it after a zoom step, seldom ask for the same
+// part at once, where with one lock they would wait on each other in turn. Each thread looks them up first in a
+// table of its own, which shares the images, and empties it when the copies are let go.
 struct SharedSprites
 {
-    QMutex mutex;
-    QHash<SpriteKey, QImage> images;
-    qsizetype bytes = 0;
+    static constexpr int Parts = 64;
+    struct Part
+    {
+        QMutex mutex;
+        QHash<SpriteKey, QImage> images;
+        qsizetype bytes = 0;
+    };
+    std::array<Part, Parts> parts;
+    std::atomic<qsizetype> bytes {0};
     std::atomic<unsigned> generation {0};
+    // Held by the thread that lets the copies go.
+    QMutex lettingGo;
+
+    Part &partOf(const SpriteKey &key) { return parts[qHash(key) % Parts]; }
+    // Lets every copy go once they take more than they may.
+    void letGoWhenFull()
+    {
+        if (bytes.load(std::memory_order_relaxed) < MaxBytes)
+            return;
+        QMutexLocker lock(&lettingGo);
+        if (bytes.load(std::memory_order_relaxed) < MaxBytes)
+            return;
+        for (Part &part : parts) {
+            QMutexLocker partLock(&part.mutex);
+            part.images.clear();
+            bytes -= part.bytes;
+            part.bytes = 0;
+        }
+        generation.fetch_add(1, std::memory_order_release);
+    }
 };
 
 SharedSprites &sharedSprites()
@@ -75,6 +105,17 @@ bool plainColour(const QBrush &brush)
 
 namespace {
 
+// The image on which a thread draws the copies it makes, before it takes them off it: an image once painted on
+// keeps the painter's engine with it, some kilobytes beside the few hundred bytes of a copy's pixels, and a new
+// engine takes longer to make than the ellipse to draw.
+QImage &canvas(const QSize &size)
+{
+    thread_local QImage image;
+    if (image.width() < size.width() || image.height() < size.height())
+        image = QImage(size.expandedTo(image.size()), QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
 // The copy of an ellipse with a device rectangle inside the pixel at (left, top), drawn by the painter's pen and brush
 // under its world transformation t; margin is the free border around it. It stays valid until the next call:
 // the threads read the copies without touching their shared counts, which would make them wait on each other.
@@ -94,19 +135,23 @@ const QImage &sprite(QPainter *painter, const QTransform &t, const QPen &pen, co
     if (it != sprites.images.constEnd())
         return *it;
     QImage made;
+    SharedSprites::Part &part = shared.partOf(key);
     {
-        QMutexLocker lock(&shared.mutex);
-        made = shared.images.value(key);
+        QMutexLocker lock(&part.mutex);
+        made = part.images.value(key);
     }
     if (made.isNull()) {
         // The ellipse of the key, at its place within the pixel to the eighth, the sprite's corner at a whole pixel
         // before it: whichever ellipse comes first, on whichever thread, the copy comes out the same.
         const QRectF placed(
             margin + key.phaseX / double(Steps), margin + key.phaseY / double(Steps), key.width, key.height);
-        made = QImage(int(std::ceil(placed.width())) + 2 * margin + 1, int(std::ceil(placed.height())) + 2 * margin + 1,
-            QImage::Format_ARGB32_Premultiplied);
-        made.fill(Qt::transparent);
-        QPainter drawn(&made);
+        const QSize size(
+            int(std::ceil(placed.width())) + 2 * margin + 1, int(std::ceil(placed.height())) + 2 * margin + 1);
+        // The ellipse and its pen lie a few pixels inside the copy, so that it comes out as on an image of its size.
+        QImage &on = canvas(size);
+        for (int y = 0; y < size.height(); ++y)
+            std::memset(on.scanLine(y), 0, size_t(size.width()) * sizeof(QRgb));
+        QPainter drawn(&on);
         drawn.setRenderHints(painter->renderHints());
         // Scaled as the painter scales, so that a pen keeps its width on the device.
         drawn.setWorldTransform(QTransform::fromScale(t.m11(), t.m22()));
@@ -114,17 +159,15 @@ const QImage &sprite(QPainter *painter, const QTransform &t, const QPen &pen, co
         drawn.setBrush(brush);
         drawn.drawEllipse(QTransform::fromScale(1 / t.m11(), 1 / t.m22()).mapRect(placed));
         drawn.end();
-        QMutexLocker lock(&shared.mutex);
-        if (shared.bytes >= MaxBytes) {
-            shared.images.clear();
-            shared.bytes = 0;
-            shared.generation.fetch_add(1, std::memory_order_release);
-        }
-        if (const auto found = shared.images.constFind(key); found != shared.images.constEnd()) {
+        made = on.copy(QRect(QPoint(), size));
+        shared.letGoWhenFull();
+        QMutexLocker lock(&part.mutex);
+        if (const auto found = part.images.constFind(key); found != part.images.constEnd()) {
             made = *found;
         } else {
+            part.bytes += made.sizeInBytes();
             shared.bytes += made.sizeInBytes();
-            shared.images.insert(key, made);
+            part.images.insert(key, made);
         }
     }
     sprites.follow(shared);

@@ -2,6 +2,7 @@
 
 #include "account/SubmitFeedbackDialog.h"
 #include "server/rest/CKolServer.h"
+#include "widgets/ScrollArea.h"
 #include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/dialogs/ImagesPreviewDialog.h"
@@ -178,7 +179,7 @@ void RewardFeedbackPage::buildForm()
     column->setSpacing(0);
     column->setContentsMargins(9, 0, 9, 0);
 
-    QWidget *top = bar(this, "topWidget", false);
+    QWidget *top = bar(nullptr, "topWidget", false);
     auto *topRow = new QHBoxLayout(top);
     topRow->setSpacing(6);
     topRow->setContentsMargins(0, 0, 0, 0);
@@ -216,7 +217,21 @@ void RewardFeedbackPage::buildForm()
     bottomRow->setContentsMargins(0, 0, 0, 0);
     bottomRow->addWidget(barButton(m_bottom, "loadMoreBtn", tr("加载更多")), 0, Qt::AlignLeft);
 
-    column->addWidget(top);
+    // The page is as wide as the window leaves it, in a longer language narrower than its captions: the row then
+    // shows its bar and scrolls sideways instead of cutting them, as the personal centre's rows above it do.
+    auto *topArea = new ScrollArea(this);
+    topArea->setObjectName(QStringLiteral("topScrollArea"));
+    topArea->setFixedHeight(top->height());
+    topArea->setFrameShape(QFrame::NoFrame);
+    topArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    topArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    topArea->setWidgetResizable(true);
+    topArea->viewport()->setAutoFillBackground(false);
+    topArea->setWidget(top);
+    topArea->setType(ScrollArea::Horizontal);
+    topArea->setOverlayAlwaysShown(true);
+
+    column->addWidget(topArea);
     column->addWidget(m_stack);
     column->addWidget(m_bottom);
     QMetaObject::connectSlotsByName(this);

@@ -376,3 +376,20 @@ TEST_F(FeedbackTest, WithTheServerDownTheListsStayEmptyAndSilent)
     EXPECT_EQ(page.pagesLoaded(), 0);
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
+
+TEST_F(FeedbackTest, TheHeaderRowScrollsRatherThanCutItsCaptionsOnANarrowPage)
+{
+    // The personal centre gives its pages the width the window leaves, whatever they would need.
+    QWidget centre;
+    auto *page = new RewardFeedbackPage(&centre);
+    centre.resize(300, 400);
+    page->setGeometry(0, 0, 300, 400);
+    centre.show();
+    const auto *row = child<QWidget>(page, "topWidget");
+    for (const char *name : {"titleLabel", "showAllBtn", "onlyShowMeBtn", "toSubmitBtn", "refreshBtn"}) {
+        const auto *control = row->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(control) << name;
+        EXPECT_GE(control->width(), control->sizeHint().width()) << name;
+    }
+    EXPECT_GT(row->width(), child<QWidget>(page, "topScrollArea")->width());
+}

@@ -17,6 +17,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QLabel *plainLabel(QWidget *parent, const char *name)
@@ -64,7 +66,8 @@ QPushButton *barButton(QWidget *parent, const char *name, const QString &text)
     button->setObjectName(QLatin1String(name));
     button->setText(text);
     button->setType(PushButton::Themed);
-    button->setMinimumSize(90, 24);
+    // Never narrower than its caption, which a longer language makes wider than the usual width.
+    button->setMinimumSize(std::max(90, button->sizeHint().width()), 24);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -228,6 +231,7 @@ void RewardFeedbackPage::buildForm()
     topArea->setWidgetResizable(true);
     topArea->viewport()->setAutoFillBackground(false);
     topArea->setWidget(top);
+    top->setAutoFillBackground(false); // the page's own background shows, as before
     topArea->setType(ScrollArea::Horizontal);
     topArea->setOverlayAlwaysShown(true);
 

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QDebug>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -60,14 +61,40 @@ QListWidget *reportList(QWidget *page, const char *name)
     return list;
 }
 
+// Keeps a button at least as wide as its caption, which a longer language makes wider than the button's usual
+// width, in the font that the button takes once it is in the window.
+class CaptionWidth : public QObject
+{
+public:
+    CaptionWidth(QPushButton *button, int usual) : QObject(button), m_usual(usual)
+    {
+        button->installEventFilter(this);
+        fit(button);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Polish || type == QEvent::FontChange || type == QEvent::StyleChange)
+            fit(static_cast<QPushButton *>(watched));
+        return false;
+    }
+
+private:
+    void fit(QPushButton *button) const { button->setMinimumWidth(std::max(m_usual, button->sizeHint().width())); }
+
+    int m_usual;
+};
+
 QPushButton *barButton(QWidget *parent, const char *name, const QString &text)
 {
     auto *button = new PushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setText(text);
     button->setType(PushButton::Themed);
-    // Never narrower than its caption, which a longer language makes wider than the usual width.
-    button->setMinimumSize(std::max(90, button->sizeHint().width()), 24);
+    button->setMinimumHeight(24);
+    new CaptionWidth(button, 90);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }

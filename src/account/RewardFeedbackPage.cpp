@@ -2,12 +2,14 @@
 
 #include "account/SubmitFeedbackDialog.h"
 #include "server/rest/CKolServer.h"
+#include "widgets/ScrollArea.h"
 #include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/dialogs/ImagesPreviewDialog.h"
 
 #include <QCheckBox>
 #include <QDebug>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -15,6 +17,8 @@
 #include <QStackedWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,13 +61,40 @@ QListWidget *reportList(QWidget *page, const char *name)
     return list;
 }
 
+// Keeps a button at least as wide as its caption, which a longer language makes wider than the button's usual
+// width, in the font that the button takes once it is in the window.
+class CaptionWidth : public QObject
+{
+public:
+    CaptionWidth(QPushButton *button, int usual) : QObject(button), m_usual(usual)
+    {
+        button->installEventFilter(this);
+        fit(button);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Polish || type == QEvent::FontChange || type == QEvent::StyleChange)
+            fit(static_cast<QPushButton *>(watched));
+        return false;
+    }
+
+private:
+    void fit(QPushButton *button) const { button->setMinimumWidth(std::max(m_usual, button->sizeHint().width())); }
+
+    int m_usual;
+};
+
 QPushButton *barButton(QWidget *parent, const char *name, const QString &text)
 {
     auto *button = new PushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setText(text);
     button->setType(PushButton::Themed);
-    button->setMinimumSize(90, 24);
+    button->setMinimumHeight(24);
+    new CaptionWidth(button, 90);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -178,7 +209,7 @@ void RewardFeedbackPage::buildForm()
     column->setSpacing(0);
     column->setContentsMargins(9, 0, 9, 0);
 
-    QWidget *top = bar(this, "topWidget", false);
+    QWidget *top = bar(nullptr, "topWidget", false);
     auto *topRow = new QHBoxLayout(top);
     topRow->setSpacing(6);
     topRow->setContentsMargins(0, 0, 0, 0);
@@ -216,7 +247,22 @@ void RewardFeedbackPage::buildForm()
     bottomRow->setContentsMargins(0, 0, 0, 0);
     bottomRow->addWidget(barButton(m_bottom, "loadMoreBtn", tr("加载更多")), 0, Qt::AlignLeft);
 
-    column->addWidget(top);
+    // The page is as wide as the window leaves it, in a longer language narrower than its captions: the row then
+    // shows its bar and scrolls sideways instead of cutting them, as the personal centre's rows above it do.
+    auto *topArea = new ScrollArea(this);
+    topArea->setObjectName(QStringLiteral("topScrollArea"));
+    topArea->setFixedHeight(top->height());
+    topArea->setFrameShape(QFrame::NoFrame);
+    topArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    topArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    topArea->setWidgetResizable(true);
+    topArea->viewport()->setAutoFillBackground(false);
+    topArea->setWidget(top);
+    top->setAutoFillBackground(false); // the page's own background shows, as before
+    topArea->setType(ScrollArea::Horizontal);
+    topArea->setOverlayAlwaysShown(true);
+
+    column->addWidget(topArea);
     column->addWidget(m_stack);
     column->addWidget(m_bottom);
     QMetaObject::connectSlotsByName(this);

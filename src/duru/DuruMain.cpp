@@ -37,7 +37,7 @@ int duruMain(int argc, char **argv)
     if (!instance.tryAcquire())
         return DuruRefused;
     QTranslator translator;
-    QTranslator qtTranslator;
+    Platform::QtTranslator qtTranslator;
     installTranslations(translator, qtTranslator, command.curLan);
     Screen screen(command.mode(), command.curLan, command.picFilePath);
     return app.exec();

@@ -3,9 +3,16 @@
 #include "platform/AppFolder.h"
 
 #include <QLibraryInfo>
-#include <QTranslator>
 
 namespace Platform {
+
+QString QtTranslator::translate(const char *context, const char *sourceText, const char *disambiguation, int n) const
+{
+    const QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+    if (!text.isEmpty() || qstrcmp(context, "QAbstractFileIconProvider") != 0)
+        return text;
+    return QTranslator::translate("QFileDialog", sourceText, disambiguation, n);
+}
 
 bool loadQtTranslation(QTranslator &translator, const QLocale &locale)
 {

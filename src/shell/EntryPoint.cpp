@@ -66,7 +66,7 @@ int runProgram(int argc, char **argv, const QString &applicationName)
     openFileDialogsWide();
     const int language = InterfaceLanguages::checked(QSettings().value(QStringLiteral("lanNo"), 1).toInt());
     step(6);
-    QTranslator qtTranslation;
+    Platform::QtTranslator qtTranslation;
     if (Platform::loadQtTranslation(qtTranslation, QLocale(InterfaceLanguages::localeCode(language))))
         QCoreApplication::installTranslator(&qtTranslation);
     QTranslator programTranslation;

@@ -1,6 +1,7 @@
 #include "AccountFixture.h"
 #include "support/Contrast.h"
 #include "support/Eventually.h"
+#include "support/SourceTranslation.h"
 
 #include "account/PersonalCenterPage.h"
 #include "account/RewardFeedbackPage.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QThreadPool>
@@ -407,4 +409,28 @@ TEST_F(FeedbackTest, ARowKeepsItsTextsWholeInANarrowList)
             EXPECT_EQ(report->width(), all->viewport()->width()) << where;
         }
     }
+}
+
+TEST_F(FeedbackTest, TheHeaderRowScrollsRatherThanCutItsCaptionsOnANarrowPage)
+{
+    // The personal centre gives its pages the width the window leaves, whatever they would need; the English
+    // captions need more than the Chinese.
+    const SourceTranslation english({QStringLiteral("account")});
+    QWidget centre;
+    centre.setStyleSheet(QStringLiteral("RewardFeedbackPage { background: #1b1b20; }")); // the dark theme's page
+    auto *page = new RewardFeedbackPage(&centre);
+    centre.resize(300, 400);
+    page->setGeometry(0, 0, 300, 400);
+    centre.show();
+    const auto *row = child<QWidget>(page, "topWidget");
+    for (const char *name : {"titleLabel", "showAllBtn", "onlyShowMeBtn", "toSubmitBtn", "refreshBtn"}) {
+        const auto *control = row->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(control) << name;
+        EXPECT_GE(control->width(), control->sizeHint().width()) << name;
+        // The row's captions stand on the page itself.
+        if (!qobject_cast<const QPushButton *>(control)) {
+            EXPECT_GE(shownContrast(&centre, control), 4.5) << name;
+        }
+    }
+    EXPECT_GT(row->width(), child<QWidget>(page, "topScrollArea")->width());
 }

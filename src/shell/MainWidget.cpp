@@ -839,9 +839,14 @@ void MainWidget::moveFloatingToolBar()
 
 void MainWidget::showFloatingToolBar(bool wanted)
 {
+    const bool changed = wanted != m_toolBarWanted;
     m_toolBarWanted = wanted;
     if (g_hoveringToolBar)
         g_hoveringToolBar->setVisible(wanted && !m_toolBarCramped);
+    // The tabs give the bar's place back while it is hidden, as on the personal centre, and keep clear of it
+    // again once it shows.
+    if (changed)
+        followFloatingToolBar();
 }
 
 void MainWidget::followFloatingToolBar()
@@ -877,7 +882,7 @@ void MainWidget::followFloatingToolBar()
     g_hoveringToolBar->move(place);
     if (g_fixFloatToolBar != 2 && !m_toolBarAtStart)
         g_floatToolBarPos = place;
-    const bool inTabBar = QRect(place, bar).intersects(globalRect(m_tabBarScrollArea));
+    const bool inTabBar = m_toolBarWanted && QRect(place, bar).intersects(globalRect(m_tabBarScrollArea));
     keepTabsClearOfToolBar(inTabBar ? bar.width() + 2 * ToolBarMargin : 0);
 }
 

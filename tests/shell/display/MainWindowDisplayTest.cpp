@@ -1176,6 +1176,20 @@ TEST_F(MainWindowDisplay, AtTheLeastSizeTheChosenTabStandsWholeBesideTheBar)
         EXPECT_FALSE(barRect().intersects(global(chosen)));
     }
     Display::screenshot(QStringLiteral("least-size-chosen-tab"));
+
+    // The personal centre shows no bar: the tabs have the whole row, and take the bar's place back beside a
+    // document.
+    for (const int number : {0, 2, 0}) {
+        window->tab(number)->click();
+        ASSERT_EVENTUALLY(window->currentTab() == number);
+        settle();
+        EXPECT_EQ(g_hoveringToolBar->isVisible(), number != 0) << number;
+        if (number == 0) {
+            EXPECT_EQ(area->viewport()->width(), area->contentsRect().width()) << "tab " << number;
+        } else {
+            EXPECT_FALSE(barRect().intersects(global(area->viewport()))) << "tab " << number;
+        }
+    }
 }
 
 // The catalogue scrolls sideways only where one of its texts runs past its view: maximised, in either language, with

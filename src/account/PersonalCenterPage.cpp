@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -39,6 +40,8 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -356,11 +359,24 @@ void PersonalCenterPage::showSchedule()
     m_schedule->scrollToTop();
 }
 
-// The columns take the width of their contents, except the last, which fills the rest of the table.
+// The columns take the width of their contents, except the last, which fills the rest of the table. The table is
+// never narrower than all of them: a narrow window scrolls the page sideways rather than cutting the last column's
+// texts.
 void PersonalCenterPage::fitScheduleColumns()
 {
-    for (int column = 0; column + 1 < m_schedule->columnCount(); ++column)
+    const int last = m_schedule->columnCount() - 1;
+    if (last < 0)
+        return;
+    int least = 2 * m_schedule->frameWidth() + m_schedule->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < last; ++column) {
         m_schedule->resizeColumnToContents(column);
+        least += m_schedule->columnWidth(column);
+    }
+    const QHeaderView *header = m_schedule->horizontalHeader();
+    // The width the column's texts ask for (the table keeps its own override of it protected).
+    const QAbstractItemView *view = m_schedule;
+    least += std::max(view->sizeHintForColumn(last), header->isHidden() ? 0 : header->sectionSizeHint(last));
+    m_schedule->setMinimumWidth(least);
 }
 
 void PersonalCenterPage::on_gotoLoginBtn_clicked()

@@ -363,6 +363,28 @@ TEST_F(PersonalCenterTest, APageThatHasNoRoomScrollsWithItsControlsWhole)
     }
 }
 
+// The schedule beside the drawing notes keeps its last column's texts whole where the window is narrow, and
+// fills its room where it is wide.
+TEST_F(PersonalCenterTest, TheScheduleShowsItsLastColumnWholeInANarrowWindow)
+{
+    QFile schedule(dataFile("KOLVPCBschedule.csv"));
+    ASSERT_TRUE(schedule.open(QIODevice::WriteOnly));
+    schedule.write(
+        "型号 Model,图纸 Drawing\niPhone 15 Pro,主板 Motherboard\nMate 60 Pro,主板与位置图 Motherboard and layout\n");
+    schedule.close();
+    PersonalCenterPage page;
+    page.show();
+    logInThroughTheDialog(page);
+    auto *table = child<QTableWidget>(&page, "drawingUpdateTableWidget");
+    ASSERT_EVENTUALLY(table->rowCount() == 2);
+    for (const int width : {400, 1900}) {
+        page.resize(width, 700);
+        QCoreApplication::processEvents();
+        EXPECT_GE(table->columnWidth(1), static_cast<const QAbstractItemView *>(table)->sizeHintForColumn(1)) << width;
+        EXPECT_GE(table->columnWidth(0) + table->columnWidth(1), table->viewport()->width()) << width;
+    }
+}
+
 TEST_F(PersonalCenterTest, TheTabsAndTheForumsSectionsReadInBothThemes)
 {
     const bool theme = g_darkTheme;

@@ -142,6 +142,116 @@ TEST(BoardItems, ANetNameReadsOnItsPad)
     CKolFunction::SetAllLayersColor();
 }
 
+// Every text of a pad reaches 4.5 : 1 against what it stands on, on every fill a pad takes in both themes: the pad
+// colour of each scheme, ground and unconnected pads, and both highlights (the selected net, and the pin located from
+// another page or measured). Each text is drawn alone on a picture of its pad's fill, in fonts without antialiasing,
+// so that every pixel is the text's ink, a ring or the fill, and the neighbours of the ink are what it stands on.
+TEST(BoardItems, PadTextsReadOnEveryFill)
+{
+    fillBoardTables();
+    const int scheme = g_colorScheme;
+    const bool dark = g_darkTheme;
+    const QList<QFont> fonts = g_boardFonts;
+    const QList<QFont> smallFonts = g_boardFontsSmall;
+    for (QList<QFont> *table : {&g_boardFonts, &g_boardFontsSmall})
+        for (QFont &font : *table)
+            font.setStyleStrategy(QFont::NoAntialias);
+    int zoom = 12;
+    PadRecord record = pad(0, 0, 60, 40);
+    record.valueSize = 20;
+    PadRectItem plain(record, &zoom);
+    PadOvalItem oval(record, 6, 0, &zoom);
+    struct Text
+    {
+        QString TextPadItem::*member;
+        const char *text;
+        int color; // -1: dark green on a plain pad, the value colour on the others
+    } const texts[] = {
+        {&TextPadItem::padName, "C2", BoardLook::PadNameColor},
+        {&TextPadItem::netName, "PP_VDD_MAIN", BoardLook::NetNameColor},
+        {&TextPadItem::valueText, "10K", BoardLook::ValueColor},
+        {&TextPadItem::measuredText, "3.3", -1},
+    };
+    struct Fill
+    {
+        TextPadItem *item;
+        int color; // the layer's brush of a plain pad, the own colour of an oval one
+        bool highlighted;
+        bool focus;
+    } const fills[] = {
+        {&plain, 80, false, false},
+        {&plain, 79, false, false},
+        {&plain, 2, false, false},
+        {&plain, 78, false, false},
+        {&plain, 0, false, false},
+        {&plain, 80, true, false},
+        {&plain, 80, true, true},
+        {&oval, 80, false, false},
+        {&oval, 79, false, false},
+        {&oval, 78, false, false},
+        {&oval, 80, true, true},
+    };
+    for (const int s : {0, 1, 2}) {
+        for (const bool darkTheme : {false, true}) {
+            g_colorScheme = s;
+            g_darkTheme = darkTheme;
+            CKolFunction::SetAllLayersColor();
+            for (const Fill &f : fills) {
+                g_padFocus = f.focus;
+                TextPadItem &item = *f.item;
+                item.highlighted = f.highlighted;
+                item.nameMinZoom = item.netMinZoom = item.valueMinZoom = 0;
+                oval.setColorIndex(f.color);
+                const QColor fill = f.highlighted ? BoardLook::highlight() : BoardLook::color(f.color);
+                for (const Text &t : texts) {
+                    for (const Text &other : texts)
+                        item.*other.member = QString();
+                    item.*t.member = t.text;
+                    const QColor ink = t.color >= 0 ? BoardLook::color(t.color)
+                        : &item == &plain           ? QColor(0, 100, 0)
+                                                    : BoardLook::color(BoardLook::ValueColor);
+                    QImage picture(QSize(120, 80), QImage::Format_RGB32);
+                    picture.fill(fill);
+                    QPainter painter(&picture);
+                    painter.setRenderHint(QPainter::TextAntialiasing, false);
+                    painter.scale(2, 2);
+                    painter.setPen(Qt::NoPen);
+                    painter.setBrush(BoardLook::color(f.color));
+                    QStyleOptionGraphicsItem option;
+                    item.paint(&painter, &option, nullptr);
+                    painter.end();
+                    int inked = 0;
+                    double least = 21;
+                    for (int y = 1; y + 1 < picture.height(); ++y) {
+                        for (int x = 1; x + 1 < picture.width(); ++x) {
+                            if (QColor(picture.pixel(x, y)) != ink)
+                                continue;
+                            ++inked;
+                            for (const QPoint n :
+                                {QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)}) {
+                                const QColor next(picture.pixel(n));
+                                if (next != ink)
+                                    least = std::min(least, contrastRatio(ink, next));
+                            }
+                        }
+                    }
+                    const std::string where = std::string(t.text) + " scheme " + std::to_string(s) + " dark "
+                        + std::to_string(darkTheme) + " on " + fill.name().toStdString()
+                        + (&item == &plain ? " plain" : " oval");
+                    EXPECT_GT(inked, 20) << where << ": the text is drawn in its own colour";
+                    EXPECT_GE(least, 4.5) << where;
+                }
+            }
+        }
+    }
+    g_padFocus = false;
+    g_boardFonts = fonts;
+    g_boardFontsSmall = smallFonts;
+    g_colorScheme = scheme;
+    g_darkTheme = dark;
+    CKolFunction::SetAllLayersColor();
+}
+
 TEST(BoardItems, TextsTooSmallToReadAreLeftOut)
 {
     fillBoardTables();

@@ -37,6 +37,28 @@ QPen thinPen(const QColor &color)
     return QPen(QBrush(color), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
+// A pad's text keeps its colour on any pad. Where that colour would not read on the pad's fill, the text is ringed, a
+// device pixel wide, in black or white, whichever sets it off more, so that it stands on the ring instead. The ground
+// is unknown (invalid) where the layer fills nothing; the text is then drawn as it is.
+void drawOnGround(
+    QPainter *painter, const QRectF &rect, int flags, const QString &text, const QColor &ink, const QColor &ground)
+{
+    if (text.isEmpty())
+        return;
+    if (ground.isValid() && ground.alpha() > 0 && contrastRatio(ink, ground) < 4.5) {
+        const QColor ring = contrastRatio(ink, Qt::black) >= contrastRatio(ink, Qt::white) ? Qt::black : Qt::white;
+        const QTransform device = painter->deviceTransform();
+        const double scale = std::hypot(device.m11(), device.m12());
+        const double step = scale > 0 ? 1 / scale : 0;
+        painter->setPen(ring);
+        for (const QPointF offset : {QPointF(-step, 0), QPointF(step, 0), QPointF(0, -step), QPointF(0, step),
+                 QPointF(-step, -step), QPointF(step, step), QPointF(-step, step), QPointF(step, -step)})
+            PadTexts::draw(painter, rect.translated(offset), flags, text);
+    }
+    painter->setPen(ink);
+    PadTexts::draw(painter, rect, flags, text);
+}
+
 } // namespace
 
 TextPadItem *TextPadItem::from(QGraphicsItem *item)
@@ -112,33 +134,19 @@ void TextPadItem::drawTexts(QPainter *painter, int zoom, const QColor &ground) c
     painter->save();
     if (valueShown) {
         const bool green = measuredInGreen() && !measuredText.isEmpty();
-        painter->setPen(green ? QColor(0, 100, 0) : BoardLook::color(BoardLook::ValueColor));
         painter->setFont(BoardLook::valueFont(m_record.valueSize));
-        PadTexts::draw(painter, rects.value, Qt::AlignCenter, value);
+        drawOnGround(painter, rects.value, Qt::AlignCenter, value,
+            green ? QColor(0, 100, 0) : BoardLook::color(BoardLook::ValueColor), ground);
     }
     if (nameShown) {
-        painter->setPen(BoardLook::color(BoardLook::PadNameColor));
         painter->setFont(BoardLook::nameFont(m_record.nameSize));
-        PadTexts::draw(painter, rects.name, Qt::AlignHCenter | Qt::AlignTop, padName);
+        drawOnGround(painter, rects.name, Qt::AlignHCenter | Qt::AlignTop, padName,
+            BoardLook::color(BoardLook::PadNameColor), ground);
     }
     if (netShown) {
-        const QColor ink = BoardLook::color(BoardLook::NetNameColor);
         painter->setFont(BoardLook::nameFont(m_record.netSize));
-        const int flags = Qt::AlignHCenter | Qt::AlignBottom;
-        // A net name that would not read on its pad keeps its colour and is ringed, a device pixel wide, in
-        // black or white, whichever sets it off more.
-        if (ground.isValid() && ground.alpha() > 0 && contrastRatio(ink, ground) < 4.5) {
-            const QColor ring = contrastRatio(ink, Qt::black) >= contrastRatio(ink, Qt::white) ? Qt::black : Qt::white;
-            const QTransform device = painter->deviceTransform();
-            const double scale = std::hypot(device.m11(), device.m12());
-            const double step = scale > 0 ? 1 / scale : 0;
-            painter->setPen(ring);
-            for (const QPointF offset : {QPointF(-step, 0), QPointF(step, 0), QPointF(0, -step), QPointF(0, step),
-                     QPointF(-step, -step), QPointF(step, step), QPointF(-step, step), QPointF(step, -step)})
-                PadTexts::draw(painter, rects.net.translated(offset), flags, netName);
-        }
-        painter->setPen(ink);
-        PadTexts::draw(painter, rects.net, flags, netName);
+        drawOnGround(painter, rects.net, Qt::AlignHCenter | Qt::AlignBottom, netName,
+            BoardLook::color(BoardLook::NetNameColor), ground);
     }
     painter->restore();
 }

@@ -144,8 +144,9 @@ TEST(BoardItems, ANetNameReadsOnItsPad)
 
 // Every text of a pad reaches 4.5 : 1 against what it stands on, on every fill a pad takes in both themes: the pad
 // colour of each scheme, ground and unconnected pads, and both highlights (the selected net, and the pin located from
-// another page or measured). Each text is drawn alone on a picture of its pad's fill, in fonts without antialiasing,
-// so that every pixel is the text's ink, a ring or the fill, and the neighbours of the ink are what it stands on.
+// another page or measured). Each text is drawn alone on a picture of its pad's fill, in fonts without antialiasing
+// and small enough on the picture to be drawn from glyph images (larger ones are filled as antialiased outlines), so
+// that every pixel is the text's ink, a ring or the fill, and the neighbours of the ink are what it stands on.
 TEST(BoardItems, PadTextsReadOnEveryFill)
 {
     fillBoardTables();

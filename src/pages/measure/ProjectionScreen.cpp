@@ -367,10 +367,12 @@ ScreenSetDlg::ScreenSetDlg(QWidget *parent, const QString &title) : QDialog(pare
         label->setStyleSheet(QStringLiteral("QLabel{color:white;}"));
         m_titleLineEdit->setStyleSheet(QStringLiteral("QLineEdit{ color: white; background-color: "
                                                       "transparent;border-radius: 3px; border: 1px solid #0AD6FB;}"));
+        // The tick of the small dark dialogs, as in the resistance settings: the "_light" tick is the light pages'
+        // dark one and would not read on this dialog's dark ground.
         m_alwaysOnTopBox->setStyleSheet(QStringLiteral(
             "QCheckBox{color:white;font-size:13px;}QCheckBox::indicator{width:10px;height:10px;border:1px solid "
             "white;border-radius:2px;}QCheckBox::indicator:checked{image:url(:/imgs/login_dialog/"
-            "checkbox_icon_light.png);background-position:center;background-repeat:no-repeat;}"));
+            "checkbox_icon.png);background-position:center;background-repeat:no-repeat;}"));
     }
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

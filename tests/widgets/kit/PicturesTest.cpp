@@ -1,8 +1,10 @@
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
@@ -141,6 +143,72 @@ TEST(Pictures, EveryResourcePathTheCodeNamesExists)
         const QString missing = missingVariant(known, path);
         EXPECT_TRUE(missing.isEmpty()) << qPrintable(file) << ": " << qPrintable(missing);
     }
+}
+
+// The libraries' resources all land under ":/" in one program, where one of two pictures of the same path hides
+// the other: a path listed by several lists must be drawn alike by each (palette names and theme variants
+// resolved), or the page that meant the hidden one shows the other.
+TEST(Pictures, APathListedTwiceIsTheSamePictureInEveryList)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    static const QRegularExpression name(QStringLiteral("\\$[A-Za-z]+"));
+    QHash<QString, QString> palette;
+    QFile paletteFile(sourcePath("resources/palette.list"));
+    ASSERT_TRUE(paletteFile.open(QIODevice::ReadOnly | QIODevice::Text));
+    while (!paletteFile.atEnd()) {
+        const QString line = QString::fromUtf8(paletteFile.readLine()).trimmed();
+        if (const qsizetype equals = line.indexOf(u'='); line.startsWith(u'$') && equals > 0)
+            palette.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+    }
+    const auto resolve = [&](QString spec, int variant) {
+        for (int round = 0; round < 4 && spec.contains(u'$'); ++round) {
+            QString next;
+            qsizetype from = 0;
+            for (auto it = name.globalMatch(spec); it.hasNext();) {
+                const auto match = it.next();
+                next
+                    += spec.mid(from, match.capturedStart() - from) + palette.value(match.captured(), match.captured());
+                from = match.capturedEnd();
+            }
+            spec = next + spec.mid(from);
+        }
+        QStringList tokens = spec.split(space, Qt::SkipEmptyParts);
+        for (QString &token : tokens) {
+            const qsizetype equals = token.indexOf(u'=');
+            const QStringList alternatives = token.mid(equals + 1).split(u'|');
+            token = token.left(equals + 1) + alternatives.value(std::min<qsizetype>(variant, alternatives.size() - 1));
+        }
+        return tokens.join(u' ');
+    };
+    QHash<QString, QPair<QString, QString>> drawn; // path: spec, list
+    int shared = 0;
+    QDirIterator lists(sourcePath("resources"), {"pictures.list"}, QDir::Files, QDirIterator::Subdirectories);
+    while (lists.hasNext()) {
+        const QString listFile = lists.next();
+        QFile file(listFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << qPrintable(listFile);
+        const QString list = QDir(sourcePath("resources")).relativeFilePath(listFile);
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine()).trimmed();
+            if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(u'$'))
+                continue;
+            const QString path = line.section(space, 0, 0);
+            const QString spec = line.section(space, 1);
+            const QStringList paths = expandVariants(path);
+            for (int variant = 0; variant < paths.size(); ++variant) {
+                const QString picture = resolve(spec, variant);
+                if (const auto known = drawn.constFind(paths[variant]); known != drawn.constEnd()) {
+                    ++shared;
+                    EXPECT_EQ(known->first, picture) << qPrintable(paths[variant]) << " in "
+                                                     << qPrintable(known->second) << " and " << qPrintable(list);
+                } else {
+                    drawn.insert(paths[variant], {picture, list});
+                }
+            }
+        }
+    }
+    EXPECT_GT(drawn.size(), 100);
+    EXPECT_GT(shared, 0) << "the log-in dialog's tick is listed by the measurement pages too";
 }
 
 TEST(Pictures, TheKitsPicturesAreCompiledInAtTheirListedSizes)

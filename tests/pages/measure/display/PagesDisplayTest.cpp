@@ -131,27 +131,31 @@ TEST_F(MeasurePagesOnScreen, EveryPageAndWindowInBothThemes)
         QTest::qWait(50);
         screenshot(theme + "projection-screen-voltage", &screen);
 
+        // The ticks, inside the boxes' borders, read on the dialog's ground.
+        const auto expectReadableTicks = [&theme](QWidget *dialog) {
+            for (QCheckBox *box : dialog->findChildren<QCheckBox *>()) {
+                box->setChecked(true);
+                QStyleOptionButton look;
+                look.initFrom(box);
+                look.state |= QStyle::State_On;
+                const QRect mark = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &look, box);
+                QTest::qWait(20);
+                EXPECT_GE(shownContrastIn(
+                              dialog, QRect(box->mapTo(dialog, mark.topLeft()), mark.size()).adjusted(2, 2, -2, -2)),
+                    4.5)
+                    << theme.toStdString() << box->objectName().toStdString();
+            }
+        };
         ScreenSetDlg settings(nullptr, "自定义标题");
         settings.setOnTopChecked(true);
         ASSERT_TRUE(showAndWait(&settings));
         screenshot(theme + "projection-settings", &settings);
+        expectReadableTicks(&settings);
 
         ResistanceSettingDialog options;
         ASSERT_TRUE(showAndWait(&options));
         screenshot(theme + "resistance-settings", &options);
-        // The ticks, inside the boxes' borders, read on the dialog's ground.
-        for (QCheckBox *box : options.findChildren<QCheckBox *>()) {
-            box->setChecked(true);
-            QStyleOptionButton look;
-            look.initFrom(box);
-            look.state |= QStyle::State_On;
-            const QRect mark = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &look, box);
-            QTest::qWait(20);
-            EXPECT_GE(shownContrastIn(
-                          &options, QRect(box->mapTo(&options, mark.topLeft()), mark.size()).adjusted(2, 2, -2, -2)),
-                4.5)
-                << theme.toStdString() << box->objectName().toStdString();
-        }
+        expectReadableTicks(&options);
     }
 }
 

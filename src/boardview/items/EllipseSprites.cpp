@@ -183,7 +183,7 @@ using DiscPlaces = QImage[Places][Places];
 
 DiscPlaces &keptDiscs(QPainter *painter, const QTransform &t, const QPen &pen, const QBrush &brush, qreal diameter)
 {
-    // More than a picture's layers of tracks have sizes and colours.
+    // More than the sizes and colours of a picture's layers of tracks.
     constexpr unsigned Sets = 16;
     struct Set
     {

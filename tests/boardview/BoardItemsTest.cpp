@@ -375,6 +375,41 @@ TEST(BoardItems, RoundShapesDrawnOnSeveralThreadsAtOnceLookAsOnOne)
         EXPECT_EQ(drawn[t], alone) << "thread " << t;
 }
 
+// A thread keeps the discs of the sizes and colours it drew last for its next calls: discs of more sizes and colours
+// than it keeps, drawn in turn, call after call, each look as drawn one by one in their colour and size.
+TEST(BoardItems, DiscsOfManyColoursInTurnLookAsDrawnOneByOne)
+{
+    const auto draw = [](bool discs) {
+        QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        for (int round = 0; round < 3; ++round) {
+            for (int kind = 0; kind < 40; ++kind) {
+                // Twenty colours, and each of them in two sizes.
+                painter.setBrush(QColor(40 + kind % 20 * 10, 250 - kind % 20 * 10, 60 + round * 70));
+                const qreal diameter = 2.5 + kind / 20 * 1.25;
+                std::vector<QPointF> centres;
+                for (int i = 0; i < 9; ++i)
+                    centres.emplace_back(7 + kind * 7.1 + i * 0.125, 10 + round * 90 + i * 9.3 + i * 0.125);
+                if (discs) {
+                    drawBoardDiscs(&painter, centres.data(), int(centres.size()), diameter);
+                } else {
+                    for (const QPointF &centre : centres)
+                        drawBoardEllipse(
+                            &painter, QRectF(centre - QPointF(diameter / 2, diameter / 2), QSizeF(diameter, diameter)));
+                }
+            }
+        }
+        painter.end();
+        return image;
+    };
+    const QImage alone = draw(false);
+    EXPECT_NE(alone, QImage(alone.size(), alone.format()));
+    EXPECT_EQ(draw(true), alone);
+}
+
 #if defined(__GLIBC__)
 // A board at a new zoom makes thousands of copies of its round shapes, which are kept: each of them holds its pixels
 // and little more.

@@ -122,33 +122,6 @@ void CopperLineItem::reserve(qsizetype points, qsizetype polylines)
     m_starts.reserve(polylines);
 }
 
-CopperLineItem::Polyline CopperLineItem::polyline(int i) const
-{
-    const int start = m_starts[i];
-    const int end = i + 1 < m_starts.size() ? m_starts[i + 1] : int(m_points.size());
-    return {m_points.constData() + start, end - start};
-}
-
-QRectF CopperLineItem::polylineBounds(int i) const
-{
-    const Polyline line = polyline(i);
-    if (line.count == 0)
-        return {};
-    // As a polygon's bounding rectangle, grown by half the width in whole units.
-    int left = line[0].x();
-    int right = left;
-    int top = line[0].y();
-    int bottom = top;
-    for (int k = 1; k < line.count; ++k) {
-        left = std::min(left, line[k].x());
-        right = std::max(right, line[k].x());
-        top = std::min(top, line[k].y());
-        bottom = std::max(bottom, line[k].y());
-    }
-    const int grow = m_width / 2;
-    return QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(-grow, -grow, grow, grow);
-}
-
 void CopperLineItem::paintPolyline(QPainter *painter, int i) const
 {
     const Polyline line = polyline(i);

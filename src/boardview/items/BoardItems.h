@@ -9,6 +9,8 @@
 #include <QPolygon>
 #include <QStaticText>
 
+#include <algorithm>
+
 struct AnnotationRecord;
 
 // The board items other than the pads with texts. Each keeps its geometry in board units, answers
@@ -110,9 +112,33 @@ public:
         int count;
         const QPoint &operator[](int i) const { return points[i]; }
     };
-    Polyline polyline(int i) const;
-    // The bounds of one polyline, grown by half the width, as the item's own are.
-    QRectF polylineBounds(int i) const;
+    Polyline polyline(int i) const
+    {
+        const int start = m_starts[i];
+        const int end = i + 1 < m_starts.size() ? m_starts[i + 1] : int(m_points.size());
+        return {m_points.constData() + start, end - start};
+    }
+    // The bounds of one polyline, grown by half the width, as the item's own are. Asked of every polyline of a
+    // layer's items as a picture's band is painted, most of which lie outside it.
+    QRectF polylineBounds(int i) const
+    {
+        const Polyline line = polyline(i);
+        if (line.count == 0)
+            return {};
+        // As a polygon's bounding rectangle, grown by half the width in whole units.
+        int left = line[0].x();
+        int right = left;
+        int top = line[0].y();
+        int bottom = top;
+        for (int k = 1; k < line.count; ++k) {
+            left = std::min(left, line[k].x());
+            right = std::max(right, line[k].x());
+            top = std::min(top, line[k].y());
+            bottom = std::max(bottom, line[k].y());
+        }
+        const int grow = m_width / 2;
+        return QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(-grow, -grow, grow, grow);
+    }
     void paintPolyline(QPainter *painter, int i) const;
 
     int drawingIndex = -1;

@@ -7,6 +7,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -174,6 +175,44 @@ const QImage &sprite(QPainter *painter, const QTransform &t, const QPen &pen, co
     return *sprites.images.insert(key, made);
 }
 
+// The copies of discs of one size and colour at each place within the pixel, as far as a thread has looked them up:
+// a few such sets, each new one in the place of the one made longest ago, all of them dropped once the copies are
+// let go. The sets share the copies' pixels with the tables.
+constexpr int Places = Steps + 1;
+using DiscPlaces = QImage[Places][Places];
+
+DiscPlaces &keptDiscs(QPainter *painter, const QTransform &t, const QPen &pen, const QBrush &brush, qreal diameter)
+{
+    // More than the sizes and colours of a picture's layers of tracks.
+    constexpr unsigned Sets = 16;
+    struct Set
+    {
+        SpriteKey key; // at the pixel's corner
+        DiscPlaces copies;
+    };
+    thread_local std::array<Set, Sets> sets;
+    thread_local unsigned made = 0;
+    thread_local unsigned generation = 0;
+    const SpriteKey key {0, 0, diameter, diameter, pen.style() == Qt::NoPen ? 0 : pen.color().rgba(),
+        brush.style() == Qt::NoBrush ? 0 : brush.color().rgba(),
+        pen.style() == Qt::NoPen ? -1 : qint64(std::llround(pen.widthF() * 1024)),
+        int(pen.capStyle()) | int(pen.joinStyle()) << 8 | int(pen.isCosmetic()) << 16, int(painter->renderHints()),
+        t.m11(), t.m22()};
+    if (const unsigned now = sharedSprites().generation.load(std::memory_order_acquire); now != generation) {
+        sets = {};
+        made = 0;
+        generation = now;
+    }
+    for (unsigned i = 0; i < std::min(made, Sets); ++i) {
+        if (sets[i].key == key)
+            return sets[i].copies;
+    }
+    Set &set = sets[made % Sets];
+    ++made;
+    set = Set {key, {}};
+    return set.copies;
+}
+
 bool copyable(QPainter *painter, const QTransform &t, const QPen &pen, const QBrush &brush)
 {
     const QPaintEngine *engine = painter->paintEngine();
@@ -228,10 +267,11 @@ void drawBoardDiscs(QPainter *painter, const QPointF *centres, int count, qreal 
             drawBoardEllipse(painter, QRectF(centres[i] - half, size));
         return;
     }
-    // One size: the copy depends on the place within the pixel alone, looked up once for each.
-    constexpr int Places = Steps + 1;
-    QImage copies[Places][Places];
+    // One size: the copy depends on the place within the pixel alone, looked up once for each and kept by the
+    // thread for the next discs of that size and colour. A layer's tracks come here once for every band of a
+    // picture, with hundreds of discs that would each be looked up anew.
     const int margin = 2;
+    DiscPlaces &copies = keptDiscs(painter, t, pen, brush, diameter);
     // A disc whose copy lies wholly off an image, as most do on a band of a picture, is neither looked up nor drawn:
     // it would leave no pixel. An image has at least as many pixels as the units it is painted in.
     const QPaintDevice *device = painter->device();

@@ -386,3 +386,15 @@ bool LayerItems::asks(const QGraphicsItem *item, const QRectF &bounds, int piece
         : touches(query.asked, bounds);
     return met && (!drawnAreas || drawnAreas->meets(item, bounds, query.margin, piece));
 }
+
+LayerItems::Asked::Asked()
+{
+    const Query &query = lastQuery;
+    m_oneArea = !query.several && !drawnAreas;
+    if (m_oneArea) {
+        m_left = query.asked.left();
+        m_right = query.asked.right();
+        m_top = query.asked.top();
+        m_bottom = query.asked.bottom();
+    }
+}

@@ -54,6 +54,28 @@ public:
     // Whether one part of an item that the last paint or toPaint on this thread found, with these bounds on the
     // board, is asked for by it, as the item would be if it held that part alone; piece is the part's number.
     static bool asks(const QGraphicsItem *item, const QRectF &bounds, int piece);
+    // The same question for the many parts of the items that one paint or toPaint found, taken once: what it asked
+    // for stays as it is while they are painted.
+    class Asked
+    {
+    public:
+        Asked();
+        bool asks(const QGraphicsItem *item, const QRectF &bounds, int piece) const
+        {
+            if (!m_oneArea)
+                return LayerItems::asks(item, bounds, piece);
+            return m_left <= bounds.right() && bounds.left() <= m_right && m_top <= bounds.bottom()
+                && bounds.top() <= m_bottom;
+        }
+
+    private:
+        // One area and no drawn areas: the edges of that area.
+        bool m_oneArea = false;
+        qreal m_left = 0;
+        qreal m_right = 0;
+        qreal m_top = 0;
+        qreal m_bottom = 0;
+    };
     // Whether an item paints now for a layer's paint on this thread, which asks may then be asked of.
     static bool asking();
 

@@ -137,6 +137,7 @@ void PCBLayer::paintTracks(QPainter *painter, const QRectF &area, qreal reach, c
     thread_local std::vector<QGraphicsItem *> items;
     thread_local std::vector<QLineF> lines;
     m_items.toPaint(painter, area, reach, only, items);
+    const LayerItems::Asked asked;
     const bool atOrigin = m_items.atOrigin();
     lines.clear();
     const auto drawLines = [painter] {
@@ -156,7 +157,7 @@ void PCBLayer::paintTracks(QPainter *painter, const QRectF &area, qreal reach, c
         const auto *tracks = static_cast<const CopperLineItem *>(item);
         const int count = tracks->polylineCount();
         for (int i = 0; i < count; ++i) {
-            if (count > 1 && !LayerItems::asks(item, tracks->polylineBounds(i).translated(pos), i))
+            if (count > 1 && !asked.asks(item, tracks->polylineBounds(i).translated(pos), i))
                 continue;
             const CopperLineItem::Polyline points = tracks->polyline(i);
             if (points.count == 2 && points[0] != points[1]) {

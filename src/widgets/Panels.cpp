@@ -91,7 +91,7 @@ void BodyRightWidget::initStyleSheet()
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("BodyRightWidget#bodyRightWidget{border:1px solid %2;border-top:none;"
                                  "background-color:%1;}")
-                      .arg(themed("#23252c", "#eef8ff"), accentInk()));
+                      .arg(panelGround().name(), accentInk()));
 }
 
 void BodyRightWidget::paintEvent(QPaintEvent *)

@@ -102,3 +102,18 @@ QColor readableInk(const QColor &ink, const QColor &ground, double ratio)
     }
     return mixed;
 }
+
+QColor panelGround()
+{
+    return QColor(themed("#23252c", "#eef8ff"));
+}
+
+QColor readableRed(const QColor &ground)
+{
+    return readableInk(QColor(255, 0, 0), ground);
+}
+
+QColor panelRed()
+{
+    return readableRed(panelGround());
+}

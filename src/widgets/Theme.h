@@ -52,3 +52,13 @@ double contrastRatio(const QColor &a, const QColor &b);
 // The ink, made lighter or darker in its own hue until it reaches the ratio against the ground; as it is when it
 // already does.
 QColor readableInk(const QColor &ink, const QColor &ground, double ratio = 4.5);
+
+// The ground of the function pages and of the panels beside the board: #23252c dark, #eef8ff light.
+QColor panelGround();
+
+// The red of abnormal ratings, warnings and voltage readouts as text or a mark on the ground: pure red taken
+// lighter or darker in its own hue as far as it must to read there.
+QColor readableRed(const QColor &ground);
+
+// The same on the theme's panel, where the function pages stand.
+QColor panelRed();

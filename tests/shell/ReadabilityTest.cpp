@@ -10,6 +10,12 @@
 #include "core/Preferences.h"
 #include "core/WindowState.h"
 #include "datafiles/DrawingInfo.h"
+#include "instruments/livepages/PointerWidget.h"
+#include "instruments/livepages/TARVOSKSpecPages.h"
+#include "pages/bootdetect/CustomPlotEx.h"
+#include "pages/chiptest/FunAreaCDPage.h"
+#include "pages/measure/PinRating.h"
+#include "pages/measure/PinTable.h"
 #include "platform/AppFolder.h"
 #include "server/updates/DataFileCheck.h"
 #include "shell/FunAreaPage.h"
@@ -35,6 +41,10 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <qcustomplot.h>
+
+#include <functional>
 
 namespace {
 
@@ -284,6 +294,115 @@ TEST_P(Readability, EveryFunctionPagesLabelsRead)
     }
     EXPECT_GT(pages, 10);
     g_funAreaShowMode = 0;
+}
+
+namespace {
+
+// The ink a label shows once its style sheets have been applied.
+QColor labelInk(QWidget *page, const char *name)
+{
+    auto *label = page->findChild<QLabel *>(QLatin1String(name));
+    if (!label)
+        return {};
+    label->ensurePolished();
+    return label->palette().color(label->foregroundRole());
+}
+
+// The most frequent strongly red colour that the widget paints itself (its children left out): the solid part of its
+// red marks.
+QColor paintedRed(QWidget *widget)
+{
+    QImage picture(widget->size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    widget->render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c(picture.pixel(x, y));
+            if (c.red() > 100 && c.red() > 2 * c.green() + 40 && c.red() > 2 * c.blue() + 40)
+                ++counts[picture.pixel(x, y)];
+        }
+    }
+    QRgb most = 0;
+    int mostCount = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > mostCount) {
+            mostCount = it.value();
+            most = it.key();
+        }
+    }
+    return mostCount > 0 ? QColor(most) : QColor();
+}
+
+} // namespace
+
+// The red texts and marks of the measuring pages and of the station's window, each against what it stands on:
+// the theme's panel behind the function pages, the boot-up plot's own dark ground, the station's white.
+TEST_P(Readability, TheRedTextsAndMarksReadOnWhatTheyStandOn)
+{
+    g_darkTheme = GetParam();
+    const QColor panel(themed("#23252c", "#eef8ff"));
+    const QColor white(Qt::white);
+
+    PinTable pins;
+    pins.fill({"1"}, {"100"}, {"A"}, false);
+    // Typed far off its reference, the pin is rated abnormal.
+    pins.item(0, PinTable::ValueColumn)->setText(QStringLiteral("300"));
+    ASSERT_EQ(pins.item(0, PinTable::StatusColumn)->text(), PinRating::statusText(PinRating::Status::Abnormal));
+
+    FunAreaCDPage charging;
+    charging.showProtocolAnalysis({"5", "1", "5", "0", "0", "0", "0", "NONE", "", ""});
+    const QColor noProtocol = labelInk(&charging, "protocolTypeText");
+    charging.showProtocolAnalysis({"5", "1", "5", "0", "0", "0", "0", "PD", "9V", "3A"});
+    const QColor protocol = labelInk(&charging, "protocolTypeText");
+
+    CustomPlotEx boot;
+    const QColor bootGround(8, 32, 60);
+
+    TARVOSKSpecPages station;
+    station.resize(station.sizeHint());
+    auto *curve = station.findChild<QCustomPlot *>(QStringLiteral("curvePlot"));
+    ASSERT_TRUE(curve);
+    auto *pointer = station.findChild<PointerWidget *>(QStringLiteral("pointer"));
+    ASSERT_TRUE(pointer);
+    pointer->resize(300, 220);
+
+    struct Pair
+    {
+        const char *what;
+        QColor ink;
+        QColor ground;
+    };
+    const Pair pairs[] = {
+        {"resistance status 异常", pins.item(0, PinTable::StatusColumn)->foreground().color(), panel},
+        {"charge-port protocol NONE", noProtocol, panel},
+        {"charge-port protocol found", protocol, panel},
+        {"charge-port voltage", labelInk(&charging, "volText"), panel},
+        {"charge-port power", labelInk(&charging, "powerText"), panel},
+        {"charge-port current", labelInk(&charging, "curText"), panel},
+        {"charge-port D+", labelInk(&charging, "DPlusText"), panel},
+        {"charge-port D-", labelInk(&charging, "DMinusText"), panel},
+        {"boot-up voltage ticks", boot.yAxis2->tickPen().color(), bootGround},
+        {"boot-up voltage sub-ticks", boot.yAxis2->subTickPen().color(), bootGround},
+        {"boot-up voltage tick labels", boot.yAxis2->tickLabelColor(), bootGround},
+        {"station curve's voltage axis", curve->yAxis->tickLabelColor(), white},
+        {"station digits' V", labelInk(&station, "digitalVoltUnit"), white},
+        {"station DC readout's V", labelInk(&station, "dcUnitVolt"), white},
+        {"station boot readout's V", labelInk(&station, "bootUnitVolt"), white},
+        {"station fast-charge voltage", labelInk(&station, "fastVoltValue"), white},
+        {"station fast-charge V", labelInk(&station, "fastUnitVolt"), white},
+        {"station limit note", labelInk(&station, "limitNote"), white},
+        {"station over-voltage value", labelInk(&station, "overVoltageValue"), white},
+        {"station CV banner", labelInk(&station, "cvModeLabel"), white},
+        {"station gauge's red marks", paintedRed(pointer), white},
+    };
+    for (const Pair &pair : pairs) {
+        ASSERT_TRUE(pair.ink.isValid()) << pair.what;
+        EXPECT_GE(contrastRatio(pair.ink, pair.ground), 4.5) << pair.what << " " << pair.ink.name().toStdString();
+    }
+    // Red stays red: the hue is kept, only the lightness moves.
+    for (const QColor &red : {pairs[0].ink, noProtocol, pairs[8].ink, pairs[12].ink, pairs[20].ink})
+        EXPECT_EQ(red.hslHue(), 0) << red.name().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothThemes, Readability, ::testing::Values(true, false),

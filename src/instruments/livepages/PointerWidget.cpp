@@ -1,5 +1,7 @@
 #include "instruments/livepages/PointerWidget.h"
 
+#include "instruments/livepages/WindowHelpers.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
@@ -147,7 +149,7 @@ void PointerWidget::paintEvent(QPaintEvent *)
 
     // The needle.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 0, 0));
+    painter.setBrush(stationRed());
     painter.save();
     painter.rotate(-90);
     const double a = qDegreesToRadians(m_needleAngle);
@@ -159,14 +161,14 @@ void PointerWidget::paintEvent(QPaintEvent *)
     // The scale: its last division red, the rest black.
     const QRectF ellipse(-SemiX, -SemiY, 2 * SemiX, 2 * SemiY);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(pen(QColor(255, 0, 0), 2));
+    painter.setPen(pen(stationRed(), 2));
     painter.drawArc(ellipse, int(20 * 16), int(140.0 / n * 16));
     painter.setPen(pen(QColor(0, 0, 0), 2));
     painter.drawArc(ellipse, int((140.0 / n + 20) * 16), int((n - 1) * 140.0 / n * 16));
 
     for (int i = 0; i <= n; ++i) {
         const double degrees = -140.0 / n * i - 20;
-        painter.setPen(pen(i == 0 ? QColor(255, 0, 0) : QColor(0, 0, 0), 1.8));
+        painter.setPen(pen(i == 0 ? stationRed() : QColor(0, 0, 0), 1.8));
         painter.drawLine(onScale(degrees), outward(degrees, 12));
     }
 
@@ -179,12 +181,12 @@ void PointerWidget::paintEvent(QPaintEvent *)
         if (i % 5 == 0)
             continue;
         const double degrees = -140.0 / (10 * n) * i - 20;
-        painter.setPen(pen(i < 10 ? QColor(255, 0, 0) : QColor(0, 0, 0), 1));
+        painter.setPen(pen(i < 10 ? stationRed() : QColor(0, 0, 0), 1));
         painter.drawLine(onScale(degrees), outward(degrees, 4));
     }
     for (int i = 1; i <= 2 * n - 1; i += 2) {
         const double degrees = -140.0 / (2 * n) * i - 20;
-        painter.setPen(pen(QColor(i == 1 ? "#FF0000" : "#000000"), 1.4));
+        painter.setPen(pen(i == 1 ? stationRed() : QColor(0, 0, 0), 1.4));
         painter.drawLine(onScale(degrees), outward(degrees, 8));
     }
 

@@ -12,7 +12,7 @@ namespace {
 
 const QString Focused = QStringLiteral("background:#FF7F24;border-radius:7px;");
 const QString Unfocused = QStringLiteral("background:#0184FF;border-radius:7px;");
-const QString Red = QStringLiteral("color:#FF0000;background:transparent;");
+const QString Red = stationRedSheet() + QStringLiteral("background:transparent;");
 const QString Blue = QStringLiteral("color:#0000FF;background:transparent;");
 const QString Orange = QStringLiteral("color:#FFA82A;background:transparent;");
 const QString Black = QStringLiteral("color:#000000;background:transparent;");
@@ -393,7 +393,7 @@ void TARVOSKSpecPages::updatePointerView(const Detail &detail, const OutputSourc
         m_pointerPresetM2->setText(detail.presetM2);
         m_pointerPresetM3->setText(detail.presetM3);
         highlightPreset(detail.presetSelect);
-        QString outVolt = (on ? QStringLiteral("color:#FF0000;") : QStringLiteral("color:#000000;")) + cell;
+        QString outVolt = (on ? stationRedSheet() : QStringLiteral("color:#000000;")) + cell;
         QString outAmps = (on ? QStringLiteral("color:#0000FF;") : QStringLiteral("color:#000000;")) + cell;
         QString setVolt = QStringLiteral("color:#000000;") + cell;
         QString setAmps = setVolt;

@@ -2,6 +2,7 @@
 #include "instruments/livepages/FittedLabel.h"
 #include "instruments/livepages/PointerWidget.h"
 #include "instruments/livepages/TARVOSKSpecPages.h"
+#include "instruments/livepages/WindowHelpers.h"
 #include "widgets/animated/ORVDpiAwareness.h"
 
 #include <QGridLayout>
@@ -164,7 +165,7 @@ void TARVOSKSpecPages::buildCurveView()
     keys->grid()->setVisible(false);
 
     const std::tuple<QCPAxis *, double, QColor, int> values[] = {
-        {m_curvePlot->yAxis, 0.6, QColor(255, 0, 0), 1},
+        {m_curvePlot->yAxis, 0.6, stationRed(), 1},
         {m_curvePlot->yAxis2, 0.06, QColor("#0031ff"), 2},
     };
     for (const auto &[axis, top, colour, decimals] : values) {
@@ -316,7 +317,7 @@ void TARVOSKSpecPages::buildDigitalView()
     m_digitalVoltValue = text(m_digitalView, "digitalVoltValue", QStringLiteral("0.000"), 80,
         QStringLiteral("color:#606060;background:transparent;"), Qt::AlignCenter, 500);
     m_digitalVoltUnit = text(m_digitalView, "digitalVoltUnit", QStringLiteral("V"), 35,
-        QStringLiteral("color:#FF0000;background:#FFFFFF;"), unitPlace, 500);
+        stationRedSheet() + QStringLiteral("background:#FFFFFF;"), unitPlace, 500);
     m_digitalCurrentValue = text(m_digitalView, "digitalCurrentValue", QStringLiteral("0.000"), 80,
         QStringLiteral("color:#606060;margin-bottom:0px;background:transparent;"), Qt::AlignCenter, 500);
     m_digitalCurrentUnit = text(m_digitalView, "digitalCurrentUnit", QStringLiteral("A"), 35,
@@ -398,8 +399,8 @@ QWidget *TARVOSKSpecPages::buildDcPanel()
     auto *grid = new QGridLayout;
     grid->setSpacing(3);
     m_dcVoltValue = text(readout, "dcVoltValue", QStringLiteral("3.560"), 19);
-    m_dcUnitVolt
-        = text(readout, "dcUnitVolt", QStringLiteral("V"), 13, QStringLiteral("color:#FF0000;background:transparent;"));
+    m_dcUnitVolt = text(
+        readout, "dcUnitVolt", QStringLiteral("V"), 13, stationRedSheet() + QStringLiteral("background:transparent;"));
     m_dcCurrentValue = text(readout, "dcCurrentValue", QStringLiteral("5.000"), 19);
     m_dcUnitCurrent = text(
         readout, "dcUnitCurrent", QStringLiteral("A"), 13, QStringLiteral("color:#0000FF;background:transparent;"));
@@ -470,7 +471,7 @@ QWidget *TARVOSKSpecPages::buildBootLinePanel()
     m_bootVoltValue
         = text(readout, "bootVoltValue", QStringLiteral("3.560"), 18, {}, Qt::AlignRight | Qt::AlignVCenter);
     m_bootUnitVolt = text(readout, "bootUnitVolt", QStringLiteral("V"), 13,
-        QStringLiteral("color:#FF0000;background:transparent;"), Qt::AlignLeft | Qt::AlignBottom);
+        stationRedSheet() + QStringLiteral("background:transparent;"), Qt::AlignLeft | Qt::AlignBottom);
     m_bootCurrentValue = text(readout, "bootCurrentValue", QStringLiteral("5.000"), 18);
     m_bootUnitCurrent = text(readout, "bootUnitCurrent", QStringLiteral("A"), 13,
         QStringLiteral("color:#0000FF;background:transparent;"), Qt::AlignLeft | Qt::AlignBottom);
@@ -524,13 +525,13 @@ QWidget *TARVOSKSpecPages::buildFastChargePanel()
     auto *readoutColumn = column(readout);
     auto *grid = new QGridLayout;
     grid->setSpacing(3);
-    m_fastVoltValue = text(
-        readout, "fastVoltValue", QStringLiteral("3.560"), 18, QStringLiteral("color:#FF0000;background:transparent;"));
+    m_fastVoltValue = text(readout, "fastVoltValue", QStringLiteral("3.560"), 18,
+        stationRedSheet() + QStringLiteral("background:transparent;"));
     m_fastCurrentValue = text(readout, "fastCurrentValue", QStringLiteral("5.000"), 18,
         QStringLiteral("color:#0000FF;background:transparent;"));
     m_fastPowerValue = text(readout, "fastPowerValue", QStringLiteral("0.000"), 18,
         QStringLiteral("color:#FFA82A;background:transparent;"));
-    m_fastUnitVolt = text(readout, "fastUnitVolt", QStringLiteral("V"), 13, QStringLiteral("color:#FF0000;"));
+    m_fastUnitVolt = text(readout, "fastUnitVolt", QStringLiteral("V"), 13, stationRedSheet());
     m_fastUnitCurrent = text(readout, "fastUnitCurrent", QStringLiteral("A"), 13, QStringLiteral("color:#0000FF;"));
     m_fastUnitPower = text(readout, "fastUnitPower", QStringLiteral("W"), 13, QStringLiteral("color:#FFA82A;"));
     readoutRow(grid, 0, m_fastVoltValue, m_fastUnitVolt);
@@ -573,7 +574,7 @@ void TARVOSKSpecPages::buildPortPage()
 
     const QString cardSheet = QStringLiteral("border-radius:5px;background:#FFFFFF;");
     const QString pairSheets[]
-        = {QStringLiteral("color:#FF0000;"), QStringLiteral("color:#165DFF;"), QStringLiteral("color:#FF9500;")};
+        = {stationRedSheet(), QStringLiteral("color:#165DFF;"), QStringLiteral("color:#FF9500;")};
     const char *const units[] = {"V", "A", "W"};
     QWidget *cards[2];
     QWidget *headers[2];
@@ -735,7 +736,7 @@ void TARVOSKSpecPages::buildVoltageLimitPage()
     m_limitNote = text(page, "limitNote",
         tr("常规电压设定是根据用户维修类型及使用场景设定一\n个电压上限值，当DC端需要调整到超过常规电压值时\n会有弹窗提"
            "示"),
-        15, QStringLiteral("color:#FF0000;background:#FFFFFF;"), Qt::AlignLeft | Qt::AlignVCenter);
+        15, stationRedSheet() + QStringLiteral("background:#FFFFFF;"), Qt::AlignLeft | Qt::AlignVCenter);
     m_limitNote->setFixedWidth(scaled(470));
     layout->addStretch(3);
     layout->addWidget(m_limitSwitch, 0, Qt::AlignHCenter);
@@ -771,7 +772,7 @@ void TARVOSKSpecPages::buildOverlays()
     m_overVoltageCaption = text(m_overVoltageBox, "overVoltageCaption", tr("当前设置电压:"), 14,
         QStringLiteral("border:none;color:#2D2D2D;background:#FFFFFF;"));
     m_overVoltageValue = text(m_overVoltageBox, "overVoltageValue", QStringLiteral("12.000 V"), 16,
-        QStringLiteral("background:#FFFFFF;color:#FF0000;border:none;"));
+        QStringLiteral("background:#FFFFFF;border:none;") + stationRedSheet());
     m_overVoltageYesButton = new QPushButton(tr("是"), m_overVoltageBox);
     m_overVoltageYesButton->setObjectName(QStringLiteral("overVoltageYesButton"));
     m_overVoltageYesButton->setStyleSheet(
@@ -859,7 +860,7 @@ void TARVOSKSpecPages::buildOverlays()
     m_ccModeLabel = text(m_modeBanner, "ccModeLabel", tr("恒流模式"), 45,
         QStringLiteral("border:2px solid #000000;color:#0000ff;border-radius:5px;background:#FFFFFF;"));
     m_cvModeLabel = text(m_modeBanner, "cvModeLabel", tr("恒压模式"), 45,
-        QStringLiteral("border:2px solid #000000;color:#FF0000;border-radius:5px;background:#FFFFFF;"));
+        QStringLiteral("border:2px solid #000000;border-radius:5px;background:#FFFFFF;") + stationRedSheet());
     bannerColumn->addStretch(4);
     for (QLabel *banner : {m_ccModeLabel, m_cvModeLabel}) {
         banner->setFixedSize(scaled(240), scaled(80));

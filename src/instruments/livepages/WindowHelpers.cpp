@@ -1,6 +1,7 @@
 #include "instruments/livepages/WindowHelpers.h"
 
 #include "instruments/livepages/FittedLabel.h"
+#include "widgets/Theme.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -61,4 +62,15 @@ void setSheet(QWidget *widget, const QString &sheet)
 {
     if (widget->styleSheet() != sheet)
         widget->setStyleSheet(sheet);
+}
+
+QColor stationRed()
+{
+    // The darker of the grounds: a red that reads on it reads on white.
+    return readableRed(QColor(0xEC, 0xED, 0xF3));
+}
+
+QString stationRedSheet()
+{
+    return QStringLiteral("color:%1;").arg(stationRed().name());
 }

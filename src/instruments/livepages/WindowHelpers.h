@@ -24,6 +24,13 @@ void waitProcessingEvents(int milliseconds);
 // screen beside the first does not shift the widget off the middle.
 void centerWidgetOnScreen(QWidget *widget, const QWidget *window = nullptr);
 
+// The station's red as text or a mark (its voltage readouts, warnings and the gauge's marks): pure red taken as far
+// darker as it must to read on the station's grounds, white and the light grey of its cells.
+QColor stationRed();
+
+// "color:" that red ";", for a style sheet.
+QString stationRedSheet();
+
 // Sets the style sheet only when it differs from the one the widget has: setting one re-polishes the widget
 // and its children even when the text is the same.
 void setSheet(QWidget *widget, const QString &sheet);

@@ -114,8 +114,8 @@ void CustomPlotEx::Init()
     yAxis->grid()->setPen(QPen(QColor(43, 64, 88), 1, Qt::DashLine));
     yAxis2->setRange(0, 4.5);
     yAxis2->setBasePen(white);
-    yAxis2->setTickPen(QPen(Qt::red, 1));
-    yAxis2->setSubTickPen(QPen(Qt::red, 1));
+    yAxis2->setTickPen(QPen(voltageInk(), 1));
+    yAxis2->setSubTickPen(QPen(voltageInk(), 1));
     yAxis2->setTickLabelSide(QCPAxis::lsInside);
     yAxis2->setLabelPadding(10);
     xAxis2->setTickLabelColor(voltageInk());

@@ -203,7 +203,8 @@ QWidget *FunAreaCDPage::buildProtocolPage()
     info->setObjectName(QStringLiteral("protocolInfoWidget"));
     info->setFixedHeight(22);
     info->setStyleSheet(
-        QStringLiteral("QLabel#protocolTypeText, QLabel#protocolStateText, QLabel#maxVolCurText { color: red; }"));
+        QStringLiteral("QLabel#protocolTypeText, QLabel#protocolStateText, QLabel#maxVolCurText { color: %1; }")
+            .arg(panelRed().name()));
     auto *infoRow = new QHBoxLayout(info);
     infoRow->setContentsMargins(0, 0, 0, 0);
     const std::pair<const char *, const char *> infoPairs[] = {{"protocolTypeLabel", "protocolTypeText"},
@@ -217,14 +218,12 @@ QWidget *FunAreaCDPage::buildProtocolPage()
     }
     layout->addWidget(info);
     layout->addWidget(chart(0, "volCurChartWidget", "volCurLegendWidget",
-        {{"volLabel", "volText", "V", "rgb(255, 0, 0)", 0}, {"powerLabel", "powerText", "W", "#00CD3E", 1},
+        {{"volLabel", "volText", "V", "#ff0000", 0}, {"powerLabel", "powerText", "W", "#00CD3E", 1},
             {"curLabel", "curText", "A", "#FFA600", 2}}));
     layout->addWidget(chart(1, "DChartWidget", "DLegendWidget",
-        {{"DPlusLabel", "DPlusText", "D+", "rgb(0, 132, 255)", 3},
-            {"DMinusLabel", "DMinusText", "D-", "rgb(255, 0, 190)", 4}}));
+        {{"DPlusLabel", "DPlusText", "D+", "#0084ff", 3}, {"DMinusLabel", "DMinusText", "D-", "#ff00be", 4}}));
     layout->addWidget(chart(2, "CCChartWidget", "CCLegendWidget",
-        {{"CC1Label", "CC1Text", "CC1", "rgb(0, 132, 255)", 5},
-            {"CC2Label", "CC2Text", "CC2", "rgb(255, 0, 190)", 6}}));
+        {{"CC1Label", "CC1Text", "CC1", "#0084ff", 5}, {"CC2Label", "CC2Text", "CC2", "#ff00be", 6}}));
     return page;
 }
 
@@ -241,10 +240,12 @@ QWidget *FunAreaCDPage::chart(int which, const char *name, const char *legend, s
     legendRow->setContentsMargins(0, 0, 0, 0);
     QString style;
     for (const LegendPair &pair : pairs) {
+        // The reading beside its caption stands on the page: its curve's colour, taken as far as it must to read.
+        const QString ink = readableInk(QColor(QLatin1String(pair.colour)), panelGround()).name();
         style
             += QStringLiteral("QLabel#%1 { background-color: %3; border-radius: 3px; color: white; font-size: 14px; }\n"
-                              "QLabel#%2 { color: %3; font-size: 16px; }\n")
-                   .arg(QLatin1String(pair.label), QLatin1String(pair.text), QLatin1String(pair.colour));
+                              "QLabel#%2 { color: %4; font-size: 16px; }\n")
+                   .arg(QLatin1String(pair.label), QLatin1String(pair.text), QLatin1String(pair.colour), ink);
         QLabel *caption = FormParts::label(legendWidget, pair.label, QLatin1String(pair.caption));
         caption->setAlignment(Qt::AlignCenter);
         caption->setMinimumWidth(30);
@@ -503,7 +504,7 @@ void FunAreaCDPage::showResistanceReport(const QJsonObject &report)
             item = new QTableWidgetItem(tr("正常"));
         else {
             item = new QTableWidgetItem(tr("异常"));
-            item->setForeground(QColor(255, 0, 0));
+            item->setForeground(panelRed());
         }
         m_table->setItem(int(i), 2, item);
     }
@@ -514,7 +515,8 @@ void FunAreaCDPage::showProtocolAnalysis(const QStringList &values)
     ensurePlots();
     const QString &type = values[7];
     const bool none = type.isEmpty() || type.compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0;
-    const QString style = none ? QStringLiteral("QLabel{color:red;}") : QStringLiteral("QLabel{color:green;}");
+    const QColor ink = none ? panelRed() : readableInk(QColor(0, 128, 0), panelGround());
+    const QString style = QStringLiteral("QLabel{color:%1;}").arg(ink.name());
     const QString texts[] = {none ? QStringLiteral("NONE") : type, none ? QStringLiteral("NONE") : tr("成功"),
         none ? QStringLiteral("NONE") : values[8] + values[9]};
     for (int i = 0; i < 3; ++i) {

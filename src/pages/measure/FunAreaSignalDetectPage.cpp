@@ -20,6 +20,7 @@
 #include "server/rest/CKolServer.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/LineEdits.h"
+#include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/dialogs/MsgBox.h"
 
@@ -488,7 +489,7 @@ bool FunAreaSignalDetectPage::handleHalbernData(const QString &answer)
             continue;
         const bool normal = verdict.rows[row] == BusDetection::Verdict::Normal;
         cell->setText(normal ? tr("正常") : tr("异常"));
-        cell->setForeground(normal ? (g_darkTheme ? QColor(Qt::white) : QColor(Qt::black)) : QColor(Qt::red));
+        cell->setForeground(normal ? (g_darkTheme ? QColor(Qt::white) : QColor(Qt::black)) : panelRed());
     }
     const DrawingInfo *drawing = drawingOf(m_drawingIndex);
     if (drawing && drawing->view)

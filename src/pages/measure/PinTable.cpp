@@ -3,6 +3,7 @@
 #include "core/Preferences.h"
 #include "pages/measure/PinRating.h"
 #include "pages/measure/TableLook.h"
+#include "widgets/Theme.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -200,7 +201,7 @@ void PinTable::setStatus(int row, const QString &status, bool abnormal)
     if (!cell)
         return;
     cell->setText(status);
-    cell->setForeground(abnormal ? QColor(Qt::red) : normalColor());
+    cell->setForeground(abnormal ? panelRed() : normalColor());
 }
 
 void PinTable::rateRow(int row, double value)

@@ -1,10 +1,13 @@
 #include "SupplyFixture.h"
 
+#include "instruments/livepages/WindowHelpers.h"
+
 namespace {
 
 using SupplyLiveData = SupplyFixture;
 
-const QString Red = QStringLiteral("color:#FF0000;background:transparent;");
+// The station's readable red, as its readouts take it.
+const QString Red = stationRedSheet() + QStringLiteral("background:transparent;");
 const QString Blue = QStringLiteral("color:#0000FF;background:transparent;");
 const QString Black = QStringLiteral("color:#000000;background:transparent;");
 const QString Focused = QStringLiteral("background:#FF7F24;border-radius:7px;");

@@ -8,6 +8,7 @@
 #include "datafiles/SignalChain.h"
 #include "pages/chiptest/FunAreaCDPage.h"
 #include "sample/writers/PackageWriters.h"
+#include "widgets/Theme.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,6 +119,9 @@ TEST(PortTesterPage, StandardsGoOutResultsFillTheTableRowsLocateAndTheProtocolPl
     EXPECT_EQ(sent.size(), 17);
     ASSERT_EVENTUALLY(bench.result(0) == "正常");
     EXPECT_EQ(bench.result(1), "异常");
+    const QColor abnormal = bench.page.findChild<QTableWidget *>("tableWidget")->item(1, 2)->foreground().color();
+    EXPECT_EQ(abnormal.hslHue(), 0);
+    EXPECT_GE(contrastRatio(abnormal, QColor(themed("#23252c", "#eef8ff"))), 4.5) << abnormal.name().toStdString();
     EXPECT_EQ(bench.result(2), "") << "the section row";
     EXPECT_EQ(bench.result(3), "未知");
 

@@ -5,6 +5,7 @@
 
 #include "core/Preferences.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/Theme.h"
 #include "widgets/buttons/TabButton.h"
 
 #include "support/ModalBoxAnswerer.h"
@@ -75,7 +76,7 @@ TEST_F(Options, ReadingsFillTheNextFreeRowsPassingSkippedOnesAndStopWhenNoneIsLe
     EXPECT_EQ(cell(table, 1, PinTable::ValueColumn), "");
     EXPECT_EQ(cell(table, 2, PinTable::ValueColumn), "300");
     EXPECT_EQ(cell(table, 2, PinTable::StatusColumn), "异常");
-    EXPECT_EQ(table.item(2, PinTable::StatusColumn)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(table.item(2, PinTable::StatusColumn)->foreground().color(), panelRed());
     EXPECT_EQ(reached, (QStringList {"1", "3"}));
     EXPECT_TRUE(table.isRowHidden(1));
     // A reading that is no number takes no row.
@@ -101,7 +102,7 @@ TEST_F(Options, AValueSpreadsOverItsNetAndIsRatedThereAndARemeasuredPinTakesTheT
 
     // Typed: first out of range, then within it; "OL" typed is above the limit.
     table.item(2, PinTable::ValueColumn)->setText("300");
-    EXPECT_EQ(table.item(2, PinTable::StatusColumn)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(table.item(2, PinTable::StatusColumn)->foreground().color(), panelRed());
     table.item(2, PinTable::ValueColumn)->setText("101");
     EXPECT_EQ(cell(table, 2, PinTable::StatusColumn), "正常");
     EXPECT_EQ(table.item(2, PinTable::StatusColumn)->foreground().color(), QColor(Qt::white));

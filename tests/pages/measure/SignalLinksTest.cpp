@@ -7,6 +7,7 @@
 #include "datafiles/BusData.h"
 #include "instruments/link/CKolSerialPort.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/Theme.h"
 #include "widgets/dialogs/GeneralProgressDlg.h"
 
 #include "support/Eventually.h"
@@ -117,6 +118,10 @@ TEST_F(BoxBench, ADetectionMarksEachPartByWhetherItsAddressAnsweredOnTheShownDra
     EXPECT_EQ(cell(pageOne->resultTable(), 0, 2), "暂无数据");
     EXPECT_EQ(cell(pageOne->resultTable(), 1, 2), "正常");
     EXPECT_EQ(cell(pageOne->resultTable(), 2, 2), "异常");
+    // Red, and readable on the page's ground.
+    const QColor abnormal = pageOne->resultTable()->item(2, 2)->foreground().color();
+    EXPECT_EQ(abnormal.hslHue(), 0);
+    EXPECT_GE(contrastRatio(abnormal, QColor(themed("#23252c", "#eef8ff"))), 4.5) << abnormal.name().toStdString();
     EXPECT_TRUE(pageTwo->lastVerdict().isEmpty());
     // The scan details that follow fill the raw table, "00" read as "FF".
     EXPECT_EVENTUALLY(cell(pageOne->rawTable(), 3, 3) == "03");

@@ -525,6 +525,9 @@ TEST_F(AdapterDuringCapture, TheNuvellAdapterCapturesAtOnceWithItsButtonDown)
     ASSERT_NO_FATAL_FAILURE(connectDuringCapture("KOLV_NUVELL_0012", "NUVELL"));
     EXPECT_TRUE(page->capturing());
     EXPECT_TRUE(page->form()->startDetectBtn->isChecked());
+    // The supply above is closed for the adapter; its close runs to its end within the test.
+    ASSERT_EVENTUALLY(page->form()->topOpeConnectBtn->text() == QStringLiteral("连接"));
+    EXPECT_TRUE(page->capturing());
 }
 
 // The NUVELL adapter brings its own current. A supply connected above it, by cable or over Wi-Fi, is closed as its

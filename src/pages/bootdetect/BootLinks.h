@@ -85,6 +85,9 @@ public:
     SerialPortInfo uartPortInfo;
     QString modelWord() const { return toolFirmware.model(); }
     QString uartModelWord() const { return uartFirmware.model(); }
+    // The NUVELL adapter, once connected, brings the current in its own stream: while it does, it is the
+    // capture's one source and the upper link's records are not taken.
+    bool adapterCarriesCurrent() const { return uartConnected && uartModelWord() == QLatin1String("NUVELL"); }
 
     // The link to the boot tool was closed by the user: what it had going is forgotten.
     void forgetTool();

@@ -444,9 +444,12 @@ void FunAreaBootUpDetectPage::setConnectState(int code, const QString &)
     shared.toolConnected = false;
     ui->topOpeConnectBtn->setText(tr("连接"));
     shared.recordBuffer.clear();
-    m_recordsArmed = false;
-    m_capturing = false;
-    ui->startDetectBtn->setChecked(false);
+    // A capture from the NUVELL adapter's stream does not end with the upper link.
+    if (!shared.adapterCarriesCurrent()) {
+        m_recordsArmed = false;
+        m_capturing = false;
+        ui->startDetectBtn->setChecked(false);
+    }
     if (!shared.toolFirmware.upgrading())
         shared.forgetTool();
 }
@@ -461,6 +464,10 @@ void FunAreaBootUpDetectPage::handleSerialConnectUart(int code, QString text)
     }
     if (code == 0 && shared.uartPort)
         shared.uartPort->send_KOL_identity();
+    // The NUVELL adapter takes the upper row's place, hidden from here on: an instrument connected there is
+    // closed as its own disconnect would, so that the curve has one source and no link is left out of reach.
+    if (code == 0 && shared.uartModelWord() == QLatin1String("NUVELL") && shared.toolConnected && !pageList.isEmpty())
+        pageList.constFirst()->disconnectDevRustavel();
     if (code != 0)
         shared.uartFirmware.linkLost();
     for (FunAreaBootUpDetectPage *page : std::as_const(pageList))
@@ -631,6 +638,8 @@ void FunAreaBootUpDetectPage::handleSerialDataRustavel(QByteArray data)
         return;
     if (shared.toolFirmware.handle(data))
         return;
+    if (shared.adapterCarriesCurrent())
+        return;
 
     for (FunAreaBootUpDetectPage *page : pagesOfCurrentDrawing()) {
         const int type = shared.parseType;
@@ -674,6 +683,8 @@ void FunAreaBootUpDetectPage::takeHostRecords(const QString &text)
 void FunAreaBootUpDetectPage::handleTcpRustavelData(QByteArray data)
 {
     BootLinks &shared = links();
+    if (shared.adapterCarriesCurrent())
+        return;
     const QList<FunAreaBootUpDetectPage *> pages = pagesOfCurrentDrawing();
     // A chunk without "host" is no record's start, but it may carry the rest of one.
     const bool recordOpen = std::any_of(pages.cbegin(), pages.cend(),
@@ -816,7 +827,9 @@ void FunAreaBootUpDetectPage::handleSerialDataUart(QByteArray data)
 void FunAreaBootUpDetectPage::startOrStopDetectSlot(bool, bool)
 {
     BootLinks &shared = links();
-    const bool nuvellOnline = shared.uartModelWord() == QLatin1String("NUVELL") && shared.uartConnected;
+    // While the NUVELL adapter brings the current, the capture is its own: the upper link is neither
+    // started nor stopped for it.
+    const bool nuvellOnline = shared.adapterCarriesCurrent();
     if (!shared.toolConnected && !nuvellOnline) {
         ui->startDetectBtn->setChecked(false);
         return;
@@ -832,7 +845,11 @@ void FunAreaBootUpDetectPage::startOrStopDetectSlot(bool, bool)
             if ((*other)->m_capturing)
                 (*other)->ui->startDetectBtn->click();
         }
-        if (type == 19) {
+        if (nuvellOnline) {
+            shared.dataSource = ui->dataSourceComboBox->currentIndex();
+            m_recordsArmed = true;
+            m_capturing = true;
+        } else if (type == 19) {
             m_recordsArmed = true;
             if (shared.wifiMode && shared.toolTcp)
                 shared.toolTcp->sendData(TcpFrames::frame(0x02, QByteArray(1, 0x01)));
@@ -847,10 +864,6 @@ void FunAreaBootUpDetectPage::startOrStopDetectSlot(bool, bool)
             } else {
                 sendTool(QByteArrayLiteral("KOL_cv_upload_open"));
             }
-        } else if (nuvellOnline) {
-            shared.dataSource = ui->dataSourceComboBox->currentIndex();
-            m_recordsArmed = true;
-            m_capturing = true;
         } else {
             // Nothing started: the button says so.
             ui->startDetectBtn->setChecked(false);
@@ -862,7 +875,10 @@ void FunAreaBootUpDetectPage::startOrStopDetectSlot(bool, bool)
         m_capture.startCapture();
         return;
     }
-    if (type == 19) {
+    if (nuvellOnline) {
+        m_recordsArmed = false;
+        m_capturing = false;
+    } else if (type == 19) {
         m_recordsArmed = false;
         if (shared.wifiMode && shared.toolTcp)
             shared.toolTcp->sendData(TcpFrames::frame(0x02, QByteArray(1, 0x02)));

@@ -276,6 +276,9 @@ void FunAreaBootUpDetectPage::mirrorSharedState()
         ui->bottomOpeConnectBtn->setStyleSheet(ui->bottomOpeConnectBtn->styleSheet());
     }
     listChoices(ui->bottomOpeDeviceComboBox, links.uartChoice, links.uartDeviceLabel);
+    // The NUVELL adapter in use has the upper row's place on this page too.
+    if (links.adapterCarriesCurrent())
+        ui->topOpeWidget->hide();
 }
 
 void FunAreaBootUpDetectPage::setIndex(int index)

@@ -525,7 +525,118 @@ TEST_F(AdapterDuringCapture, TheNuvellAdapterCapturesAtOnceWithItsButtonDown)
     ASSERT_NO_FATAL_FAILURE(connectDuringCapture("KOLV_NUVELL_0012", "NUVELL"));
     EXPECT_TRUE(page->capturing());
     EXPECT_TRUE(page->form()->startDetectBtn->isChecked());
+    // The supply above is closed for the adapter; its close runs to its end within the test.
+    ASSERT_EVENTUALLY(page->form()->topOpeConnectBtn->text() == QStringLiteral("连接"));
+    EXPECT_TRUE(page->capturing());
 }
+
+// The NUVELL adapter brings its own current. A supply connected above it, by cable or over Wi-Fi, is closed as its
+// own disconnect would once the adapter connects and hides its row: the curve has the adapter's records only (at
+// 12 V, the supply's are at 5 V), and the row comes back with its link usable once the adapter goes.
+class NuvellBesideASupply : public BootPage, public ::testing::WithParamInterface<bool>
+{
+protected:
+    bool wifi() const { return GetParam(); }
+
+    void connectSupply()
+    {
+        BootUpForm &ui = *page->form();
+        page->on_topOpeRefreshBtn_clicked();
+        if (!wifi()) {
+            ASSERT_TRUE(ui.topOpeDeviceComboBox->currentText().startsWith(QStringLiteral("KOLV_TARVOSK(")));
+            page->on_topOpeConnectBtn_clicked();
+            ASSERT_EVENTUALLY(page->capturing());
+            return;
+        }
+        // The adapter's port is a supply's too, and a cable wins: the user picks the Wi-Fi supply.
+        ASSERT_EVENTUALLY(ui.topOpeDeviceComboBox->findText(QStringLiteral("PELLAN(WiFi)")) >= 0);
+        ui.topOpeDeviceComboBox->setCurrentIndex(ui.topOpeDeviceComboBox->findText(QStringLiteral("PELLAN(WiFi)")));
+        page->on_topOpeConnectBtn_clicked();
+        ASSERT_EVENTUALLY(BootLinks::instance().parseType == 27 && tcpTool->connected());
+        ui.startDetectBtn->click();
+        ASSERT_TRUE(page->capturing());
+    }
+
+    // Records of the supply that are still under way when its link closes.
+    static void lateRecord(bool overWifi)
+    {
+        const QByteArray record = SupplyRecords::record(SupplyRecords::Kind::Tarvosk, 5.0, 0.43);
+        if (overWifi)
+            FunAreaBootUpDetectPage::handleTcpRustavelData(record);
+        else
+            FunAreaBootUpDetectPage::handleSerialDataRustavel(record);
+    }
+
+    void TearDown() override
+    {
+        supply.reset(); // before their instruments go
+        adapterLog.reset();
+        tcpTool.reset();
+        BootPage::TearDown();
+    }
+
+    std::unique_ptr<TcpInstrument> tcpTool;
+    std::unique_ptr<CurrentSupply> supply;
+    std::unique_ptr<UartAdapter> adapterLog;
+    FunAreaBootUpDetectPage *page = nullptr;
+};
+
+TEST_P(NuvellBesideASupply, TheAdapterIsTheCurvesOnlySourceAndGivesTheUpperRowBack)
+{
+    if (wifi()) {
+        tcpTool = std::make_unique<TcpInstrument>(model("PELLAN"));
+        supply = std::make_unique<CurrentSupply>(*tcpTool, CurrentSupply::Settings {});
+        PortList::pointWifiAt(tcpTool->port());
+        responder->addService({"PELLAN-0013", "pellan-0013.local", QHostAddress::LocalHost, tcpTool->port()});
+    } else {
+        SerialInstrument &tool = addInstrument(QStringLiteral("KOLV_TARVOSK_0013"), model("TARVOSK"));
+        supply = std::make_unique<CurrentSupply>(tool.instrument(), CurrentSupply::Settings {});
+    }
+    SerialInstrument &adapter = addInstrument(QStringLiteral("KOLV_NUVELL_0013"), model("NUVELL"));
+    UartAdapter::Settings play;
+    play.log = UartAdapter::groupedLog(
+        {UartAdapter::bootLog(3)}, {SupplyRecords::record(SupplyRecords::Kind::Tarvosk, 12.0, 0.2)}, 400);
+    play.loop = true;
+    adapterLog = std::make_unique<UartAdapter>(adapter.instrument(), play);
+    const int drawing = addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X"));
+    showDrawing(drawing);
+    page = openPage(drawing);
+    BootUpForm &ui = *page->form();
+    ASSERT_NO_FATAL_FAILURE(connectSupply());
+    ASSERT_EVENTUALLY(supply->streaming() && page->capture().sampleCount() > 5);
+
+    page->on_bottomOpeRefreshBtn_clicked();
+    ASSERT_TRUE(ui.bottomOpeDeviceComboBox->currentText().startsWith(QStringLiteral("KOLV_NUVELL(")));
+    page->on_bottomOpeConnectBtn_clicked();
+    ASSERT_EVENTUALLY(BootLinks::instance().uartConnected && page->capturing());
+    lateRecord(wifi());
+    FunAreaBootUpDetectPage *other = openPage(addDrawing(QStringLiteral("SECOND"), QStringLiteral("iPhone 11")));
+    const auto upperRowShown
+        = [](FunAreaBootUpDetectPage *shown) { return shown->form()->topOpeWidget->isVisibleTo(shown); };
+    EXPECT_FALSE(upperRowShown(page));
+    EXPECT_FALSE(upperRowShown(other)) << "a page opened now has no upper row either";
+    EXPECT_FALSE(BootLinks::instance().toolConnected);
+    for (FunAreaBootUpDetectPage *shown : {page, other})
+        EXPECT_EVENTUALLY(shown->form()->topOpeConnectBtn->text() == QStringLiteral("连接"));
+    const qsizetype taken = page->capture().sampleCount();
+    ASSERT_EVENTUALLY(page->capture().sampleCount() > taken + 20);
+    const QList<double> &volts = page->capture().voltages();
+    EXPECT_EQ(volts.count(12.0), volts.size()) << "only the adapter's records are plotted";
+    EXPECT_TRUE(page->capturing()) << "the upper link's close leaves the adapter's capture running";
+
+    page->on_bottomOpeConnectBtn_clicked();
+    EXPECT_FALSE(page->capturing());
+    for (FunAreaBootUpDetectPage *shown : {page, other})
+        EXPECT_TRUE(upperRowShown(shown));
+    // The supply alone again, on the one page left (a started supply starts every idle page, the last one winning).
+    closePage(other);
+    ASSERT_NO_FATAL_FAILURE(connectSupply());
+    ASSERT_EVENTUALLY(page->capture().sampleCount() > 20);
+    EXPECT_EQ(page->capture().voltages().count(12.0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByCableOrWifi, NuvellBesideASupply, ::testing::Bool(),
+    [](const auto &info) { return info.param ? "Wifi" : "Cable"; });
 
 TEST_F(BootPage, TheUartConnectButtonLooksLikeItsNeighboursAndTurnsOrangeWhenConnected)
 {

@@ -14,8 +14,19 @@
 #include "widgets/dialogs/MsgBox.h"
 
 #include <QCoreApplication>
+#include <QList>
 
 namespace {
+
+QList<InstrumentLinks *> g_allLinks;
+
+// Runs first as the application object goes, while it still delivers events: each link's thread is
+// joined as its links are deleted.
+void endAllLinks()
+{
+    while (!g_allLinks.isEmpty())
+        delete g_allLinks.takeLast();
+}
 
 // The links speak in their pages' words: these texts stand in both pages' translations.
 [[maybe_unused]] const char *const PageTexts[] = {
@@ -39,6 +50,9 @@ InstrumentLinks::InstrumentLinks(const QString &linkName, const char *pageClass,
     , m_firmware(variant)
     , m_pageClass(pageClass)
 {
+    static const bool ending = (qAddPostRoutine(endAllLinks), true);
+    Q_UNUSED(ending);
+    g_allLinks.append(this);
     m_progress->hide();
     m_serial->setHolder(functionPageName(page));
     connect(m_tcp, &CKolTcp::signal_tcpConnect, this, &InstrumentLinks::takeWifiConnectCode);
@@ -51,6 +65,11 @@ InstrumentLinks::InstrumentLinks(const QString &linkName, const char *pageClass,
         {[this] { return onSerialLink(); },
             [this](const QByteArray &line) { m_serial->sendSerialData(line.constData(), line.size()); }},
         this);
+}
+
+InstrumentLinks::~InstrumentLinks()
+{
+    g_allLinks.removeOne(this);
 }
 
 int InstrumentLinks::shownDrawing(const std::function<int()> &source)

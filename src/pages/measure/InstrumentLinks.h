@@ -18,11 +18,16 @@ class WifiSetup;
 // devices of a link of its own kind (a camera's extension unit, USB) and the Wi-Fi instruments; its serial and
 // TCP links, its firmware update with the progress dialog, and the Wi-Fi set-up on the serial link. Each kind
 // of links owns its own link and its pages, and speaks its instrument's protocol.
+//
+// Links live as long as the application object, and end as it begins to go: their link threads deliver
+// events, and none may still run once the application object is being torn down.
 class InstrumentLinks : public QObject
 {
     Q_OBJECT
 
 public:
+    ~InstrumentLinks() override;
+
     // The link of the chosen instrument: the source the choice was found on.
     using Kind = DeviceChoice::Source;
 

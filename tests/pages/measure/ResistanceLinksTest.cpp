@@ -12,6 +12,7 @@
 #include "widgets/ComboBoxes.h"
 #include "widgets/dialogs/GeneralProgressDlg.h"
 
+#include "support/ChildProcess.h"
 #include "support/DebugOutput.h"
 #include "support/Eventually.h"
 #include "support/ModalBoxAnswerer.h"
@@ -261,6 +262,44 @@ TEST_F(MeterBench, TheProjectionScreenOutlivesItsDrawingAndShowsReadingsOnTheHom
     pageTwo->button("startDetectBtn")->click();
     ASSERT_TRUE(links->projectionScreen());
     EXPECT_EVENTUALLY(meter->screenOpen());
+}
+
+// A program whose connected meter is pulled as it ends. What a link's thread delivers while the application
+// object is torn down may find none, so the links must be gone while it still stands: a routine registered
+// before them runs after theirs as the application object goes, and tells whether they are.
+KLV_CHILD_ROLE(meterPulledAtProgramEnd)
+{
+    qAddPostRoutine([] {
+        ChildProcess::tell(ResistanceMeterLinks::existing() ? QStringLiteral("links outlive the application")
+                                                            : QStringLiteral("links ended"));
+    });
+    TextInstrument::Settings settings;
+    settings.model = "PELLAN";
+    settings.version = "V1.0.5";
+    auto meter = std::make_unique<MeterInstrument>(
+        PortList::uniqueLinkPath(TestEnvironment::applicationFolder(), "meter"), settings);
+    PortList::write({{meter->serial().port().linkPath(), "KOLV_PELLAN_T1"}});
+    MeasureFixtures::writeDataFile("KOLV_PELLAN.bin", MeasureFixtures::firmwareImage(4097, "V1.0.5"));
+    const int drawing = MeasureFixtures::addDrawing("pcb-one", "m");
+    ResistanceMeterLinks::setCurrentDrawingSource([drawing] { return drawing; });
+    FunAreaResisPreviewPage page;
+    page.setIndex(drawing);
+    page.button("refreshBtn")->click();
+    page.button("connectBtn")->click();
+    if (!QTest::qWaitFor([&] { return meter->meterWords().contains("kol_bus_resis"); }, KLV_EVENTUALLY_TIMEOUT))
+        return 2;
+    meter->sendReading("0.090");
+    meter.reset();
+    return 0;
+}
+
+TEST(MeterLinks, EndBeforeTheApplicationObjectWhileTheirMeterIsPulled)
+{
+    auto child = ChildProcess::start(QStringLiteral("meterPulledAtProgramEnd"));
+    EXPECT_EQ(ChildProcess::readLine(*child).value_or(QString()).toStdString(), "links ended");
+    ASSERT_TRUE(child->waitForFinished(30000));
+    EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child->exitCode(), 0);
 }
 
 TEST(CameraMeter, TakesTheGearOfTheMeasureModeWhenConnectedAndAtEverySwitch)

@@ -38,8 +38,8 @@ QString bodyStyle(const char *selector)
             g_darkTheme ? QStringLiteral("#121518") : QStringLiteral("#B3BDFF"), QLatin1String(*selector ? "}" : ""));
 }
 
-// The title bar carries the white title and marks, the grey close cross and the chosen pin's yellow: the light
-// theme's blue is taken darker in its own hue until the yellow, its faintest mark, reads on it.
+// The title bar carries the white title and marks and the chosen pin's yellow: the light theme's blue is taken
+// darker in its own hue until the yellow, its faintest mark, reads on it.
 QColor titleGround()
 {
     return g_darkTheme ? QColor(0x23, 0x46, 0x60) : readableInk(QColor(0x00, 0x96, 0xFB), QColor(0xFF, 0xD3, 0x3D));

@@ -16,6 +16,7 @@
 #include "pages/chiptest/FunAreaCDPage.h"
 #include "pages/measure/PinRating.h"
 #include "pages/measure/PinTable.h"
+#include "pages/measure/ProjectionScreen.h"
 #include "platform/AppFolder.h"
 #include "server/updates/DataFileCheck.h"
 #include "shell/FunAreaPage.h"
@@ -28,17 +29,22 @@
 #include "widgets/buttons/PushButton.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -403,6 +409,76 @@ TEST_P(Readability, TheRedTextsAndMarksReadOnWhatTheyStandOn)
     // Red stays red: the hue is kept, only the lightness moves.
     for (const QColor &red : {pairs[0].ink, noProtocol, pairs[8].ink, pairs[12].ink, pairs[20].ink})
         EXPECT_EQ(red.hslHue(), 0) << red.name().toStdString();
+}
+
+// The projection screen and its settings dialog: the title, the marks and the close crosses on the title bar, the
+// reading on the body, the dialog's texts, each measured in the window's own picture.
+TEST_P(Readability, TheProjectionScreenAndItsSettingsRead)
+{
+    g_darkTheme = GetParam();
+    ProjectionScreen screen(nullptr, 1);
+    screen.showValue(QStringLiteral("screen_v"), QStringLiteral("0.75"));
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    ScreenSetDlg dialog(nullptr, QStringLiteral("Bench"));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    settle();
+
+    struct Pair
+    {
+        std::string what;
+        double contrast;
+    };
+    std::vector<Pair> pairs;
+    const auto measure = [&](const std::string &what, QWidget *window, const char *name) {
+        auto *widget = window->findChild<QWidget *>(QLatin1String(name));
+        ASSERT_TRUE(widget) << what;
+        ASSERT_TRUE(widget->isVisible()) << what;
+        pairs.push_back({what, shownContrast(window, widget)});
+    };
+    measure("screen title", &screen, "titleLabel");
+    measure("screen reading", &screen, "valueLabel");
+    for (const char *name : {"setBtn", "switchoverBtn", "closeBtn"})
+        measure(std::string("screen ") + name, &screen, name);
+    for (const bool chosen : {false, true}) {
+        screen.topButton()->setChecked(chosen);
+        settle();
+        measure(chosen ? "screen pin, chosen" : "screen pin", &screen, "topBtn");
+    }
+    // Both mode signs: the reading changes it.
+    measure("screen voltage sign", &screen, "signLabel");
+    screen.showValue(QStringLiteral("screen_r"), QStringLiteral("0.5"));
+    settle();
+    measure("screen resistance sign", &screen, "signLabel");
+
+    measure("dialog title", &dialog, "titleLabel");
+    measure("dialog close", &dialog, "closeBtn");
+    measure("dialog name label", &dialog, "label");
+    measure("dialog name field", &dialog, "titleLineEdit");
+    auto *box = dialog.findChild<QCheckBox *>(QStringLiteral("alwaysOnTopBox"));
+    ASSERT_TRUE(box);
+    for (const bool chosen : {false, true}) {
+        box->setChecked(chosen);
+        settle();
+        measure(chosen ? "dialog on-top box, chosen" : "dialog on-top box", &dialog, "alwaysOnTopBox");
+        // Its indicator alone: the frame and the tick on the body.
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        pairs.push_back({chosen ? "dialog tick" : "dialog empty box",
+            shownContrastIn(&dialog, QRect(box->mapTo(&dialog, indicator.topLeft()), indicator.size()))});
+    }
+    auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    ASSERT_TRUE(buttons);
+    for (QAbstractButton *button : buttons->buttons())
+        pairs.push_back({"dialog button " + button->text().toStdString(), shownContrast(&dialog, button)});
+
+    for (const Pair &pair : pairs)
+        EXPECT_GE(pair.contrast, 4.5) << pair.what;
+    // The reading stays orange, only its lightness moves.
+    const QColor reading = screen.valueLabel()->palette().color(screen.valueLabel()->foregroundRole());
+    EXPECT_NEAR(reading.hslHue(), QColor(0xF4, 0x98, 0x42).hslHue(), 2) << reading.name().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothThemes, Readability, ::testing::Values(true, false),

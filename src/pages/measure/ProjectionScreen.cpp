@@ -1,15 +1,18 @@
 #include "pages/measure/ProjectionScreen.h"
 
 #include "core/Preferences.h"
+#include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/labels/Label.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -21,16 +24,65 @@ namespace {
 const QString DiodeIcon = QStringLiteral(":/imgs/projection_screen_widget/deep_diode_icon.png");
 const QString DcIcon = QStringLiteral(":/imgs/projection_screen_widget/deep_DC_icon.png");
 
+const QColor ValueOrange(0xF4, 0x98, 0x42);
+
+QColor bodyGround()
+{
+    return QColor(g_darkTheme ? "#303438" : "#E8EBFF");
+}
+
 QString bodyStyle(const char *selector)
 {
     return QStringLiteral("%1background-color:%2;border: 1px solid %3%4")
-        .arg(QLatin1String(selector), g_darkTheme ? QStringLiteral("#303438") : QStringLiteral("#E8EBFF"),
+        .arg(QLatin1String(selector), bodyGround().name(QColor::HexRgb).toUpper(),
             g_darkTheme ? QStringLiteral("#121518") : QStringLiteral("#B3BDFF"), QLatin1String(*selector ? "}" : ""));
+}
+
+// The title bar carries the white title and marks and the chosen pin's yellow: the light theme's blue is taken
+// darker in its own hue until the yellow, its faintest mark, reads on it.
+QColor titleGround()
+{
+    return g_darkTheme ? QColor(0x23, 0x46, 0x60) : readableInk(QColor(0x00, 0x96, 0xFB), QColor(0xFF, 0xD3, 0x3D));
 }
 
 QString titleStyle()
 {
-    return QStringLiteral("background-color:%1").arg(g_darkTheme ? "#234660" : "#0096FB");
+    return QStringLiteral("background-color:%1").arg(titleGround().name(QColor::HexRgb).toUpper());
+}
+
+// The mode sign in the sign's orange, lighter or darker only as far as it must to read on the title bar. Its
+// strokes are thin: the ink is chosen so that its most solid pixel, blended on the bar, reads.
+QPixmap readableSign(const QString &picture)
+{
+    const QColor ground = titleGround();
+    QImage sign = QImage(picture).convertToFormat(QImage::Format_ARGB32);
+    int solid = 0;
+    for (int y = 0; y < sign.height(); ++y)
+        for (int x = 0; x < sign.width(); ++x)
+            solid = std::max(solid, qAlpha(sign.pixel(x, y)));
+    if (solid == 0)
+        return QPixmap::fromImage(sign);
+    const double a = solid / 255.0;
+    const auto shown = [&](const QColor &ink) {
+        return QColor::fromRgbF(float(ink.redF() * a + ground.redF() * (1 - a)),
+            float(ink.greenF() * a + ground.greenF() * (1 - a)), float(ink.blueF() * a + ground.blueF() * (1 - a)));
+    };
+    QColor ink = ValueOrange;
+    for (double ratio = 4.5; ratio <= 21 && contrastRatio(shown(ink), ground) < 4.5; ratio += 0.25)
+        ink = readableInk(ValueOrange, ground, ratio);
+    if (ink == ValueOrange)
+        return QPixmap::fromImage(sign);
+    QPainter painter(&sign);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(sign.rect(), ink);
+    painter.end();
+    return QPixmap::fromImage(sign);
+}
+
+QString closePicture()
+{
+    return g_darkTheme ? QStringLiteral(":/imgs/login_dialog/close_icon.png")
+                       : QStringLiteral(":/imgs/projection_screen_widget/close_icon_light.png");
 }
 
 QPushButton *titleButton(QWidget *parent, const char *name, const QString &style, const QString &tip)
@@ -96,11 +148,12 @@ ProjectionScreen::ProjectionScreen(QWidget *parent, int mode) : QWidget(parent),
         tr("窗口置顶"));
     m_topBtn->setCheckable(true);
     m_setBtn = titleButton(widget5, "setBtn",
-        QStringLiteral("QPushButton{border:none;image:url(:/imgs/top_form/setup_icon_normal.png);}"), tr("设置"));
+        QStringLiteral("QPushButton{border:none;image:url(:/imgs/projection_screen_widget/setup_icon.png);}"),
+        tr("设置"));
     m_switchoverBtn = titleButton(widget5, "switchoverBtn",
         QStringLiteral("QPushButton{border:none;image:url(:/imgs/dialog/switchover_icon.png);}"), tr("阻值/电压切换"));
-    m_closeBtn = titleButton(widget5, "closeBtn",
-        QStringLiteral("QPushButton{border:none;image:url(:/imgs/login_dialog/close_icon.png);}"), tr("关闭"));
+    m_closeBtn = titleButton(
+        widget5, "closeBtn", QStringLiteral("QPushButton{border:none;image:url(%1);}").arg(closePicture()), tr("关闭"));
     for (QPushButton *button : {m_topBtn, m_setBtn, m_switchoverBtn, m_closeBtn})
         row5->addWidget(button);
     titleRow->addWidget(widget5);
@@ -117,7 +170,9 @@ ProjectionScreen::ProjectionScreen(QWidget *parent, int mode) : QWidget(parent),
     m_valueLabel->setObjectName(QStringLiteral("valueLabel"));
     m_valueLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_valueLabel->setAlignment(Qt::AlignCenter);
-    m_valueLabel->setStyleSheet(QStringLiteral("color: #F49842"));
+    // Orange, darker on the light body as far as it must to read there.
+    m_valueLabel->setStyleSheet(
+        QStringLiteral("color: %1").arg(readableInk(ValueOrange, bodyGround()).name(QColor::HexRgb).toUpper()));
     bodyLayout->addWidget(m_valueLabel, 2);
     outer->addWidget(body, 1);
 
@@ -137,7 +192,7 @@ void ProjectionScreen::setMeasureMode(int mode)
 {
     m_mode = mode;
     m_valueLabel->setText(mode == 0 ? QStringLiteral("OPEN") : QStringLiteral("+0.0000 v"));
-    m_icon = QPixmap(mode == 0 ? DiodeIcon : DcIcon);
+    m_icon = readableSign(mode == 0 ? DiodeIcon : DcIcon);
     showIcon();
     fitValueFont();
 }
@@ -147,7 +202,7 @@ void ProjectionScreen::showValue(const QString &type, const QString &value)
     if (type == QLatin1String("screen_r")) {
         m_valueLabel->setText(value.toDouble() >= 2 ? QStringLiteral("OPEN") : value);
         m_mode = 0;
-        m_icon = QPixmap(DiodeIcon);
+        m_icon = readableSign(DiodeIcon);
     } else if (type == QLatin1String("screen_v")) {
         const double v = value.toDouble();
         const double a = std::fabs(v);
@@ -155,7 +210,7 @@ void ProjectionScreen::showValue(const QString &type, const QString &value)
         m_valueLabel->setText(
             (v < 0 ? QStringLiteral("- ") : QStringLiteral("+ ")) + QString::number(a, 'f', decimals) + " v");
         m_mode = 1;
-        m_icon = QPixmap(DcIcon);
+        m_icon = readableSign(DcIcon);
     }
     showIcon();
     // Each reading has its own length: the font is fitted to it.
@@ -338,7 +393,7 @@ ScreenSetDlg::ScreenSetDlg(QWidget *parent, const QString &title) : QDialog(pare
     closeBtn->setObjectName(QStringLiteral("closeBtn"));
     closeBtn->setFixedSize(30, 30);
     closeBtn->setCursor(Qt::PointingHandCursor);
-    closeBtn->setStyleSheet(QStringLiteral("PushButton{border:none;image:url(:/imgs/login_dialog/close_icon.png);}"));
+    closeBtn->setStyleSheet(QStringLiteral("PushButton{border:none;image:url(%1);}").arg(closePicture()));
     titleRow->addWidget(titleLabel);
     titleRow->addSpacerItem(new QSpacerItem(286, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     titleRow->addWidget(closeBtn);
@@ -373,6 +428,14 @@ ScreenSetDlg::ScreenSetDlg(QWidget *parent, const QString &title) : QDialog(pare
             "QCheckBox{color:white;font-size:13px;}QCheckBox::indicator{width:10px;height:10px;border:1px solid "
             "white;border-radius:2px;}QCheckBox::indicator:checked{image:url(:/imgs/login_dialog/"
             "checkbox_icon.png);background-position:center;background-repeat:no-repeat;}"));
+    } else {
+        // The style's own box has a faint frame on the light body: the frame in the body's border colour, darker
+        // only as far as it must to read, and the light pages' tick.
+        m_alwaysOnTopBox->setStyleSheet(
+            QStringLiteral("QCheckBox::indicator{width:10px;height:10px;border:1px solid %1;border-radius:2px;}"
+                           "QCheckBox::indicator:checked{image:url(:/imgs/login_dialog/checkbox_icon_light.png);"
+                           "background-position:center;background-repeat:no-repeat;}")
+                .arg(readableInk(QColor(0xB3, 0xBD, 0xFF), bodyGround()).name()));
     }
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -103,6 +103,12 @@ QColor readableInk(const QColor &ink, const QColor &ground, double ratio)
     return mixed;
 }
 
+QColor readableFill(const QColor &fill, double ratio)
+{
+    // The contrast is the same both ways: the fill moves as an ink would against white.
+    return readableInk(fill, Qt::white, ratio);
+}
+
 QColor panelGround()
 {
     return QColor(themed("#23252c", "#eef8ff"));

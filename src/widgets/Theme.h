@@ -53,6 +53,10 @@ double contrastRatio(const QColor &a, const QColor &b);
 // already does.
 QColor readableInk(const QColor &ink, const QColor &ground, double ratio = 4.5);
 
+// Its counterpart for a fill under white text (a badge, a tag, a tile): the fill made darker in its own hue until
+// white reaches the ratio on it; as it is when it already does.
+QColor readableFill(const QColor &fill, double ratio = 4.5);
+
 // The ground of the function pages and of the panels beside the board: #23252c dark, #eef8ff light.
 QColor panelGround();
 

@@ -340,6 +340,37 @@ QColor paintedRed(QWidget *widget)
     return mostCount > 0 ? QColor(most) : QColor();
 }
 
+// The fill a widget's style sheet gives it, as it paints it: the colour of most of its own pixels (its children
+// left out), the corners its rounding leaves aside.
+QColor sheetGround(QWidget *widget)
+{
+    if (!widget)
+        return {};
+    widget->ensurePolished();
+    if (widget->size().isEmpty())
+        widget->resize(widget->sizeHint().expandedTo(QSize(40, 30)));
+    const QRgb aside = qRgb(1, 2, 3);
+    QImage picture(widget->size(), QImage::Format_RGB32);
+    picture.fill(aside);
+    widget->render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != aside)
+                ++counts[picture.pixel(x, y)];
+        }
+    }
+    QRgb most = aside;
+    int mostCount = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > mostCount) {
+            mostCount = it.value();
+            most = it.key();
+        }
+    }
+    return mostCount > 0 ? QColor(most) : QColor();
+}
+
 } // namespace
 
 // The red texts and marks of the measuring pages and of the station's window, each against what it stands on:
@@ -401,6 +432,28 @@ TEST_P(Readability, TheRedTextsAndMarksReadOnWhatTheyStandOn)
         {"station over-voltage value", labelInk(&station, "overVoltageValue"), white},
         {"station CV banner", labelInk(&station, "cvModeLabel"), white},
         {"station gauge's red marks", paintedRed(pointer), white},
+        {"station DC readout's W", labelInk(&station, "dcUnitPower"), white},
+        {"station fast-charge power", labelInk(&station, "fastPowerValue"), white},
+        {"station fast-charge W", labelInk(&station, "fastUnitPower"), white},
+        {"station port card's power", labelInk(&station, "typeCPowerValue"), white},
+        {"station port card's capacity", labelInk(&station, "typeCCapacity"), white},
+        {"station fast-charge capacity", labelInk(&station, "fastChargeCapacity"), white},
+        {"station digits' W", labelInk(&station, "digitalPowerUnit"), white},
+        {"station D+ tag", white, sheetGround(station.findChild<QLabel *>("dPlusTag"))},
+        {"station D- tag", white, sheetGround(station.findChild<QLabel *>("dMinusTag"))},
+        {"station Type-C header", white, sheetGround(station.findChild<QWidget *>("typeCHeader"))},
+        {"station USB header", white, sheetGround(station.findChild<QWidget *>("usbHeader"))},
+        {"station chosen range", white, sheetGround(station.findChild<QLabel *>("rangeTop"))},
+        {"station pointer tile", white, sheetGround(station.findChild<QWidget *>("dcPointerTile"))},
+        {"station agree button", white, sheetGround(station.findChild<QWidget *>("agreeButton"))},
+        {"station over-voltage yes", white, sheetGround(station.findChild<QWidget *>("overVoltageYesButton"))},
+        {"charge-port voltage badge", white, sheetGround(charging.findChild<QLabel *>("volLabel"))},
+        {"charge-port power badge", white, sheetGround(charging.findChild<QLabel *>("powerLabel"))},
+        {"charge-port current badge", white, sheetGround(charging.findChild<QLabel *>("curLabel"))},
+        {"charge-port D+ badge", white, sheetGround(charging.findChild<QLabel *>("DPlusLabel"))},
+        {"charge-port D- badge", white, sheetGround(charging.findChild<QLabel *>("DMinusLabel"))},
+        {"charge-port CC1 badge", white, sheetGround(charging.findChild<QLabel *>("CC1Label"))},
+        {"charge-port CC2 badge", white, sheetGround(charging.findChild<QLabel *>("CC2Label"))},
     };
     for (const Pair &pair : pairs) {
         ASSERT_TRUE(pair.ink.isValid()) << pair.what;
@@ -409,6 +462,91 @@ TEST_P(Readability, TheRedTextsAndMarksReadOnWhatTheyStandOn)
     // Red stays red: the hue is kept, only the lightness moves.
     for (const QColor &red : {pairs[0].ink, noProtocol, pairs[8].ink, pairs[12].ink, pairs[20].ink})
         EXPECT_EQ(red.hslHue(), 0) << red.name().toStdString();
+    // The other inks and fills keep their hues too: orange stays orange, the D+ tag red, the badges their curves'.
+    const std::pair<const char *, int> hues[]
+        = {{"station DC readout's W", 35}, {"station port card's power", 35}, {"station D+ tag", 0},
+            {"station D- tag", 215}, {"charge-port power badge", 138}, {"charge-port current badge", 39}};
+    for (const auto &[what, hue] : hues) {
+        const auto pair = std::find_if(
+            std::begin(pairs), std::end(pairs), [what = what](const Pair &p) { return qstrcmp(p.what, what) == 0; });
+        ASSERT_NE(pair, std::end(pairs)) << what;
+        const QColor &coloured = pair->ink == white ? pair->ground : pair->ink;
+        EXPECT_NEAR(coloured.hslHue(), hue, 2) << what << " " << coloured.name().toStdString();
+    }
+}
+
+// The station's readouts and tiles as its live records restyle them: the green of a value being set on the grey
+// cells, the orange power, and the boot tile whose caption turns black, red or white on an orange or blue tile.
+TEST_P(Readability, TheStationsLiveInksReadOnTheirCellsAndTiles)
+{
+    g_darkTheme = GetParam();
+    const auto record = [](int page, int focus, int boot) {
+        ST_TARVOSK_TRANSFER_DATA data;
+        ST_TARVOSK_DETAIL_DATA &d = data.detail;
+        d.pageIndex = page;
+        d.pageFocus = focus;
+        d.dcSetVoltage = QStringLiteral("4.200");
+        d.dcOutVoltage = QStringLiteral("5.000");
+        d.dcSetCurrent = QStringLiteral("5.000");
+        d.dcOutCurrent = QStringLiteral("123.4mA");
+        d.bootOutCurrent = QStringLiteral("1.234A");
+        d.voltAxisMax = QStringLiteral("6");
+        d.currentAxisMax = QStringLiteral("1.5");
+        d.dcOutputOn = 1;
+        d.bootOutputState = boot;
+        return data;
+    };
+    const auto reads = [](QWidget *window, const char *name, QColor ground = {}) {
+        auto *label = window->findChild<QLabel *>(QLatin1String(name));
+        if (!label)
+            return std::string(name) + " missing";
+        const QColor ink = labelInk(window, name);
+        if (!ground.isValid())
+            ground = sheetGround(label);
+        const double ratio = contrastRatio(ink, ground);
+        return ratio >= 4.5 ? std::string()
+                            : std::string(name) + " " + ink.name().toStdString() + " on " + ground.name().toStdString()
+                + ": " + std::to_string(ratio);
+    };
+
+    TARVOSKSpecPages station;
+    for (const int focus : {241, 242}) {
+        station.Deal_transfer_TARVOSK_heat_data(5, record(2, focus, 1));
+        const char *set = focus == 241 ? "pointerSetVolt" : "pointerSetCurrent";
+        EXPECT_EQ(reads(&station, set), "");
+        EXPECT_NEAR(labelInk(&station, set).hslHue(), 150, 2) << "green stays green";
+        station.Deal_transfer_TARVOSK_heat_data(5, record(1, focus, 1));
+        EXPECT_EQ(reads(&station, focus == 241 ? "dcVoltValue" : "dcCurrentValue", Qt::white), "");
+        station.Deal_transfer_TARVOSK_heat_data(5, record(3, focus, 1));
+        EXPECT_EQ(reads(&station, focus == 241 ? "digitalVoltValue" : "digitalCurrentValue", Qt::white), "");
+    }
+    station.Deal_transfer_TARVOSK_heat_data(5, record(2, 0, 1));
+    EXPECT_EQ(reads(&station, "dcPowerValue", Qt::white), "");
+    station.Deal_transfer_TARVOSK_heat_data(5, record(3, 0, 1));
+    EXPECT_EQ(reads(&station, "digitalPowerValue", Qt::white), "");
+
+    // Every caption state on the tile both focused and not.
+    QSet<bool> focusedSeen;
+    for (const int focus : {0, 1, 241}) {
+        for (const int boot : {0, 1, 2}) {
+            TARVOSKSpecPages fresh;
+            fresh.Deal_transfer_TARVOSK_heat_data(5, record(5, focus, boot));
+            auto *tile = fresh.findChild<QWidget *>(QStringLiteral("bootOnTile"));
+            ASSERT_TRUE(tile);
+            const QColor ground = sheetGround(tile);
+            focusedSeen.insert(ground.hslHue() < 60);
+            EXPECT_EQ(reads(&fresh, "bootCaption", ground), "") << "focus " << focus << " state " << boot;
+            if (boot == 1) {
+                EXPECT_EQ(labelInk(&fresh, "bootCaption").hslHue(), 0) << "the caption stays red";
+            }
+            for (const char *caption : {"bootDigitalTile", "bootRangeTile"}) {
+                auto *other = fresh.findChild<QWidget *>(QLatin1String(caption));
+                ASSERT_TRUE(other);
+                EXPECT_GE(contrastRatio(Qt::white, sheetGround(other)), 4.5) << caption << " focus " << focus;
+            }
+        }
+    }
+    EXPECT_EQ(focusedSeen.size(), 2) << "the boot tile was seen both orange and blue";
 }
 
 // The projection screen and its settings dialog: the title, the marks and the close crosses on the title bar, the

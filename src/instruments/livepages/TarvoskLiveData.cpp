@@ -10,22 +10,26 @@
 
 namespace {
 
-const QString Focused = QStringLiteral("background:#FF7F24;border-radius:7px;");
-const QString Unfocused = QStringLiteral("background:#0184FF;border-radius:7px;");
 const QString Red = stationRedSheet() + QStringLiteral("background:transparent;");
 const QString Blue = QStringLiteral("color:#0000FF;background:transparent;");
-const QString Orange = QStringLiteral("color:#FFA82A;background:transparent;");
+const QString Orange = stationInkSheet(QColor(0xFF, 0xA8, 0x2A)) + QStringLiteral("background:transparent;");
 const QString Black = QStringLiteral("color:#000000;background:transparent;");
-const QString Green = QStringLiteral("color:#00CD66;background:transparent;");
-const QString GreenFlat = QStringLiteral("color:#00CD66;margin-bottom:0px;background:transparent;");
+// The green of a set value while the station edits it.
+const QString GreenInk = stationInkSheet(QColor(0x00, 0xCD, 0x66));
+const QString Green = GreenInk + QStringLiteral("background:transparent;");
+const QString GreenFlat = GreenInk + QStringLiteral("margin-bottom:0px;background:transparent;");
 const QString Transparent = QStringLiteral("background:transparent;");
 const QString PlainPreset = QStringLiteral("background:transparent;color:#000000;border:1px solid #555555;");
 const QString ActivePreset = QStringLiteral("background:#0184FF;color:#000000;border:1px solid #555555;");
 const QString PlainRange = QStringLiteral("border-radius:5px;background:#E5E6EA;");
-const QString ActiveRange = QStringLiteral("border-radius:5px;background:#0184FF;color:#FFFFFF;");
-const QString BlueButton = QStringLiteral("color:#FFFFFF;background:#529BFF;border:none;");
+const QString ActiveRange
+    = QStringLiteral("border-radius:5px;color:#FFFFFF;") + stationFillSheet(QColor(0x01, 0x84, 0xFF));
+const QString BlueFill = stationFillSheet(QColor(0x52, 0x9B, 0xFF));
+// The header of the port not shown: grey, dark enough for its white caption.
+const QString GreyFill = stationFillSheet(QColor(0xDE, 0xDE, 0xDE));
+const QString BlueButton = QStringLiteral("color:#FFFFFF;border:none;") + BlueFill;
 const QString GreyButton = QStringLiteral("color:#2D2D2D;background:#EBEBEB;border:none;");
-const QString BlueRound = QStringLiteral("border:none;background:#529BFF;color:#FFFFFF;border-radius:9px;");
+const QString BlueRound = QStringLiteral("border:none;color:#FFFFFF;border-radius:9px;") + BlueFill;
 const QString GreyRound = QStringLiteral("border:none;background:#EBEBEB;color:#2D2D2D;border-radius:9px;");
 
 // A decimal number; a text that is no plain number reads as 0.
@@ -278,10 +282,14 @@ void TARVOSKSpecPages::showRegulationBanner(const Detail &detail)
 
 void TARVOSKSpecPages::applyFocusRow(const QList<QWidget *> &tiles, int focused, const QList<int> &others)
 {
+    const auto style = [](QWidget *tile, bool isFocused) {
+        tile->setProperty("focusedTile", isFocused);
+        setSheet(tile, stationTileSheet(isFocused, tile->property("darkCaption").toBool()));
+    };
     if (focused >= 0)
-        setSheet(tiles[focused], Focused);
+        style(tiles[focused], true);
     for (int other : others)
-        setSheet(tiles[other], Unfocused);
+        style(tiles[other], false);
 }
 
 void TARVOSKSpecPages::updateOutputPage(const Detail &detail, bool focusChanged)
@@ -314,13 +322,20 @@ void TARVOSKSpecPages::showBootState(int state)
 {
     if (state == 1) {
         setIconFile(m_bootButton, QStringLiteral(":/imgs/OrVell/TARVOSK_Boot2.svg"));
-        setSheet(m_bootCaption, QStringLiteral("color:#FF0000;"));
+        setSheet(m_bootCaption, QStringLiteral("color:%1;").arg(stationTileRed().name()));
     } else if (state != 0) {
         setIconFile(m_bootButton, QStringLiteral(":/imgs/OrVell/TARVOSK_Boot1.svg"));
         setSheet(m_bootCaption, QStringLiteral("color:#FFFFFF;"));
     } else {
         setIconFile(m_bootButton, QStringLiteral(":/imgs/OrVell/TARVOSK_Boot.svg"));
         setSheet(m_bootCaption, QStringLiteral("color:#000000;"));
+    }
+    // White reads on the darker fill, the red and black captions on the lighter one.
+    const bool dark = state == 0 || state == 1;
+    QWidget *tile = m_bootTiles.value(0);
+    if (tile && tile->property("darkCaption").toBool() != dark) {
+        tile->setProperty("darkCaption", dark);
+        setSheet(tile, stationTileSheet(tile->property("focusedTile").toBool(), dark));
     }
 }
 
@@ -360,7 +375,7 @@ void TARVOSKSpecPages::updateCurveReadout(const Detail &detail, const OutputSour
         volts->setText(detail.*source.setVoltage);
         setSheet(volts,
             source.dc ? Green
-                      : QStringLiteral("color:#00CD66;margin-bottom:0px;background:#FFFFFF;")
+                      : GreenInk + QStringLiteral("margin-bottom:0px;background:#FFFFFF;")
                     + (isTransparent() ? Transparent : QString()));
     } else if (detail.pageFocus == 242) {
         current->setText(detail.*source.setCurrent);
@@ -398,9 +413,9 @@ void TARVOSKSpecPages::updatePointerView(const Detail &detail, const OutputSourc
         QString setVolt = QStringLiteral("color:#000000;") + cell;
         QString setAmps = setVolt;
         if (detail.pageFocus == 241)
-            setVolt = QStringLiteral("color:#00CD66;") + cell;
+            setVolt = GreenInk + cell;
         else if (detail.pageFocus == 242)
-            setAmps = QStringLiteral("color:#00CD66;") + cell;
+            setAmps = GreenInk + cell;
         const QString seeThrough = isTransparent() ? QStringLiteral("background-color: transparent;") : QString();
         setSheet(m_pointerSetVolt, setVolt + seeThrough);
         setSheet(m_pointerSetCurrent, setAmps + seeThrough);
@@ -452,7 +467,7 @@ void TARVOSKSpecPages::updateDigitalView(const Detail &detail, const OutputSourc
         m_digitalCurrentUnit->setText(milli(outCurrent) ? QStringLiteral("mA") : QStringLiteral("A"));
         setSheet(m_digitalVoltValue, Red);
         setSheet(m_digitalCurrentValue, Blue);
-        setSheet(m_digitalPowerValue, QStringLiteral("color:#F19F11;"));
+        setSheet(m_digitalPowerValue, stationInkSheet(QColor(0xF1, 0x9F, 0x11)));
     } else {
         m_digitalVoltValue->setText(detail.*source.setVoltage);
         m_digitalCurrentValue->setText(detail.*source.setCurrent);
@@ -482,12 +497,8 @@ void TARVOSKSpecPages::updatePortPage(const Detail &detail)
     const bool usb = detail.pageFocus != 0;
     m_portCardFrames[1]->setVisible(usb);
     m_portCardFrames[0]->setVisible(!usb);
-    setSheet(m_usbHeader,
-        usb ? QStringLiteral("background:#529BFF;border-radius:7px;")
-            : QStringLiteral("background:#DEDEDE;border-radius:7px;"));
-    setSheet(m_typeCHeader,
-        usb ? QStringLiteral("background:#DEDEDE;border-radius:7px;")
-            : QStringLiteral("background:#529BFF;border-radius:7px;"));
+    setSheet(m_usbHeader, (usb ? BlueFill : GreyFill) + QStringLiteral("border-radius:7px;"));
+    setSheet(m_typeCHeader, (usb ? GreyFill : BlueFill) + QStringLiteral("border-radius:7px;"));
 
     // A port text with fewer than its four items leaves that card as it was.
     const std::pair<const QString *, std::array<QLabel *, 4>> ports[] = {
@@ -501,8 +512,8 @@ void TARVOSKSpecPages::updatePortPage(const Detail &detail)
         for (int i = 0; i < 4; ++i)
             labels[i]->setText(items[i]);
         setSheet(labels[3],
-            items[3].contains(QLatin1String("mAh")) ? QStringLiteral("color:#FF00FF;")
-                                                    : QStringLiteral("color:#0284ff;"));
+            stationInkSheet(
+                items[3].contains(QLatin1String("mAh")) ? QColor(0xFF, 0x00, 0xFF) : QColor(0x02, 0x84, 0xFF)));
     }
 
     const std::tuple<const QString *, QList<double> *, QLabel *> lines[] = {
@@ -569,7 +580,7 @@ void TARVOSKSpecPages::updateLimitPage(const Detail &detail)
         setSheet(m_limitValue, QStringLiteral("color:#000000;") + box + framed);
         setSheet(m_limitSwitch, box);
     } else if (detail.pageFocus == 2) {
-        setSheet(m_limitValue, QStringLiteral("color:#00CD66;") + box + framed);
+        setSheet(m_limitValue, GreenInk + box + framed);
         setSheet(m_limitSwitch, box);
     }
     m_limitValue->setText(QStringLiteral("0") + detail.limitVoltage + QStringLiteral(" V"));

@@ -9,16 +9,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
 namespace {
 
-const char *const OrangeTile = "background:#FF7F24;border-radius:7px;";
-const char *const BlueTile = "background:#529BFF;border-radius:7px;";
 const char *const PlainPreset = "background:transparent;color:#000000;border:1px solid #555555;";
 const char *const PlainRange = "border-radius:5px;background:#E5E6EA;";
-const char *const ActiveRange = "border-radius:5px;background:#0184FF;color:#FFFFFF;";
 
 QFont yaHei(int points, int weight = 400)
 {
@@ -84,7 +82,9 @@ QWidget *TARVOSKSpecPages::tile(QWidget *parent, const char *iconFile, const QSt
     auto *made = new QWidget(parent);
     made->setFixedSize(scaled(90), scaled(80));
     made->setAttribute(Qt::WA_StyledBackground);
-    made->setStyleSheet(QLatin1String(blue ? BlueTile : OrangeTile));
+    // The tiles carry white captions: their fills darkened as far as white needs.
+    made->setStyleSheet(stationFillSheet(blue ? QColor(0x52, 0x9B, 0xFF) : QColor(0xFF, 0x7F, 0x24))
+        + QStringLiteral("border-radius:7px;"));
     made->setProperty("backgroundTransparent", false);
     auto *layout = column(made);
     auto *iconButton = new QPushButton(made);
@@ -324,8 +324,8 @@ void TARVOSKSpecPages::buildDigitalView()
         QStringLiteral("color:#0031ff;margin-bottom:0px;background:#FFFFFF;"), unitPlace, 500);
     m_digitalPowerValue = text(m_digitalView, "digitalPowerValue", QStringLiteral("0.000"), 40,
         QStringLiteral("color:#606060;"), Qt::AlignCenter, 500);
-    m_digitalPowerUnit = text(
-        m_digitalView, "digitalPowerUnit", QStringLiteral("W"), 24, QStringLiteral("color:#F19F11;"), unitPlace, 500);
+    m_digitalPowerUnit = text(m_digitalView, "digitalPowerUnit", QStringLiteral("W"), 24,
+        stationInkSheet(QColor(0xF1, 0x9F, 0x11)), unitPlace, 500);
     m_digitalVoltValue->setFixedSize(scaled(275), scaled(100));
     m_digitalCurrentValue->setFixedSize(scaled(275), scaled(100));
     m_digitalPowerValue->setFixedSize(scaled(275), scaled(50));
@@ -405,8 +405,8 @@ QWidget *TARVOSKSpecPages::buildDcPanel()
     m_dcUnitCurrent = text(
         readout, "dcUnitCurrent", QStringLiteral("A"), 13, QStringLiteral("color:#0000FF;background:transparent;"));
     m_dcPowerValue = text(readout, "dcPowerValue", QStringLiteral("0.000"), 19);
-    m_dcUnitPower = text(
-        readout, "dcUnitPower", QStringLiteral("W"), 13, QStringLiteral("color:#FFA82A;background:transparent;"));
+    m_dcUnitPower = text(readout, "dcUnitPower", QStringLiteral("W"), 13,
+        stationInkSheet(QColor(0xFF, 0xA8, 0x2A)) + QStringLiteral("background:transparent;"));
     m_dcReadoutValues = {m_dcVoltValue, m_dcCurrentValue, m_dcPowerValue};
     m_dcReadoutUnits = {m_dcUnitVolt, m_dcUnitCurrent, m_dcUnitPower};
     for (int i = 0; i < 3; ++i) {
@@ -455,6 +455,13 @@ QWidget *TARVOSKSpecPages::buildBootLinePanel()
     m_bootButton->setObjectName(QStringLiteral("bootButton"));
     m_bootCaption->setObjectName(QStringLiteral("bootCaption"));
     m_bootCaption->setStyleSheet(QStringLiteral("color:#333333;"));
+    // A dark caption: the tile keeps its light orange.
+    bootTile->setProperty("focusedTile", true);
+    bootTile->setProperty("darkCaption", true);
+    bootTile->setStyleSheet(stationTileSheet(true, true));
+    // Styled again before it is first shown: the style reads its rules anew, or it would paint the first fill.
+    bootTile->style()->unpolish(bootTile);
+    bootTile->style()->polish(bootTile);
     bootTile->layout()->setContentsMargins(0, 5, 0, 0);
     QWidget *pointerTile = tile(panel, "TARVOSK_Pointer.svg", tr("指针"), false, &pointerButton, &pointerCaption);
     QWidget *curveTile = tile(panel, "TARVOSK_Curve.svg", tr("曲线"), false, &curveButton, &curveCaption);
@@ -518,7 +525,7 @@ QWidget *TARVOSKSpecPages::buildFastChargePanel()
     typeCButton->setIconSize(QSize(scaled(45), scaled(38)));
     QWidget *usbTile = tile(panel, "TARVOSK_USB-A_1.svg", QStringLiteral("USB-A"), true, &usbButton, &usbCaption);
     m_fastChargeCapacity
-        = text(panel, "fastChargeCapacity", QStringLiteral("458mAh"), 11, QStringLiteral("color:#11C0BC;"));
+        = text(panel, "fastChargeCapacity", QStringLiteral("458mAh"), 11, stationInkSheet(QColor(0x11, 0xC0, 0xBC)));
 
     auto *readout = new QWidget(panel);
     readout->setFixedWidth(scaled(90));
@@ -530,10 +537,11 @@ QWidget *TARVOSKSpecPages::buildFastChargePanel()
     m_fastCurrentValue = text(readout, "fastCurrentValue", QStringLiteral("5.000"), 18,
         QStringLiteral("color:#0000FF;background:transparent;"));
     m_fastPowerValue = text(readout, "fastPowerValue", QStringLiteral("0.000"), 18,
-        QStringLiteral("color:#FFA82A;background:transparent;"));
+        stationInkSheet(QColor(0xFF, 0xA8, 0x2A)) + QStringLiteral("background:transparent;"));
     m_fastUnitVolt = text(readout, "fastUnitVolt", QStringLiteral("V"), 13, stationRedSheet());
     m_fastUnitCurrent = text(readout, "fastUnitCurrent", QStringLiteral("A"), 13, QStringLiteral("color:#0000FF;"));
-    m_fastUnitPower = text(readout, "fastUnitPower", QStringLiteral("W"), 13, QStringLiteral("color:#FFA82A;"));
+    m_fastUnitPower
+        = text(readout, "fastUnitPower", QStringLiteral("W"), 13, stationInkSheet(QColor(0xFF, 0xA8, 0x2A)));
     readoutRow(grid, 0, m_fastVoltValue, m_fastUnitVolt);
     readoutRow(grid, 1, m_fastCurrentValue, m_fastUnitCurrent);
     readoutRow(grid, 2, m_fastPowerValue, m_fastUnitPower);
@@ -574,7 +582,7 @@ void TARVOSKSpecPages::buildPortPage()
 
     const QString cardSheet = QStringLiteral("border-radius:5px;background:#FFFFFF;");
     const QString pairSheets[]
-        = {stationRedSheet(), QStringLiteral("color:#165DFF;"), QStringLiteral("color:#FF9500;")};
+        = {stationRedSheet(), QStringLiteral("color:#165DFF;"), stationInkSheet(QColor(0xFF, 0x95, 0x00))};
     const char *const units[] = {"V", "A", "W"};
     QWidget *cards[2];
     QWidget *headers[2];
@@ -588,8 +596,9 @@ void TARVOSKSpecPages::buildPortPage()
     const char *const valueNames[2][3] = {{"typeCVoltValue", "typeCCurrentValue", "typeCPowerValue"},
         {"usbVoltValue", "usbCurrentValue", "usbPowerValue"}};
     const char *const capacityNames[] = {"typeCCapacity", "usbCapacity"};
-    const char *const headerFills[]
-        = {"background:#529BFF;border-radius:7px;", "background:#DEDEDE;border-radius:7px;"};
+    // White captions: the blue of the shown port and the grey of the other darkened as far as white needs.
+    const QString headerFills[] = {stationFillSheet(QColor(0x52, 0x9B, 0xFF)) + QStringLiteral("border-radius:7px;"),
+        stationFillSheet(QColor(0xDE, 0xDE, 0xDE)) + QStringLiteral("border-radius:7px;")};
     for (int c = 0; c < 2; ++c) {
         auto *card = new QWidget(page);
         card->setObjectName(c == 0 ? QStringLiteral("typeCCard") : QStringLiteral("usbCard"));
@@ -608,7 +617,7 @@ void TARVOSKSpecPages::buildPortPage()
         header->setObjectName(c == 0 ? QStringLiteral("typeCHeader") : QStringLiteral("usbHeader"));
         header->setFixedSize(scaled(140), scaled(55));
         header->setAttribute(Qt::WA_StyledBackground);
-        header->setStyleSheet(QLatin1String(headerFills[c]));
+        header->setStyleSheet(headerFills[c]);
         auto *headerRow = row(header);
         *headerIcons[c] = new QLabel(header);
         (*headerIcons[c])->setFixedSize(scaled(50), scaled(24));
@@ -623,7 +632,8 @@ void TARVOSKSpecPages::buildPortPage()
         headerRow->addStretch();
         headers[c] = header;
 
-        *capacities[c] = text(card, capacityNames[c], QStringLiteral("131mAh"), 11, QStringLiteral("color:#FF00FF;"));
+        *capacities[c]
+            = text(card, capacityNames[c], QStringLiteral("131mAh"), 11, stationInkSheet(QColor(0xFF, 0x00, 0xFF)));
         auto *grid = new QGridLayout;
         grid->setSpacing(3);
         grid->setContentsMargins(3, 0, 0, 0);
@@ -658,9 +668,10 @@ void TARVOSKSpecPages::buildPortPage()
     lines->setObjectName(QStringLiteral("dataLinesCard"));
     lines->setFixedSize(scaled(160), scaled(280));
     lines->setStyleSheet(QStringLiteral("border-radius:2px;"));
-    m_dPlusTag = text(lines, "dPlusTag", QStringLiteral("D+"), 16, QStringLiteral("background:#FF0000;color:#FFFFFF;"));
-    m_dMinusTag
-        = text(lines, "dMinusTag", QStringLiteral("D-"), 16, QStringLiteral("background:#529BFF;color:#FFFFFF;"));
+    m_dPlusTag = text(lines, "dPlusTag", QStringLiteral("D+"), 16,
+        stationFillSheet(QColor(0xFF, 0x00, 0x00)) + QStringLiteral("color:#FFFFFF;"));
+    m_dMinusTag = text(lines, "dMinusTag", QStringLiteral("D-"), 16,
+        stationFillSheet(QColor(0x52, 0x9B, 0xFF)) + QStringLiteral("color:#FFFFFF;"));
     for (QLabel *tag : {m_dPlusTag, m_dMinusTag}) {
         tag->setFixedSize(scaled(70), scaled(50));
         tag->setProperty("backgroundTransparent", false);
@@ -696,9 +707,11 @@ void TARVOSKSpecPages::buildRangePage()
     const std::pair<QLabel **, const char *> ranges[]
         = {{&m_range300mA, "300mA"}, {&m_range2A, "2A"}, {&m_range3A, "3A"}, {&m_rangeTop, "8A"}};
     const int before[] = {3, 2, 2, 2};
+    const QString activeRange
+        = QStringLiteral("border-radius:5px;color:#FFFFFF;") + stationFillSheet(QColor(0x01, 0x84, 0xFF));
     int i = 0;
     for (const auto &[store, shown] : ranges) {
-        *store = text(page, "range", QLatin1String(shown), 18, QLatin1String(i == 3 ? ActiveRange : PlainRange));
+        *store = text(page, "range", QLatin1String(shown), 18, i == 3 ? activeRange : QString::fromLatin1(PlainRange));
         (*store)->setObjectName(QStringLiteral("range%1").arg(QLatin1String(shown)));
         (*store)->setFixedSize(scaled(380), scaled(60));
         layout->addStretch(before[i++]);
@@ -776,7 +789,7 @@ void TARVOSKSpecPages::buildOverlays()
     m_overVoltageYesButton = new QPushButton(tr("是"), m_overVoltageBox);
     m_overVoltageYesButton->setObjectName(QStringLiteral("overVoltageYesButton"));
     m_overVoltageYesButton->setStyleSheet(
-        QStringLiteral("border:none;background:#529BFF;color:#FFFFFF;border-radius:9px;"));
+        QStringLiteral("border:none;color:#FFFFFF;border-radius:9px;") + stationFillSheet(QColor(0x52, 0x9B, 0xFF)));
     m_overVoltageNoButton = new QPushButton(tr("否"), m_overVoltageBox);
     m_overVoltageNoButton->setObjectName(QStringLiteral("overVoltageNoButton"));
     m_overVoltageNoButton->setStyleSheet(
@@ -821,7 +834,8 @@ void TARVOSKSpecPages::buildOverlays()
     m_connectRequestText->setFixedWidth(scaled(310));
     m_agreeButton = new QPushButton(tr("同意"), m_connectRequestBox);
     m_agreeButton->setObjectName(QStringLiteral("agreeButton"));
-    m_agreeButton->setStyleSheet(QStringLiteral("color:#FFFFFF;background:#529BFF;border:none;"));
+    m_agreeButton->setStyleSheet(
+        QStringLiteral("color:#FFFFFF;border:none;") + stationFillSheet(QColor(0x52, 0x9B, 0xFF)));
     m_refuseButton = new QPushButton(tr("拒绝"), m_connectRequestBox);
     m_refuseButton->setObjectName(QStringLiteral("refuseButton"));
     m_refuseButton->setStyleSheet(QStringLiteral("color:#2D2D2D;background:#EBEBEB;border:none;"));

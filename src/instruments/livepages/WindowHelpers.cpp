@@ -66,11 +66,38 @@ void setSheet(QWidget *widget, const QString &sheet)
 
 QColor stationRed()
 {
-    // The darker of the grounds: a red that reads on it reads on white.
-    return readableRed(QColor(0xEC, 0xED, 0xF3));
+    return stationInk(QColor(255, 0, 0));
 }
 
 QString stationRedSheet()
 {
     return QStringLiteral("color:%1;").arg(stationRed().name());
+}
+
+QColor stationInk(const QColor &ink)
+{
+    // The darker of the grounds: an ink that reads on it reads on white.
+    return readableInk(ink, QColor(0xEC, 0xED, 0xF3));
+}
+
+QString stationInkSheet(const QColor &ink)
+{
+    return QStringLiteral("color:%1;").arg(stationInk(ink).name());
+}
+
+QString stationFillSheet(const QColor &fill)
+{
+    return QStringLiteral("background:%1;").arg(readableFill(fill).name());
+}
+
+QColor stationTileRed()
+{
+    return readableRed(QColor(0xFF, 0x7F, 0x24));
+}
+
+QString stationTileSheet(bool focused, bool darkCaption)
+{
+    const QColor fill = focused ? QColor(0xFF, 0x7F, 0x24) : QColor(0x01, 0x84, 0xFF);
+    const QColor shown = darkCaption ? readableInk(fill, stationTileRed()) : readableFill(fill);
+    return QStringLiteral("background:%1;border-radius:7px;").arg(shown.name());
 }

@@ -31,6 +31,23 @@ QColor stationRed();
 // "color:" that red ";", for a style sheet.
 QString stationRedSheet();
 
+// Any other ink of the station's readouts (its green set values, orange powers), taken as far darker in its own hue
+// as it must to read on the same grounds; and "color:" it ";" for a style sheet.
+QColor stationInk(const QColor &ink);
+QString stationInkSheet(const QColor &ink);
+
+// "background:" the fill ";", the fill of a tile, tag, header or button that carries white text taken as far darker
+// in its own hue as white needs.
+QString stationFillSheet(const QColor &fill);
+
+// The sheet of a tile of the output pages, orange while it has the focus and blue while not. Under a white caption
+// the fill is darkened as far as white needs; under a dark one (the boot tile's black and red) it keeps its light
+// fill, the blue lightened as far as the red needs.
+QString stationTileSheet(bool focused, bool darkCaption = false);
+
+// The boot tile's red caption: pure red taken as far darker as it must to read on the orange tile.
+QColor stationTileRed();
+
 // Sets the style sheet only when it differs from the one the widget has: setting one re-polishes the widget
 // and its children even when the text is the same.
 void setSheet(QWidget *widget, const QString &sheet);

@@ -242,10 +242,12 @@ QWidget *FunAreaCDPage::chart(int which, const char *name, const char *legend, s
     for (const LegendPair &pair : pairs) {
         // The reading beside its caption stands on the page: its curve's colour, taken as far as it must to read.
         const QString ink = readableInk(QColor(QLatin1String(pair.colour)), panelGround()).name();
+        // The caption's badge under its white text: the curve's colour darkened as far as white needs.
+        const QString badge = readableFill(QColor(QLatin1String(pair.colour))).name();
         style
             += QStringLiteral("QLabel#%1 { background-color: %3; border-radius: 3px; color: white; font-size: 14px; }\n"
                               "QLabel#%2 { color: %4; font-size: 16px; }\n")
-                   .arg(QLatin1String(pair.label), QLatin1String(pair.text), QLatin1String(pair.colour), ink);
+                   .arg(QLatin1String(pair.label), QLatin1String(pair.text), badge, ink);
         QLabel *caption = FormParts::label(legendWidget, pair.label, QLatin1String(pair.caption));
         caption->setAlignment(Qt::AlignCenter);
         caption->setMinimumWidth(30);

@@ -10,8 +10,12 @@ using SupplyLiveData = SupplyFixture;
 const QString Red = stationRedSheet() + QStringLiteral("background:transparent;");
 const QString Blue = QStringLiteral("color:#0000FF;background:transparent;");
 const QString Black = QStringLiteral("color:#000000;background:transparent;");
-const QString Focused = QStringLiteral("background:#FF7F24;border-radius:7px;");
-const QString Unfocused = QStringLiteral("background:#0184FF;border-radius:7px;");
+const QString Focused = stationTileSheet(true);
+const QString Unfocused = stationTileSheet(false);
+// The blues under white text, as dark as white needs.
+const QString BlueFill = stationFillSheet(QColor(0x52, 0x9B, 0xFF));
+const QString BlueHeader = BlueFill + QStringLiteral("border-radius:7px;");
+const QString ChosenRange = stationFillSheet(QColor(0x01, 0x84, 0xFF));
 
 } // namespace
 
@@ -111,7 +115,7 @@ TEST_F(SupplyLiveData, TheKnobFocusRestylesTheTilesOnlyWhenItMoves)
     EXPECT_EQ(sheet("dcRangeTile"), Unfocused);
     send(2, 241);
     EXPECT_EQ(sheet("dcDigitalTile"), Unfocused) << "no tile has the focus while a value is edited";
-    EXPECT_TRUE(sheet("pointerSetVolt").startsWith("color:#00CD66;"));
+    EXPECT_TRUE(sheet("pointerSetVolt").startsWith(stationInkSheet(QColor(0x00, 0xCD, 0x66))));
 }
 
 TEST_F(SupplyLiveData, PresetsAreMarkedInBothViews)
@@ -145,15 +149,15 @@ TEST_F(SupplyLiveData, ThePortCardsAndTheDataLineMeans)
     EXPECT_EQ(text("dMinusValue"), "0.400V");
     EXPECT_EQ(text("typeCVoltValue"), "5.01");
     EXPECT_EQ(text("typeCCapacity"), "131mAh");
-    EXPECT_EQ(sheet("typeCCapacity"), "color:#FF00FF;");
+    EXPECT_EQ(sheet("typeCCapacity"), stationInkSheet(QColor(0xFF, 0x00, 0xFF)));
     EXPECT_EQ(text("usbVoltValue"), "0.000") << "a port text of two items leaves its card";
-    EXPECT_EQ(sheet("typeCHeader"), "background:#529BFF;border-radius:7px;");
+    EXPECT_EQ(sheet("typeCHeader"), BlueHeader);
 
     data.detail.kcusbA = QStringLiteral("5.01,1.20,6.01,131");
     data.detail.pageFocus = 1;
     send(data);
-    EXPECT_EQ(sheet("typeCCapacity"), "color:#0284ff;");
-    EXPECT_EQ(sheet("usbHeader"), "background:#529BFF;border-radius:7px;");
+    EXPECT_EQ(sheet("typeCCapacity"), stationInkSheet(QColor(0x02, 0x84, 0xFF)));
+    EXPECT_EQ(sheet("usbHeader"), BlueHeader);
 
     TARVOSKSpecPages other;
     other.Deal_transfer_TARVOSK_heat_data(5, data);
@@ -196,7 +200,7 @@ TEST_F(SupplyLiveData, TheStationsDialogBoxesCoverThePageBelow)
     EXPECT_FALSE(child<QWidget>("overlayLayer")->isHidden());
     EXPECT_FALSE(child<QWidget>("overVoltageBox")->isHidden());
     EXPECT_EQ(text("overVoltageValue"), "13.500 V");
-    EXPECT_TRUE(sheet("overVoltageNoButton").contains("#529BFF"));
+    EXPECT_TRUE(sheet("overVoltageNoButton").contains(BlueFill));
     send(2);
     EXPECT_TRUE(child<QWidget>("overlayLayer")->isHidden());
 
@@ -224,11 +228,11 @@ TEST_F(SupplyLiveData, TheRangePagesMarkTheRangeInUse)
     send(data);
     EXPECT_EQ(window.pageStack()->currentIndex(), TARVOSKSpecPages::RangePage);
     EXPECT_EQ(text("rangeTop"), "8A");
-    EXPECT_TRUE(sheet("rangeTop").contains("#0184FF"));
+    EXPECT_TRUE(sheet("rangeTop").contains(ChosenRange));
     EXPECT_TRUE(sheet("range300mA").contains("#E5E6EA"));
     send(11, 3);
     EXPECT_EQ(text("rangeTop"), "5A");
-    EXPECT_TRUE(sheet("rangeTop").contains("#0184FF")) << "the boot line's range follows the knob";
+    EXPECT_TRUE(sheet("rangeTop").contains(ChosenRange)) << "the boot line's range follows the knob";
 
     ST_TARVOSK_TRANSFER_DATA limit = record(10, 2);
     limit.detail.limitEnabled = 1;
@@ -236,6 +240,6 @@ TEST_F(SupplyLiveData, TheRangePagesMarkTheRangeInUse)
     send(limit);
     EXPECT_EQ(window.pageStack()->currentIndex(), TARVOSKSpecPages::LimitPage);
     EXPECT_EQ(text("limitValue"), "024.02 V");
-    EXPECT_TRUE(sheet("limitValue").startsWith("color:#00CD66;"));
+    EXPECT_TRUE(sheet("limitValue").startsWith(stationInkSheet(QColor(0x00, 0xCD, 0x66))));
     EXPECT_TRUE(sheet("limitOnLabel").startsWith("background:#8A8AC6;"));
 }

@@ -14,7 +14,7 @@ const char *const darkValues[] = {"white", "#00dffd", "#1b1b20",
     "black", "#0CDEFF", "#0CDEFF", "white", "", "#5c5b5e", "#CCCCCC", "#BBBBBB", "#3e3d45", "#514f59", "white",
     "#3df3f7", "#222831", "rgb(132,132,132)", "white"};
 const char *const lightValues[]
-    = {"#333333", "@accent@", "#bad5fe", "transparent", "#eef8ff", "#2C3C58", "@accent@", "#AAAAAA", "_light",
+    = {"#333333", "@accent@", "#bad5fe", "transparent", "#eef8ff", "#2C3C58", "@accent@", "@checkBorder@", "_light",
         "#898989", "#CCCCCC", "#BBBBBB", "#eeeeee", "#aaaaaa", "@accent@", "@accent@", "#c9e0fb", "#505050", "black"};
 
 // A scroll area fills its contents with the palette's window colour, which is the light theme's grey in both
@@ -98,6 +98,8 @@ QString mainWindowStyleSheet()
         {"@dropDown@", themedPicture(QStringLiteral(":/imgs/top_form/searchbox_dropdown_icon_hover%1.png"))},
         {"@captionBlue@", captionBlue()},
         {"@accent@", accentInk()},
+        // The light check boxes' #AAAAAA frame, darkened only as far as it needs to read on the light pages.
+        {"@checkBorder@", readableInk(QColor(0xAA, 0xAA, 0xAA), QColor(0xee, 0xf8, 0xff), 4.5).name()},
     };
     for (const auto &[token, path] : pictures)
         sheet.replace(QLatin1String(token), path);

@@ -200,6 +200,26 @@ TEST_P(Readability, TheCatalogueButtonsAndThePersonalCentresTabsRead)
     EXPECT_GT(measured, 1);
 }
 
+// An empty check box is seen by its frame alone.
+TEST_P(Readability, AnEmptyCheckBoxsFrameReads)
+{
+    makeWindow();
+    window->resize(1600, 900);
+    window->show();
+    settle();
+    // Where no page gives its boxes a look of their own, as beside a board's connected parts.
+    auto *page = window->findChild<QWidget *>(QStringLiteral("bodyLeftWidget"));
+    ASSERT_TRUE(page);
+    auto *box = new QCheckBox(QStringLiteral("Fly lines"), page);
+    box->move(20, page->height() - 40);
+    box->show();
+    settle();
+    QStyleOptionButton look;
+    look.initFrom(box);
+    const QRect mark = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &look, box);
+    EXPECT_GE(shownContrastIn(window.get(), QRect(box->mapTo(window.get(), mark.topLeft()), mark.size())), 4.5);
+}
+
 TEST_P(Readability, TheChosenCatalogueItemReads)
 {
     makeWindow();

@@ -1,6 +1,7 @@
 // What the main window shows reads against what it stands on, in both themes: the pictures are measured, not the
 // style sheets.
 #include "ShellFixture.h"
+#include "instruments/livepages/SupplyFixture.h"
 #include "support/Contrast.h"
 #include "support/Eventually.h"
 #include "support/ModalBoxAnswerer.h"
@@ -334,18 +335,13 @@ QColor labelInk(QWidget *page, const char *name)
     return label->palette().color(label->foregroundRole());
 }
 
-// The most frequent strongly red colour that the widget paints itself (its children left out): the solid part of its
-// red marks.
-QColor paintedRed(QWidget *widget)
+// The colour of most of the picture's pixels that are counted; none when none is.
+QColor mostFrequent(const QImage &picture, const std::function<bool(QRgb)> &counted)
 {
-    QImage picture(widget->size(), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    widget->render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
     QHash<QRgb, int> counts;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            const QColor c(picture.pixel(x, y));
-            if (c.red() > 100 && c.red() > 2 * c.green() + 40 && c.red() > 2 * c.blue() + 40)
+            if (counted(picture.pixel(x, y)))
                 ++counts[picture.pixel(x, y)];
         }
     }
@@ -358,6 +354,19 @@ QColor paintedRed(QWidget *widget)
         }
     }
     return mostCount > 0 ? QColor(most) : QColor();
+}
+
+// The most frequent strongly red colour that the widget paints itself (its children left out): the solid part of its
+// red marks.
+QColor paintedRed(QWidget *widget)
+{
+    QImage picture(widget->size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    widget->render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+    return mostFrequent(picture, [](QRgb pixel) {
+        const QColor c(pixel);
+        return c.red() > 100 && c.red() > 2 * c.green() + 40 && c.red() > 2 * c.blue() + 40;
+    });
 }
 
 // The fill a widget's style sheet gives it, as it paints it: the colour of most of its own pixels (its children
@@ -373,22 +382,7 @@ QColor sheetGround(QWidget *widget)
     QImage picture(widget->size(), QImage::Format_RGB32);
     picture.fill(aside);
     widget->render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (picture.pixel(x, y) != aside)
-                ++counts[picture.pixel(x, y)];
-        }
-    }
-    QRgb most = aside;
-    int mostCount = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > mostCount) {
-            mostCount = it.value();
-            most = it.key();
-        }
-    }
-    return mostCount > 0 ? QColor(most) : QColor();
+    return mostFrequent(picture, [aside](QRgb pixel) { return pixel != aside; });
 }
 
 } // namespace
@@ -501,19 +495,8 @@ TEST_P(Readability, TheStationsLiveInksReadOnTheirCellsAndTiles)
 {
     g_darkTheme = GetParam();
     const auto record = [](int page, int focus, int boot) {
-        ST_TARVOSK_TRANSFER_DATA data;
-        ST_TARVOSK_DETAIL_DATA &d = data.detail;
-        d.pageIndex = page;
-        d.pageFocus = focus;
-        d.dcSetVoltage = QStringLiteral("4.200");
-        d.dcOutVoltage = QStringLiteral("5.000");
-        d.dcSetCurrent = QStringLiteral("5.000");
-        d.dcOutCurrent = QStringLiteral("123.4mA");
-        d.bootOutCurrent = QStringLiteral("1.234A");
-        d.voltAxisMax = QStringLiteral("6");
-        d.currentAxisMax = QStringLiteral("1.5");
-        d.dcOutputOn = 1;
-        d.bootOutputState = boot;
+        ST_TARVOSK_TRANSFER_DATA data = SupplyFixture::record(page, focus);
+        data.detail.bootOutputState = boot;
         return data;
     };
     const auto reads = [](QWidget *window, const char *name, QColor ground = {}) {

@@ -98,8 +98,9 @@ QString mainWindowStyleSheet()
         {"@dropDown@", themedPicture(QStringLiteral(":/imgs/top_form/searchbox_dropdown_icon_hover%1.png"))},
         {"@captionBlue@", captionBlue()},
         {"@accent@", accentInk()},
-        // The light check boxes' #AAAAAA frame, darkened only as far as it needs to read on the light pages.
-        {"@checkBorder@", readableInk(QColor(0xAA, 0xAA, 0xAA), QColor(0xee, 0xf8, 0xff), 4.5).name()},
+        // The light check boxes' #AAAAAA frame, darkened only as far as it needs to read on the darkest ground they
+        // stand on, the board's layer bar (the pages' #eef8ff is lighter).
+        {"@checkBorder@", readableInk(QColor(0xAA, 0xAA, 0xAA), QColor(0xba, 0xd5, 0xfe), 4.5).name()},
     };
     for (const auto &[token, path] : pictures)
         sheet.replace(QLatin1String(token), path);

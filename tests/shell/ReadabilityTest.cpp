@@ -219,6 +219,24 @@ TEST_P(Readability, AnEmptyCheckBoxsFrameReads)
     look.initFrom(box);
     const QRect mark = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &look, box);
     EXPECT_GE(shownContrastIn(window.get(), QRect(box->mapTo(window.get(), mark.topLeft()), mark.size())), 4.5);
+    // And on the darker layer bar beside a board.
+    window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
+    settle();
+    auto *board = qobject_cast<PcbPage *>(window->leftPage(1));
+    ASSERT_TRUE(board);
+    int measured = 0;
+    for (QCheckBox *layerBox : board->findChildren<QCheckBox *>()) {
+        if (!layerBox->isVisible() || layerBox->isChecked())
+            continue;
+        ++measured;
+        QStyleOptionButton plain;
+        plain.initFrom(layerBox);
+        const QRect frame = layerBox->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &plain, layerBox);
+        EXPECT_GE(
+            shownContrastIn(window.get(), QRect(layerBox->mapTo(window.get(), frame.topLeft()), frame.size())), 4.5)
+            << layerBox->text().toStdString();
+    }
+    EXPECT_GT(measured, 0);
 }
 
 TEST_P(Readability, TheChosenCatalogueItemReads)

@@ -15,6 +15,7 @@
 #include <QStyleOptionGraphicsItem>
 
 #include <climits>
+#include <functional>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -38,6 +39,23 @@ Recording paintItem(QGraphicsItem &item)
         QStyleOptionGraphicsItem option;
         item.paint(&painter, &option, nullptr);
     });
+}
+
+// Calls back with each of the four neighbours of every pixel of the ink, the picture's outer row of pixels left
+// out; returns how many pixels of the ink there are.
+int forEachNeighbourOfInk(const QImage &picture, const QColor &ink, const std::function<void(const QColor &)> &visit)
+{
+    int inked = 0;
+    for (int y = 1; y + 1 < picture.height(); ++y) {
+        for (int x = 1; x + 1 < picture.width(); ++x) {
+            if (QColor(picture.pixel(x, y)) != ink)
+                continue;
+            ++inked;
+            for (const QPoint n : {QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)})
+                visit(QColor(picture.pixel(n)));
+        }
+    }
+    return inked;
 }
 
 } // namespace
@@ -122,17 +140,8 @@ TEST(BoardItems, ANetNameReadsOnItsPad)
         QStyleOptionGraphicsItem option;
         item.paint(&painter, &option, nullptr);
         painter.end();
-        int inked = 0;
         int onFill = 0;
-        for (int y = 1; y + 1 < picture.height(); ++y) {
-            for (int x = 1; x + 1 < picture.width(); ++x) {
-                if (QColor(picture.pixel(x, y)) != ink)
-                    continue;
-                ++inked;
-                for (const QPoint n : {QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)})
-                    onFill += QColor(picture.pixel(n)) == fill;
-            }
-        }
+        const int inked = forEachNeighbourOfInk(picture, ink, [&](const QColor &next) { onFill += next == fill; });
         EXPECT_GT(inked, 50) << "scheme " << s << ": the name is drawn in its own colour";
         if (contrastRatio(ink, fill) < 4.5) {
             EXPECT_EQ(onFill, 0) << "scheme " << s;
@@ -221,21 +230,11 @@ TEST(BoardItems, PadTextsReadOnEveryFill)
                     QStyleOptionGraphicsItem option;
                     item.paint(&painter, &option, nullptr);
                     painter.end();
-                    int inked = 0;
                     double least = 21;
-                    for (int y = 1; y + 1 < picture.height(); ++y) {
-                        for (int x = 1; x + 1 < picture.width(); ++x) {
-                            if (QColor(picture.pixel(x, y)) != ink)
-                                continue;
-                            ++inked;
-                            for (const QPoint n :
-                                {QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)}) {
-                                const QColor next(picture.pixel(n));
-                                if (next != ink)
-                                    least = std::min(least, contrastRatio(ink, next));
-                            }
-                        }
-                    }
+                    const int inked = forEachNeighbourOfInk(picture, ink, [&](const QColor &next) {
+                        if (next != ink)
+                            least = std::min(least, contrastRatio(ink, next));
+                    });
                     const std::string where = std::string(t.text) + " scheme " + std::to_string(s) + " dark "
                         + std::to_string(darkTheme) + " on " + fill.name().toStdString()
                         + (&item == &plain ? " plain" : " oval");

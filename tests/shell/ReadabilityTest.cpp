@@ -353,27 +353,6 @@ QColor labelInk(QWidget *page, const char *name)
     return label->palette().color(label->foregroundRole());
 }
 
-// The colour of most of the picture's pixels that are counted; none when none is.
-QColor mostFrequent(const QImage &picture, const std::function<bool(QRgb)> &counted)
-{
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (counted(picture.pixel(x, y)))
-                ++counts[picture.pixel(x, y)];
-        }
-    }
-    QRgb most = 0;
-    int mostCount = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > mostCount) {
-            mostCount = it.value();
-            most = it.key();
-        }
-    }
-    return mostCount > 0 ? QColor(most) : QColor();
-}
-
 // The most frequent strongly red colour that the widget paints itself (its children left out): the solid part of its
 // red marks.
 QColor paintedRed(QWidget *widget)

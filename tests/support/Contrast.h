@@ -8,28 +8,51 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 
-// The contrast in the window's picture of the rectangle (in the window's coordinates): its most frequent colour
-// is the ground, the pixel that stands out most from it the ink.
-inline double shownContrastIn(QWidget *window, const QRect &rect)
+// The colour of most of the picture's pixels that are counted (every pixel when no test is given); none when none
+// is.
+inline QColor mostFrequent(const QImage &picture, const std::function<bool(QRgb)> &counted = {})
 {
-    const QImage picture = window->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
     QHash<QRgb, int> counts;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            ++counts[picture.pixel(x, y)];
-    QRgb ground = 0;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            ground = it.key();
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!counted || counted(picture.pixel(x, y)))
+                ++counts[picture.pixel(x, y)];
         }
     }
+    QRgb most = 0;
+    int mostCount = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > mostCount) {
+            mostCount = it.value();
+            most = it.key();
+        }
+    }
+    return mostCount > 0 ? QColor(most) : QColor();
+}
+
+// The contrast in a picture: its most frequent colour is the ground, the pixel that stands out most from it the ink;
+// only the counted pixels take part (every pixel when no test is given). 1 when none is counted.
+inline double pictureContrast(const QImage &picture, const std::function<bool(QRgb)> &counted = {})
+{
+    const QColor ground = mostFrequent(picture, counted);
     double best = 1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        best = std::max(best, contrastRatio(QColor(it.key()), QColor(ground)));
+    if (!ground.isValid())
+        return best;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!counted || counted(picture.pixel(x, y)))
+                best = std::max(best, contrastRatio(QColor(picture.pixel(x, y)), ground));
+        }
+    }
     return best;
+}
+
+// The contrast in the window's picture of the rectangle (in the window's coordinates), as a picture's above.
+inline double shownContrastIn(QWidget *window, const QRect &rect)
+{
+    return pictureContrast(window->grab(rect).toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 // The same for a widget of the window, two pixels at its rim left out, where borders lie.

@@ -39,6 +39,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
@@ -547,6 +548,46 @@ TEST_P(Readability, TheStationsLiveInksReadOnTheirCellsAndTiles)
         }
     }
     EXPECT_EQ(focusedSeen.size(), 2) << "the boot tile was seen both orange and blue";
+}
+
+// The station's pictures: the white letters of its CV and CC tags, the white marks of its lit boot key and of its
+// linked Bluetooth on their own fills, and the marks of its header (the lightning, the plug, Wi-Fi and Bluetooth in
+// each of their states) on the header's grey.
+TEST_P(Readability, TheStationsPicturesReadOnWhatTheyStandOn)
+{
+    g_darkTheme = GetParam();
+    TARVOSKSpecPages station;
+    const QColor header = sheetGround(station.findChild<QWidget *>(QStringLiteral("statusBar")));
+    ASSERT_TRUE(header.isValid());
+    // The picture at its own size, on the ground where one is given, alone otherwise.
+    const auto picture = [](const QString &name, const QColor &ground) {
+        const QImage drawn = QImage(QStringLiteral(":/imgs/OrVell/") + name).convertToFormat(QImage::Format_ARGB32);
+        if (!ground.isValid() || drawn.isNull())
+            return drawn;
+        QImage image(drawn.size(), QImage::Format_ARGB32);
+        image.fill(ground);
+        QPainter painter(&image);
+        painter.drawImage(0, 0, drawn);
+        return image;
+    };
+    const auto opaque = [](QRgb pixel) { return qAlpha(pixel) == 255; };
+    for (const char *tag : {"TARVOSK_CV.svg", "TARVOSK_CV2.svg", "TARVOSK_Boot2.svg", "TARVOSK_ble_link.svg"}) {
+        const QImage alone = picture(QLatin1String(tag), {});
+        ASSERT_TRUE(mostFrequent(alone, opaque).isValid()) << tag;
+        EXPECT_GE(pictureContrast(alone, opaque), 4.5) << tag;
+    }
+    for (const char *mark : {"OSTRAVEL_Top_image1.png", "OSTRAVEL_Top_image2.png", "wifi_level_4_black.png",
+             "ble_open_black.png", "TARVOSK_wifi_open.svg", "TARVOSK_wifi_close.svg", "TARVOSK_ble_open.svg"}) {
+        const QImage onHeader = picture(QLatin1String(mark), header);
+        ASSERT_FALSE(onHeader.isNull()) << mark;
+        EXPECT_GE(pictureContrast(onHeader), 4.5) << mark << " on " << header.name().toStdString();
+    }
+    // The CV tag stays red and the lightning yellow: only their lightness moves.
+    const QColor cv = mostFrequent(picture(QStringLiteral("TARVOSK_CV.svg"), {}), opaque);
+    EXPECT_NEAR(cv.hslHue(), QColor(0xFF, 0x3B, 0x30).hslHue(), 2) << cv.name().toStdString();
+    const QColor lightning = mostFrequent(picture(QStringLiteral("OSTRAVEL_Top_image1.png"), header),
+        [&](QRgb pixel) { return QColor(pixel) != header; });
+    EXPECT_NEAR(lightning.hslHue(), QColor(0xFF, 0xD0, 0x4A).hslHue(), 2) << lightning.name().toStdString();
 }
 
 // The projection screen and its settings dialog: the title, the marks and the close crosses on the title bar, the

@@ -46,7 +46,21 @@ double peakHeapAddedMB(const std::function<void()> &work);
 // The best of several runs of a function, in nanoseconds: the least disturbed measurement.
 qint64 bestOf(int runs, const std::function<void()> &function);
 
-// The ratio of a measurement to a reference, each of which times one run of its work and returns the nanoseconds.
-// They run in turns, so that both meet the machine as it is at that moment: each once first, untimed, then both so
-// many times; the ratio is that of their medians, which a run that another process slowed down does not move.
+// The times of the runs of a measurement and of a reference taken in turns with them, in nanoseconds.
+struct TimedRuns
+{
+    std::vector<qint64> measured;
+    std::vector<qint64> reference;
+    // The ratio of their medians.
+    double ratio() const;
+    // Adds the runs of another turn.
+    void add(const TimedRuns &more);
+};
+
+// Runs a measurement and a reference, each of which times one run of its work and returns the nanoseconds, in turns,
+// so that both meet the machine as it is at that moment: each once first, untimed, then both so many times.
+TimedRuns runInTurns(int runs, const std::function<qint64()> &measured, const std::function<qint64()> &reference);
+
+// The ratio of a measurement to a reference, run in turns: that of their medians, which a run that another process
+// slowed down does not move.
 double medianRatio(int runs, const std::function<qint64()> &measured, const std::function<qint64()> &reference);

@@ -31,8 +31,10 @@ std::vector<std::function<void()>> &endWork()
     return list;
 }
 
-qint64 median(std::vector<qint64> times)
+qint64 medianOf(std::vector<qint64> times)
 {
+    if (times.empty())
+        return 0;
     std::sort(times.begin(), times.end());
     const size_t middle = times.size() / 2;
     return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
@@ -96,17 +98,32 @@ qint64 bestOf(int runs, const std::function<void()> &function)
     return best;
 }
 
-double medianRatio(int runs, const std::function<qint64()> &measured, const std::function<qint64()> &reference)
+double TimedRuns::ratio() const
+{
+    return double(medianOf(measured)) / double(std::max<qint64>(medianOf(reference), 1));
+}
+
+void TimedRuns::add(const TimedRuns &more)
+{
+    measured.insert(measured.end(), more.measured.begin(), more.measured.end());
+    reference.insert(reference.end(), more.reference.begin(), more.reference.end());
+}
+
+TimedRuns runInTurns(int runs, const std::function<qint64()> &measured, const std::function<qint64()> &reference)
 {
     measured();
     reference();
-    std::vector<qint64> ours;
-    std::vector<qint64> theirs;
+    TimedRuns times;
     for (int i = 0; i < runs; ++i) {
-        ours.push_back(measured());
-        theirs.push_back(reference());
+        times.measured.push_back(measured());
+        times.reference.push_back(reference());
     }
-    return double(median(ours)) / double(std::max<qint64>(median(theirs), 1));
+    return times;
+}
+
+double medianRatio(int runs, const std::function<qint64()> &measured, const std::function<qint64()> &reference)
+{
+    return runInTurns(runs, measured, reference).ratio();
 }
 
 int main(int argc, char **argv)

@@ -293,14 +293,14 @@ private:
 // Runs of each measurement and of the reference, taken in turns.
 constexpr int Runs = 7;
 
-// A measurement on a viewport against the reference R, each run of it timed by the measurement itself (see
-// medianRatio).
-double againstReference(Viewport viewport, const std::function<qint64()> &measured, int runs = Runs)
+// A measurement on a viewport and the reference R in turns, each run of it timed by the measurement itself (see
+// runInTurns).
+TimedRuns againstReference(Viewport viewport, const std::function<qint64()> &measured, int runs)
 {
     prepare();
     noteBenchmark(viewportName(viewport));
     Reference reference;
-    return medianRatio(runs, measured, [&reference] { return reference.time(); });
+    return runInTurns(runs, measured, [&reference] { return reference.time(); });
 }
 
 // The nanoseconds a piece of work takes.
@@ -314,7 +314,7 @@ qint64 timed(const std::function<void()> &work)
 
 // From the board's file to its first frame on the display, with the labelling started as a drawing tab starts it,
 // against the reference.
-double firstFrameOf(const BenchBoard &b, int runs, Viewport viewport)
+TimedRuns firstFrameOf(const BenchBoard &b, int runs, Viewport viewport)
 {
     return againstReference(
         viewport,
@@ -327,62 +327,70 @@ double firstFrameOf(const BenchBoard &b, int runs, Viewport viewport)
         runs);
 }
 
-double firstFrame(Viewport viewport)
+TimedRuns firstFrame(Viewport viewport, int runs)
 {
-    return firstFrameOf(board(5000), Runs, viewport);
+    return firstFrameOf(board(5000), runs, viewport);
 }
 
-double wholeFrame(Viewport viewport)
+TimedRuns wholeFrame(Viewport viewport, int runs)
 {
     OpenBoard open(board(5000), viewport);
     open.frame();
-    return againstReference(viewport, [&open] { return timed([&open] { open.frame(); }); });
+    return againstReference(
+        viewport, [&open] { return timed([&open] { open.frame(); }); }, runs);
 }
 
-double zoomedFrame(Viewport viewport)
+TimedRuns zoomedFrame(Viewport viewport, int runs)
 {
     OpenBoard open(board(5000), viewport);
     open.label();
     open.zoomIn();
     open.frame();
-    return againstReference(viewport, [&open] { return timed([&open] { open.frame(); }); });
+    return againstReference(
+        viewport, [&open] { return timed([&open] { open.frame(); }); }, runs);
 }
 
 // The frame after a zoom step out to the whole board: a board view draws it anew.
-double wholeFrameAnew(Viewport viewport)
+TimedRuns wholeFrameAnew(Viewport viewport, int runs)
 {
     OpenBoard open(board(5000), viewport);
     open.frame();
-    return againstReference(viewport, [&open] {
-        open.view.zoomInSteps(1);
-        open.frame();
-        return timed([&open] {
-            open.view.zoomBoard();
+    return againstReference(
+        viewport,
+        [&open] {
+            open.view.zoomInSteps(1);
             open.frame();
-        });
-    });
+            return timed([&open] {
+                open.view.zoomBoard();
+                open.frame();
+            });
+        },
+        runs);
 }
 
 // The frame after the third zoom step in, with labels: drawn anew.
-double zoomedFrameAnew(Viewport viewport)
+TimedRuns zoomedFrameAnew(Viewport viewport, int runs)
 {
     OpenBoard open(board(5000), viewport);
     open.label();
     open.frame();
-    return againstReference(viewport, [&open] {
-        open.view.zoomBoard();
-        open.zoomIn(2);
-        open.frame();
-        return timed([&open] {
-            open.view.setTransformationAnchor(QGraphicsView::AnchorViewCenter);
-            open.view.zoomInSteps(1);
-            open.view.setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    return againstReference(
+        viewport,
+        [&open] {
+            open.view.zoomBoard();
+            open.zoomIn(2);
             open.frame();
-        });
-    });
+            return timed([&open] {
+                open.view.setTransformationAnchor(QGraphicsView::AnchorViewCenter);
+                open.view.zoomInSteps(1);
+                open.view.setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+                open.frame();
+            });
+        },
+        runs);
 }
 
-double pickAndHighlight(Viewport viewport)
+TimedRuns pickAndHighlight(Viewport viewport, int runs)
 {
     OpenBoard open(board(5000), viewport);
     DrawingInfo &d = *open.view.drawing();
@@ -405,30 +413,36 @@ double pickAndHighlight(Viewport viewport)
     const QPointF at = chosen->sceneBoundingRect().center();
     DrawScene *scene = open.view.drawScene();
     open.frame();
-    return againstReference(viewport, [&] {
-        const qint64 time = timed([&] {
-            int net = -1;
-            QGraphicsItem *item = scene->pickItemAt(net, at, {});
-            open.view.selectItem(net, item, false);
+    return againstReference(
+        viewport,
+        [&] {
+            const qint64 time = timed([&] {
+                int net = -1;
+                QGraphicsItem *item = scene->pickItemAt(net, at, {});
+                open.view.selectItem(net, item, false);
+                open.frame();
+            });
+            open.view.clearSelection();
             open.frame();
-        });
-        open.view.clearSelection();
-        open.frame();
-        return time;
-    });
+            return time;
+        },
+        runs);
 }
 
-double labelling(Viewport viewport)
+TimedRuns labelling(Viewport viewport, int runs)
 {
     const BenchBoard &b = board(5000);
-    return againstReference(viewport, [&b, viewport] {
-        OpenBoard open(b, viewport);
-        open.frame();
-        return timed([&open] {
-            open.label();
+    return againstReference(
+        viewport,
+        [&b, viewport] {
+            OpenBoard open(b, viewport);
             open.frame();
-        });
-    });
+            return timed([&open] {
+                open.label();
+                open.frame();
+            });
+        },
+        runs);
 }
 
 double twiceTheSize()
@@ -512,7 +526,7 @@ double bigBoardMemory()
 
 double bigBoardFirstFrame()
 {
-    return firstFrameOf(bigBoard(), 3, Viewport::Chosen);
+    return firstFrameOf(bigBoard(), 3, Viewport::Chosen).ratio();
 }
 
 // The longest time, in seconds, that the GUI thread stays away from its event loop while a page opens the big
@@ -597,11 +611,42 @@ ChoiceCost viewportChoiceCost()
     return worst;
 }
 
+// A time measured on the OpenGL viewport against the same on the raster viewport: both in two rounds of opposite
+// order, half the runs in each, and both against R as the runs of both had it, so that the quotient is that of their
+// own times. R varies with what else the machine runs (by half of it and more from one round of runs to the next),
+// which against an R of its own each would carry into the quotient.
+double timeOnOpenGlAgainstRaster(const std::function<TimedRuns(Viewport, int)> &measure)
+{
+    TimedRuns onRaster;
+    TimedRuns onOpenGl;
+    for (const bool rasterFirst : {true, false}) {
+        for (const bool raster : {rasterFirst, !rasterFirst}) {
+            const Viewport viewport = raster ? Viewport::Raster : Viewport::OpenGl;
+            (raster ? onRaster : onOpenGl).add(measure(viewport, (Runs + 1) / 2));
+        }
+    }
+    TimedRuns both = onRaster;
+    both.add(onOpenGl);
+    const double raster = TimedRuns {onRaster.measured, both.reference}.ratio();
+    const double openGl = TimedRuns {onOpenGl.measured, both.reference}.ratio();
+    noteBenchmark(QStringLiteral("OpenGL %1, raster %2").arg(openGl, 0, 'f', 3).arg(raster, 0, 'f', 3));
+    return openGl / raster;
+}
+
 // Each measurement on the chosen viewport, which the limits are for, and on either viewport on its own; and the
-// OpenGL viewport's against the raster viewport's, both measured in that line one after the other, against the same
-// R or in MB, so that the quotient is that of their times or memory.
+// OpenGL viewport's against the raster viewport's, both measured in that line.
 struct OnEachViewport
 {
+    // A time against R.
+    OnEachViewport(const char *chosen, const char *raster, const char *openGl, const char *openGlAgainstRaster,
+        double limit, const std::function<TimedRuns(Viewport, int)> &measure)
+    {
+        benchmarks().push_back({chosen, limit, [measure] { return measure(Viewport::Chosen, Runs).ratio(); }});
+        benchmarks().push_back({raster, limit, [measure] { return measure(Viewport::Raster, Runs).ratio(); }});
+        benchmarks().push_back({openGl, limit, [measure] { return measure(Viewport::OpenGl, Runs).ratio(); }});
+        benchmarks().push_back({openGlAgainstRaster, 1, [measure] { return timeOnOpenGlAgainstRaster(measure); }});
+    }
+    // Memory in MB; the two viewports one after the other in the line of one against the other.
     OnEachViewport(const char *chosen, const char *raster, const char *openGl, const char *openGlAgainstRaster,
         double limit, const std::function<double(Viewport)> &measure)
     {

@@ -11,6 +11,7 @@
 #include "core/Preferences.h"
 #include "core/WindowState.h"
 #include "datafiles/DrawingInfo.h"
+#include "instruments/livepages/BRISKELSpecHeatingPage1.h"
 #include "instruments/livepages/PointerWidget.h"
 #include "instruments/livepages/TARVOSKSpecPages.h"
 #include "pages/bootdetect/CustomPlotEx.h"
@@ -550,6 +551,19 @@ TEST_P(Readability, TheStationsLiveInksReadOnTheirCellsAndTiles)
     EXPECT_EQ(focusedSeen.size(), 2) << "the boot tile was seen both orange and blue";
 }
 
+// A picture of the stations' pages at its own size, on the ground where one is given, alone otherwise.
+QImage stationPicture(const QString &name, const QColor &ground)
+{
+    const QImage drawn = QImage(QStringLiteral(":/imgs/OrVell/") + name).convertToFormat(QImage::Format_ARGB32);
+    if (!ground.isValid() || drawn.isNull())
+        return drawn;
+    QImage image(drawn.size(), QImage::Format_ARGB32);
+    image.fill(ground);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, drawn);
+    return image;
+}
+
 // The station's pictures: the white letters of its CV and CC tags, the white marks of its lit boot key and of its
 // linked Bluetooth on their own fills, and the marks of its header (the lightning, the plug, Wi-Fi and Bluetooth in
 // each of their states) on the header's grey.
@@ -559,35 +573,53 @@ TEST_P(Readability, TheStationsPicturesReadOnWhatTheyStandOn)
     TARVOSKSpecPages station;
     const QColor header = sheetGround(station.findChild<QWidget *>(QStringLiteral("statusBar")));
     ASSERT_TRUE(header.isValid());
-    // The picture at its own size, on the ground where one is given, alone otherwise.
-    const auto picture = [](const QString &name, const QColor &ground) {
-        const QImage drawn = QImage(QStringLiteral(":/imgs/OrVell/") + name).convertToFormat(QImage::Format_ARGB32);
-        if (!ground.isValid() || drawn.isNull())
-            return drawn;
-        QImage image(drawn.size(), QImage::Format_ARGB32);
-        image.fill(ground);
-        QPainter painter(&image);
-        painter.drawImage(0, 0, drawn);
-        return image;
-    };
     const auto opaque = [](QRgb pixel) { return qAlpha(pixel) == 255; };
     for (const char *tag : {"TARVOSK_CV.svg", "TARVOSK_CV2.svg", "TARVOSK_Boot2.svg", "TARVOSK_ble_link.svg"}) {
-        const QImage alone = picture(QLatin1String(tag), {});
+        const QImage alone = stationPicture(QLatin1String(tag), {});
         ASSERT_TRUE(mostFrequent(alone, opaque).isValid()) << tag;
         EXPECT_GE(pictureContrast(alone, opaque), 4.5) << tag;
     }
     for (const char *mark : {"OSTRAVEL_Top_image1.png", "OSTRAVEL_Top_image2.png", "wifi_level_4_black.png",
              "ble_open_black.png", "TARVOSK_wifi_open.svg", "TARVOSK_wifi_close.svg", "TARVOSK_ble_open.svg"}) {
-        const QImage onHeader = picture(QLatin1String(mark), header);
+        const QImage onHeader = stationPicture(QLatin1String(mark), header);
         ASSERT_FALSE(onHeader.isNull()) << mark;
         EXPECT_GE(pictureContrast(onHeader), 4.5) << mark << " on " << header.name().toStdString();
     }
     // The CV tag stays red and the lightning yellow: only their lightness moves.
-    const QColor cv = mostFrequent(picture(QStringLiteral("TARVOSK_CV.svg"), {}), opaque);
+    const QColor cv = mostFrequent(stationPicture(QStringLiteral("TARVOSK_CV.svg"), {}), opaque);
     EXPECT_NEAR(cv.hslHue(), QColor(0xFF, 0x3B, 0x30).hslHue(), 2) << cv.name().toStdString();
-    const QColor lightning = mostFrequent(picture(QStringLiteral("OSTRAVEL_Top_image1.png"), header),
+    const QColor lightning = mostFrequent(stationPicture(QStringLiteral("OSTRAVEL_Top_image1.png"), header),
         [&](QRgb pixel) { return QColor(pixel) != header; });
     EXPECT_NEAR(lightning.hslHue(), QColor(0xFF, 0xD0, 0x4A).hslHue(), 2) << lightning.name().toStdString();
+}
+
+// The hot-air page's status bar: its Wi-Fi, Bluetooth and voice marks read on its grey in every state, and a state
+// that is off differs from the one that is on by its shape, not by its shade alone.
+TEST_P(Readability, TheHotAirStatusMarksReadInEveryState)
+{
+    g_darkTheme = GetParam();
+    BRISKELSpecHeatingPage1 page;
+    QWidget *bar = page.findChild<QWidget *>(QStringLiteral("wifiIcon"));
+    ASSERT_TRUE(bar && bar->parentWidget());
+    const QColor header = sheetGround(bar->parentWidget());
+    ASSERT_TRUE(header.isValid());
+    for (const char *mark :
+        {"wifi_close.png", "wifi_level_0_black.png", "wifi_level_1_black.png", "wifi_level_2_black.png",
+            "wifi_level_3_black.png", "wifi_level_4_black.png", "ble_open.png", "ble_close_black.png",
+            "ble_open_black.png", "ble_link_black.png", "vol_close.png", "vol_close_black.png", "vol_open_black.png"}) {
+        const QImage onHeader = stationPicture(QLatin1String(mark), header);
+        ASSERT_FALSE(onHeader.isNull()) << mark;
+        EXPECT_GE(pictureContrast(onHeader), 4.5) << mark << " on " << header.name().toStdString();
+    }
+    const auto shape = [](const char *name) {
+        return stationPicture(QLatin1String(name), {}).convertToFormat(QImage::Format_Alpha8);
+    };
+    EXPECT_TRUE(shape("wifi_level_0_black.png") != shape("wifi_level_1_black.png"))
+        << "wifi_level_0_black.png and wifi_level_1_black.png differ by their shade alone";
+    EXPECT_TRUE(shape("ble_close_black.png") != shape("ble_open_black.png"))
+        << "ble_close_black.png and ble_open_black.png differ by their shade alone";
+    EXPECT_TRUE(shape("vol_close_black.png") != shape("vol_open_black.png"))
+        << "vol_close_black.png and vol_open_black.png differ by their shade alone";
 }
 
 // The projection screen and its settings dialog: the title, the marks and the close crosses on the title bar, the

@@ -80,6 +80,7 @@ void assign(const QVariant &value, const Target &target)
                 *global = value.toPoint();
             else {
                 const QVariantList elements = value.toList();
+                global->clear();
                 for (const QVariant &element : elements)
                     global->append(element.toInt());
             }

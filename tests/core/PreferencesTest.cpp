@@ -74,6 +74,8 @@ TEST(Preferences, StoredValuesReachTheirGlobals)
     EXPECT_EQ(loginInfo.language, 15);
     EXPECT_TRUE(g_darkTheme) << "a stored phone-edition version is no first start";
     EXPECT_EQ(g_recentlyUsed, (QList<int> {7, 3, 12}));
+    readAll(store);
+    EXPECT_EQ(g_recentlyUsed, (QList<int> {7, 3, 12})) << "read again, the list is the stored one, not twice it";
     EXPECT_EQ(g_floatToolBarPos, QPoint(40, 50));
     EXPECT_EQ(g_colorScheme, 3);
     EXPECT_EQ(loginInfo.car2MM4Url, "https://files.invalid/car.jar");

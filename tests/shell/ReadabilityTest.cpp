@@ -31,6 +31,7 @@
 #include "widgets/buttons/PushButton.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -305,6 +306,30 @@ TEST_P(Readability, TheTopBarsSearchControlsRead)
                   list->window(), QRect(list->viewport()->mapTo(list->window(), chosen.topLeft()), chosen.size())),
         4.5);
     kinds->hidePopup();
+}
+
+// The top bar's icons read on the bar as they are and under the pointer, where they take their highlighted look.
+TEST_P(Readability, TheTopBarsIconsReadPlainAndUnderThePointer)
+{
+    makeWindow();
+    window->resize(1600, 900);
+    window->show();
+    settle();
+    int measured = 0;
+    for (MenuItem *item : window->topForm()->findChildren<MenuItem *>()) {
+        if (!item->isVisible() || item->isChecked() || !item->iconLabel())
+            continue;
+        ++measured;
+        const std::string name = item->objectName().toStdString();
+        EXPECT_GE(shownContrast(window.get(), item->iconLabel()), 4.5) << name << " plain";
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(item, &enter);
+        settle();
+        EXPECT_GE(shownContrast(window.get(), item->iconLabel()), 4.5) << name << " under the pointer";
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(item, &leave);
+    }
+    EXPECT_GT(measured, 5);
 }
 
 // Every function page beside a board, in either theme, shows its labels readable on what they stand on: the pages

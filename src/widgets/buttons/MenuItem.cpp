@@ -30,15 +30,15 @@ const char *const icons[] = {
     ":/imgs/top_form/setup_icon_%1.png",
 };
 
-// The highlighted look of the light theme is the plain look of the dark one, but on the dark ground of a checked
-// item, which takes the dark theme's highlighted look.
+// The light theme highlights in a blue of its own, dark enough for its light bar and menu, but on the dark ground of
+// a checked item it takes the dark theme's highlighted look.
 QString stateWord(bool highlighted, bool checked)
 {
     if (g_darkTheme)
         return highlighted ? QStringLiteral("checked") : QStringLiteral("normal");
     if (highlighted && checked)
         return QStringLiteral("checked");
-    return highlighted ? QStringLiteral("normal") : QStringLiteral("light");
+    return highlighted ? QStringLiteral("hover") : QStringLiteral("light");
 }
 
 } // namespace

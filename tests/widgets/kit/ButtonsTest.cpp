@@ -268,7 +268,7 @@ TEST(MenuItem, IconFollowsThemeHoverAndCheckedState)
         const char *plain;
         const char *highlighted;
     } cases[] = {
-        {true, false, "normal", "checked"}, {true, true, "normal", "checked"}, {false, false, "light", "normal"},
+        {true, false, "normal", "checked"}, {true, true, "normal", "checked"}, {false, false, "light", "hover"},
         {false, true, "light", "checked"}, // on the dark ground of the checked look
     };
     for (const auto &c : cases) {

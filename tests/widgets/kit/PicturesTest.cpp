@@ -112,7 +112,7 @@ QString missingVariant(const QSet<QString> &known, const QString &pattern)
     if (pattern.endsWith(QLatin1String(".qm")))
         return {};
     if (pattern.contains(QRegularExpression(QStringLiteral("%\\d\\.[a-z]+$"))) && pattern.count(u'%') == 1) {
-        const QList<QStringList> families = {{"", "_light"}, {"checked", "normal", "light"}};
+        const QList<QStringList> families = {{"", "_light"}, {"checked", "normal", "light", "hover"}};
         for (const QStringList &family : families) {
             if (std::all_of(family.begin(), family.end(),
                     [&](const QString &word) { return exists(known, QString(pattern).arg(word)); }))

@@ -61,6 +61,7 @@ int runProgram(int argc, char **argv, const QString &applicationName)
     step(4);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     useReadableSelection();
+    useReadablePlaceholders();
     step(5);
     QApplication::setLayoutDirection(Qt::LeftToRight);
     openFileDialogsWide();

@@ -4,10 +4,17 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
+#include <QHash>
+#include <QImage>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextDocument>
-
 #include <QTextEdit>
+#include <QTimer>
+
 #include <cmath>
 
 QString themeSuffix()
@@ -41,6 +48,102 @@ void useReadableSelection()
         palette.setColor(group, QPalette::HighlightedText, Qt::white);
     }
     QApplication::setPalette(palette);
+}
+
+namespace {
+
+// The field's placeholder, empty for widgets that are no field or show none.
+QString placeholderOf(const QObject *object)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(object))
+        return line->placeholderText();
+    if (const auto *text = qobject_cast<const QTextEdit *>(object))
+        return text->placeholderText();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(object))
+        return plain->placeholderText();
+    return {};
+}
+
+// What a field's text stands on: its own base, or where that is see-through, what the window shows there, whose
+// most frequent colour is the ground (grounds are painted by style sheets, pictures and the windows' own painting
+// alike, so only the picture tells).
+QColor fieldGround(QWidget *field)
+{
+    const QColor base = field->palette().color(QPalette::Base);
+    if (base.alpha() == 255)
+        return base;
+    QWidget *window = field->window();
+    const QImage picture = window->grab(QRect(field->mapTo(window, QPoint(0, 0)), field->size()))
+                               .toImage()
+                               .convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    QRgb ground = 0;
+    int most = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const int count = ++counts[picture.pixel(x, y)];
+            if (count > most) {
+                most = count;
+                ground = picture.pixel(x, y);
+            }
+        }
+    }
+    return most > 0 ? QColor(ground) : QApplication::palette().color(QPalette::Base);
+}
+
+void makePlaceholderReadable(QWidget *field)
+{
+    if (!field->isVisible() || placeholderOf(field).isEmpty())
+        return;
+    const QColor ground = fieldGround(field);
+    QPalette palette = field->palette();
+    bool changed = false;
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor ink = palette.color(group, QPalette::PlaceholderText);
+        const double a = ink.alphaF();
+        const QColor shown = QColor::fromRgbF(float(ink.redF() * a + ground.redF() * (1 - a)),
+            float(ink.greenF() * a + ground.greenF() * (1 - a)), float(ink.blueF() * a + ground.blueF() * (1 - a)));
+        if (contrastRatio(shown, ground) >= 4.5)
+            continue;
+        palette.setColor(group, QPalette::PlaceholderText, readableInk(shown, ground));
+        changed = true;
+    }
+    if (changed)
+        field->setPalette(palette);
+}
+
+// Looks at each field with a placeholder once it is shown and whenever its colours change (a style sheet set or
+// polished again), after the events of the moment, when it is laid out and painted as the user will see it.
+class PlaceholderInk : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Show || type == QEvent::PaletteChange) && !placeholderOf(watched).isEmpty()) {
+            QPointer<QWidget> field = static_cast<QWidget *>(watched);
+            QTimer::singleShot(0, field, [field] {
+                if (field)
+                    makePlaceholderReadable(field);
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void useReadablePlaceholders()
+{
+    static PlaceholderInk *const filter = [] {
+        auto *ink = new PlaceholderInk(qApp);
+        qApp->installEventFilter(ink);
+        return ink;
+    }();
+    static_cast<void>(filter);
 }
 
 QString captionBlue()

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCommonStyle>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QScreen>
@@ -110,6 +111,39 @@ TEST(ThemedLists, AStylePaintedSelectionReadsInBothThemes)
         EXPECT_GE(shownEntryContrast(&notes, notes.model()->index(1, 0)), 4.5) << (dark ? "dark" : "light");
     }
     QApplication::setPalette(before);
+}
+
+// A placeholder as the field's style sheet leaves it, measured where it is shown: the catalogue's search box,
+// see-through on the column's pale or dark ground, and a dark dialog's filled field.
+TEST(ThemedFields, APlaceholderReadsOnWhatTheFieldStandsOn)
+{
+    useReadablePlaceholders();
+    for (const bool dark : {true, false}) {
+        useDarkTheme(dark);
+        QWidget column;
+        column.setObjectName(QStringLiteral("column"));
+        column.setStyleSheet(QStringLiteral("QWidget#column{background:%1;}").arg(themed("#23252c", "#f4fbff")));
+        auto *box = new SearchBox(&column);
+        box->setType(0);
+        box->setGeometry(10, 10, 240, 30);
+        auto *code = new QLineEdit(&column);
+        code->setStyleSheet(
+            QStringLiteral("QLineEdit{color:white;background:#1c3c55;border:1px solid #3df3f7;font-size:14px;}"));
+        code->setPlaceholderText(QStringLiteral("请输入防伪码"));
+        code->setGeometry(10, 50, 240, 28);
+        column.resize(260, 90);
+        for (QLineEdit *field : {box->lineEdit(), code})
+            field->setFocusPolicy(Qt::NoFocus); // no text cursor among the measured pixels
+        column.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&column));
+        const char *theme = dark ? "dark" : "light";
+        EXPECT_GE(shownContrast(&column, box->lineEdit()), 4.5) << theme;
+        EXPECT_GE(shownContrast(&column, code), 4.5) << theme;
+        // A sheet set afterwards polishes the field again; its placeholder still reads.
+        code->setStyleSheet(code->styleSheet() + QStringLiteral("QLineEdit{padding-left:2px;}"));
+        QCoreApplication::processEvents();
+        EXPECT_GE(shownContrast(&column, code), 4.5) << theme << " after a new sheet";
+    }
 }
 
 TEST(ScrollArea, OverlayShowsOnHoverOnlyWhenThereIsSomethingToScroll)

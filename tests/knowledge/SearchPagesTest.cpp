@@ -102,8 +102,9 @@ TEST_F(SearchPages, EachPartTypeSendsItsValuesAndUnitsAndShowsItsColumns)
             {"1", "未知名称", "无", "2.2", "6.3V", "", "", "C3", "官方库"}},
         {4, {}, {}, "ab", {{"specs", "ab"}},
             {"1", "未知名称", "无",
-                "<font color='white'>x</font><font color='red'>AB</font><font color='white'>y</font><font "
-                "color='red'>ab</font>",
+                QStringLiteral("<font color='white'>x</font><font color='%1'>AB</font><font color='white'>y</font>"
+                               "<font color='%1'>ab</font>")
+                    .arg(panelRed().name()),
                 "U2", "我的库"}},
     };
     for (const auto &c : cases) {
@@ -513,8 +514,8 @@ TEST_F(SearchPages, StorageChipsAreFoundByAnyPartOfTheirModelAndOpenTheirBoard)
     page.findChild<QLineEdit *>("lineEdit")->setText(QStringLiteral("gea"));
     ASSERT_EQ(page.results()->rowCount(), 1);
     EXPECT_EQ(page.results()->index(0, 3).data().toString(),
-        QStringLiteral("<font color='white'>KLMAG2</font><font color='red'>GEA</font><font "
-                       "color='white'>C-B001</font>"));
+        QStringLiteral("<font color='white'>KLMAG2</font><font color='%1'>GEA</font><font color='white'>C-B001</font>")
+            .arg(panelRed().name()));
     page.findChild<QLineEdit *>("lineEdit")->clear();
     EXPECT_EQ(page.results()->rowCount(), 1) << "an empty search keeps the last result";
 

@@ -10,6 +10,7 @@
 #include "schematic/pdf/LayOutView.h"
 #include "schematic/pdf/PdfView.h"
 #include "support/Eventually.h"
+#include "widgets/Theme.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -60,28 +61,39 @@ QStringList rows(QTreeWidget *tree)
 
 } // namespace
 
-TEST(HighlightKeyword, MarksEveryOccurrenceInRedAndEscapesTheRest)
+// The hits are red as dark or light as the list's ground needs (the schematic's result panel and the catalogue
+// column, #f4fbff light and #23252c dark, stand alike).
+TEST(HighlightKeyword, MarksEveryOccurrenceInAReadableRedAndEscapesTheRest)
 {
     struct Row
     {
         bool dark;
         const char *keyword;
         const char *text;
-        const char *html;
+        const char *html; // %1 the red
     };
     const Row rows[] = {
-        {false, "ab", "xABy", "<font color='black'>x</font><font color='red'>AB</font><font color='black'>y</font>"},
-        {false, "b", "a<b", "<font color='black'>a&lt;</font><font color='red'>b</font>"},
+        {false, "ab", "xABy", "<font color='black'>x</font><font color='%1'>AB</font><font color='black'>y</font>"},
+        {false, "b", "a<b", "<font color='black'>a&lt;</font><font color='%1'>b</font>"},
         {true, "r1", "R1 r1",
-            "<font color='white'></font><font color='red'>R1</font><font color='white'> </font>"
-            "<font color='red'>r1</font>"},
+            "<font color='white'></font><font color='%1'>R1</font><font color='white'> </font>"
+            "<font color='%1'>r1</font>"},
         {false, "x", "", ""},
         {false, "", "a&b", "<font color='black'>a&amp;b</font>"},
     };
     for (const Row &row : rows) {
         g_darkTheme = row.dark;
-        EXPECT_EQ(highlightKeyword(row.keyword, row.text), row.html) << row.text;
+        EXPECT_EQ(highlightKeyword(row.keyword, row.text), QString::fromUtf8(row.html).arg(panelRed().name()))
+            << row.text;
     }
+    for (const bool dark : {true, false}) {
+        g_darkTheme = dark;
+        const QColor red = panelRed();
+        EXPECT_EQ(red.hslHue(), 0);
+        for (const QColor ground : {panelGround(), QColor(dark ? "#23252c" : "#f4fbff")})
+            EXPECT_GE(contrastRatio(red, ground), 4.5) << ground.name().toStdString();
+    }
+    g_darkTheme = false;
 }
 
 TEST(SchematicPage, SearchListsHitsAndStepsThroughThem)
@@ -95,7 +107,8 @@ TEST(SchematicPage, SearchListsHitsAndStepsThroughThem)
     EXPECT_TRUE(page.resultPanel()->isVisible());
     ASSERT_EQ(page.resultTree()->topLevelItemCount(), 4);
     EXPECT_TRUE(rows(page.resultTree())[2].startsWith("<font color='black'>2:  </font>"));
-    EXPECT_TRUE(rows(page.resultTree())[2].contains("<font color='red'>R12</font>"));
+    EXPECT_TRUE(
+        rows(page.resultTree())[2].contains(QStringLiteral("<font color='%1'>R12</font>").arg(panelRed().name())));
     EXPECT_EQ(view->currentHitIndex, 0);
     EXPECT_EQ(page.resultTree()->currentItem(), page.resultTree()->topLevelItem(0));
 

@@ -5,6 +5,7 @@
 #include "widgets/LineEdits.h"
 #include "widgets/Lists.h"
 #include "widgets/ScrollArea.h"
+#include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 
 #include <QDebug>
@@ -59,7 +60,8 @@ QString highlightKeyword(const QString &keyword, const QString &text)
             break;
         }
         html += plain.arg(textColour(), text.mid(position, found - position).toHtmlEscaped());
-        html += QStringLiteral("<font color='red'>%1</font>").arg(text.mid(found, keyword.size()).toHtmlEscaped());
+        html += QStringLiteral("<font color='%1'>%2</font>")
+                    .arg(panelRed().name(), text.mid(found, keyword.size()).toHtmlEscaped());
         position = found + keyword.size();
     }
     return html;

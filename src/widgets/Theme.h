@@ -39,8 +39,8 @@ void useReadableSelection();
 
 // Every field's placeholder (line edits, text boxes, editable lists) readable on the field's ground, in both
 // themes: a style sheet's text colour gives the placeholder that colour at half strength, which fades below the
-// ratio of text on light fields and on some dark ones. Where it would, the placeholder takes that grey made just
-// dark or light enough. Installed once on the application.
+// ratio of text on light fields and on some dark ones. Where it would, the placeholder takes the colour it shows
+// made just dark or light enough. Installed once on the application.
 void useReadablePlaceholders();
 
 // Links of a rich-text box in the accent of the theme, readable on the page's background. Set before the

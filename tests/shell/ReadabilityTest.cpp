@@ -12,6 +12,7 @@
 #include "core/WindowState.h"
 #include "datafiles/DrawingInfo.h"
 #include "instruments/livepages/BRISKELSpecHeatingPage1.h"
+#include "instruments/livepages/FittedLabel.h"
 #include "instruments/livepages/PointerWidget.h"
 #include "instruments/livepages/TARVOSKSpecPages.h"
 #include "pages/bootdetect/CustomPlotEx.h"
@@ -492,6 +493,7 @@ TEST_P(Readability, TheRedTextsAndMarksReadOnWhatTheyStandOn)
         {"charge-port D- badge", white, sheetGround(charging.findChild<QLabel *>("DMinusLabel"))},
         {"charge-port CC1 badge", white, sheetGround(charging.findChild<QLabel *>("CC1Label"))},
         {"charge-port CC2 badge", white, sheetGround(charging.findChild<QLabel *>("CC2Label"))},
+        {"station curve's voltage line", curve->graph(0)->pen().color(), white},
     };
     for (const Pair &pair : pairs) {
         ASSERT_TRUE(pair.ink.isValid()) << pair.what;
@@ -501,9 +503,9 @@ TEST_P(Readability, TheRedTextsAndMarksReadOnWhatTheyStandOn)
     for (const QColor &red : {pairs[0].ink, noProtocol, pairs[8].ink, pairs[12].ink, pairs[20].ink})
         EXPECT_EQ(red.hslHue(), 0) << red.name().toStdString();
     // The other inks and fills keep their hues too: orange stays orange, the D+ tag red, the badges their curves'.
-    const std::pair<const char *, int> hues[]
-        = {{"station DC readout's W", 35}, {"station port card's power", 35}, {"station D+ tag", 0},
-            {"station D- tag", 215}, {"charge-port power badge", 138}, {"charge-port current badge", 39}};
+    const std::pair<const char *, int> hues[] = {{"station DC readout's W", 35}, {"station port card's power", 35},
+        {"station D+ tag", 0}, {"station D- tag", 215}, {"charge-port power badge", 138},
+        {"charge-port current badge", 39}, {"station curve's voltage line", QColor(255, 43, 6).hslHue()}};
     for (const auto &[what, hue] : hues) {
         const auto pair = std::find_if(
             std::begin(pairs), std::end(pairs), [what = what](const Pair &p) { return qstrcmp(p.what, what) == 0; });
@@ -645,6 +647,198 @@ TEST_P(Readability, TheHotAirStatusMarksReadInEveryState)
         << "ble_close_black.png and ble_open_black.png differ by their shade alone";
     EXPECT_TRUE(shape("vol_close_black.png") != shape("vol_open_black.png"))
         << "vol_close_black.png and vol_open_black.png differ by their shade alone";
+}
+
+namespace {
+
+// A detail record of the hot-air station at preset M1 (350 degrees, fan 80): heating while the air is still cool,
+// holding once it is at the set value.
+ST_BRISKEL_TRANSFER_DATA hotAirRecord(int heatMode, int workStatus, bool heating)
+{
+    ST_BRISKEL_TRANSFER_DATA data;
+    data.time = QStringLiteral("10:24");
+    data.heatMode = heatMode;
+    data.workStatus = workStatus;
+    data.heatPercent = heating ? 83 : 20;
+    data.realTimeTemp = heating ? 326 : 350;
+    data.setTemp = 350;
+    data.realTimeFanSpeed = 80;
+    data.setFanSpeed = 80;
+    data.m1Temp = 350;
+    data.m1Fan = 80;
+    data.m2Temp = 380;
+    data.m2Fan = 90;
+    data.m3Temp = 300;
+    data.m3Fan = 60;
+    data.heatFlag = heating;
+    return data;
+}
+
+// The lightest of the ground under a label's text, from the label's own picture without its text: on a gradient, a
+// light ink reads least where its ground is lightest.
+QColor lightestGroundUnderText(QLabel *label)
+{
+    const QString text = label->text();
+    auto *fitted = qobject_cast<FittedLabel *>(label);
+    const QFontMetrics metrics(fitted ? fitted->shownFont() : label->font());
+    const QRect under
+        = QStyle::alignedRect(Qt::LeftToRight, label->alignment(), metrics.size(0, text), label->contentsRect())
+              .intersected(label->rect());
+    label->setText(QString());
+    QImage picture(label->size(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    label->render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+    label->setText(text);
+    QColor lightest(Qt::black);
+    for (int y = under.top(); y <= under.bottom(); ++y) {
+        for (int x = under.left(); x <= under.right(); ++x) {
+            const QColor pixel(picture.pixel(x, y));
+            if (contrastRatio(pixel, Qt::black) > contrastRatio(lightest, Qt::black))
+                lightest = pixel;
+        }
+    }
+    return lightest;
+}
+
+// The colour of a widget's frame at the middle of its left or right edge, drawn on the ground it stands on.
+QColor frameInk(QWidget *widget, const QColor &ground, bool right)
+{
+    widget->ensurePolished();
+    if (widget->height() < 40)
+        widget->resize(widget->width(), 120);
+    QImage picture(widget->size(), QImage::Format_RGB32);
+    picture.fill(ground);
+    widget->render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+    return QColor(picture.pixel(right ? widget->width() - 1 : 0, widget->height() / 2));
+}
+
+} // namespace
+
+// The hot-air page keeps its own dark look in both themes. Every text and mark on it reads on what it stands on, in
+// each state its records give it: the mode banner in every heating mode and work state, the digits heating, holding
+// and showing a new set value, the set values, the percentages and the bars, each preset button checked and not,
+// the status bar, the curve, and the pictures.
+TEST_P(Readability, TheHotAirPagesTextsAndMarksRead)
+{
+    g_darkTheme = GetParam();
+    BRISKELSpecHeatingPage1 page;
+    page.rescaleViews(535, 361);
+    page.setDeviceName(QStringLiteral("BRISKEL"));
+    struct Pair
+    {
+        std::string what;
+        QColor ink;
+        QColor ground;
+    };
+    std::vector<Pair> pairs;
+    const auto child = [&page](const char *name) { return page.findChild<QWidget *>(QLatin1String(name)); };
+    const auto onSheet = [&](const std::string &what, const char *name) {
+        pairs.push_back({what + " (" + name + ")", labelInk(&page, name), sheetGround(child(name))});
+    };
+    auto *banner = page.findChild<QLabel *>(QStringLiteral("modeLabel"));
+    ASSERT_TRUE(banner);
+
+    // The banner: the heating modes in their colours, the work modes in white.
+    for (const int mode : {0, 1, 2}) {
+        page.Deal_transfer_BRISKEL_heat_data(5, hotAirRecord(mode, 1, true));
+        pairs.push_back({"banner, heating mode " + std::to_string(mode), labelInk(&page, "modeLabel"),
+            lightestGroundUnderText(banner)});
+    }
+    const QColor fastRed = pairs.front().ink;
+    for (const int work : {3, 4, 5, 6}) {
+        page.Deal_transfer_BRISKEL_heat_data(5, hotAirRecord(0, work, false));
+        pairs.push_back({"banner, work state " + std::to_string(work), labelInk(&page, "modeLabel"),
+            lightestGroundUnderText(banner)});
+    }
+
+    // The numbers page heating, then holding.
+    page.Deal_transfer_BRISKEL_heat_data(5, hotAirRecord(0, 1, true));
+    for (const char *name : {"bigTempLabel", "celsiusLabel", "bigFanLabel", "heatPercentLabel", "fanPercentLabel",
+             "setTempCaption", "setTempValue", "setFanCaption", "setFanValue"})
+        onSheet("heating", name);
+    const QColor heatingDigits = labelInk(&page, "bigTempLabel");
+    page.Deal_transfer_BRISKEL_heat_data(5, hotAirRecord(0, 1, false));
+    onSheet("holding", "bigTempLabel");
+    // A new set temperature and fan speed at the same preset: shown in the digits, the set values marked.
+    ST_BRISKEL_TRANSFER_DATA changed = hotAirRecord(0, 1, false);
+    changed.setTemp = 360;
+    changed.setFanSpeed = 90;
+    page.Deal_transfer_BRISKEL_heat_data(5, changed);
+    for (const char *name : {"bigTempLabel", "setTempCaption", "setTempValue", "setFanCaption", "setFanValue"})
+        onSheet("new set value", name);
+    const QColor setDigits = labelInk(&page, "bigTempLabel");
+
+    // The status bar.
+    ST_BRISKEL_TRANSFER_DATA basic;
+    basic.ver = QStringLiteral("V1.0.3");
+    page.Deal_transfer_BRISKEL_heat_data(4, basic);
+    for (const char *name : {"modelLabel", "workStateLabel", "timeLabel", "versionLabel"})
+        onSheet("status bar", name);
+
+    // The bars' frames on the page's ground.
+    QWidget *area = child("heatIcon")->parentWidget();
+    const QColor pageGround = sheetGround(area);
+    for (const char *name : {"heatBar", "fanBar"})
+        pairs.push_back({std::string(name) + "'s frame", frameInk(child(name), pageGround, false), pageGround});
+
+    // Each preset checked in turn: the captions on the buttons, the frames on the bar.
+    const QColor barGround = sheetGround(child("m1Button")->parentWidget());
+    for (const int level : {0, 1, 2}) {
+        ST_BRISKEL_TRANSFER_DATA preset = hotAirRecord(level, 1, false);
+        preset.usedMLevel = level;
+        page.Deal_transfer_BRISKEL_heat_data(5, preset);
+        for (const char *name : {"m1Button", "m2Button", "m3Button"}) {
+            auto *button = page.findChild<QPushButton *>(QLatin1String(name));
+            button->ensurePolished();
+            const std::string what = std::string(name) + (button->isChecked() ? " checked" : " plain") + " at M"
+                + std::to_string(level + 1);
+            pairs.push_back({what, button->palette().color(QPalette::ButtonText), sheetGround(button)});
+            pairs.push_back({what + ", frame", frameInk(button, barGround, true), barGround});
+        }
+    }
+
+    // The curve: the scales' numbers and names on the plot's ground, the lines on the axis rectangle's.
+    auto *curve = page.curve();
+    const QImage plot = curve->toPixmap(400, 300).toImage();
+    const QColor plotGround(plot.pixel(1, 1));
+    const QColor rectGround = mostFrequent(plot.copy(curve->axisRect()->rect()));
+    for (QCPAxis *axis : {curve->xAxis, curve->yAxis, curve->yAxis2}) {
+        const std::string what = axis == curve->xAxis ? "time" : axis == curve->yAxis ? "temperature" : "fan";
+        pairs.push_back({"curve's " + what + " numbers", axis->tickLabelColor(), plotGround});
+        if (axis != curve->xAxis)
+            pairs.push_back({"curve's " + what + " name", axis->labelColor(), plotGround});
+    }
+    for (int graph = 0; graph < curve->graphCount(); ++graph)
+        pairs.push_back({"curve line " + std::to_string(graph), curve->graph(graph)->pen().color(), rectGround});
+
+    for (const Pair &pair : pairs) {
+        ASSERT_TRUE(pair.ink.isValid() && pair.ground.isValid()) << pair.what;
+        EXPECT_GE(contrastRatio(pair.ink, pair.ground), 4.5)
+            << pair.what << ": " << pair.ink.name().toStdString() << " on " << pair.ground.name().toStdString();
+    }
+
+    // The pictures: the marks of the heater, fan, set values and centre key on the page's ground, the title bar's keys
+    // on white and under the pointer.
+    for (const char *mark : {"BRISKEL_page1_heat.png", "BRISKEL_page1_cool.png", "BRISKEL_page1_temp.png",
+             "BRISKEL_page1_fan.png", "BRISKEL_page1_center_3x.png"}) {
+        const QImage onPage = stationPicture(QLatin1String(mark), pageGround);
+        ASSERT_FALSE(onPage.isNull()) << mark;
+        EXPECT_GE(pictureContrast(onPage), 4.5) << mark << " on " << pageGround.name().toStdString();
+    }
+    for (const QColor &title : {QColor(Qt::white), QColor(211, 227, 253)}) {
+        for (const char *key : {"statusNormal.png", "min.png", "max.png", "restore.png", "close.png"})
+            EXPECT_GE(pictureContrast(stationPicture(QLatin1String(key), title)), 4.5)
+                << key << " on " << title.name().toStdString();
+    }
+
+    // Each keeps its hue: the fast mode red, the heating digits' red-orange, the new set value's olive, the checked
+    // preset's green.
+    EXPECT_EQ(fastRed.hslHue(), QColor(244, 35, 35).hslHue()) << fastRed.name().toStdString();
+    EXPECT_NEAR(heatingDigits.hslHue(), QColor(246, 66, 3).hslHue(), 2) << heatingDigits.name().toStdString();
+    EXPECT_NEAR(setDigits.hslHue(), QColor(139, 152, 15).hslHue(), 2) << setDigits.name().toStdString();
+    page.findChild<QPushButton *>(QStringLiteral("m1Button"))->setChecked(true);
+    const QColor checked = sheetGround(child("m1Button"));
+    EXPECT_NEAR(checked.hslHue(), QColor(44, 170, 52).hslHue(), 2) << checked.name().toStdString();
 }
 
 // The projection screen and its settings dialog: the title, the marks and the close crosses on the title bar, the

@@ -2,6 +2,7 @@
 
 #include "instruments/livepages/FittedLabel.h"
 #include "instruments/livepages/WindowHelpers.h"
+#include "widgets/Theme.h"
 #include "widgets/animated/ORVDpiAwareness.h"
 #include "widgets/animated/RotatingWidgets.h"
 
@@ -31,7 +32,7 @@ QFont pageFont(const char *family, int points)
     return made;
 }
 
-QProgressBar *bar(QWidget *parent, const char *name, int maximum, int value, const char *sheet)
+QProgressBar *bar(QWidget *parent, const char *name, int maximum, int value, const QString &sheet)
 {
     auto *made = new QProgressBar(parent);
     made->setObjectName(QLatin1String(name));
@@ -40,24 +41,32 @@ QProgressBar *bar(QWidget *parent, const char *name, int maximum, int value, con
     made->setRange(0, maximum);
     made->setValue(value);
     made->setTextVisible(false);
-    made->setStyleSheet(QLatin1String(sheet));
+    made->setStyleSheet(sheet);
     return made;
 }
 
-const char *const HeatBarSheet
-    = "QProgressBar{border: 1px solid rgb(247, 66, 1);border-radius:2px;color:rgb(241, 75, 33);text-align: "
-      "bottom;background: transparent;}QProgressBar::chunk{background: qlineargradient(x1:0, y1:0, x2:0, "
-      "y2:1,stop:0 rgba(247, 66, 1, 0.1),stop:0.1 rgba(247, 66, 1, 0.2),stop:0.3 rgba(247, 66, 1, 0.4),stop:1 "
-      "rgba(247, 66, 1, 1.0));border-radius:2px;}";
+// The heater's bar: its frame in its red, as far lighter as it must be to read on the page.
+QString heatBarSheet()
+{
+    return QStringLiteral("QProgressBar{border: 1px solid %1;border-radius:2px;color:rgb(241, 75, 33);text-align: "
+                          "bottom;background: transparent;}QProgressBar::chunk{background: qlineargradient(x1:0, "
+                          "y1:0, x2:0, y2:1,stop:0 rgba(247, 66, 1, 0.1),stop:0.1 rgba(247, 66, 1, 0.2),stop:0.3 "
+                          "rgba(247, 66, 1, 0.4),stop:1 rgba(247, 66, 1, 1.0));border-radius:2px;}")
+        .arg(hotAirInk(QColor(247, 66, 1)).name());
+}
 const char *const FanBarSheet
     = "QProgressBar{border: 1px solid rgb(79, 154, 215);border-radius:2px;color: rgb(68, 170, 254);text-align: "
       "bottom;background: transparent;}QProgressBar::chunk{background: qlineargradient(x1:0, y1:0, x2:0, "
       "y2:1,stop:0 rgba(66, 163, 241, 0.1),stop:0.1 rgba(66, 163, 241, 0.2),stop:0.3 rgba(68, 160, 234, "
       "0.4),stop:1 rgba(54, 165, 255, 1.0));border-radius:2px;}";
-const char *const PresetSheet
-    = "QPushButton{background-color:rgb(56,56,56);color:white;padding:1px 7px 1px 7px;border:1px solid "
-      "qlineargradient(x1:0, y1:1, x2:1, y2:1,stop:0 rgb(255, 255, 255),stop:1 rgb(142, 142, "
-      "142));border-radius:2px;}QPushButton:checked{background-color:rgb(44,170,52);}";
+// The preset buttons: white captions, on a green darkened as far as white needs while checked.
+QString presetSheet()
+{
+    return QStringLiteral("QPushButton{background-color:rgb(56,56,56);color:white;padding:1px 7px 1px 7px;border:1px "
+                          "solid qlineargradient(x1:0, y1:1, x2:1, y2:1,stop:0 rgb(255, 255, 255),stop:1 rgb(142, "
+                          "142, 142));border-radius:2px;}QPushButton:checked{background-color:%1;}")
+        .arg(readableFill(QColor(44, 170, 52)).name());
+}
 
 // A column of icon, bar and percentage.
 QVBoxLayout *powerColumn(QWidget *icon, QProgressBar *bar, QLabel *percent)
@@ -138,17 +147,17 @@ QWidget *BRISKELSpecHeatingPage1::buildMainArea()
     m_heatIcon = label(area, "heatIcon");
     m_heatIcon->setFixedSize(scaled(28), scaled(28));
     m_heatIcon->setStyleSheet(QStringLiteral("QWidget{border-image:url(:/imgs/OrVell/BRISKEL_page1_heat.png);}"));
-    m_heatBar = bar(area, "heatBar", 100, 80, HeatBarSheet);
+    m_heatBar = bar(area, "heatBar", 100, 80, heatBarSheet());
     m_heatPercentLabel = label(area, "heatPercentLabel", QStringLiteral("20%"));
     m_heatPercentLabel->setFixedWidth(scaled(46));
     m_heatPercentLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_heatPercentLabel->setFont(pageFont("Microsoft YaHei", 12));
-    setWidgetTextColor(m_heatPercentLabel, QColor(241, 75, 33));
+    setWidgetTextColor(m_heatPercentLabel, hotAirInk(QColor(241, 75, 33)));
 
     m_fanSpinIcon = new RotateImg(QStringLiteral(":/imgs/OrVell/BRISKEL_page1_cool.png"), area);
     m_fanSpinIcon->setObjectName(QStringLiteral("fanSpinIcon"));
     m_fanSpinIcon->setFixedSize(scaled(28), scaled(28));
-    m_fanBar = bar(area, "fanBar", 150, 60, FanBarSheet);
+    m_fanBar = bar(area, "fanBar", 150, 60, QLatin1String(FanBarSheet));
     m_fanPercentLabel = label(area, "fanPercentLabel");
     m_fanPercentLabel->setFixedWidth(scaled(46));
     m_fanPercentLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -223,13 +232,13 @@ QWidget *BRISKELSpecHeatingPage1::buildNumbersView()
     m_bigTempLabel->setAlignment(Qt::AlignCenter);
     m_bigTempLabel->setMinimumWidth(scaled(200));
     m_bigTempLabel->setIndent(5);
-    setWidgetTextColor(m_bigTempLabel, QColor(246, 66, 3));
+    setWidgetTextColor(m_bigTempLabel, hotAirInk(QColor(246, 66, 3)));
     m_separator = label(view, "separator");
     m_separator->setFixedSize(scaled(1), scaled(80));
     m_separator->setStyleSheet(QStringLiteral("border-image:url(:/imgs/OrVell/BRISKEL_page1_sep.png);"));
     m_celsiusLabel = label(view, "celsiusLabel", tr("℃"));
     m_celsiusLabel->setFont(pageFont("SimSun", 30));
-    setWidgetTextColor(m_celsiusLabel, QColor(255, 46, 0));
+    setWidgetTextColor(m_celsiusLabel, hotAirInk(QColor(255, 46, 0)));
     m_bigFanLabel = label(view, "bigFanLabel");
     m_bigFanLabel->setFont(pageFont("SimSun", 45));
     setWidgetTextColor(m_bigFanLabel, QColor(79, 154, 212));
@@ -297,7 +306,7 @@ QWidget *BRISKELSpecHeatingPage1::buildCurveView()
     time->setTickPen(frame);
 
     const std::tuple<QCPAxis *, double, QString, QColor> values[] = {
-        {m_curvePlot->yAxis, 600, QStringLiteral("℃"), QColor(255, 43, 6)},
+        {m_curvePlot->yAxis, 600, QStringLiteral("℃"), hotAirInk(QColor(255, 43, 6))},
         {m_curvePlot->yAxis2, 120, QStringLiteral("F"), QColor(79, 176, 255)},
     };
     for (const auto &[axis, top, name, colour] : values) {
@@ -338,7 +347,7 @@ QWidget *BRISKELSpecHeatingPage1::buildBottomBar()
         (*preset)->setObjectName(QStringLiteral("m%1Button").arg(index++));
         (*preset)->setCheckable(true);
         (*preset)->setFont(pageFont("Microsoft YaHei", 14));
-        (*preset)->setStyleSheet(QLatin1String(PresetSheet));
+        (*preset)->setStyleSheet(presetSheet());
         row->addWidget(*preset);
         row->addStretch();
     }

@@ -118,10 +118,10 @@ void BRISKELSpecHeatingPage1::showDetails(const ST_BRISKEL_TRANSFER_DATA &data)
     m_fanBar->repaint();
     m_fanPercentLabel->setText(QStringLiteral("%1%").arg(data.realTimeFanSpeed));
 
-    const QColor heating(246, 66, 3);
+    const QColor heating = hotAirInk(QColor(246, 66, 3));
     if (m_tempSetChanged && now - m_tempSetChangedAt < ChangeShownMs) {
         m_bigTempLabel->setText(QString::number(data.setTemp));
-        setWidgetTextColor(m_bigTempLabel, QColor(139, 152, 15));
+        setWidgetTextColor(m_bigTempLabel, hotAirInk(QColor(139, 152, 15)));
         if (!m_mLevelChanged) {
             setWidgetTextColor(m_setTempCaption, heating);
             setWidgetTextColor(m_setTempValue, heating);
@@ -133,7 +133,7 @@ void BRISKELSpecHeatingPage1::showDetails(const ST_BRISKEL_TRANSFER_DATA &data)
         }
         m_tempSetChanged = m_mLevelChanged = false;
         m_bigTempLabel->setText(QString::number(shownTemperature(data)));
-        setWidgetTextColor(m_bigTempLabel, data.heatFlag ? heating : QColor(37, 217, 26));
+        setWidgetTextColor(m_bigTempLabel, data.heatFlag ? heating : hotAirInk(QColor(37, 217, 26)));
     }
 
     if (m_fanSetChanged && now - m_fanSetChangedAt < ChangeShownMs) {
@@ -209,13 +209,13 @@ void BRISKELSpecHeatingPage1::refreshTexts()
     m_celsiusLabel->setText(tr("℃"));
     m_setTempValue->setText(QString::number(m_setTemp) + tr("℃"));
     if (m_workStatus < 3 || m_workStatus > 6) {
-        const std::pair<const char *, const char *> heatModes[] = {
-            {QT_TR_NOOP("常规拆焊系统:极速模式(芯片快速拆焊)"), "rgb(244, 35, 35)"},
-            {QT_TR_NOOP("常规拆焊系统:标准模式"), "rgb(255, 167, 9)"},
-            {QT_TR_NOOP("常规拆焊系统:柔和模式(连接器拆焊)"), "rgb(10, 205, 28)"},
+        const std::pair<const char *, QColor> heatModes[] = {
+            {QT_TR_NOOP("常规拆焊系统:极速模式(芯片快速拆焊)"), QColor(244, 35, 35)},
+            {QT_TR_NOOP("常规拆焊系统:标准模式"), QColor(255, 167, 9)},
+            {QT_TR_NOOP("常规拆焊系统:柔和模式(连接器拆焊)"), QColor(10, 205, 28)},
         };
         if (m_heatMode >= 0 && m_heatMode <= 2)
-            setModeText(tr(heatModes[m_heatMode].first), QLatin1String(heatModes[m_heatMode].second));
+            setModeText(tr(heatModes[m_heatMode].first), hotAirBannerInk(heatModes[m_heatMode].second).name());
     }
     const char *const workModes[] = {
         QT_TR_NOOP("强制工作模式,取消休眠"),

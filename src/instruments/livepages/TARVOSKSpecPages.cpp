@@ -496,8 +496,11 @@ void TARVOSKSpecPages::rescaleViews()
         axis->setTickLabelFont(font(12));
     m_curvePlot->yAxis->setTickLabelPadding(8);
     m_curvePlot->yAxis2->setTickLabelPadding(8);
-    m_curvePlot->graph(0)->setPen(QPen(QColor(255, 43, 6), 1.2 * k, Qt::SolidLine));
-    m_curvePlot->graph(1)->setPen(QPen(QColor("#0031ff"), 1.2 * k, Qt::SolidLine));
+    for (int graph = 0; graph < m_curvePlot->graphCount(); ++graph) {
+        QPen pen = m_curvePlot->graph(graph)->pen();
+        pen.setWidthF(1.2 * k);
+        m_curvePlot->graph(graph)->setPen(pen);
+    }
     for (QLabel *maximum : {m_curveVoltMaxLabel, m_curveCurrentMaxLabel}) {
         maximum->setFont(font(12));
         maximum->setMinimumHeight(px(30));

@@ -203,7 +203,7 @@ void TARVOSKSpecPages::buildCurveView()
     keys->setLabelPadding(0);
 
     const std::pair<QCPAxis *, QColor> graphs[]
-        = {{m_curvePlot->yAxis, QColor(255, 43, 6)}, {m_curvePlot->yAxis2, QColor("#0031ff")}};
+        = {{m_curvePlot->yAxis, stationInk(QColor(255, 43, 6))}, {m_curvePlot->yAxis2, QColor("#0031ff")}};
     for (const auto &[axis, colour] : graphs) {
         QCPGraph *graph = m_curvePlot->addGraph(keys, axis);
         graph->setPen(QPen(colour, 1.2));

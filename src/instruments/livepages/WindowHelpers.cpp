@@ -95,6 +95,16 @@ QColor stationTileRed()
     return readableRed(QColor(0xFF, 0x7F, 0x24));
 }
 
+QColor hotAirInk(const QColor &ink)
+{
+    return readableInk(ink, QColor(36, 47, 52));
+}
+
+QColor hotAirBannerInk(const QColor &ink)
+{
+    return readableInk(ink, QColor(25, 86, 120));
+}
+
 QString stationTileSheet(bool focused, bool darkCaption)
 {
     const QColor fill = focused ? QColor(0xFF, 0x7F, 0x24) : QColor(0x01, 0x84, 0xFF);

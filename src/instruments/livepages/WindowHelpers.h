@@ -48,6 +48,14 @@ QString stationTileSheet(bool focused, bool darkCaption = false);
 // The boot tile's red caption: pure red taken as far darker as it must to read on the orange tile.
 QColor stationTileRed();
 
+// The hot-air page's inks (its red, olive and green digits, the heater's percentage, the curve's scales, the
+// bars' frames), taken as far lighter in their own hue as they must to read on the page's dark ground.
+QColor hotAirInk(const QColor &ink);
+
+// The mode banner's inks, taken as far lighter in their own hue as they must to read on the banner's lightest blue,
+// at its middle, where its centred text always stands.
+QColor hotAirBannerInk(const QColor &ink);
+
 // Sets the style sheet only when it differs from the one the widget has: setting one re-polishes the widget
 // and its children even when the text is the same.
 void setSheet(QWidget *widget, const QString &sheet);

@@ -1,4 +1,5 @@
 #include "instruments/livepages/BRISKELSpecHeatingPage1.h"
+#include "instruments/livepages/WindowHelpers.h"
 #include "support/Eventually.h"
 
 #include <QLabel>
@@ -35,9 +36,10 @@ struct HotAirPage : ::testing::Test
     BRISKELSpecHeatingPage1 page;
 };
 
-const QColor Highlight(139, 152, 15);
-const QColor Heating(246, 66, 3);
-const QColor Holding(37, 217, 26);
+// The station's colours, as far lighter as they must be to read on the page's dark ground.
+const QColor Highlight = hotAirInk(QColor(139, 152, 15));
+const QColor Heating = hotAirInk(QColor(246, 66, 3));
+const QColor Holding = hotAirInk(QColor(37, 217, 26));
 
 } // namespace
 
@@ -103,13 +105,15 @@ TEST_F(HotAirPage, TheModeLabelNamesTheHeatingOrTheWorkMode)
         int workStatus;
         int heatMode;
         const char *text;
-        const char *colour;
+        QString colour;
         const char *workState;
     };
     const Case cases[] = {
         {5, 0, "冷风模式开启,停止加热", "color:white;", ""},
-        {1, 2, "常规拆焊系统:柔和模式(连接器拆焊)", "color:rgb(10, 205, 28);", "工作中"},
-        {0, 0, "常规拆焊系统:极速模式(芯片快速拆焊)", "color:rgb(244, 35, 35);", "休眠中"},
+        {1, 2, "常规拆焊系统:柔和模式(连接器拆焊)", "color:" + hotAirBannerInk(QColor(10, 205, 28)).name() + ";",
+            "工作中"},
+        {0, 0, "常规拆焊系统:极速模式(芯片快速拆焊)", "color:" + hotAirBannerInk(QColor(244, 35, 35)).name() + ";",
+            "休眠中"},
         {3, 1, "强制工作模式,取消休眠", "color:white;", ""},
     };
     for (const Case &c : cases) {
@@ -120,7 +124,7 @@ TEST_F(HotAirPage, TheModeLabelNamesTheHeatingOrTheWorkMode)
         fresh.Deal_transfer_BRISKEL_heat_data(5, data);
         auto *mode = fresh.findChild<QLabel *>("modeLabel");
         EXPECT_EQ(mode->text(), QString::fromUtf8(c.text)) << c.workStatus;
-        EXPECT_TRUE(mode->styleSheet().contains(QLatin1String(c.colour))) << qPrintable(mode->styleSheet());
+        EXPECT_TRUE(mode->styleSheet().contains(c.colour)) << qPrintable(mode->styleSheet());
         EXPECT_EQ(fresh.findChild<QLabel *>("workStateLabel")->text(), QString::fromUtf8(c.workState));
     }
 }

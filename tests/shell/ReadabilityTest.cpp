@@ -1,6 +1,7 @@
 // What the main window shows reads against what it stands on, in both themes: the pictures are measured, not the
 // style sheets.
 #include "ShellFixture.h"
+#include "instruments/livepages/HotAirRecord.h"
 #include "instruments/livepages/SupplyFixture.h"
 #include "support/Contrast.h"
 #include "support/Eventually.h"
@@ -651,26 +652,13 @@ TEST_P(Readability, TheHotAirStatusMarksReadInEveryState)
 
 namespace {
 
-// A detail record of the hot-air station at preset M1 (350 degrees, fan 80): heating while the air is still cool,
-// holding once it is at the set value.
-ST_BRISKEL_TRANSFER_DATA hotAirRecord(int heatMode, int workStatus, bool heating)
+// A detail record of the hot-air station at preset M1: heating while the air is still cool, holding once it is at
+// the set value.
+ST_BRISKEL_TRANSFER_DATA hotAirState(int heatMode, int workStatus, bool heating)
 {
-    ST_BRISKEL_TRANSFER_DATA data;
-    data.time = QStringLiteral("10:24");
+    ST_BRISKEL_TRANSFER_DATA data = hotAirRecord(heating ? 326 : 350, 350, heating, heating ? 83 : 20);
     data.heatMode = heatMode;
     data.workStatus = workStatus;
-    data.heatPercent = heating ? 83 : 20;
-    data.realTimeTemp = heating ? 326 : 350;
-    data.setTemp = 350;
-    data.realTimeFanSpeed = 80;
-    data.setFanSpeed = 80;
-    data.m1Temp = 350;
-    data.m1Fan = 80;
-    data.m2Temp = 380;
-    data.m2Fan = 90;
-    data.m3Temp = 300;
-    data.m3Fan = 60;
-    data.heatFlag = heating;
     return data;
 }
 
@@ -740,27 +728,27 @@ TEST_P(Readability, TheHotAirPagesTextsAndMarksRead)
 
     // The banner: the heating modes in their colours, the work modes in white.
     for (const int mode : {0, 1, 2}) {
-        page.Deal_transfer_BRISKEL_heat_data(5, hotAirRecord(mode, 1, true));
+        page.Deal_transfer_BRISKEL_heat_data(5, hotAirState(mode, 1, true));
         pairs.push_back({"banner, heating mode " + std::to_string(mode), labelInk(&page, "modeLabel"),
             lightestGroundUnderText(banner)});
     }
     const QColor fastRed = pairs.front().ink;
     for (const int work : {3, 4, 5, 6}) {
-        page.Deal_transfer_BRISKEL_heat_data(5, hotAirRecord(0, work, false));
+        page.Deal_transfer_BRISKEL_heat_data(5, hotAirState(0, work, false));
         pairs.push_back({"banner, work state " + std::to_string(work), labelInk(&page, "modeLabel"),
             lightestGroundUnderText(banner)});
     }
 
     // The numbers page heating, then holding.
-    page.Deal_transfer_BRISKEL_heat_data(5, hotAirRecord(0, 1, true));
+    page.Deal_transfer_BRISKEL_heat_data(5, hotAirState(0, 1, true));
     for (const char *name : {"bigTempLabel", "celsiusLabel", "bigFanLabel", "heatPercentLabel", "fanPercentLabel",
              "setTempCaption", "setTempValue", "setFanCaption", "setFanValue"})
         onSheet("heating", name);
     const QColor heatingDigits = labelInk(&page, "bigTempLabel");
-    page.Deal_transfer_BRISKEL_heat_data(5, hotAirRecord(0, 1, false));
+    page.Deal_transfer_BRISKEL_heat_data(5, hotAirState(0, 1, false));
     onSheet("holding", "bigTempLabel");
     // A new set temperature and fan speed at the same preset: shown in the digits, the set values marked.
-    ST_BRISKEL_TRANSFER_DATA changed = hotAirRecord(0, 1, false);
+    ST_BRISKEL_TRANSFER_DATA changed = hotAirState(0, 1, false);
     changed.setTemp = 360;
     changed.setFanSpeed = 90;
     page.Deal_transfer_BRISKEL_heat_data(5, changed);
@@ -784,7 +772,7 @@ TEST_P(Readability, TheHotAirPagesTextsAndMarksRead)
     // Each preset checked in turn: the captions on the buttons, the frames on the bar.
     const QColor barGround = sheetGround(child("m1Button")->parentWidget());
     for (const int level : {0, 1, 2}) {
-        ST_BRISKEL_TRANSFER_DATA preset = hotAirRecord(level, 1, false);
+        ST_BRISKEL_TRANSFER_DATA preset = hotAirState(level, 1, false);
         preset.usedMLevel = level;
         page.Deal_transfer_BRISKEL_heat_data(5, preset);
         for (const char *name : {"m1Button", "m2Button", "m3Button"}) {

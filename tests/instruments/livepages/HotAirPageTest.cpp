@@ -1,4 +1,5 @@
 #include "instruments/livepages/BRISKELSpecHeatingPage1.h"
+#include "instruments/livepages/HotAirRecord.h"
 #include "instruments/livepages/WindowHelpers.h"
 #include "support/Eventually.h"
 
@@ -12,19 +13,7 @@ namespace {
 
 ST_BRISKEL_TRANSFER_DATA detail(int temperature, int setTemp, bool heating = false)
 {
-    ST_BRISKEL_TRANSFER_DATA data;
-    data.time = QStringLiteral("10:24");
-    data.heatMode = 1;
-    data.workStatus = 1;
-    data.heatPercent = 40;
-    data.realTimeTemp = temperature;
-    data.setTemp = setTemp;
-    data.realTimeFanSpeed = 80;
-    data.setFanSpeed = 80;
-    data.m1Temp = 350;
-    data.m1Fan = 80;
-    data.heatFlag = heating;
-    return data;
+    return hotAirRecord(temperature, setTemp, heating);
 }
 
 struct HotAirPage : ::testing::Test

@@ -6,7 +6,11 @@
 
 #include "ui_FlowBar.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 void FlowIcon::mousePressEvent(QMouseEvent *event)
 {
@@ -56,6 +60,12 @@ void FlowBar::mouseMoveEvent(QMouseEvent *event)
 
 void FlowBar::enterEvent(QEnterEvent *)
 {
+    // A dialog of the program keeps the keyboard: the pointer comes back over the bar as the menu that asked for
+    // the dialog closes, and the window manager may hand the bar the focus only after the dialog has taken it.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (std::any_of(windows.cbegin(), windows.cend(),
+            [](const QWidget *window) { return qobject_cast<const QDialog *>(window) && window->isVisible(); }))
+        return;
     activateWindow();
     setFocus();
 }

@@ -31,6 +31,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpacerItem>
@@ -169,9 +170,30 @@ TopForm::TopForm(QWidget *parent) : QWidget(parent), m_searchList(new PartsNetsS
     fitMenuRow();
 }
 
+namespace {
+
+// The fold menu draws its icons at the size they are drawn for, as the bar shows them: scaled down to the small
+// icon size, their thin lines blur below what reads.
+class FoldMenuStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_SmallIconSize)
+            return 24; // the size of the bar's icons
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
 void TopForm::buildFoldMenu()
 {
     m_foldMenu = new QMenu(this);
+    auto *style = new FoldMenuStyle;
+    style->setParent(m_foldMenu);
+    m_foldMenu->setStyle(style);
     m_foldMenu->setObjectName(QStringLiteral("foldMenu"));
     m_foldMenu->setStyleSheet(
         QStringLiteral("QMenu{background:%1;border:1px solid %2;padding:4px;font-size:14px;}"
@@ -189,11 +211,24 @@ void TopForm::buildFoldMenu()
         action->setVisible(false);
         connect(action, &QAction::triggered, item, [item] { item->click(); });
     }
+    // Under the pointer a row turns the caption blue with a white caption: a plain icon turns white with it, as the
+    // theme's blue or grey would not read there; a checked one keeps the box of its own that it stands in.
     connect(m_foldMenu, &QMenu::aboutToShow, this, [this] {
         const QList<QAction *> actions = m_foldMenu->actions();
         for (int i = 0; i < m_items.size(); ++i) {
-            actions[i]->setChecked(m_items[i]->isChecked());
-            actions[i]->setIcon(QIcon(m_items[i]->iconPicture(m_items[i]->isChecked())));
+            const bool checked = m_items[i]->isChecked();
+            const QPixmap picture = m_items[i]->iconPicture(checked);
+            QIcon icon(picture);
+            if (!checked && !picture.isNull()) {
+                QPixmap white = picture;
+                QPainter painter(&white);
+                painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+                painter.fillRect(white.rect(), Qt::white);
+                painter.end();
+                icon.addPixmap(white, QIcon::Active);
+            }
+            actions[i]->setChecked(checked);
+            actions[i]->setIcon(icon);
         }
     });
     connect(m_moreItem, &QPushButton::clicked, this,

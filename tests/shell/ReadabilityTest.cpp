@@ -43,6 +43,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -332,6 +333,44 @@ TEST_P(Readability, TheTopBarsIconsReadPlainAndUnderThePointer)
         QApplication::sendEvent(item, &leave);
     }
     EXPECT_GT(measured, 5);
+}
+
+// At the window's least width the items the bar has no room for sit in its fold menu: there each icon reads on the
+// menu as it is, and on the row's highlight under the pointer, checked or not.
+TEST_P(Readability, TheFoldMenusIconsReadPlainAndUnderThePointer)
+{
+    makeWindow();
+    window->resize(1, 1);
+    window->show();
+    settle();
+    TopForm *top = window->topForm();
+    ASSERT_TRUE(top->moreItem()->isVisible());
+    top->moreItem()->click();
+    QMenu *menu = top->foldMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    int plain = 0;
+    int checked = 0;
+    for (QAction *entry : menu->actions()) {
+        if (!entry->isVisible())
+            continue;
+        ++(entry->isChecked() ? checked : plain);
+        // The icon stands at the row's start, within a square of the row's height, before its caption; a checked one
+        // on a box of its own, inside its frame.
+        const QRect row = menu->actionGeometry(entry);
+        const int inset = entry->isChecked() ? 6 : 0;
+        const QRect icon
+            = QRect(row.topLeft(), QSize(row.height(), row.height())).adjusted(inset, inset, -inset, -inset);
+        const std::string name = entry->objectName().toStdString();
+        menu->setActiveAction(nullptr);
+        settle();
+        EXPECT_GE(shownContrastIn(menu, icon), 4.5) << name << " plain";
+        menu->setActiveAction(entry);
+        settle();
+        EXPECT_GE(shownContrastIn(menu, icon), 4.5) << name << " under the pointer";
+    }
+    EXPECT_GT(plain, 3);
+    EXPECT_GT(checked, 0) << "the catalogue and the cases start checked";
+    menu->hide();
 }
 
 // Every function page beside a board, in either theme, shows its labels readable on what they stand on: the pages

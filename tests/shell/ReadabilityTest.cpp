@@ -489,67 +489,67 @@ TEST_P(Readability, TheRedTextsAndMarksReadOnWhatTheyStandOn)
         QColor ink;
         QColor ground;
     };
-    const Pair pairs[] = {
+    std::vector<Pair> pairs = {
         {"resistance status 异常", pins.item(0, PinTable::StatusColumn)->foreground().color(), panel},
         {"charge-port protocol NONE", noProtocol, panel},
         {"charge-port protocol found", protocol, panel},
-        {"charge-port voltage", labelInk(&charging, "volText"), panel},
-        {"charge-port power", labelInk(&charging, "powerText"), panel},
-        {"charge-port current", labelInk(&charging, "curText"), panel},
-        {"charge-port D+", labelInk(&charging, "DPlusText"), panel},
-        {"charge-port D-", labelInk(&charging, "DMinusText"), panel},
         {"boot-up voltage ticks", boot.yAxis2->tickPen().color(), bootGround},
         {"boot-up voltage sub-ticks", boot.yAxis2->subTickPen().color(), bootGround},
         {"boot-up voltage tick labels", boot.yAxis2->tickLabelColor(), bootGround},
         {"station curve's voltage axis", curve->yAxis->tickLabelColor(), white},
-        {"station digits' V", labelInk(&station, "digitalVoltUnit"), white},
-        {"station DC readout's V", labelInk(&station, "dcUnitVolt"), white},
-        {"station boot readout's V", labelInk(&station, "bootUnitVolt"), white},
-        {"station fast-charge voltage", labelInk(&station, "fastVoltValue"), white},
-        {"station fast-charge V", labelInk(&station, "fastUnitVolt"), white},
-        {"station limit note", labelInk(&station, "limitNote"), white},
-        {"station over-voltage value", labelInk(&station, "overVoltageValue"), white},
-        {"station CV banner", labelInk(&station, "cvModeLabel"), white},
         {"station gauge's red marks", paintedRed(pointer), white},
-        {"station DC readout's W", labelInk(&station, "dcUnitPower"), white},
-        {"station fast-charge power", labelInk(&station, "fastPowerValue"), white},
-        {"station fast-charge W", labelInk(&station, "fastUnitPower"), white},
-        {"station port card's power", labelInk(&station, "typeCPowerValue"), white},
-        {"station port card's capacity", labelInk(&station, "typeCCapacity"), white},
-        {"station fast-charge capacity", labelInk(&station, "fastChargeCapacity"), white},
-        {"station digits' W", labelInk(&station, "digitalPowerUnit"), white},
-        {"station D+ tag", white, sheetGround(station.findChild<QLabel *>("dPlusTag"))},
-        {"station D- tag", white, sheetGround(station.findChild<QLabel *>("dMinusTag"))},
-        {"station Type-C header", white, sheetGround(station.findChild<QWidget *>("typeCHeader"))},
-        {"station USB header", white, sheetGround(station.findChild<QWidget *>("usbHeader"))},
-        {"station chosen range", white, sheetGround(station.findChild<QLabel *>("rangeTop"))},
-        {"station pointer tile", white, sheetGround(station.findChild<QWidget *>("dcPointerTile"))},
-        {"station agree button", white, sheetGround(station.findChild<QWidget *>("agreeButton"))},
-        {"station over-voltage yes", white, sheetGround(station.findChild<QWidget *>("overVoltageYesButton"))},
-        {"charge-port voltage badge", white, sheetGround(charging.findChild<QLabel *>("volLabel"))},
-        {"charge-port power badge", white, sheetGround(charging.findChild<QLabel *>("powerLabel"))},
-        {"charge-port current badge", white, sheetGround(charging.findChild<QLabel *>("curLabel"))},
-        {"charge-port D+ badge", white, sheetGround(charging.findChild<QLabel *>("DPlusLabel"))},
-        {"charge-port D- badge", white, sheetGround(charging.findChild<QLabel *>("DMinusLabel"))},
-        {"charge-port CC1 badge", white, sheetGround(charging.findChild<QLabel *>("CC1Label"))},
-        {"charge-port CC2 badge", white, sheetGround(charging.findChild<QLabel *>("CC2Label"))},
         {"station curve's voltage line", curve->graph(0)->pen().color(), white},
+    };
+    // Labels by their names: their inks on the page's ground, or white on the fills that their sheets give them.
+    struct Named
+    {
+        const char *what;
+        QWidget *window;
+        const char *name;
+    };
+    const Named inks[] = {{"charge-port voltage", &charging, "volText"}, {"charge-port power", &charging, "powerText"},
+        {"charge-port current", &charging, "curText"}, {"charge-port D+", &charging, "DPlusText"},
+        {"charge-port D-", &charging, "DMinusText"}, {"station digits' V", &station, "digitalVoltUnit"},
+        {"station DC readout's V", &station, "dcUnitVolt"}, {"station boot readout's V", &station, "bootUnitVolt"},
+        {"station fast-charge voltage", &station, "fastVoltValue"}, {"station fast-charge V", &station, "fastUnitVolt"},
+        {"station limit note", &station, "limitNote"}, {"station over-voltage value", &station, "overVoltageValue"},
+        {"station CV banner", &station, "cvModeLabel"}, {"station DC readout's W", &station, "dcUnitPower"},
+        {"station fast-charge power", &station, "fastPowerValue"}, {"station fast-charge W", &station, "fastUnitPower"},
+        {"station port card's power", &station, "typeCPowerValue"},
+        {"station port card's capacity", &station, "typeCCapacity"},
+        {"station fast-charge capacity", &station, "fastChargeCapacity"},
+        {"station digits' W", &station, "digitalPowerUnit"}};
+    for (const Named &ink : inks)
+        pairs.push_back({ink.what, labelInk(ink.window, ink.name), ink.window == &station ? white : panel});
+    const Named fills[] = {{"station D+ tag", &station, "dPlusTag"}, {"station D- tag", &station, "dMinusTag"},
+        {"station Type-C header", &station, "typeCHeader"}, {"station USB header", &station, "usbHeader"},
+        {"station chosen range", &station, "rangeTop"}, {"station pointer tile", &station, "dcPointerTile"},
+        {"station agree button", &station, "agreeButton"},
+        {"station over-voltage yes", &station, "overVoltageYesButton"},
+        {"charge-port voltage badge", &charging, "volLabel"}, {"charge-port power badge", &charging, "powerLabel"},
+        {"charge-port current badge", &charging, "curLabel"}, {"charge-port D+ badge", &charging, "DPlusLabel"},
+        {"charge-port D- badge", &charging, "DMinusLabel"}, {"charge-port CC1 badge", &charging, "CC1Label"},
+        {"charge-port CC2 badge", &charging, "CC2Label"}};
+    for (const Named &fill : fills)
+        pairs.push_back({fill.what, white, sheetGround(fill.window->findChild<QWidget *>(QLatin1String(fill.name)))});
+    const auto find = [&pairs](const char *what) {
+        return std::find_if(pairs.cbegin(), pairs.cend(), [what](const Pair &p) { return qstrcmp(p.what, what) == 0; });
     };
     for (const Pair &pair : pairs) {
         ASSERT_TRUE(pair.ink.isValid()) << pair.what;
         EXPECT_GE(contrastRatio(pair.ink, pair.ground), 4.5) << pair.what << " " << pair.ink.name().toStdString();
     }
     // Red stays red: the hue is kept, only the lightness moves.
-    for (const QColor &red : {pairs[0].ink, noProtocol, pairs[8].ink, pairs[12].ink, pairs[20].ink})
-        EXPECT_EQ(red.hslHue(), 0) << red.name().toStdString();
+    for (const char *red : {"resistance status 异常", "charge-port protocol NONE", "boot-up voltage ticks",
+             "station digits' V", "station gauge's red marks"})
+        EXPECT_EQ(find(red)->ink.hslHue(), 0) << red << " " << find(red)->ink.name().toStdString();
     // The other inks and fills keep their hues too: orange stays orange, the D+ tag red, the badges their curves'.
     const std::pair<const char *, int> hues[] = {{"station DC readout's W", 35}, {"station port card's power", 35},
         {"station D+ tag", 0}, {"station D- tag", 215}, {"charge-port power badge", 138},
         {"charge-port current badge", 39}, {"station curve's voltage line", QColor(255, 43, 6).hslHue()}};
     for (const auto &[what, hue] : hues) {
-        const auto pair = std::find_if(
-            std::begin(pairs), std::end(pairs), [what = what](const Pair &p) { return qstrcmp(p.what, what) == 0; });
-        ASSERT_NE(pair, std::end(pairs)) << what;
+        const auto pair = find(what);
+        ASSERT_NE(pair, pairs.cend()) << what;
         const QColor &coloured = pair->ink == white ? pair->ground : pair->ink;
         EXPECT_NEAR(coloured.hslHue(), hue, 2) << what << " " << coloured.name().toStdString();
     }

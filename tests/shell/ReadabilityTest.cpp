@@ -662,7 +662,7 @@ TEST_P(Readability, TheStationsPicturesReadOnWhatTheyStandOn)
 
 // The hot-air page's status bar: its Wi-Fi, Bluetooth and voice marks read on its grey in every state, and a state
 // that is off differs from the one that is on by its shape, not by its shade alone.
-TEST_P(Readability, TheHotAirStatusMarksReadInEveryState)
+TEST_P(Readability, TheHotAirMarksReadInEveryStateAtTheSizeShown)
 {
     g_darkTheme = GetParam();
     BRISKELSpecHeatingPage1 page;
@@ -670,13 +670,46 @@ TEST_P(Readability, TheHotAirStatusMarksReadInEveryState)
     ASSERT_TRUE(bar && bar->parentWidget());
     const QColor header = sheetGround(bar->parentWidget());
     ASSERT_TRUE(header.isValid());
-    for (const char *mark :
-        {"wifi_close.png", "wifi_level_0_black.png", "wifi_level_1_black.png", "wifi_level_2_black.png",
-            "wifi_level_3_black.png", "wifi_level_4_black.png", "ble_open.png", "ble_close_black.png",
-            "ble_open_black.png", "ble_link_black.png", "vol_close.png", "vol_close_black.png", "vol_open_black.png"}) {
-        const QImage onHeader = stationPicture(QLatin1String(mark), header);
-        ASSERT_FALSE(onHeader.isNull()) << mark;
-        EXPECT_GE(pictureContrast(onHeader), 4.5) << mark << " on " << header.name().toStdString();
+    // Each mark as the window shows it, scaled with the window: at the size it opens at, which is also its least,
+    // and at a screen's; the status marks in each of their states, the page's marks beside the bars and set values.
+    struct State
+    {
+        const char *what;
+        bool wifiOn;
+        int wifiLevel;
+        int ble;
+        bool voiceOn;
+    };
+    const State states[] = {{"all off", false, 0, 1, false}, {"Wi-Fi 0, Bluetooth on", true, 0, 2, true},
+        {"Wi-Fi 1, Bluetooth linked", true, 1, 3, true}, {"Wi-Fi 2", true, 2, 2, false}, {"Wi-Fi 3", true, 3, 2, false},
+        {"Wi-Fi 4", true, 4, 2, false}};
+    const QColor pageGround = sheetGround(page.findChild<QWidget *>(QStringLiteral("heatIcon"))->parentWidget());
+    const auto measure
+        = [&page](const std::string &what, std::initializer_list<const char *> names, const QColor &ground) {
+              for (const char *name : names) {
+                  auto *mark = page.findChild<QWidget *>(QLatin1String(name));
+                  QImage shown(mark->size(), QImage::Format_RGB32);
+                  shown.fill(ground);
+                  mark->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+                  EXPECT_GE(pictureContrast(shown), 4.5) << name << ", " << what << " (" << mark->width() << " px)";
+              }
+          };
+    for (const QSize &size : {QSize(535, 361), QSize(1920, 1080)}) {
+        const std::string at = " at " + std::to_string(size.width()) + " x " + std::to_string(size.height());
+        page.resize(size);
+        page.rescaleViews(size.width(), size.height());
+        if (size.width() == 535)
+            measure("as the window opens" + at, {"wifiIcon", "bleIcon", "voiceIcon"}, header);
+        measure("on the page" + at, {"heatIcon", "fanSpinIcon", "tempIcon", "fanIcon"}, pageGround);
+        for (const State &state : states) {
+            ST_BRISKEL_TRANSFER_DATA basic;
+            basic.wifiOn = state.wifiOn;
+            basic.wifiSingal = state.wifiLevel;
+            basic.bleLinkSta = state.ble;
+            basic.voiceOn = state.voiceOn;
+            page.Deal_transfer_BRISKEL_heat_data(4, basic);
+            measure(state.what + at, {"wifiIcon", "bleIcon", "voiceIcon"}, header);
+        }
     }
     const auto shape = [](const char *name) {
         return stationPicture(QLatin1String(name), {}).convertToFormat(QImage::Format_Alpha8);

@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -143,10 +144,11 @@ bool LayerPainter::paintIcon(const QString &name)
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("no icon \"%1\"").arg(name));
     QSvgRenderer svg(file.readAll());
-    QList<double> box, rotation;
+    QList<double> box, rotation, bold;
     QColor tint;
     if (!svg.isValid() || !numbers(QStringLiteral("box"), 4, box, {0, 0, 1.0 * m_size.width(), 1.0 * m_size.height()})
-        || !color(QStringLiteral("color"), tint, Qt::white) || !numbers(QStringLiteral("rotate"), 1, rotation, {0}))
+        || !color(QStringLiteral("color"), tint, Qt::white) || !numbers(QStringLiteral("rotate"), 1, rotation, {0})
+        || !numbers(QStringLiteral("bold"), 1, bold, {0}))
         return m_error.isEmpty() ? fail(QStringLiteral("icon \"%1\" cannot be read").arg(name)) : false;
 
     // Drawn alone first, so that the tint colours the icon's own shape and nothing beneath it.
@@ -163,6 +165,16 @@ bool LayerPainter::paintIcon(const QString &name)
     icon.rotate(rotation[0]);
     icon.translate(-target.center());
     svg.render(&icon, placed);
+    // A bolder icon: its shape again around a circle of half the added width, so that every stroke gains that
+    // width and keeps a solid core when the picture is shown scaled.
+    if (bold[0] > 0) {
+        constexpr int Steps = 16;
+        for (int step = 0; step < Steps; ++step) {
+            const double angle = 2 * M_PI * step / Steps;
+            const QPointF shift(bold[0] / 2 * std::cos(angle), bold[0] / 2 * std::sin(angle));
+            svg.render(&icon, placed.translated(shift));
+        }
+    }
     icon.setCompositionMode(QPainter::CompositionMode_SourceIn);
     icon.fillRect(layer.rect(), tint);
     icon.end();

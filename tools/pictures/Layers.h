@@ -6,7 +6,9 @@
 
 // Paints one layer of a picture (see PictureList.h) onto the picture's painter. The kinds:
 //
-//   icon NAME [box=x,y,w,h] [color=C] [rotate=deg]   an icon of the icon folder, fitted into box, in colour C
+//   icon NAME [box=x,y,w,h] [color=C] [rotate=deg] [bold=w]
+//                                                    an icon of the icon folder, fitted into box, in colour C,
+//                                                    its strokes w pixels wider
 //   rect [box=] [radius=r] [fill=C] [border=C] [width=w]
 //   ellipse [box=] [fill=C] [border=C] [width=w]
 //   polygon points=x,y:x,y:... [fill=C] [border=C] [width=w]

@@ -103,6 +103,13 @@ TEST(LayerPainter, IconsTakeTheTintAndStayInTheirBox)
     EXPECT_EQ(icon.pixelColor(16, 16), QColor(0x3d, 0xf3, 0xf7));
     EXPECT_EQ(icon.pixelColor(4, 16).alpha(), 0);
     EXPECT_EQ(icon.pixelColor(28, 16).alpha(), 0);
+
+    // Made bolder by 4 pixels, it reaches 2 pixels further out on each side, in its tint.
+    const QImage bold = render({32, 32}, {"icon", "square-fill", "box=8,8,16,16", "bold=4", "color=#3df3f7"});
+    EXPECT_EQ(bold.pixelColor(6, 16), QColor(0x3d, 0xf3, 0xf7));
+    EXPECT_EQ(bold.pixelColor(25, 16), QColor(0x3d, 0xf3, 0xf7));
+    EXPECT_EQ(bold.pixelColor(4, 16).alpha(), 0);
+    EXPECT_EQ(bold.pixelColor(27, 16).alpha(), 0);
 }
 
 TEST(LayerPainter, ReportsWhatItCannotPaint)

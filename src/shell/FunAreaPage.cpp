@@ -15,6 +15,8 @@
 #include "widgets/buttons/PushButton.h"
 
 #include <QEvent>
+#include <QHash>
+#include <QIcon>
 #include <QLayout>
 #include <QSettings>
 #include <QStackedWidget>
@@ -32,6 +34,16 @@ QString hideIcon(bool shown)
 {
     return themedPicture(shown ? QStringLiteral(":/imgs/fun_area_page/fun_area_btn_group_hide_icon%1.png")
                                : QStringLiteral(":/imgs/fun_area_page/fun_area_btn_group_show_icon%1.png"));
+}
+
+// The hide button's icons, read once for every tab's column.
+QIcon columnIcon(const QString &path)
+{
+    static QHash<QString, QIcon> read;
+    auto found = read.constFind(path);
+    if (found == read.constEnd())
+        found = read.insert(path, QIcon(path));
+    return *found;
 }
 
 } // namespace
@@ -120,7 +132,7 @@ void FunAreaPage::buildForm()
     m_hideButton->setCursor(Qt::PointingHandCursor);
     m_hideButton->setFocusPolicy(Qt::NoFocus);
     m_hideButton->setCheckable(true);
-    m_hideButton->setIcon(QIcon(QStringLiteral(":/imgs/fun_area_page/fun_area_btn_group_show_icon.png")));
+    m_hideButton->setIcon(columnIcon(QStringLiteral(":/imgs/fun_area_page/fun_area_btn_group_show_icon.png")));
     m_hideButton->setIconSize(QSize(24, 24));
     connect(m_hideButton, &QPushButton::clicked, this, &FunAreaPage::hideBtnGroupBtnSlot);
     column->addWidget(m_hideButton);
@@ -244,7 +256,7 @@ void FunAreaPage::refreshLook(QAbstractButton *button)
 
 void FunAreaPage::setHideIcon(bool shown)
 {
-    m_hideButton->setIcon(QIcon(hideIcon(shown)));
+    m_hideButton->setIcon(columnIcon(hideIcon(shown)));
 }
 
 void FunAreaPage::functionClicked(int index, bool checked)
@@ -422,8 +434,11 @@ void FunAreaPage::keepChosenButtonInView()
 
 void FunAreaPage::updateBtnGroupVisibility()
 {
+    // Only a button whose state changes is shown or hidden: a new column's buttons show with it, styled and laid
+    // out once at their size in the column rather than first at a widget's size before it is placed.
     for (int index = 0; index < g_funAreaBtnShown.size(); ++index) {
-        if (QAbstractButton *button = m_indexToButton.value(index))
+        QAbstractButton *button = m_indexToButton.value(index);
+        if (button && button->isHidden() == g_funAreaBtnShown.at(index))
             button->setVisible(g_funAreaBtnShown.at(index));
     }
     if (QAbstractButton *button = m_indexToButton.value(FunDigitalDetection))

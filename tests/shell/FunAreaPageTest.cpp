@@ -77,6 +77,23 @@ TEST_F(FunArea, ANewAreaFollowsTheModeAndOpensOnFaultLocationOrTheSchematic)
     EXPECT_FALSE(page.button(FunDigitalDetection)->isVisibleTo(&page));
 }
 
+TEST_F(FunArea, TheButtonListHidesAndShowsTheButtonsOfAnAreaShownBefore)
+{
+    g_funAreaBtnShown[FunPartSearch] = false;
+    FunAreaPage page(-1);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_FALSE(page.button(FunPartSearch)->isVisible());
+    EXPECT_TRUE(page.button(FunCrashAnalysis)->isVisible());
+    EXPECT_FALSE(page.button(FunDigitalDetection)->isVisible());
+    g_funAreaBtnShown[FunPartSearch] = true;
+    g_funAreaBtnShown[FunCrashAnalysis] = false;
+    page.updateBtnGroupVisibility();
+    EXPECT_TRUE(page.button(FunPartSearch)->isVisible());
+    EXPECT_FALSE(page.button(FunCrashAnalysis)->isVisible());
+    EXPECT_FALSE(page.button(FunDigitalDetection)->isVisible()) << "never shown, whatever the list says";
+}
+
 TEST_F(FunArea, ClickingTheChosenFunctionCollapsesTheAreaAndKeepsItsCaptionLit)
 {
     FunAreaPage page(-1);

@@ -160,6 +160,25 @@ TEST_F(FunArea, AHeavyPageIsMadeOnlyWhenFirstShown)
     EXPECT_TRUE(functionPageRow(FunWiringHarness3D)->deferred);
 }
 
+TEST_F(FunArea, ACollapsedAreaMakesThePagesPlacesAtTheFirstChoiceAndOnlyTheChosenPageWidensIt)
+{
+    FunAreaPage page(-1);
+    page.resize(800, 600);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_EQ(page.pageStack()->count(), 0);
+    EXPECT_FALSE(page.page(FunPartSearch));
+    page.button(FunPartSearch)->click();
+    ASSERT_EQ(page.pageStack()->count(), FunAreaButtonCount);
+    EXPECT_EQ(page.pageStack()->currentIndex(), FunPartSearch);
+    EXPECT_TRUE(qobject_cast<PartSearchPage *>(page.page(FunPartSearch)));
+    for (int index = 0; index < FunAreaButtonCount; ++index) {
+        const QSizePolicy policy = page.pageStack()->widget(index)->sizePolicy();
+        EXPECT_EQ(policy.horizontalPolicy(), index == FunPartSearch ? QSizePolicy::Preferred : QSizePolicy::Ignored)
+            << index;
+    }
+}
+
 TEST_F(FunArea, TheChipAndPortTestPagesAreBoundToTheDrawing)
 {
     g_funAreaShowMode = 1;

@@ -162,20 +162,25 @@ TEST_F(FunArea, AHeavyPageIsMadeOnlyWhenFirstShown)
 
 TEST_F(FunArea, ACollapsedAreaMakesThePagesPlacesAtTheFirstChoiceAndOnlyTheChosenPageWidensIt)
 {
-    FunAreaPage page(-1);
-    page.resize(800, 600);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    EXPECT_EQ(page.pageStack()->count(), 0);
-    EXPECT_FALSE(page.page(FunPartSearch));
-    page.button(FunPartSearch)->click();
-    ASSERT_EQ(page.pageStack()->count(), FunAreaButtonCount);
-    EXPECT_EQ(page.pageStack()->currentIndex(), FunPartSearch);
-    EXPECT_TRUE(qobject_cast<PartSearchPage *>(page.page(FunPartSearch)));
-    for (int index = 0; index < FunAreaButtonCount; ++index) {
-        const QSizePolicy policy = page.pageStack()->widget(index)->sizePolicy();
-        EXPECT_EQ(policy.horizontalPolicy(), index == FunPartSearch ? QSizePolicy::Preferred : QSizePolicy::Ignored)
-            << index;
+    // The word bank is the stack's page before any choice: choosing it first changes no index.
+    for (const int chosen : {FunPartSearch, FunFullWordBank}) {
+        // A choice opens the area for the tabs after it too.
+        g_funAreaShowMode = 0;
+        FunAreaPage page(-1);
+        page.resize(800, 600);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        EXPECT_EQ(page.pageStack()->count(), 0);
+        EXPECT_FALSE(page.page(chosen));
+        page.button(chosen)->click();
+        ASSERT_EQ(page.pageStack()->count(), FunAreaButtonCount);
+        EXPECT_EQ(page.pageStack()->currentIndex(), chosen);
+        EXPECT_TRUE(page.page(chosen));
+        for (int index = 0; index < FunAreaButtonCount; ++index) {
+            const QSizePolicy::Policy policy = page.pageStack()->widget(index)->sizePolicy().horizontalPolicy();
+            EXPECT_EQ(policy, index == chosen ? QSizePolicy::Preferred : QSizePolicy::Ignored)
+                << chosen << " " << index;
+        }
     }
 }
 

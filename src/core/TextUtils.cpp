@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLineF>
 #include <QWidget>
 
@@ -156,8 +157,14 @@ QString wrapTextToWidth(QWidget *widget, QString text)
         return text;
     QFont font = widget->font();
     font.setPixelSize(13);
-    const QFontMetrics metrics(font);
     const int width = widget->width();
+    // Every drawing tab's function column wraps the same captions in the same font and width; each is measured
+    // once, a character at a time, and its lines kept.
+    static QHash<QString, QString> wrapped;
+    const QString key = font.key() + QLatin1Char('\n') + QString::number(width) + QLatin1Char('\n') + text;
+    if (const auto found = wrapped.constFind(key); found != wrapped.constEnd())
+        return *found;
+    const QFontMetrics metrics(font);
     const QString input = text;
     QStringList lines;
     for (qsizetype i = 0; i < text.size();) {
@@ -181,7 +188,9 @@ QString wrapTextToWidth(QWidget *widget, QString text)
     if (!text.isEmpty())
         lines.append(text);
     qDebug() << input << lines;
-    return lines.join(QLatin1Char('\n'));
+    const QString result = lines.join(QLatin1Char('\n'));
+    wrapped.insert(key, result);
+    return result;
 }
 
 bool compareStringsDescending(const QString &a, const QString &b)

@@ -15,8 +15,11 @@
 #include "widgets/buttons/PushButton.h"
 
 #include <QEvent>
+#include <QHash>
+#include <QIcon>
 #include <QLayout>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -34,6 +37,16 @@ QString hideIcon(bool shown)
                                : QStringLiteral(":/imgs/fun_area_page/fun_area_btn_group_show_icon%1.png"));
 }
 
+// The hide button's icons, read once for every tab's column.
+QIcon columnIcon(const QString &path)
+{
+    static QHash<QString, QIcon> read;
+    auto found = read.constFind(path);
+    if (found == read.constEnd())
+        found = read.insert(path, QIcon(path));
+    return *found;
+}
+
 } // namespace
 
 FunAreaPage::FunAreaPage(int drawingIndex, QWidget *parent) : QWidget(parent), m_drawingIndex(drawingIndex)
@@ -42,7 +55,6 @@ FunAreaPage::FunAreaPage(int drawingIndex, QWidget *parent) : QWidget(parent), m
     m_buttonArea->setType(ScrollArea::Vertical);
     // The column is taller than the body at the default window size: its bar shows that more lies below.
     m_buttonArea->setOverlayAlwaysShown(true);
-    bindPages();
     updateBtnGroupVisibility();
     refreshFunAreaShowState();
 }
@@ -65,31 +77,7 @@ void FunAreaPage::buildForm()
 
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("funAreaStackedWidget"));
-    for (int index = 0; index < FunAreaButtonCount; ++index) {
-        const FunctionPageRow *row = functionPageRow(index);
-        QWidget *page = nullptr;
-        if (row->deferred) {
-            auto *deferred = new DeferredFunctionPage(index, m_stack);
-            connect(
-                deferred, &DeferredFunctionPage::made, this, [this, index](QWidget *made) { pageIsMade(index, made); });
-            page = deferred;
-        } else {
-            page = row->make();
-        }
-        // A page not yet made leaves its name to the page, which the style sheet and the top bar look for.
-        if (!row->deferred)
-            page->setObjectName(QString::fromLatin1(funAreaEntry(index)->pageObjectName));
-        m_stack->addWidget(page);
-    }
-    // Only the page shown may widen the function area: a hidden page's minimum width would squeeze the board.
-    const auto sizeByCurrent = [this](int current) {
-        for (int index = 0; index < m_stack->count(); ++index) {
-            const auto policy = index == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-            m_stack->widget(index)->setSizePolicy(policy, policy);
-        }
-    };
-    sizeByCurrent(m_stack->currentIndex());
-    connect(m_stack, &QStackedWidget::currentChanged, this, sizeByCurrent);
+    connect(m_stack, &QStackedWidget::currentChanged, this, &FunAreaPage::sizePagesByCurrent);
     connect(m_stack, &QStackedWidget::currentChanged, this, &FunAreaPage::notePageWidth, Qt::QueuedConnection);
     // A page wider or taller than the room the window leaves it scrolls: the area never grows past the
     // window's least size, and every control of the page stays within reach.
@@ -120,7 +108,7 @@ void FunAreaPage::buildForm()
     m_hideButton->setCursor(Qt::PointingHandCursor);
     m_hideButton->setFocusPolicy(Qt::NoFocus);
     m_hideButton->setCheckable(true);
-    m_hideButton->setIcon(QIcon(QStringLiteral(":/imgs/fun_area_page/fun_area_btn_group_show_icon.png")));
+    m_hideButton->setIcon(columnIcon(QStringLiteral(":/imgs/fun_area_page/fun_area_btn_group_show_icon.png")));
     m_hideButton->setIconSize(QSize(24, 24));
     connect(m_hideButton, &QPushButton::clicked, this, &FunAreaPage::hideBtnGroupBtnSlot);
     column->addWidget(m_hideButton);
@@ -176,7 +164,45 @@ void FunAreaPage::buildForm()
     group->installEventFilter(this);
     m_buttonArea->viewport()->installEventFilter(this);
     layout->addWidget(m_rightToolWidget);
-    m_stack->setCurrentIndex(FirstPageShown);
+}
+
+// The stack's places of the pages are made when a page is first to show, or asked for: an area that opens
+// collapsed has none to style or lay out. Each stands in for its page until the page is first shown.
+void FunAreaPage::makePagePlaces()
+{
+    if (m_stack->count() > 0)
+        return;
+    {
+        const QSignalBlocker quiet(m_stack);
+        for (int index = 0; index < FunAreaButtonCount; ++index) {
+            const FunctionPageRow *row = functionPageRow(index);
+            QWidget *page = nullptr;
+            if (row->deferred) {
+                auto *deferred = new DeferredFunctionPage(index, m_stack);
+                connect(deferred, &DeferredFunctionPage::made, this,
+                    [this, index](QWidget *made) { pageIsMade(index, made); });
+                page = deferred;
+            } else {
+                page = row->make();
+            }
+            // A page not yet made leaves its name to the page, which the style sheet and the top bar look for.
+            if (!row->deferred)
+                page->setObjectName(QString::fromLatin1(funAreaEntry(index)->pageObjectName));
+            m_stack->addWidget(page);
+        }
+        m_stack->setCurrentIndex(FirstPageShown);
+    }
+    sizePagesByCurrent(m_stack->currentIndex());
+    bindPages();
+}
+
+// Only the page shown may widen the function area: a hidden page's minimum width would squeeze the board.
+void FunAreaPage::sizePagesByCurrent(int current)
+{
+    for (int index = 0; index < m_stack->count(); ++index) {
+        const auto policy = index == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        m_stack->widget(index)->setSizePolicy(policy, policy);
+    }
 }
 
 void FunAreaPage::bindPages()
@@ -213,6 +239,7 @@ void FunAreaPage::keep(int index, int delivery, std::function<void(QWidget *)> h
 
 QWidget *FunAreaPage::madePage(int index)
 {
+    makePagePlaces();
     if (auto *deferred = qobject_cast<DeferredFunctionPage *>(m_stack->widget(index)))
         return deferred->make();
     return m_stack->widget(index);
@@ -244,7 +271,7 @@ void FunAreaPage::refreshLook(QAbstractButton *button)
 
 void FunAreaPage::setHideIcon(bool shown)
 {
-    m_hideButton->setIcon(QIcon(hideIcon(shown)));
+    m_hideButton->setIcon(columnIcon(hideIcon(shown)));
 }
 
 void FunAreaPage::functionClicked(int index, bool checked)
@@ -278,6 +305,7 @@ void FunAreaPage::btnGroupBtnClicked(bool checked, QAbstractButton *button)
         }
         CKolFunction::nextFunAreaShowMode(ShowModeRequest::FunctionChosen, g_funAreaShowMode, g_funAreaLastShowMode);
         setHideIcon(true);
+        makePagePlaces();
         const int index = m_buttonToIndex.value(m_currentButton, 0);
         if (index >= 0 && index < m_stack->count())
             m_stack->setCurrentIndex(index);
@@ -317,6 +345,7 @@ void FunAreaPage::refreshFunAreaShowState()
     refreshLook(m_currentButton);
     setHideIcon(true);
     // The page first, so that showing the stack makes no page that is not shown.
+    makePagePlaces();
     m_stack->setCurrentIndex(m_buttonToIndex.value(m_currentButton, 0));
     m_pageArea->show();
 }
@@ -422,8 +451,11 @@ void FunAreaPage::keepChosenButtonInView()
 
 void FunAreaPage::updateBtnGroupVisibility()
 {
+    // Only a button whose state changes is shown or hidden: a new column's buttons show with it, styled and laid
+    // out once at their size in the column rather than first at a widget's size before it is placed.
     for (int index = 0; index < g_funAreaBtnShown.size(); ++index) {
-        if (QAbstractButton *button = m_indexToButton.value(index))
+        QAbstractButton *button = m_indexToButton.value(index);
+        if (button && button->isHidden() == g_funAreaBtnShown.at(index))
             button->setVisible(g_funAreaBtnShown.at(index));
     }
     if (QAbstractButton *button = m_indexToButton.value(FunDigitalDetection))

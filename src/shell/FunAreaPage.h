@@ -95,6 +95,7 @@ public:
 
     PushButton *button(int index) const;
     QAbstractButton *currentButton() const { return m_currentButton; }
+    // The stack of the pages' places, empty until a page is first to show or asked for.
     QStackedWidget *pageStack() const { return m_stack; }
     ScrollArea *pageArea() const { return m_pageArea; }
 
@@ -142,6 +143,8 @@ private:
     void pageIsMade(int index, QWidget *page);
 
     void buildForm();
+    void makePagePlaces();
+    void sizePagesByCurrent(int current);
     void bindPages();
     void functionClicked(int index, bool checked);
     void btnGroupBtnClicked(bool checked, QAbstractButton *button);

@@ -135,6 +135,19 @@ TEST(TextUtils, WrapBreaksWhereTheWidgetEnds)
     widget.resize(metrics.boundingRect("Charging t").width() + 1, 20);
     EXPECT_EQ(wrapTextToWidth(&widget, "Charging test"), "Charging\ntest");
     EXPECT_EQ(wrapTextToWidth(&widget, "Flash data lookup"), "Flash data\nlookup");
+
+    // A text wrapped once is wrapped anew at another width or in another font.
+    widget.resize(1000, 20);
+    EXPECT_EQ(wrapTextToWidth(&widget, "Charging test"), "Charging test");
+    widget.resize(metrics.boundingRect("Charging t").width() + 1, 20);
+    QFont wider = widget.font();
+    wider.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+    widget.setFont(wider);
+    wider.setPixelSize(13);
+    const QString spaced = wrapTextToWidth(&widget, "Charging test");
+    EXPECT_NE(spaced, "Charging\ntest");
+    for (const QString &line : spaced.split('\n'))
+        EXPECT_LT(QFontMetrics(wider).boundingRect(line).width(), widget.width()) << line.toStdString();
 }
 
 TEST(TextUtils, SortOrders)

@@ -77,6 +77,23 @@ TEST_F(FunArea, ANewAreaFollowsTheModeAndOpensOnFaultLocationOrTheSchematic)
     EXPECT_FALSE(page.button(FunDigitalDetection)->isVisibleTo(&page));
 }
 
+TEST_F(FunArea, TheButtonListHidesAndShowsTheButtonsOfAnAreaShownBefore)
+{
+    g_funAreaBtnShown[FunPartSearch] = false;
+    FunAreaPage page(-1);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_FALSE(page.button(FunPartSearch)->isVisible());
+    EXPECT_TRUE(page.button(FunCrashAnalysis)->isVisible());
+    EXPECT_FALSE(page.button(FunDigitalDetection)->isVisible());
+    g_funAreaBtnShown[FunPartSearch] = true;
+    g_funAreaBtnShown[FunCrashAnalysis] = false;
+    page.updateBtnGroupVisibility();
+    EXPECT_TRUE(page.button(FunPartSearch)->isVisible());
+    EXPECT_FALSE(page.button(FunCrashAnalysis)->isVisible());
+    EXPECT_FALSE(page.button(FunDigitalDetection)->isVisible()) << "never shown, whatever the list says";
+}
+
 TEST_F(FunArea, ClickingTheChosenFunctionCollapsesTheAreaAndKeepsItsCaptionLit)
 {
     FunAreaPage page(-1);
@@ -141,6 +158,30 @@ TEST_F(FunArea, AHeavyPageIsMadeOnlyWhenFirstShown)
     page.button(FunWiringHarness3D)->click();
     EXPECT_TRUE(page.page(FunWiringHarness3D));
     EXPECT_TRUE(functionPageRow(FunWiringHarness3D)->deferred);
+}
+
+TEST_F(FunArea, ACollapsedAreaMakesThePagesPlacesAtTheFirstChoiceAndOnlyTheChosenPageWidensIt)
+{
+    // The word bank is the stack's page before any choice: choosing it first changes no index.
+    for (const int chosen : {FunPartSearch, FunFullWordBank}) {
+        // A choice opens the area for the tabs after it too.
+        g_funAreaShowMode = 0;
+        FunAreaPage page(-1);
+        page.resize(800, 600);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        EXPECT_EQ(page.pageStack()->count(), 0);
+        EXPECT_FALSE(page.page(chosen));
+        page.button(chosen)->click();
+        ASSERT_EQ(page.pageStack()->count(), FunAreaButtonCount);
+        EXPECT_EQ(page.pageStack()->currentIndex(), chosen);
+        EXPECT_TRUE(page.page(chosen));
+        for (int index = 0; index < FunAreaButtonCount; ++index) {
+            const QSizePolicy::Policy policy = page.pageStack()->widget(index)->sizePolicy().horizontalPolicy();
+            EXPECT_EQ(policy, index == chosen ? QSizePolicy::Preferred : QSizePolicy::Ignored)
+                << chosen << " " << index;
+        }
+    }
 }
 
 TEST_F(FunArea, TheChipAndPortTestPagesAreBoundToTheDrawing)

@@ -8,6 +8,7 @@
 #include "widgets/labels/RollingLabel.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -68,8 +69,9 @@ const QLatin1String CaptionName("funAreaCaption");
 // where a line may end too and then shows a hyphen.
 QStringList captionPieces(const QString &caption)
 {
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
     QStringList pieces;
-    for (const QString &word : caption.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+    for (const QString &word : caption.split(spaces, Qt::SkipEmptyParts)) {
         qsizetype start = 0;
         for (qsizetype at = word.indexOf(QChar::SoftHyphen); at >= 0; at = word.indexOf(QChar::SoftHyphen, start)) {
             pieces.append(word.mid(start, at - start) + u'-');
@@ -87,6 +89,16 @@ QColor highlightInk()
 {
     const QColor cyan(QStringLiteral("#00E7FB"));
     return readableInk(cyan, g_darkTheme ? QColor(50, 105, 157) : QColor(QStringLiteral("#eef8ff")));
+}
+
+// A picture of the function column, read once: every tab's column shows the same ones.
+QPixmap columnPicture(const QString &path)
+{
+    static QHash<QString, QPixmap> read;
+    auto found = read.constFind(path);
+    if (found == read.constEnd())
+        found = read.insert(path, QPixmap(path));
+    return *found;
 }
 
 // A line picture in the given colour, its shape kept.
@@ -216,7 +228,7 @@ void PushButton::buildFunAreaButton(const QString &iconPath, const QString &capt
     layout->setContentsMargins(0, 0, 0, 0);
     m_iconLabel = new QLabel(this);
     m_iconLabel->setFixedSize(30, 30);
-    m_iconLabel->setPixmap(QPixmap(iconPath));
+    m_iconLabel->setPixmap(columnPicture(iconPath));
     layout->addWidget(m_iconLabel, 0, Qt::AlignHCenter);
 
     m_captionLabel = new QLabel(this);
@@ -253,7 +265,7 @@ void PushButton::updateFunAreaBtnState(int funAreaIndex)
     if (!m_iconLabel)
         return;
     const bool checked = isChecked();
-    const QPixmap icon(funAreaIcon(funAreaIndex, checked));
+    const QPixmap icon = columnPicture(funAreaIcon(funAreaIndex, checked));
     m_iconLabel->setPixmap(checked && !g_darkTheme ? inked(icon, highlightInk()) : icon);
     restyleCaption(checked);
 }

@@ -162,8 +162,10 @@ QString wrapTextToWidth(QWidget *widget, QString text)
     // once, a character at a time, and its lines kept.
     static QHash<QString, QString> wrapped;
     const QString key = font.key() + QLatin1Char('\n') + QString::number(width) + QLatin1Char('\n') + text;
-    if (const auto found = wrapped.constFind(key); found != wrapped.constEnd())
+    if (const auto found = wrapped.constFind(key); found != wrapped.constEnd()) {
+        qDebug() << text << found->split(QLatin1Char('\n'));
         return *found;
+    }
     const QFontMetrics metrics(font);
     const QString input = text;
     QStringList lines;

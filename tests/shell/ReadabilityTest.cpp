@@ -662,6 +662,30 @@ TEST_P(Readability, TheStationsPicturesReadOnWhatTheyStandOn)
 
 // The hot-air page's status bar: its Wi-Fi, Bluetooth and voice marks read on its grey in every state, and a state
 // that is off differs from the one that is on by its shape, not by its shade alone.
+// The boot key's mark in each of its states as the key shows it, at the size the window opens at, which is also its
+// least: half the size it is drawn at, where a thin stroke that reads on its own picture may fall short. Lit, the
+// mark lies on a disc of its own; otherwise on the tile.
+TEST_P(Readability, TheStationsBootKeyReadsInEveryStateAtTheSizeShown)
+{
+    g_darkTheme = GetParam();
+    const auto opaque = [](QRgb pixel) { return qAlpha(pixel) == 255; };
+    for (const int state : {0, 1, 2}) {
+        TARVOSKSpecPages station;
+        ST_TARVOSK_TRANSFER_DATA data = SupplyFixture::record(5);
+        data.detail.bootOutputState = state;
+        station.Deal_transfer_TARVOSK_heat_data(5, data);
+        auto *key = station.findChild<QPushButton *>(QStringLiteral("bootButton"));
+        ASSERT_TRUE(key);
+        const QImage drawn = key->icon().pixmap(key->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+        QImage onTile(drawn.size(), QImage::Format_ARGB32);
+        onTile.fill(sheetGround(station.findChild<QWidget *>(QStringLiteral("bootOnTile"))));
+        QPainter(&onTile).drawImage(0, 0, drawn);
+        const double ratio = state == 1 ? pictureContrast(drawn, opaque) : pictureContrast(onTile);
+        EXPECT_GE(ratio, 4.5) << "state " << state << ": " << ratio << " at " << key->iconSize().width() << " x "
+                              << key->iconSize().height();
+    }
+}
+
 TEST_P(Readability, TheHotAirMarksReadInEveryStateAtTheSizeShown)
 {
     g_darkTheme = GetParam();

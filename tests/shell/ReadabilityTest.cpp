@@ -311,6 +311,27 @@ TEST_P(Readability, TheTopBarsSearchControlsRead)
     kinds->hidePopup();
 }
 
+// The floating tool bar's white marks and captions on its segments, the same in both themes: white against the
+// lightest of each segment's fill, taken from a column clear of the mark and of the segment's rim.
+TEST_P(Readability, TheFloatingToolBarsMarksReadOnItsSegments)
+{
+    const struct
+    {
+        const char *picture;
+        int column;
+    } segments[]
+        = {{"left_rotate_icon_new_new.png", 55}, {"right_rotate_icon_new_new.png", 55}, {"real_icon_new_new.png", 60},
+            {"left_full_icon_new_new.png", 55}, {"right_full_icon_new_new.png", 55}, {"ai_icon_new.png", 60}};
+    for (const auto &segment : segments) {
+        const QImage picture = QImage(QStringLiteral(":/imgs/body_widget/") + QLatin1String(segment.picture));
+        ASSERT_FALSE(picture.isNull()) << segment.picture;
+        double least = 21;
+        for (int y = 2; y < picture.height() - 2; ++y)
+            least = std::min(least, contrastRatio(Qt::white, picture.pixelColor(segment.column, y)));
+        EXPECT_GE(least, 4.5) << segment.picture;
+    }
+}
+
 // The top bar's icons read on the bar as they are and under the pointer, where they take their highlighted look.
 TEST_P(Readability, TheTopBarsIconsReadPlainAndUnderThePointer)
 {

@@ -311,25 +311,30 @@ TEST_P(Readability, TheTopBarsSearchControlsRead)
     kinds->hidePopup();
 }
 
-// The floating tool bar's white marks and captions on its segments, the same in both themes: white against the
-// lightest of each segment's fill, taken from a column clear of the mark and of the segment's rim.
-TEST_P(Readability, TheFloatingToolBarsMarksReadOnItsSegments)
+// The pictures of buttons that carry white marks and captions, the same in both themes: the floating tool bar's
+// segments, the AI buttons of the crash analysis and boot-up pages, the shops' buy button. White against the
+// lightest of each one's fill, taken from a column clear of its marks and of its rim; the tab's close mark under
+// the pointer against its disc.
+TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
 {
     const struct
     {
         const char *picture;
         int column;
-    } segments[]
-        = {{"left_rotate_icon_new_new.png", 55}, {"right_rotate_icon_new_new.png", 55}, {"real_icon_new_new.png", 60},
-            {"left_full_icon_new_new.png", 55}, {"right_full_icon_new_new.png", 55}, {"ai_icon_new.png", 60}};
-    for (const auto &segment : segments) {
-        const QImage picture = QImage(QStringLiteral(":/imgs/body_widget/") + QLatin1String(segment.picture));
-        ASSERT_FALSE(picture.isNull()) << segment.picture;
+    } buttons[] = {{"body_widget/left_rotate_icon_new_new.png", 55}, {"body_widget/right_rotate_icon_new_new.png", 55},
+        {"body_widget/real_icon_new_new.png", 60}, {"body_widget/left_full_icon_new_new.png", 55},
+        {"body_widget/right_full_icon_new_new.png", 55}, {"body_widget/ai_icon_new.png", 60},
+        {"body_widget/ai1_btn_icon.png", 50}, {"body_widget/ai2_btn_icon.png", 50}, {"dialog/go_buy_icon.png", 60}};
+    for (const auto &button : buttons) {
+        const QImage picture = QImage(QStringLiteral(":/imgs/") + QLatin1String(button.picture));
+        ASSERT_FALSE(picture.isNull()) << button.picture;
         double least = 21;
         for (int y = 2; y < picture.height() - 2; ++y)
-            least = std::min(least, contrastRatio(Qt::white, picture.pixelColor(segment.column, y)));
-        EXPECT_GE(least, 4.5) << segment.picture;
+            least = std::min(least, contrastRatio(Qt::white, picture.pixelColor(button.column, y)));
+        EXPECT_GE(least, 4.5) << button.picture;
     }
+    const QImage close(QStringLiteral(":/imgs/body_widget/tabbtn_close_icon_hover.png"));
+    EXPECT_GE(pictureContrast(close, [](QRgb pixel) { return qAlpha(pixel) == 255; }), 4.5);
 }
 
 // The top bar's icons read on the bar as they are and under the pointer, where they take their highlighted look.

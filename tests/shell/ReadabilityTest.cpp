@@ -313,8 +313,7 @@ TEST_P(Readability, TheTopBarsSearchControlsRead)
 
 // The pictures of buttons that carry white marks and captions, the same in both themes: the floating tool bar's
 // segments, the AI buttons of the crash analysis and boot-up pages, the shops' buy button. White against the
-// lightest of each one's fill, taken from a column clear of its marks and of its rim; the tab's close mark under
-// the pointer against its disc.
+// lightest of each one's fill, taken from a column clear of its marks and of its rim.
 TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
 {
     const struct
@@ -333,8 +332,24 @@ TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
             least = std::min(least, contrastRatio(Qt::white, picture.pixelColor(button.column, y)));
         EXPECT_GE(least, 4.5) << button.picture;
     }
-    const QImage close(QStringLiteral(":/imgs/body_widget/tabbtn_close_icon_hover.png"));
-    EXPECT_GE(pictureContrast(close, [](QRgb pixel) { return qAlpha(pixel) == 255; }), 4.5);
+    // The close mark on each tab fill of both themes, plain, under the pointer and on the current tab's blue: its
+    // cross against the disc beside it.
+    for (const char *picture : {"tabbtn_close_icon.png", "tabbtn_close_icon_hover.png"}) {
+        const QImage close(QStringLiteral(":/imgs/body_widget/") + QLatin1String(picture));
+        ASSERT_FALSE(close.isNull()) << picture;
+        for (const char *fill : {"#48474D", "#3D3C41", "#CECECE", "#BEBEBE", "#0078C9"}) {
+            QImage shown(close.size(), QImage::Format_RGB32);
+            shown.fill(QColor(QLatin1String(fill)));
+            QPainter(&shown).drawImage(0, 0, close);
+            const QColor disc = shown.pixelColor(2, 8);
+            double best = 1;
+            for (int y = 4; y < 12; ++y) {
+                for (int x = 4; x < 12; ++x)
+                    best = std::max(best, contrastRatio(shown.pixelColor(x, y), disc));
+            }
+            EXPECT_GE(best, 4.5) << picture << " on " << fill;
+        }
+    }
 }
 
 // The top bar's icons read on the bar as they are and under the pointer, where they take their highlighted look.

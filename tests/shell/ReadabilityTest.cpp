@@ -311,6 +311,47 @@ TEST_P(Readability, TheTopBarsSearchControlsRead)
     kinds->hidePopup();
 }
 
+// The pictures of buttons that carry white marks and captions, the same in both themes: the floating tool bar's
+// segments, the AI buttons of the crash analysis and boot-up pages, the shops' buy button. White against the
+// lightest of each one's fill, taken from a column clear of its marks and of its rim.
+TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
+{
+    const struct
+    {
+        const char *picture;
+        int column;
+    } buttons[] = {{"body_widget/left_rotate_icon_new_new.png", 55}, {"body_widget/right_rotate_icon_new_new.png", 55},
+        {"body_widget/real_icon_new_new.png", 60}, {"body_widget/left_full_icon_new_new.png", 55},
+        {"body_widget/right_full_icon_new_new.png", 55}, {"body_widget/ai_icon_new.png", 60},
+        {"body_widget/ai1_btn_icon.png", 50}, {"body_widget/ai2_btn_icon.png", 50}, {"dialog/go_buy_icon.png", 60}};
+    for (const auto &button : buttons) {
+        const QImage picture = QImage(QStringLiteral(":/imgs/") + QLatin1String(button.picture));
+        ASSERT_FALSE(picture.isNull()) << button.picture;
+        double least = 21;
+        for (int y = 2; y < picture.height() - 2; ++y)
+            least = std::min(least, contrastRatio(Qt::white, picture.pixelColor(button.column, y)));
+        EXPECT_GE(least, 4.5) << button.picture;
+    }
+    // The close mark on each tab fill of both themes, plain, under the pointer and on the current tab's blue: its
+    // cross against the disc beside it.
+    for (const char *picture : {"tabbtn_close_icon.png", "tabbtn_close_icon_hover.png"}) {
+        const QImage close(QStringLiteral(":/imgs/body_widget/") + QLatin1String(picture));
+        ASSERT_FALSE(close.isNull()) << picture;
+        for (const char *fill : {"#48474D", "#3D3C41", "#CECECE", "#BEBEBE", "#0078C9"}) {
+            QImage shown(close.size(), QImage::Format_RGB32);
+            shown.fill(QColor(QLatin1String(fill)));
+            QPainter(&shown).drawImage(0, 0, close);
+            const QColor disc = shown.pixelColor(2, 8);
+            double best = 1;
+            for (int y = 4; y < 12; ++y) {
+                for (int x = 4; x < 12; ++x)
+                    best = std::max(best, contrastRatio(shown.pixelColor(x, y), disc));
+            }
+            EXPECT_GE(best, 4.5) << picture << " on " << fill;
+        }
+    }
+}
+
 // The top bar's icons read on the bar as they are and under the pointer, where they take their highlighted look.
 TEST_P(Readability, TheTopBarsIconsReadPlainAndUnderThePointer)
 {
@@ -662,6 +703,30 @@ TEST_P(Readability, TheStationsPicturesReadOnWhatTheyStandOn)
 
 // The hot-air page's status bar: its Wi-Fi, Bluetooth and voice marks read on its grey in every state, and a state
 // that is off differs from the one that is on by its shape, not by its shade alone.
+// The boot key's mark in each of its states as the key shows it, at the size the window opens at, which is also its
+// least: half the size it is drawn at, where a thin stroke that reads on its own picture may fall short. Lit, the
+// mark lies on a disc of its own; otherwise on the tile.
+TEST_P(Readability, TheStationsBootKeyReadsInEveryStateAtTheSizeShown)
+{
+    g_darkTheme = GetParam();
+    const auto opaque = [](QRgb pixel) { return qAlpha(pixel) == 255; };
+    for (const int state : {0, 1, 2}) {
+        TARVOSKSpecPages station;
+        ST_TARVOSK_TRANSFER_DATA data = SupplyFixture::record(5);
+        data.detail.bootOutputState = state;
+        station.Deal_transfer_TARVOSK_heat_data(5, data);
+        auto *key = station.findChild<QPushButton *>(QStringLiteral("bootButton"));
+        ASSERT_TRUE(key);
+        const QImage drawn = key->icon().pixmap(key->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+        QImage onTile(drawn.size(), QImage::Format_ARGB32);
+        onTile.fill(sheetGround(station.findChild<QWidget *>(QStringLiteral("bootOnTile"))));
+        QPainter(&onTile).drawImage(0, 0, drawn);
+        const double ratio = state == 1 ? pictureContrast(drawn, opaque) : pictureContrast(onTile);
+        EXPECT_GE(ratio, 4.5) << "state " << state << ": " << ratio << " at " << key->iconSize().width() << " x "
+                              << key->iconSize().height();
+    }
+}
+
 TEST_P(Readability, TheHotAirMarksReadInEveryStateAtTheSizeShown)
 {
     g_darkTheme = GetParam();

@@ -136,7 +136,12 @@ void TransferPageSlotDialog::toggleMaximised()
         m_maxButton->setStyleSheet(QLatin1String(MaxSheet));
         hide();
         showNormal();
+        // Shown again, the window is where it was before, but the toolkit may not have heard where: the edges and
+        // the title strip, found from the window's own idea of its place, would miss the pointer.
+        if (m_normalGeometry.isValid())
+            setGeometry(m_normalGeometry);
     } else {
+        m_normalGeometry = geometry();
         m_maxButton->setStyleSheet(QLatin1String(RestoreSheet));
         showMaximized();
     }

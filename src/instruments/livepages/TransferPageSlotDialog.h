@@ -83,6 +83,8 @@ protected:
     QPushButton *m_minButton = nullptr;
     QPushButton *m_maxButton = nullptr;
     QPushButton *m_closeButton = nullptr;
+    // Where the window stood before it was maximised.
+    QRect m_normalGeometry;
 
 private:
     void hitTest(const QPoint &global);

@@ -143,3 +143,37 @@ TEST_F(StationScreens, TheSupplyWalksThroughAllItsScreens)
     DeviceManager::instance()->setSupplyStationsEnabled(false);
     EXPECT_EVENTUALLY(!deviceOn(*supply));
 }
+
+TEST_F(StationScreens, EachLivePageStillMovesAndResizesAfterItWasMaximisedAndRestored)
+{
+    BRISKELSpecHeatingPage1 hotAir;
+    TARVOSKSpecPages supply;
+    for (TransferPageSlotDialog *page : std::initializer_list<TransferPageSlotDialog *> {&hotAir, &supply}) {
+        const char *name = page == &hotAir ? "hot air" : "supply";
+        page->setMinimumSize(535, 361);
+        page->resize(535, 361);
+        page->move(300, 200);
+        ASSERT_TRUE(showAndWait(page)) << name;
+        // Where the window stands on the screen, followed by the test itself: the window's own idea of it is what
+        // may go wrong. How the window system reports a restore varies from one time to the next: several rounds.
+        QPoint at(300, 200);
+        for (int round = 0; round < 6; ++round) {
+            page->maxButton()->click();
+            ASSERT_EVENTUALLY(page->isMaximized() && page->width() > 1000) << name;
+            page->maxButton()->click();
+            ASSERT_EVENTUALLY(!page->isMaximized() && page->width() < 600) << name;
+            const QPoint step = round % 2 ? QPoint(-30, -20) : QPoint(30, 20);
+            ASSERT_TRUE(drag(at + QPoint(200, 18), at + QPoint(200, 18) + step));
+            at += step;
+            EXPECT_EVENTUALLY(page->pos() == at)
+                << name << ", round " << round << ": at " << page->x() << "," << page->y();
+            if (page->pos() != at)
+                break;
+        }
+        const QPoint corner = at + QPoint(page->width() - 2, page->height() - 2);
+        const QSize size = page->size();
+        ASSERT_TRUE(drag(corner, corner + QPoint(120, 80)));
+        EXPECT_EVENTUALLY(page->width() > size.width() + 100 && page->height() > size.height() + 60) << name;
+        page->hide();
+    }
+}

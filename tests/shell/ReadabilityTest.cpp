@@ -332,6 +332,25 @@ TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
             least = std::min(least, contrastRatio(Qt::white, picture.pixelColor(button.column, y)));
         EXPECT_GE(least, 4.5) << button.picture;
     }
+    // Thin marks drawn at the picture's own size: the lightest of each against its fill just beside it.
+    const struct
+    {
+        const char *picture;
+        QRect mark;
+        QPoint ground;
+    } marks[] = {{"dialog/go_buy_icon.png", QRect(12, 5, 17, 17), QPoint(32, 13)},
+        {"dialog/go_buy_icon.png", QRect(108, 7, 13, 13), QPoint(104, 13)}};
+    for (const auto &mark : marks) {
+        const QImage picture = QImage(QStringLiteral(":/imgs/") + QLatin1String(mark.picture));
+        ASSERT_FALSE(picture.isNull()) << mark.picture;
+        const QColor ground = picture.pixelColor(mark.ground);
+        double best = 1;
+        for (int y = mark.mark.top(); y <= mark.mark.bottom(); ++y) {
+            for (int x = mark.mark.left(); x <= mark.mark.right(); ++x)
+                best = std::max(best, contrastRatio(picture.pixelColor(x, y), ground));
+        }
+        EXPECT_GE(best, 4.5) << mark.picture << " at " << mark.mark.x();
+    }
     // The close mark on each tab fill of both themes, plain, under the pointer and on the current tab's blue: its
     // cross against the disc beside it.
     for (const char *picture : {"tabbtn_close_icon.png", "tabbtn_close_icon_hover.png"}) {

@@ -15,7 +15,6 @@
 #include "widgets/buttons/PushButton.h"
 
 #include <QEvent>
-#include <QHash>
 #include <QIcon>
 #include <QLayout>
 #include <QSettings>
@@ -35,16 +34,6 @@ QString hideIcon(bool shown)
 {
     return themedPicture(shown ? QStringLiteral(":/imgs/fun_area_page/fun_area_btn_group_hide_icon%1.png")
                                : QStringLiteral(":/imgs/fun_area_page/fun_area_btn_group_show_icon%1.png"));
-}
-
-// The hide button's icons, read once for every tab's column.
-QIcon columnIcon(const QString &path)
-{
-    static QHash<QString, QIcon> read;
-    auto found = read.constFind(path);
-    if (found == read.constEnd())
-        found = read.insert(path, QIcon(path));
-    return *found;
 }
 
 } // namespace
@@ -108,7 +97,8 @@ void FunAreaPage::buildForm()
     m_hideButton->setCursor(Qt::PointingHandCursor);
     m_hideButton->setFocusPolicy(Qt::NoFocus);
     m_hideButton->setCheckable(true);
-    m_hideButton->setIcon(columnIcon(QStringLiteral(":/imgs/fun_area_page/fun_area_btn_group_show_icon.png")));
+    m_hideButton->setIcon(
+        QIcon(funAreaPicture(QStringLiteral(":/imgs/fun_area_page/fun_area_btn_group_show_icon.png"))));
     m_hideButton->setIconSize(QSize(24, 24));
     connect(m_hideButton, &QPushButton::clicked, this, &FunAreaPage::hideBtnGroupBtnSlot);
     column->addWidget(m_hideButton);
@@ -271,7 +261,7 @@ void FunAreaPage::refreshLook(QAbstractButton *button)
 
 void FunAreaPage::setHideIcon(bool shown)
 {
-    m_hideButton->setIcon(columnIcon(hideIcon(shown)));
+    m_hideButton->setIcon(QIcon(funAreaPicture(hideIcon(shown))));
 }
 
 void FunAreaPage::functionClicked(int index, bool checked)

@@ -3,6 +3,8 @@
 #include "core/Preferences.h"
 #include "widgets/Theme.h"
 
+#include <QHash>
+
 #include <iterator>
 
 namespace {
@@ -66,4 +68,13 @@ QString funAreaIcon(int index, bool checked)
         return {};
     const QString pattern = QString::fromLatin1(entry->icon);
     return checked ? pattern.arg(QStringLiteral("_checked")) : themedPicture(pattern);
+}
+
+QPixmap funAreaPicture(const QString &path)
+{
+    static QHash<QString, QPixmap> read;
+    auto found = read.constFind(path);
+    if (found == read.constEnd())
+        found = read.insert(path, QPixmap(path));
+    return *found;
 }

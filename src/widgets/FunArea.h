@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 
 // The function buttons of a drawing's function area and the pages behind them share one numbering; the
@@ -41,6 +42,9 @@ const FunAreaEntry *funAreaEntry(int index);
 
 // The icon of a function button, chosen or plain in the current theme; empty outside 0..18.
 QString funAreaIcon(int index, bool checked);
+
+// A picture of the function column, read once: every drawing tab's column shows the same ones.
+QPixmap funAreaPicture(const QString &path);
 
 // What every page of a function area offers its host. Pages are widgets that the host builds with only a
 // parent; the host then binds each page once and tells it whenever its button is clicked.

@@ -8,7 +8,6 @@
 #include "widgets/labels/RollingLabel.h"
 
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -89,16 +88,6 @@ QColor highlightInk()
 {
     const QColor cyan(QStringLiteral("#00E7FB"));
     return readableInk(cyan, g_darkTheme ? QColor(50, 105, 157) : QColor(QStringLiteral("#eef8ff")));
-}
-
-// A picture of the function column, read once: every tab's column shows the same ones.
-QPixmap columnPicture(const QString &path)
-{
-    static QHash<QString, QPixmap> read;
-    auto found = read.constFind(path);
-    if (found == read.constEnd())
-        found = read.insert(path, QPixmap(path));
-    return *found;
 }
 
 // A line picture in the given colour, its shape kept.
@@ -228,7 +217,7 @@ void PushButton::buildFunAreaButton(const QString &iconPath, const QString &capt
     layout->setContentsMargins(0, 0, 0, 0);
     m_iconLabel = new QLabel(this);
     m_iconLabel->setFixedSize(30, 30);
-    m_iconLabel->setPixmap(columnPicture(iconPath));
+    m_iconLabel->setPixmap(funAreaPicture(iconPath));
     layout->addWidget(m_iconLabel, 0, Qt::AlignHCenter);
 
     m_captionLabel = new QLabel(this);
@@ -265,7 +254,7 @@ void PushButton::updateFunAreaBtnState(int funAreaIndex)
     if (!m_iconLabel)
         return;
     const bool checked = isChecked();
-    const QPixmap icon = columnPicture(funAreaIcon(funAreaIndex, checked));
+    const QPixmap icon = funAreaPicture(funAreaIcon(funAreaIndex, checked));
     m_iconLabel->setPixmap(checked && !g_darkTheme ? inked(icon, highlightInk()) : icon);
     restyleCaption(checked);
 }

@@ -332,24 +332,31 @@ TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
             least = std::min(least, contrastRatio(Qt::white, picture.pixelColor(button.column, y)));
         EXPECT_GE(least, 4.5) << button.picture;
     }
-    // Thin marks drawn at the picture's own size: the lightest of each against its fill just beside it.
+    // Thin marks drawn at the picture's own size, each pixel against the fill just beside it in its row: a mark
+    // whose strokes are all blended into the fill reads faint even when a corner or two is white, so at least half
+    // of what it draws reaches the ratio.
     const struct
     {
         const char *picture;
         QRect mark;
-        QPoint ground;
-    } marks[] = {{"dialog/go_buy_icon.png", QRect(12, 5, 17, 17), QPoint(32, 13)},
-        {"dialog/go_buy_icon.png", QRect(108, 7, 13, 13), QPoint(104, 13)}};
+        int groundColumn;
+    } marks[] = {
+        {"dialog/go_buy_icon.png", QRect(12, 5, 17, 17), 32}, {"dialog/go_buy_icon.png", QRect(108, 7, 13, 13), 104}};
     for (const auto &mark : marks) {
         const QImage picture = QImage(QStringLiteral(":/imgs/") + QLatin1String(mark.picture));
         ASSERT_FALSE(picture.isNull()) << mark.picture;
-        const QColor ground = picture.pixelColor(mark.ground);
-        double best = 1;
+        int drawn = 0;
+        int reading = 0;
         for (int y = mark.mark.top(); y <= mark.mark.bottom(); ++y) {
-            for (int x = mark.mark.left(); x <= mark.mark.right(); ++x)
-                best = std::max(best, contrastRatio(picture.pixelColor(x, y), ground));
+            const QColor ground = picture.pixelColor(mark.groundColumn, y);
+            for (int x = mark.mark.left(); x <= mark.mark.right(); ++x) {
+                const double ratio = contrastRatio(picture.pixelColor(x, y), ground);
+                drawn += ratio > 1.5;
+                reading += ratio >= 4.5;
+            }
         }
-        EXPECT_GE(best, 4.5) << mark.picture << " at " << mark.mark.x();
+        EXPECT_GT(drawn, 0) << mark.picture << " at " << mark.mark.x();
+        EXPECT_GE(2 * reading, drawn) << mark.picture << " at " << mark.mark.x() << ": " << reading << " of " << drawn;
     }
     // The close mark on each tab fill of both themes, plain, under the pointer and on the current tab's blue: its
     // cross against the disc beside it.

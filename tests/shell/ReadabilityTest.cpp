@@ -332,9 +332,7 @@ TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
             least = std::min(least, contrastRatio(Qt::white, picture.pixelColor(button.column, y)));
         EXPECT_GE(least, 4.5) << button.picture;
     }
-    // Thin marks drawn at the picture's own size, each pixel against the fill just beside it in its row: a mark
-    // whose strokes are all blended into the fill reads faint even when a corner or two is white, so at least half
-    // of what it draws reaches the ratio.
+    // Thin marks drawn at the picture's own size, each pixel against the fill just beside it in its row.
     const struct
     {
         const char *picture;
@@ -345,18 +343,11 @@ TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
     for (const auto &mark : marks) {
         const QImage picture = QImage(QStringLiteral(":/imgs/") + QLatin1String(mark.picture));
         ASSERT_FALSE(picture.isNull()) << mark.picture;
-        int drawn = 0;
-        int reading = 0;
-        for (int y = mark.mark.top(); y <= mark.mark.bottom(); ++y) {
-            const QColor ground = picture.pixelColor(mark.groundColumn, y);
-            for (int x = mark.mark.left(); x <= mark.mark.right(); ++x) {
-                const double ratio = contrastRatio(picture.pixelColor(x, y), ground);
-                drawn += ratio > 1.5;
-                reading += ratio >= 4.5;
-            }
-        }
-        EXPECT_GT(drawn, 0) << mark.picture << " at " << mark.mark.x();
-        EXPECT_GE(2 * reading, drawn) << mark.picture << " at " << mark.mark.x() << ": " << reading << " of " << drawn;
+        const MarkReading shown
+            = markReading(picture, mark.mark, [&](int y) { return picture.pixelColor(mark.groundColumn, y); });
+        EXPECT_GT(shown.drawn, 0) << mark.picture << " at " << mark.mark.x();
+        EXPECT_TRUE(shown.reads()) << mark.picture << " at " << mark.mark.x() << ": " << shown.reading << " of "
+                                   << shown.drawn;
     }
     // The close mark on each tab fill of both themes, plain, under the pointer and on the current tab's blue: its
     // cross against the disc beside it.

@@ -60,3 +60,32 @@ inline double shownContrast(QWidget *window, const QWidget *widget)
 {
     return shownContrastIn(window, QRect(widget->mapTo(window, QPoint(2, 2)), widget->size() - QSize(4, 4)));
 }
+
+// How a mark reads, pixel by pixel: of the pixels of the rectangle that stand out from the ground at all (1.5 : 1),
+// how many reach 4.5 : 1. A mark of thin strokes blended into its fill reads faint even when a corner or two of it is
+// white, so a mark reads when at least half of what it draws reaches the ratio.
+struct MarkReading
+{
+    int drawn = 0;
+    int reading = 0;
+    bool reads() const { return drawn > 0 && 2 * reading >= drawn; }
+};
+
+// The ground is given for each row (the fill beside the mark, where the fill is a gradient) or, when none is given,
+// is the most frequent colour of the rectangle.
+inline MarkReading markReading(
+    const QImage &picture, const QRect &mark, const std::function<QColor(int y)> &groundOfRow = {})
+{
+    const QRect within = mark & picture.rect();
+    const QColor common = groundOfRow ? QColor() : mostFrequent(picture.copy(within));
+    MarkReading result;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        const QColor ground = groundOfRow ? groundOfRow(y) : common;
+        for (int x = within.left(); x <= within.right(); ++x) {
+            const double ratio = contrastRatio(picture.pixelColor(x, y), ground);
+            result.drawn += ratio > 1.5;
+            result.reading += ratio >= 4.5;
+        }
+    }
+    return result;
+}

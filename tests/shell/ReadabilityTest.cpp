@@ -57,6 +57,7 @@
 
 #include <qcustomplot.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -689,29 +690,140 @@ QImage stationPicture(const QString &name, const QColor &ground)
     return image;
 }
 
-// The station's pictures: the white letters of its CV and CC tags, the white marks of its lit boot key and of its
-// linked Bluetooth on their own fills, and the marks of its header (the lightning, the plug, Wi-Fi and Bluetooth in
-// each of their states) on the header's grey.
+// A button's icon as the button shows it, at its icon size, on the ground given.
+QImage shownIcon(const QAbstractButton *button, const QColor &ground)
+{
+    const QImage drawn = button->icon().pixmap(button->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage shown(drawn.size(), QImage::Format_RGB32);
+    shown.fill(ground);
+    QPainter(&shown).drawImage(0, 0, drawn);
+    return shown;
+}
+
+// How the mark in the rectangle reads on the one fill given.
+MarkReading markOn(const QImage &shown, const QRect &mark, const QColor &fill)
+{
+    return markReading(shown, mark, [fill](int) { return fill; });
+}
+
+std::string told(const MarkReading &mark)
+{
+    return std::to_string(mark.reading) + " of " + std::to_string(mark.drawn) + " pixels at 4.5";
+}
+
+// The station's pictures as its window shows them as it opens, where they are smallest: the white marks of its
+// keys on their tiles, the white letters of its CV and CC tags, the lit boot key's and the linked Bluetooth's white
+// marks on their own discs, and the marks of its header (the lightning, the plug, Wi-Fi and Bluetooth in each of
+// their states) on the header's grey. Most of what each mark draws reads, not only its core.
 TEST_P(Readability, TheStationsPicturesReadOnWhatTheyStandOn)
 {
     g_darkTheme = GetParam();
     TARVOSKSpecPages station;
-    const QColor header = sheetGround(station.findChild<QWidget *>(QStringLiteral("statusBar")));
+    auto *headerBar = station.findChild<QWidget *>(QStringLiteral("statusBar"));
+    const QColor header = sheetGround(headerBar);
     ASSERT_TRUE(header.isValid());
-    const auto opaque = [](QRgb pixel) { return qAlpha(pixel) == 255; };
-    for (const char *tag : {"TARVOSK_CV.svg", "TARVOSK_CV2.svg", "TARVOSK_Boot2.svg", "TARVOSK_ble_link.svg"}) {
-        const QImage alone = stationPicture(QLatin1String(tag), {});
-        ASSERT_TRUE(mostFrequent(alone, opaque).isValid()) << tag;
-        EXPECT_GE(pictureContrast(alone, opaque), 4.5) << tag;
+    // The keys on the tiles, each on its tile's fill; the keys that carry a fill of their own are measured below.
+    int keys = 0;
+    for (QPushButton *key : station.findChildren<QPushButton *>()) {
+        QWidget *tile = key->parentWidget();
+        if (key->icon().isNull() || !tile || tile == headerBar || tile->parentWidget() == headerBar
+            || key->objectName() == QLatin1String("bootButton")
+            || key->objectName().contains(QLatin1String("Regulation")))
+            continue;
+        const QColor fill = sheetGround(tile);
+        const QImage shown = shownIcon(key, fill);
+        const MarkReading mark = markOn(shown, shown.rect(), fill);
+        EXPECT_TRUE(mark.reads()) << "a key's mark on " << fill.name().toStdString() << " at "
+                                  << key->iconSize().width() << " x " << key->iconSize().height() << ": " << told(mark);
+        ++keys;
     }
-    for (const char *mark : {"OSTRAVEL_Top_image1.png", "OSTRAVEL_Top_image2.png", "wifi_level_4_black.png",
-             "ble_open_black.png", "TARVOSK_wifi_open.svg", "TARVOSK_wifi_close.svg", "TARVOSK_ble_open.svg"}) {
-        const QImage onHeader = stationPicture(QLatin1String(mark), header);
-        ASSERT_FALSE(onHeader.isNull()) << mark;
-        EXPECT_GE(pictureContrast(onHeader), 4.5) << mark << " on " << header.name().toStdString();
+    EXPECT_GE(keys, 8);
+    // The ports' marks on their cards' headers.
+    for (const char *name : {"typeCHeader", "usbHeader"}) {
+        auto *portHeader = station.findChild<QWidget *>(QLatin1String(name));
+        ASSERT_TRUE(portHeader) << name;
+        const QColor fill = sheetGround(portHeader);
+        for (QLabel *mark : portHeader->findChildren<QLabel *>()) {
+            if (mark->pixmap().isNull())
+                continue;
+            QImage shown(mark->size(), QImage::Format_RGB32);
+            shown.fill(fill);
+            mark->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+            const MarkReading reading = markOn(shown, shown.rect(), fill);
+            EXPECT_TRUE(reading.reads()) << name << "'s mark on " << fill.name().toStdString() << ": " << told(reading);
+        }
     }
+    // The marks that carry their own fill, at the size their key shows them: each mark's box in the picture's
+    // design and a point of the fill beside it.
+    const QSize tagSize = station.findChild<QPushButton *>(QStringLiteral("dcRegulationButton"))->iconSize();
+    const QSize bleSize = station.findChild<QPushButton *>(QStringLiteral("bleButton"))->iconSize();
+    const struct
+    {
+        const char *picture;
+        QSize design, shown;
+        QRect mark;
+        QPoint fill;
+    } filled[] = {{"TARVOSK_CV.svg", {120, 60}, tagSize, {30, 16, 58, 28}, {20, 30}},
+        {"TARVOSK_CV2.svg", {120, 60}, tagSize, {32, 16, 54, 28}, {22, 30}},
+        {"TARVOSK_ble_link.svg", {40, 40}, bleSize, {11, 8, 18, 24}, {6, 20}}};
+    for (const auto &tag : filled) {
+        QPushButton key;
+        key.setIcon(QIcon(QStringLiteral(":/imgs/OrVell/") + QLatin1String(tag.picture)));
+        key.setIconSize(tag.shown);
+        const QImage shown = shownIcon(&key, Qt::black);
+        const double sx = double(shown.width()) / tag.design.width();
+        const double sy = double(shown.height()) / tag.design.height();
+        const QRect mark(int(tag.mark.x() * sx), int(tag.mark.y() * sy), int(std::ceil(tag.mark.width() * sx)),
+            int(std::ceil(tag.mark.height() * sy)));
+        const QColor fill = shown.pixelColor(int(tag.fill.x() * sx), int(tag.fill.y() * sy));
+        const MarkReading reading = markOn(shown, mark, fill);
+        EXPECT_TRUE(reading.reads()) << tag.picture << " on " << fill.name().toStdString() << " at " << shown.width()
+                                     << " x " << shown.height() << ": " << told(reading);
+    }
+    // The header's marks as it shows them, in each state of Wi-Fi and Bluetooth.
+    const auto headerMark = [&](const char *name, const std::string &what) {
+        auto *mark = station.findChild<QWidget *>(QLatin1String(name));
+        ASSERT_TRUE(mark) << name;
+        QImage shown(mark->size(), QImage::Format_RGB32);
+        shown.fill(header);
+        if (auto *button = qobject_cast<QAbstractButton *>(mark))
+            shown = shownIcon(button, header);
+        else
+            mark->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+        const MarkReading reading = markOn(shown, shown.rect(), header);
+        EXPECT_TRUE(reading.reads()) << name << ", " << what << ": " << told(reading);
+    };
+    headerMark("statusLeftIcon", "lightning");
+    headerMark("statusRightIcon", "plug");
+    for (const bool wifiOn : {true, false}) {
+        for (const int ble : {2, 3}) {
+            ST_TARVOSK_TRANSFER_DATA data;
+            data.wifiOn = wifiOn;
+            data.bleLinkState = ble;
+            station.Deal_transfer_TARVOSK_heat_data(TARVOSKSpecPages::Basic, data);
+            const std::string what
+                = std::string(wifiOn ? "Wi-Fi on" : "Wi-Fi off") + ", Bluetooth " + (ble == 2 ? "on" : "linked");
+            headerMark("wifiButton", what);
+            if (ble == 2)
+                headerMark("bleButton", what);
+        }
+    }
+    // The title bar's logo: its white car (drawn at 6, 6, 16 x 16 of 188 x 28) on the tile's blue gradient beside it.
+    QLabel *logo = nullptr;
+    for (QLabel *label : station.findChildren<QLabel *>()) {
+        if (!label->pixmap().isNull() && label->pixmap().width() > 5 * label->pixmap().height())
+            logo = label;
+    }
+    ASSERT_TRUE(logo);
+    const QImage title = logo->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const double unit = title.width() / 188.0;
+    const QRect car(int(5 * unit), int(5 * unit), int(std::ceil(18 * unit)), int(std::ceil(18 * unit)));
+    const int besideCar = int(4 * unit);
+    const MarkReading carMark = markReading(title, car, [&](int y) { return title.pixelColor(besideCar, y); });
+    EXPECT_TRUE(carMark.reads()) << "the logo's car at " << title.width() << " px: " << told(carMark);
     // The CV tag stays red and the lightning yellow: only their lightness moves.
-    const QColor cv = mostFrequent(stationPicture(QStringLiteral("TARVOSK_CV.svg"), {}), opaque);
+    const QColor cv = mostFrequent(
+        stationPicture(QStringLiteral("TARVOSK_CV.svg"), {}), [](QRgb pixel) { return qAlpha(pixel) == 255; });
     EXPECT_NEAR(cv.hslHue(), QColor(0xFF, 0x3B, 0x30).hslHue(), 2) << cv.name().toStdString();
     const QColor lightning = mostFrequent(stationPicture(QStringLiteral("OSTRAVEL_Top_image1.png"), header),
         [&](QRgb pixel) { return QColor(pixel) != header; });
@@ -726,7 +838,6 @@ TEST_P(Readability, TheStationsPicturesReadOnWhatTheyStandOn)
 TEST_P(Readability, TheStationsBootKeyReadsInEveryStateAtTheSizeShown)
 {
     g_darkTheme = GetParam();
-    const auto opaque = [](QRgb pixel) { return qAlpha(pixel) == 255; };
     for (const int state : {0, 1, 2}) {
         TARVOSKSpecPages station;
         ST_TARVOSK_TRANSFER_DATA data = SupplyFixture::record(5);
@@ -734,13 +845,16 @@ TEST_P(Readability, TheStationsBootKeyReadsInEveryStateAtTheSizeShown)
         station.Deal_transfer_TARVOSK_heat_data(5, data);
         auto *key = station.findChild<QPushButton *>(QStringLiteral("bootButton"));
         ASSERT_TRUE(key);
-        const QImage drawn = key->icon().pixmap(key->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
-        QImage onTile(drawn.size(), QImage::Format_ARGB32);
-        onTile.fill(sheetGround(station.findChild<QWidget *>(QStringLiteral("bootOnTile"))));
-        QPainter(&onTile).drawImage(0, 0, drawn);
-        const double ratio = state == 1 ? pictureContrast(drawn, opaque) : pictureContrast(onTile);
-        EXPECT_GE(ratio, 4.5) << "state " << state << ": " << ratio << " at " << key->iconSize().width() << " x "
-                              << key->iconSize().height();
+        const QColor tile = sheetGround(station.findChild<QWidget *>(QStringLiteral("bootOnTile")));
+        const QImage shown = shownIcon(key, tile);
+        // Lit, the sign within the disc (drawn at 24, 14, 32 x 32 of 80 x 60) against the disc beside it.
+        const QSize size = key->iconSize();
+        const QRect sign(size.width() * 24 / 80, size.height() * 14 / 60, (size.width() * 32 + 79) / 80,
+            (size.height() * 32 + 59) / 60);
+        const MarkReading mark = state == 1 ? markOn(shown, sign, shown.pixelColor(size.width() / 4, size.height() / 2))
+                                            : markOn(shown, shown.rect(), tile);
+        EXPECT_TRUE(mark.reads()) << "state " << state << ": " << told(mark) << " at " << size.width() << " x "
+                                  << size.height();
     }
 }
 
@@ -766,16 +880,17 @@ TEST_P(Readability, TheHotAirMarksReadInEveryStateAtTheSizeShown)
         {"Wi-Fi 1, Bluetooth linked", true, 1, 3, true}, {"Wi-Fi 2", true, 2, 2, false}, {"Wi-Fi 3", true, 3, 2, false},
         {"Wi-Fi 4", true, 4, 2, false}};
     const QColor pageGround = sheetGround(page.findChild<QWidget *>(QStringLiteral("heatIcon"))->parentWidget());
-    const auto measure
-        = [&page](const std::string &what, std::initializer_list<const char *> names, const QColor &ground) {
-              for (const char *name : names) {
-                  auto *mark = page.findChild<QWidget *>(QLatin1String(name));
-                  QImage shown(mark->size(), QImage::Format_RGB32);
-                  shown.fill(ground);
-                  mark->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
-                  EXPECT_GE(pictureContrast(shown), 4.5) << name << ", " << what << " (" << mark->width() << " px)";
-              }
-          };
+    const auto measure = [&page](
+                             const std::string &what, std::initializer_list<const char *> names, const QColor &ground) {
+        for (const char *name : names) {
+            auto *mark = page.findChild<QWidget *>(QLatin1String(name));
+            QImage shown(mark->size(), QImage::Format_RGB32);
+            shown.fill(ground);
+            mark->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+            const MarkReading reading = markOn(shown, shown.rect(), ground);
+            EXPECT_TRUE(reading.reads()) << name << ", " << what << " (" << mark->width() << " px): " << told(reading);
+        }
+    };
     for (const QSize &size : {QSize(535, 361), QSize(1920, 1080)}) {
         const std::string at = " at " + std::to_string(size.width()) + " x " + std::to_string(size.height());
         page.resize(size);
@@ -783,6 +898,19 @@ TEST_P(Readability, TheHotAirMarksReadInEveryStateAtTheSizeShown)
         if (size.width() == 535)
             measure("as the window opens" + at, {"wifiIcon", "bleIcon", "voiceIcon"}, header);
         measure("on the page" + at, {"heatIcon", "fanSpinIcon", "tempIcon", "fanIcon"}, pageGround);
+        // The centre key's white sign (drawn at 33, 24, 36 x 36 of 102 x 84) on the key's own gradient, against the
+        // fill beside it in each row.
+        auto *centre = page.findChild<QWidget *>(QStringLiteral("centreButton"));
+        ASSERT_TRUE(centre);
+        QImage key(centre->size(), QImage::Format_RGB32);
+        key.fill(pageGround);
+        centre->render(&key, QPoint(), QRegion(), QWidget::RenderFlags());
+        const QRect sign(key.width() * 33 / 102, key.height() * 24 / 84, (key.width() * 36 + 101) / 102,
+            (key.height() * 36 + 83) / 84);
+        const int beside = key.width() * 20 / 102;
+        const MarkReading centreSign = markReading(key, sign, [&](int y) { return key.pixelColor(beside, y); });
+        EXPECT_TRUE(centreSign.reads()) << "the centre key" << at << " (" << key.width()
+                                        << " px): " << told(centreSign);
         for (const State &state : states) {
             ST_BRISKEL_TRANSFER_DATA basic;
             basic.wifiOn = state.wifiOn;

@@ -1,0 +1,98 @@
+// The marks of Duru's bars read as the bars show them: at rest, dark or coloured on the light-blue bar, and pressed or
+// chosen, white on the accent's square; most of what each mark draws, not only the core of its strokes.
+#include "duru/bar/FlowBar.h"
+#include "duru/marks/MarkToolbar.h"
+#include "duru/marks/StylePanel.h"
+#include "support/Contrast.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class Panel : public StylePanel
+{
+public:
+    using StylePanel::StylePanel;
+
+protected:
+    QColor pickColor(const QColor &initial) override { return initial; }
+};
+
+// The bars as they stand over a light screen, the bar's own ground under each mark.
+struct Bars
+{
+    Bars()
+    {
+        host.resize(900, 240);
+        new MarkToolbar(&host);
+        (new Panel(&host))->move(0, 60);
+        (new FlowBar(&host))->move(0, 140);
+        host.ensurePolished();
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+    QImage shown()
+    {
+        QImage picture(host.size(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        host.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        return picture;
+    }
+    // The mark of the named control, its rim (the chosen square's rounded corners) left out, against its most
+    // frequent colour: the bar, or the chosen square's fill.
+    MarkReading reading(const QImage &picture, const char *name)
+    {
+        auto *control = host.findChild<QWidget *>(QLatin1String(name));
+        if (!control)
+            return {};
+        const QRect at(control->mapTo(&host, QPoint(1, 1)), control->size() - QSize(2, 2));
+        return markReading(picture.copy(at), QRect(QPoint(), at.size()));
+    }
+    QWidget host;
+};
+
+std::string told(const MarkReading &mark)
+{
+    return std::to_string(mark.reading) + " of " + std::to_string(mark.drawn) + " pixels at 4.5";
+}
+
+} // namespace
+
+TEST(DuruPictures, TheBarsMarksReadAtRestAndPressedOrChosen)
+{
+    const char *const buttons[] = {"rectangleBtn", "drawRoundBtn", "arrowBtn", "drawStraightLineBtn", "drawLineBtn",
+        "textEditBtn", "eraserBtn", "needle", "saveBtn", "cancelBtn", "markOk", "pushButtonFill", "pushButtonBold",
+        "pushButtonItalic", "screenShotToolBtn", "quickDrawToolBtn", "needleToolBtn", "needleShowOrHideToolBtn",
+        "needleGroupToolBtn", "cleanCurLabelGroupToolBtn", "helpToolBtn", "quitToolBtn"};
+    Bars bars;
+    const QImage atRest = bars.shown();
+    for (const char *name : buttons) {
+        const MarkReading mark = bars.reading(atRest, name);
+        EXPECT_TRUE(mark.reads()) << name << " at rest: " << told(mark);
+    }
+    for (const char *name : buttons) {
+        auto *button = bars.host.findChild<QAbstractButton *>(QLatin1String(name));
+        ASSERT_TRUE(button) << name;
+        if (button->isCheckable())
+            button->setChecked(true);
+        else
+            button->setDown(true);
+    }
+    const QImage chosen = bars.shown();
+    for (const char *name : buttons) {
+        const MarkReading mark = bars.reading(chosen, name);
+        EXPECT_TRUE(mark.reads()) << name << " pressed or chosen: " << told(mark);
+    }
+    // The floating bar's logo, the white crop mark on its blue tile, at the bar's size.
+    const MarkReading logo = bars.reading(atRest, "logoLabel");
+    EXPECT_TRUE(logo.reads()) << "the logo: " << told(logo);
+}

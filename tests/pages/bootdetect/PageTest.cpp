@@ -3,6 +3,7 @@
 #include "boardview/view/InteractiveView.h"
 #include "core/Edition.h"
 #include "core/LoginInfo.h"
+#include "core/Preferences.h"
 #include "core/base/DataPath.h"
 #include "datafiles/BusData.h"
 #include "datafiles/DrawingInfo.h"
@@ -13,10 +14,12 @@
 #include "pages/common/WifiDialogs.h"
 #include "pages/common/WifiSetup.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/buttons/ToolButton.h"
 #include "widgets/dialogs/GeneralProgressDlg.h"
 
+#include "support/Contrast.h"
 #include "support/Eventually.h"
 #include "support/ModalBoxAnswerer.h"
 
@@ -25,8 +28,11 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTableWidget>
@@ -36,6 +42,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -801,4 +809,57 @@ TEST_F(BootPage, TheLogsAiButtonShowsItsTextWholeBetweenThePicturesMarks)
     EXPECT_EVENTUALLY(shownWhole());
     ai->setText(QStringLiteral("AI log analysis")); // the English text
     EXPECT_EVENTUALLY(shownWhole());
+}
+
+// The AI button's white marks as the button shows them, its picture's ends stretched to its height: the stars
+// (drawn at 8, 4, 16 x 16 of the picture's 24 rows) and the robot (at 1 and 22 x 22 in its right end, which begins at
+// 72 of 100), each against the teal beside it in its row. And the curve buttons' icons at the size the page shows
+// them, on the panel of each theme: most of what each mark draws reads, not only its core.
+TEST_F(BootPage, TheAiButtonsAndTheCurveButtonsMarksReadAtTheSizeShown)
+{
+    FunAreaBootUpDetectPage *page = openPage(addDrawing(QStringLiteral("A2111"), QStringLiteral("iPhone X")));
+    page->resize(785, 890);
+    page->show();
+    QPushButton *ai = page->form()->AiBtn0;
+    ASSERT_EVENTUALLY(ai->isVisible());
+    QImage shown(ai->size(), QImage::Format_RGB32);
+    shown.fill(panelGround());
+    ai->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+    const double unit = shown.height() / 24.0;
+    const int right = shown.width() - 28;
+    const struct
+    {
+        const char *what;
+        QRect mark;
+        int beside;
+    } marks[] = {{"stars", QRect(8, int(4 * unit), 16, int(std::ceil(16 * unit))), 26},
+        {"robot", QRect(right + 1, int(unit), 22, int(std::ceil(22 * unit))), right}};
+    for (const auto &mark : marks) {
+        const MarkReading reading
+            = markReading(shown, mark.mark, [&](int y) { return shown.pixelColor(mark.beside, y); });
+        EXPECT_TRUE(reading.reads()) << mark.what << " at " << shown.width() << " x " << shown.height() << ": "
+                                     << reading.reading << " of " << reading.drawn << " pixels at 4.5";
+    }
+
+    const bool dark = g_darkTheme;
+    for (const bool theme : {true, false}) {
+        g_darkTheme = theme;
+        const QColor ground = panelGround();
+        for (const char *name :
+            {"clear_realtime_curve_icon", "clear_import_curve_icon", "clip_icon", "open_file_icon", "playback_icon",
+                "reset_curve_icon", "save_icon", "settings_icon", "undo_all_icon", "start_detect_icon"}) {
+            const QImage drawn
+                = QIcon(themedPicture(QStringLiteral(":/imgs/fun_area_page/%1%2.png").arg(QLatin1String(name), "%1")))
+                      .pixmap(23, 23)
+                      .toImage()
+                      .convertToFormat(QImage::Format_ARGB32);
+            QImage icon(drawn.size(), QImage::Format_RGB32);
+            icon.fill(ground);
+            QPainter(&icon).drawImage(0, 0, drawn);
+            const MarkReading reading = markReading(icon, icon.rect(), [&](int) { return ground; });
+            EXPECT_TRUE(reading.reads()) << name << (theme ? " dark" : " light") << ": " << reading.reading << " of "
+                                         << reading.drawn << " pixels at 4.5";
+        }
+    }
+    g_darkTheme = dark;
 }

@@ -1,5 +1,6 @@
 #include "fixture/FolderPhone.h"
 #include "fixture/KnowledgeFixture.h"
+#include "support/Contrast.h"
 #include "support/Eventually.h"
 
 #include "core/LoginInfo.h"
@@ -9,9 +10,11 @@
 #include "knowledge/crash/CrashAnalysisThread.h"
 #include "knowledge/crash/FunAreaCrashAnalyPage.h"
 #include "server/ai/AIClient.h"
+#include "widgets/Theme.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -203,4 +206,19 @@ TEST_F(CrashPage, ThePanesCaptionsStandOffTheirBorder)
         const int textLeft = caption->mapTo(&page, QPoint()).x() + (caption->width() - textWidth) / 2;
         EXPECT_GE(textLeft, 6) << name;
     }
+}
+
+// The AI button's white stars (drawn at 7, 4, 15 x 15 of its picture, which the button shows at its own size) read on
+// the teal beside them in each row: most of what they draw, not only the core of their strokes.
+TEST_F(CrashPage, TheAiButtonsStarsReadOnItsTeal)
+{
+    FunAreaCrashAnalyPage page;
+    auto *ai = page.findChild<QPushButton *>("AiBtn");
+    ASSERT_TRUE(ai);
+    ai->ensurePolished();
+    QImage shown(ai->size(), QImage::Format_RGB32);
+    shown.fill(panelGround());
+    ai->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+    const MarkReading stars = markReading(shown, QRect(7, 4, 15, 15), [&](int y) { return shown.pixelColor(24, y); });
+    EXPECT_TRUE(stars.reads()) << stars.reading << " of " << stars.drawn << " pixels at 4.5";
 }

@@ -1,4 +1,5 @@
 #include "AccountFixture.h"
+#include "support/Contrast.h"
 #include "support/Eventually.h"
 
 #include "account/LoginDlg.h"
@@ -7,6 +8,8 @@
 #include "core/cipher/CipherServices.h"
 #include "widgets/dialogs/MyBorderContainer.h"
 
+#include <QImage>
+#include <QLabel>
 #include <QPointer>
 #include <QSettings>
 #include <QTest>
@@ -161,6 +164,30 @@ TEST_F(LoginDlgTest, TheEyeShowsAndHidesThePassword)
         EXPECT_EQ(password->echoMode(), QLineEdit::Normal);
         QTest::mouseClick(eye, Qt::LeftButton);
         EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+        click(dialog, "closeButton");
+    });
+}
+
+// The fields' marks, the person and the eye shut and open, read on the window as it shows them: most of what each
+// draws, not only the core of its strokes.
+TEST_F(LoginDlgTest, TheFieldsMarksReadOnTheWindow)
+{
+    runDialog([](QWidget *dialog) {
+        QWidget *window = dialog->window();
+        const auto reading = [window](QWidget *mark) {
+            const QImage shown = window->grab(QRect(mark->mapTo(window, QPoint()), mark->size()))
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            return markReading(shown, shown.rect());
+        };
+        auto *eye = child<QLabel>(dialog, "pwdIcon");
+        for (const char *state : {"shut", "open"}) {
+            const MarkReading mark = reading(eye);
+            EXPECT_TRUE(mark.reads()) << "the eye " << state << ": " << mark.reading << " of " << mark.drawn;
+            QTest::mouseClick(eye, Qt::LeftButton);
+        }
+        const MarkReading person = reading(child<QLabel>(dialog, "accountIcon"));
+        EXPECT_TRUE(person.reads()) << "the person: " << person.reading << " of " << person.drawn;
         click(dialog, "closeButton");
     });
 }

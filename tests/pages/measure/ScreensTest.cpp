@@ -5,6 +5,7 @@
 #include "core/AppIdentity.h"
 #include "core/Preferences.h"
 
+#include "support/Contrast.h"
 #include "support/Eventually.h"
 #include "support/ModalBoxAnswerer.h"
 #include "support/TestEnvironment.h"
@@ -13,6 +14,7 @@
 #include "PortList.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,6 +69,29 @@ TEST(ProjectionScreen, EveryReadingFitsTheScreenAtItsOpeningSizeWithRoomOnBothSi
     }
     screen.setMeasureMode(0);
     EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2 * 20, label->width());
+}
+
+// The mode sign beside the title, the diode's and the voltage's, reads on the title bar of each theme as the screen
+// shows it: most of what its thin strokes draw, not only their cores.
+TEST(ProjectionScreen, TheModeSignsReadOnTheTitleBarInBothThemes)
+{
+    const bool dark = g_darkTheme;
+    for (const bool theme : {true, false}) {
+        g_darkTheme = theme;
+        ProjectionScreen screen(nullptr, 1);
+        for (const char *type : {"screen_r", "screen_v"}) {
+            screen.showValue(QLatin1String(type), QStringLiteral("0.5"));
+            auto *sign = screen.findChild<QLabel *>(QStringLiteral("signLabel"));
+            ASSERT_TRUE(sign);
+            const QImage shown = screen.grab(QRect(sign->mapTo(&screen, QPoint()), sign->size()))
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            const MarkReading mark = markReading(shown, shown.rect());
+            EXPECT_TRUE(mark.reads()) << type << (theme ? " dark" : " light") << ": " << mark.reading << " of "
+                                      << mark.drawn << " pixels at 4.5";
+        }
+    }
+    g_darkTheme = dark;
 }
 
 TEST(ProjectionScreen, ItsSettingsAreStoredOnOkAndLeftAloneOnCancel)

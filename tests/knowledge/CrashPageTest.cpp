@@ -4,6 +4,7 @@
 #include "support/Eventually.h"
 
 #include "core/LoginInfo.h"
+#include "core/Preferences.h"
 #include "core/ReferenceTables.h"
 #include "core/WindowState.h"
 #include "datafiles/FaultFiles.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -221,4 +223,27 @@ TEST_F(CrashPage, TheAiButtonsStarsReadOnItsTeal)
     ai->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
     const MarkReading stars = markReading(shown, QRect(7, 4, 15, 15), [&](int y) { return shown.pixelColor(24, y); });
     EXPECT_TRUE(stars.reads()) << stars.reading << " of " << stars.drawn << " pixels at 4.5";
+}
+
+// The zoom button's arrows, to widen the analysis and to narrow it again, read on the panel of each theme at the size
+// the button shows them.
+TEST_F(CrashPage, TheZoomButtonsArrowsReadOnThePanelOfEachTheme)
+{
+    const bool dark = g_darkTheme;
+    for (const bool theme : {true, false}) {
+        g_darkTheme = theme;
+        for (const char *picture : {"magnification_icon%1.png", "shrink_icon%1.png"}) {
+            const QImage drawn = QImage(themedPicture(QStringLiteral(":/imgs/fun_area_page/") + QLatin1String(picture)))
+                                     .convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(drawn.size(), QSize(18, 18)) << picture;
+            const QColor ground = panelGround();
+            QImage shown(drawn.size(), QImage::Format_RGB32);
+            shown.fill(ground);
+            QPainter(&shown).drawImage(0, 0, drawn);
+            const MarkReading arrows = markReading(shown, shown.rect(), [&](int) { return ground; });
+            EXPECT_TRUE(arrows.reads()) << picture << (theme ? " dark" : " light") << ": " << arrows.reading << " of "
+                                        << arrows.drawn << " pixels at 4.5";
+        }
+    }
+    g_darkTheme = dark;
 }

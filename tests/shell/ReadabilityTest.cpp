@@ -384,12 +384,18 @@ TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
             // The window's own buttons, the bar's fold mark and the function area's collapse marks on their grounds.
             {"top_form/app_min_icon.png", QRect(0, 0, 20, 20), -1, "#222831"},
             {"top_form/app_min_icon_light.png", QRect(0, 0, 20, 20), -1, "#cce4ff"},
+            {"top_form/app_max_icon_light.png", QRect(0, 0, 20, 20), -1, "#cce4ff"},
             {"top_form/app_max_icon2_light.png", QRect(0, 0, 20, 20), -1, "#cce4ff"},
             {"top_form/app_close_icon.png", QRect(0, 0, 20, 20), -1, "#222831"},
             {"top_form/more_icon_normal.png", QRect(0, 0, 24, 24), -1, "#222831"},
             {"top_form/more_icon_light.png", QRect(0, 0, 24, 24), -1, "#cce4ff"},
             {"fun_area_page/fun_area_btn_group_hide_icon_light.png", QRect(0, 0, 24, 24), -1, "#eef8ff"},
-            {"fun_area_page/fun_area_btn_group_show_icon_light.png", QRect(0, 0, 24, 24), -1, "#eef8ff"}};
+            {"fun_area_page/fun_area_btn_group_show_icon_light.png", QRect(0, 0, 24, 24), -1, "#eef8ff"},
+            // The document pages' tool bar, on each theme's page.
+            {"fun_area_page/prev_page_icon.png", QRect(0, 0, 17, 17), -1, "#23252c"},
+            {"fun_area_page/prev_page_icon_light.png", QRect(0, 0, 17, 17), -1, "#eef8ff"},
+            {"fun_area_page/zoom_in_icon_light.png", QRect(0, 0, 17, 17), -1, "#eef8ff"},
+            {"fun_area_page/home_icon_light.png", QRect(0, 0, 17, 17), -1, "#eef8ff"}};
     for (const auto &mark : marks) {
         QImage picture = QImage(QStringLiteral(":/imgs/") + QLatin1String(mark.picture));
         ASSERT_FALSE(picture.isNull()) << mark.picture;

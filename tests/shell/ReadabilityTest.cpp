@@ -395,7 +395,10 @@ TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
             {"fun_area_page/prev_page_icon.png", QRect(0, 0, 17, 17), -1, "#23252c"},
             {"fun_area_page/prev_page_icon_light.png", QRect(0, 0, 17, 17), -1, "#eef8ff"},
             {"fun_area_page/zoom_in_icon_light.png", QRect(0, 0, 17, 17), -1, "#eef8ff"},
-            {"fun_area_page/home_icon_light.png", QRect(0, 0, 17, 17), -1, "#eef8ff"}};
+            {"fun_area_page/home_icon_light.png", QRect(0, 0, 17, 17), -1, "#eef8ff"},
+            // The catalogue tree's folders and files on the light theme's column.
+            {"contents_widget/folder_close_icon_light.png", QRect(0, 0, 16, 16), -1, "#eef8ff"},
+            {"contents_widget/file_icon_light.png", QRect(0, 0, 16, 16), -1, "#eef8ff"}};
     for (const auto &mark : marks) {
         QImage picture = QImage(QStringLiteral(":/imgs/") + QLatin1String(mark.picture));
         ASSERT_FALSE(picture.isNull()) << mark.picture;

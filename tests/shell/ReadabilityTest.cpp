@@ -344,13 +344,15 @@ TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
         EXPECT_GE(least, 4.5) << button.picture;
     }
     // Thin marks drawn at the size they are shown at (the pictures' own), each pixel against the fill just beside it
-    // in its row; a mark without a fill of its own is composed on the ground it stands on.
+    // in its row; a mark without a fill of its own is composed on the ground it stands on, and then measured against
+    // one pixel of the picture beside it (no column: a translucent disc or ring lies beside it in some rows).
     const struct
     {
         const char *picture;
         QRect mark;
         int groundColumn;
         const char *ground = nullptr;
+        QPoint groundPixel = QPoint(0, 0);
     } marks[]
         = {{"dialog/go_buy_icon.png", QRect(12, 5, 17, 17), 32}, {"dialog/go_buy_icon.png", QRect(108, 7, 13, 13), 104},
             // The floating tool bar's white marks on its blue and teal.
@@ -377,8 +379,8 @@ TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
             {"top_form/app_logo_icon_light.png", QRect(29, 21, 34, 34), 65},
             {"top_form/CAR_logo_icon.png", QRect(13, 9, 32, 32), 47},
             {"top_form/CAR_logo_icon_light.png", QRect(13, 9, 32, 32), 47},
-            {"body_widget/prev_img_icon.png", QRect(7, 7, 18, 18), 27, "#262a33"},
-            {"body_widget/next_img_icon.png", QRect(7, 7, 18, 18), 27, "#1b1d23"},
+            {"body_widget/prev_img_icon.png", QRect(7, 7, 18, 18), -1, "#262a33", QPoint(5, 16)},
+            {"body_widget/next_img_icon.png", QRect(7, 7, 18, 18), -1, "#1b1d23", QPoint(5, 16)},
             // A checked box's tick, dark on cyan.
             {"dialog/checkbox_checked_icon.png", QRect(3, 3, 11, 11), 2},
             // The window's own buttons, the bar's fold mark and the function area's collapse marks on their grounds.
@@ -409,7 +411,7 @@ TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
             picture = composed;
         }
         const MarkReading shown = markReading(picture, mark.mark, [&](int y) {
-            return mark.groundColumn < 0 ? QColor(QLatin1String(mark.ground))
+            return mark.groundColumn < 0 ? picture.pixelColor(mark.groundPixel)
                                          : picture.pixelColor(mark.groundColumn, y);
         });
         EXPECT_GT(shown.drawn, 0) << mark.picture << " at " << mark.mark.x();

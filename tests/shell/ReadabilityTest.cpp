@@ -400,7 +400,11 @@ TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
             {"fun_area_page/home_icon_light.png", QRect(0, 0, 17, 17), -1, "#eef8ff"},
             // The catalogue tree's folders and files on the light theme's column.
             {"contents_widget/folder_close_icon_light.png", QRect(0, 0, 16, 16), -1, "#eef8ff"},
-            {"contents_widget/file_icon_light.png", QRect(0, 0, 16, 16), -1, "#eef8ff"}};
+            {"contents_widget/file_icon_light.png", QRect(0, 0, 16, 16), -1, "#eef8ff"},
+            // The back link's white arrow on a dialog, the picture link's mark on each theme's page.
+            {"register_dialog/goback_icon.png", QRect(0, 0, 11, 20), -1, "#262a33"},
+            {"body_widget/fb_imgs_icon.png", QRect(0, 0, 15, 14), -1, "#23252c"},
+            {"body_widget/fb_imgs_icon_light.png", QRect(0, 0, 15, 14), -1, "#eef8ff"}};
     for (const auto &mark : marks) {
         QImage picture = QImage(QStringLiteral(":/imgs/") + QLatin1String(mark.picture));
         ASSERT_FALSE(picture.isNull()) << mark.picture;

@@ -10,6 +10,7 @@
 #include "datafiles/PackageLoader.h"
 #include "server/rest/CKolServer.h"
 #include "widgets/SplashScreen.h"
+#include "widgets/Theme.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -64,8 +65,8 @@ void setSplash(int value)
 
 TreeWidget::TreeWidget(QWidget *parent)
     : QTreeWidget(parent)
-    , folderIcon(QStringLiteral(":/imgs/contents_widget/folder_close_icon.png"))
-    , fileIcon(QStringLiteral(":/imgs/contents_widget/file_icon.png"))
+    , folderIcon(themedPicture(QStringLiteral(":/imgs/contents_widget/folder_close_icon%1.png")))
+    , fileIcon(themedPicture(QStringLiteral(":/imgs/contents_widget/file_icon%1.png")))
     , caseIcon(QStringLiteral(":/imgs/fun_area_page/community_icon_checked.png"))
 {
     connect(this, &QTreeWidget::itemClicked, this, &TreeWidget::onOriginalItemClicked);

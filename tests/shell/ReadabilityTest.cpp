@@ -313,39 +313,112 @@ TEST_P(Readability, TheTopBarsSearchControlsRead)
 }
 
 // The pictures of buttons that carry white marks and captions, the same in both themes: the floating tool bar's
-// segments, the AI buttons of the crash analysis and boot-up pages, the shops' buy button. White against the
-// lightest of each one's fill, taken from a column clear of its marks and of its rim.
+// segments, the AI buttons of the crash analysis and boot-up pages, the shops' buy button, the log-in button and the
+// personal centre's tiles and selectors. White against the lightest of each one's fill, taken from a column clear of
+// its marks and of its rim, over the rows where a caption stands.
 TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
 {
     const struct
     {
         const char *picture;
         int column;
+        int top = 2;
+        int bottom = 2; // rows left out at the foot
     } buttons[] = {{"body_widget/left_rotate_icon_new_new.png", 55}, {"body_widget/right_rotate_icon_new_new.png", 55},
         {"body_widget/real_icon_new_new.png", 60}, {"body_widget/left_full_icon_new_new.png", 55},
         {"body_widget/right_full_icon_new_new.png", 55}, {"body_widget/ai_icon_new.png", 60},
-        {"body_widget/ai1_btn_icon.png", 50}, {"body_widget/ai2_btn_icon.png", 50}, {"dialog/go_buy_icon.png", 60}};
+        {"body_widget/ai1_btn_icon.png", 50}, {"body_widget/ai2_btn_icon.png", 50}, {"dialog/go_buy_icon.png", 60},
+        // The log-in caption stands across the middle of its button, under the lower part of the gloss.
+        {"body_widget/login_btn_icon.png", 92, 18, 18}, {"body_widget/login_btn_icon_light.png", 92, 18, 18},
+        {"body_widget/login_car_btn_icon.png", 92, 18, 18}, {"body_widget/login_car_btn_icon_light.png", 92, 18, 18},
+        {"body_widget/register_btn_bg_icon_light.png", 93}, {"body_widget/modify_username_btn_bg_icon_light.png", 93},
+        {"body_widget/tech_support_btn_bg_icon_light.png", 93},
+        {"body_widget/modify_password_btn_bg_icon_light.png", 93},
+        {"body_widget/anti_counterfeiting_btn_bg_icon_light.png", 93}, {"body_widget/Lan_select_bg_icon_light.png", 92},
+        {"body_widget/server_select_bg_icon_light.png", 93}};
     for (const auto &button : buttons) {
         const QImage picture = QImage(QStringLiteral(":/imgs/") + QLatin1String(button.picture));
         ASSERT_FALSE(picture.isNull()) << button.picture;
         double least = 21;
-        for (int y = 2; y < picture.height() - 2; ++y)
+        for (int y = button.top; y < picture.height() - button.bottom; ++y)
             least = std::min(least, contrastRatio(Qt::white, picture.pixelColor(button.column, y)));
         EXPECT_GE(least, 4.5) << button.picture;
     }
-    // Thin marks drawn at the picture's own size, each pixel against the fill just beside it in its row.
+    // Thin marks drawn at the size they are shown at (the pictures' own), each pixel against the fill just beside it
+    // in its row; a mark without a fill of its own is composed on the ground it stands on, and then measured against
+    // one pixel of the picture beside it (no column: a translucent disc or ring lies beside it in some rows).
     const struct
     {
         const char *picture;
         QRect mark;
         int groundColumn;
-    } marks[] = {
-        {"dialog/go_buy_icon.png", QRect(12, 5, 17, 17), 32}, {"dialog/go_buy_icon.png", QRect(108, 7, 13, 13), 104}};
+        const char *ground = nullptr;
+        QPoint groundPixel = QPoint(0, 0);
+    } marks[]
+        = {{"dialog/go_buy_icon.png", QRect(12, 5, 17, 17), 32}, {"dialog/go_buy_icon.png", QRect(108, 7, 13, 13), 104},
+            // The floating tool bar's white marks on its blue and teal.
+            {"body_widget/left_rotate_icon_new_new.png", QRect(28, 4, 17, 17), 55},
+            {"body_widget/right_rotate_icon_new_new.png", QRect(28, 4, 17, 17), 55},
+            {"body_widget/left_full_icon_new_new.png", QRect(28, 4, 17, 17), 55},
+            {"body_widget/right_full_icon_new_new.png", QRect(28, 4, 17, 17), 55},
+            {"body_widget/real_icon_new_new.png", QRect(5, 6, 14, 14), 21},
+            {"body_widget/ai_icon_new.png", QRect(9, 6, 16, 16), 30},
+            // The personal centre's tiles and selectors: cyan on dark grey, white on the light theme's blue.
+            {"body_widget/register_btn_bg_icon_light.png", QRect(13, 14, 32, 32), 47},
+            {"body_widget/modify_username_btn_bg_icon_light.png", QRect(13, 14, 32, 32), 47},
+            {"body_widget/tech_support_btn_bg_icon_light.png", QRect(13, 14, 32, 32), 47},
+            {"body_widget/modify_password_btn_bg_icon_light.png", QRect(13, 14, 32, 32), 47},
+            {"body_widget/anti_counterfeiting_btn_bg_icon_light.png", QRect(13, 14, 32, 32), 47},
+            {"body_widget/Lan_select_bg_icon_light.png", QRect(17, 15, 30, 30), 50},
+            {"body_widget/Lan_select_bg_icon.png", QRect(155, 23, 14, 14), 152},
+            {"body_widget/Lan_select_bg_icon_light.png", QRect(155, 23, 14, 14), 152},
+            {"body_widget/server_select_bg_icon.png", QRect(11, 19, 24, 24), 38},
+            {"body_widget/server_select_bg_icon_light.png", QRect(11, 19, 24, 24), 38},
+            {"body_widget/server_select_bg_icon_light.png", QRect(161, 25, 13, 13), 158},
+            // The logos' badges, and the picture viewer's arrows on their disc.
+            {"top_form/app_logo_icon.png", QRect(29, 21, 34, 34), 65},
+            {"top_form/app_logo_icon_light.png", QRect(29, 21, 34, 34), 65},
+            {"top_form/CAR_logo_icon.png", QRect(13, 9, 32, 32), 47},
+            {"top_form/CAR_logo_icon_light.png", QRect(13, 9, 32, 32), 47},
+            {"body_widget/prev_img_icon.png", QRect(7, 7, 18, 18), -1, "#262a33", QPoint(5, 16)},
+            {"body_widget/next_img_icon.png", QRect(7, 7, 18, 18), -1, "#1b1d23", QPoint(5, 16)},
+            // A checked box's tick, dark on cyan.
+            {"dialog/checkbox_checked_icon.png", QRect(3, 3, 11, 11), 2},
+            // The window's own buttons, the bar's fold mark and the function area's collapse marks on their grounds.
+            {"top_form/app_min_icon.png", QRect(0, 0, 20, 20), -1, "#222831"},
+            {"top_form/app_min_icon_light.png", QRect(0, 0, 20, 20), -1, "#cce4ff"},
+            {"top_form/app_max_icon_light.png", QRect(0, 0, 20, 20), -1, "#cce4ff"},
+            {"top_form/app_max_icon2_light.png", QRect(0, 0, 20, 20), -1, "#cce4ff"},
+            {"top_form/app_close_icon.png", QRect(0, 0, 20, 20), -1, "#222831"},
+            {"top_form/more_icon_normal.png", QRect(0, 0, 24, 24), -1, "#222831"},
+            {"top_form/more_icon_light.png", QRect(0, 0, 24, 24), -1, "#cce4ff"},
+            {"fun_area_page/fun_area_btn_group_hide_icon_light.png", QRect(0, 0, 24, 24), -1, "#eef8ff"},
+            {"fun_area_page/fun_area_btn_group_show_icon_light.png", QRect(0, 0, 24, 24), -1, "#eef8ff"},
+            // The document pages' tool bar, on each theme's page.
+            {"fun_area_page/prev_page_icon.png", QRect(0, 0, 17, 17), -1, "#23252c"},
+            {"fun_area_page/prev_page_icon_light.png", QRect(0, 0, 17, 17), -1, "#eef8ff"},
+            {"fun_area_page/zoom_in_icon_light.png", QRect(0, 0, 17, 17), -1, "#eef8ff"},
+            {"fun_area_page/home_icon_light.png", QRect(0, 0, 17, 17), -1, "#eef8ff"},
+            // The catalogue tree's folders and files on the light theme's column.
+            {"contents_widget/folder_close_icon_light.png", QRect(0, 0, 16, 16), -1, "#eef8ff"},
+            {"contents_widget/file_icon_light.png", QRect(0, 0, 16, 16), -1, "#eef8ff"},
+            // The back link's white arrow on a dialog, the picture link's mark on each theme's page.
+            {"register_dialog/goback_icon.png", QRect(0, 0, 11, 20), -1, "#262a33"},
+            {"body_widget/fb_imgs_icon.png", QRect(0, 0, 15, 14), -1, "#23252c"},
+            {"body_widget/fb_imgs_icon_light.png", QRect(0, 0, 15, 14), -1, "#eef8ff"}};
     for (const auto &mark : marks) {
-        const QImage picture = QImage(QStringLiteral(":/imgs/") + QLatin1String(mark.picture));
+        QImage picture = QImage(QStringLiteral(":/imgs/") + QLatin1String(mark.picture));
         ASSERT_FALSE(picture.isNull()) << mark.picture;
-        const MarkReading shown
-            = markReading(picture, mark.mark, [&](int y) { return picture.pixelColor(mark.groundColumn, y); });
+        if (mark.ground) {
+            QImage composed(picture.size(), QImage::Format_RGB32);
+            composed.fill(QColor(QLatin1String(mark.ground)));
+            QPainter(&composed).drawImage(0, 0, picture);
+            picture = composed;
+        }
+        const MarkReading shown = markReading(picture, mark.mark, [&](int y) {
+            return mark.groundColumn < 0 ? picture.pixelColor(mark.groundPixel)
+                                         : picture.pixelColor(mark.groundColumn, y);
+        });
         EXPECT_GT(shown.drawn, 0) << mark.picture << " at " << mark.mark.x();
         EXPECT_TRUE(shown.reads()) << mark.picture << " at " << mark.mark.x() << ": " << shown.reading << " of "
                                    << shown.drawn;
@@ -360,12 +433,8 @@ TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
             shown.fill(QColor(QLatin1String(fill)));
             QPainter(&shown).drawImage(0, 0, close);
             const QColor disc = shown.pixelColor(2, 8);
-            double best = 1;
-            for (int y = 4; y < 12; ++y) {
-                for (int x = 4; x < 12; ++x)
-                    best = std::max(best, contrastRatio(shown.pixelColor(x, y), disc));
-            }
-            EXPECT_GE(best, 4.5) << picture << " on " << fill;
+            const MarkReading cross = markReading(shown, QRect(4, 4, 8, 8), [&](int) { return disc; });
+            EXPECT_TRUE(cross.reads()) << picture << " on " << fill << ": " << cross.reading << " of " << cross.drawn;
         }
     }
 }

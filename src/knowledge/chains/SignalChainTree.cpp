@@ -4,6 +4,7 @@
 #include "core/Edition.h"
 #include "datafiles/DrawingInfo.h"
 #include "datafiles/SignalChain.h"
+#include "widgets/Theme.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -20,13 +21,13 @@ namespace {
 
 const QIcon &folderIcon()
 {
-    static const QIcon icon(QStringLiteral(":/imgs/contents_widget/folder_close_icon.png"));
+    static const QIcon icon(themedPicture(QStringLiteral(":/imgs/contents_widget/folder_close_icon%1.png")));
     return icon;
 }
 
 const QIcon &fileIcon()
 {
-    static const QIcon icon(QStringLiteral(":/imgs/contents_widget/file_icon.png"));
+    static const QIcon icon(themedPicture(QStringLiteral(":/imgs/contents_widget/file_icon%1.png")));
     return icon;
 }
 

@@ -33,12 +33,13 @@ QString textColour()
     return g_darkTheme ? QStringLiteral("white") : QStringLiteral("black");
 }
 
+// The icon's picture is given with "%1" where the light theme's picture takes its suffix.
 QPushButton *toolButton(const char *name, const char *icon, QWidget *parent)
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setFixedSize(20, 20);
-    button->setIcon(QIcon(QLatin1String(icon)));
+    button->setIcon(QIcon(themedPicture(QLatin1String(icon))));
     button->setIconSize(QSize(17, 17));
     button->setCursor(Qt::PointingHandCursor);
     return button;
@@ -129,22 +130,22 @@ void DocumentPage::buildToolBar(Form form)
     // Tight enough that the search field and its button fit beside the function buttons in a first, narrow area.
     row->setSpacing(4);
     row->setContentsMargins(6, 0, 6, 0);
-    row->addWidget(toolButton("schematicHomeBtn", ":/imgs/fun_area_page/home_icon.png", contents));
-    m_pageButtons.append(toolButton("prevPageBtn", ":/imgs/fun_area_page/prev_page_icon.png", contents));
+    row->addWidget(toolButton("schematicHomeBtn", ":/imgs/fun_area_page/home_icon%1.png", contents));
+    m_pageButtons.append(toolButton("prevPageBtn", ":/imgs/fun_area_page/prev_page_icon%1.png", contents));
     row->addWidget(m_pageButtons.last());
     m_currentPageLineEdit = new QLineEdit(contents);
     m_currentPageLineEdit->setObjectName(QStringLiteral("currentPageLineEdit"));
     m_currentPageLineEdit->setFixedSize(50, 20);
     row->addWidget(m_currentPageLineEdit);
-    m_pageButtons.append(toolButton("nextPageBtn", ":/imgs/fun_area_page/next_page_icon.png", contents));
+    m_pageButtons.append(toolButton("nextPageBtn", ":/imgs/fun_area_page/next_page_icon%1.png", contents));
     row->addWidget(m_pageButtons.last());
     m_totalPageNumLabel = new QLabel(contents);
     m_totalPageNumLabel->setObjectName(QStringLiteral("totalPageNumLabel"));
     row->addWidget(m_totalPageNumLabel);
-    row->addWidget(toolButton("adaptWidthBtn", ":/imgs/fun_area_page/adapt_width_icon.png", contents));
-    row->addWidget(toolButton("defaultSizeBtn", ":/imgs/fun_area_page/default_size_icon.png", contents));
-    row->addWidget(toolButton("zoomOutBtn", ":/imgs/fun_area_page/zoom_out_icon.png", contents));
-    row->addWidget(toolButton("zoomInBtn", ":/imgs/fun_area_page/zoom_in_icon.png", contents));
+    row->addWidget(toolButton("adaptWidthBtn", ":/imgs/fun_area_page/adapt_width_icon%1.png", contents));
+    row->addWidget(toolButton("defaultSizeBtn", ":/imgs/fun_area_page/default_size_icon%1.png", contents));
+    row->addWidget(toolButton("zoomOutBtn", ":/imgs/fun_area_page/zoom_out_icon%1.png", contents));
+    row->addWidget(toolButton("zoomInBtn", ":/imgs/fun_area_page/zoom_in_icon%1.png", contents));
     m_searchLineEdit = new QLineEdit(contents);
     m_searchLineEdit->setObjectName(QStringLiteral("searchLineEdit"));
     // Wide enough for a part or net name: a narrower pane scrolls the row instead of cutting the name.

@@ -100,7 +100,7 @@ void LayoutPage::addBookmarkItem(const QModelIndex &index, QTreeWidgetItem *pare
     qDebug().noquote() << title << "-----" << page;
     QTreeWidgetItem *row = parentRow ? new QTreeWidgetItem(parentRow) : new QTreeWidgetItem(m_searchResultTreeWidget);
     if (!parentRow)
-        row->setIcon(0, QIcon(QStringLiteral(":/imgs/contents_widget/folder_close_icon.png")));
+        row->setIcon(0, QIcon(themedPicture(QStringLiteral(":/imgs/contents_widget/folder_close_icon%1.png"))));
     row->setText(0, title);
     row->setData(0, Qt::UserRole, page);
     for (int child = 0; m_bookmarks->index(child, 0, index).isValid(); ++child)

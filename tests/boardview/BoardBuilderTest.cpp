@@ -205,6 +205,27 @@ TEST(BoardBuilder, LabelsOfManyPartsAreMeasuredAsOneWouldBeAlone)
     }
 }
 
+TEST(BoardBuilder, LabelLayersStandWhereThePartsMadeThemAmongTheLayers)
+{
+    // The labels join their layers at the end of the build; their layers are made with the parts, before those
+    // of the shields and pads, as layers made alike paint in the order they were made.
+    BoardFileData b = baseBoard();
+    b.parts[2] = {BoardPart {QPolygon({{0, 0}, {100, 40}}), {}, 0, 12, "R1"}};
+    b.parts[5] = {BoardPart {QPolygon({{0, 0}, {10, 10}}), {}, 0, 8, "C9"}};
+    b.shields = {QPolygon({{0, 0}, {50, 0}, {50, 50}})};
+    b.rectPads = {PadRecord {10, 10, 5, 5, 0, 0, 1, 0, 0, 0}};
+    BuiltBoard board(b);
+    const QList<PCBLayer *> labels = board.layers(11, 11, 83);
+    ASSERT_EQ(labels.size(), 2);
+    const int shields = board.layers(9, 8, 32).value(0)->listIndex;
+    const int pads = board.layers(1, 1, 80).value(0)->listIndex;
+    EXPECT_LT(board.layers(8, 7, 7).value(0)->listIndex, labels[0]->listIndex);
+    EXPECT_LT(labels[0]->listIndex, labels[1]->listIndex);
+    EXPECT_LT(labels[1]->listIndex, shields);
+    EXPECT_LT(shields, pads);
+    EXPECT_EQ(board.items(11, 11, 83).size(), 2);
+}
+
 TEST(BoardBuilder, NetGroupsJoinOnlyNetsTheBoardKnows)
 {
     BoardFileData b = baseBoard();

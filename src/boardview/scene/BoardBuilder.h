@@ -3,13 +3,18 @@
 #include "boardview/format/BoardFile.h"
 #include "boardview/items/OutLayerData.h"
 #include "boardview/scene/BoardLayout.h"
+#include "boardview/scene/BuildThreads.h"
 
 #include <QList>
 
+#include <array>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class DrawScene;
 class PartItem;
+class PartLabelItem;
 class PCBLayer;
 class TextPadItem;
 struct DrawingInfo;
@@ -29,7 +34,7 @@ public:
     // between two steps; the board's data must last until the last step has run.
     QList<std::function<void()>> steps(const BoardFileData &board);
     // The common end, also of a board whose file could not be opened: the middle-layer flags,
-    // the label layers and the first fit.
+    // the label layers and the first fit. The build threads are left to the caller to let go (endBuildThreads).
     void finish();
 
     static constexpr const char *SpecialModel = "IDS_TSL_Car_Model3(2021)AP_1525339-00-C_TYPE";
@@ -49,7 +54,11 @@ private:
     void readParts(const BoardFileData &board);
     // Whether a part of a section of the file has its name shown beside it.
     bool labelled(const PartItem &part, int section) const;
-    void addPartLabel(PartItem &part, int section, const QSizeF &size);
+    // The layer of the labels of a section's parts.
+    OutLayerData labelKey(int section) const;
+    void addPartLabel(PartItem &part, int section, PartLabelItem *label);
+    // Places the labels that readParts had made for its parts and adds them to their layers.
+    void addPartLabels();
     void readNetGroups();
     void readShields(const QList<QPolygon> &shields);
 
@@ -80,4 +89,26 @@ private:
     int m_drawingIndex;
     BoardLayout &m_layout;
     int m_partCounter = 0;
+    struct RecentLayer
+    {
+        OutLayerData key;
+        PCBLayer *layer = nullptr;
+    };
+    std::array<RecentLayer, 4> m_recentLayers;
+    size_t m_nextRecent = 0;
+    // The parts that have their names shown, and their labels, made meanwhile.
+    struct Named
+    {
+        PartItem *part;
+        int section;
+    };
+    std::vector<Named> m_named;
+    struct LabelNames
+    {
+        ~LabelNames();
+        std::vector<std::pair<QString, int>> texts; // with their font sizes
+        std::vector<PartLabelItem *> labels;
+    };
+    std::shared_ptr<LabelNames> m_labelNames;
+    BuildWork m_labelWork;
 };

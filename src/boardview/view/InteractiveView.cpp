@@ -7,6 +7,7 @@
 #include "boardview/pages/JoinPage.h"
 #include "boardview/scene/BoardBuilder.h"
 #include "boardview/scene/BoardQueries.h"
+#include "boardview/scene/BuildThreads.h"
 #include "boardview/scene/DataTaskForPCB.h"
 #include "boardview/scene/DrawScene.h"
 #include "boardview/scene/FaultNotes.h"
@@ -160,6 +161,7 @@ InteractiveView::~InteractiveView()
         delete m_readThread;
     }
     stopWorker();
+    releaseBuilt();
     qDebug() << "~InteractiveView";
     if (DrawingInfo *d = drawing()) {
         // The notes and every other item belong to the scene's layers, which go with the view.
@@ -302,12 +304,33 @@ void InteractiveView::noteFramePainted()
         return;
     m_framePainted = true;
     // After the frame has gone to the display, on the event loop's next turn.
+    if (m_releaseAfterFrame)
+        QTimer::singleShot(0, this, &InteractiveView::releaseBuilt);
     if (m_labelAfterFrame)
         QTimer::singleShot(0, this, &InteractiveView::startLabelling);
     // Once the event loop has handled what came meanwhile and would wait for more: the display has the frame and the
     // labelling has started before the window is made and written whole.
     if (m_gpuAfterFrame)
         new WhenIdle(this, GpuAfterFrameMs, [this] { useGpuViewport(); });
+}
+
+void InteractiveView::releaseAfterFrame(std::shared_ptr<const BoardRead> read)
+{
+    m_builtFrom = std::move(read);
+    if (m_framePainted) {
+        releaseBuilt();
+        return;
+    }
+    m_releaseAfterFrame = true;
+    QTimer::singleShot(ReleaseAfterBuildMs, this, &InteractiveView::releaseBuilt);
+}
+
+void InteractiveView::releaseBuilt()
+{
+    if (!std::exchange(m_releaseAfterFrame, false) && !m_builtFrom)
+        return;
+    m_builtFrom.reset();
+    endBuildThreads();
 }
 
 void InteractiveView::boardChanged()
@@ -450,7 +473,7 @@ void InteractiveView::endBuild(bool finished, bool built)
     finishRead(*m_builder, finished);
     m_builder.reset();
     m_buildSteps.clear();
-    m_buildData.reset();
+    releaseAfterFrame(std::move(m_buildData));
     m_building = false;
     if (built)
         locateWhenLoaded(m_partToLocate);
@@ -522,14 +545,17 @@ bool InteractiveView::readPcbForMacFileAfterText360(const QString &path)
     setUpdatesEnabled(false);
     BoardBuilder builder(*m_scene, *d, m_drawingIndex, m_layout);
     builder.start();
-    const BoardRead read = readBoardFile(path);
-    if (!acceptRead(read, path)) {
+    auto read = std::make_shared<const BoardRead>(readBoardFile(path));
+    if (!acceptRead(*read, path)) {
         // A file that is not there still gives an empty board with its label layers.
-        finishRead(builder, !read.opened);
+        finishRead(builder, !read->opened);
+        releaseAfterFrame({});
         return false;
     }
-    builder.build(read.data);
-    return finishRead(builder, true);
+    builder.build(read->data);
+    finishRead(builder, true);
+    releaseAfterFrame(std::move(read));
+    return true;
 }
 
 bool InteractiveView::readJmpp()

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 BoardFileData baseBoard(int version = 3)
@@ -224,6 +226,38 @@ TEST(BoardBuilder, LabelLayersStandWhereThePartsMadeThemAmongTheLayers)
     EXPECT_LT(labels[1]->listIndex, shields);
     EXPECT_LT(shields, pads);
     EXPECT_EQ(board.items(11, 11, 83).size(), 2);
+}
+
+TEST(BoardBuilder, ABuildLeftAfterItsFirstStepEndsWithoutItsLabelsAndTracks)
+{
+    // The labels and track items are made on build threads from the first step on and join their layers in later
+    // steps: a view closed between steps, whose file's data may go first, leaves them out.
+    auto b = std::make_unique<BoardFileData>(baseBoard());
+    for (int i = 0; i < 600; ++i)
+        b->parts[2].append(BoardPart {QPolygon({{i, 0}, {i + 10, 10}}), {}, 0, 8, QStringLiteral("R%1").arg(i)});
+    b->tracks = {TrackLayer {3, 4, 1, {QPolygon({{0, 0}, {100, 0}}), QPolygon({{0, 10}, {100, 10}})}}};
+    const int index = BuiltBoard::appendDrawing({}, {});
+    DrawScene scene;
+    BoardLayout layout;
+    {
+        BoardBuilder builder(scene, CKolFunction::nodeInfos[size_t(index)], index, layout);
+        builder.start();
+        builder.steps(*b).front()();
+        b.reset();
+    }
+    int labels = 0;
+    int tracks = 0;
+    for (PCBLayer *layer : scene.layers()) {
+        const OutLayerData &k = layer->key();
+        const int items = int(layer->items().items().size());
+        if (k.group == 11 && k.subGroup == 11)
+            labels += items;
+        if (k.group == 8 && k.subGroup == 7 && k.kind == 3)
+            tracks += items;
+    }
+    EXPECT_EQ(labels, 0);
+    EXPECT_EQ(tracks, 0);
+    EXPECT_EQ(CKolFunction::nodeInfos[size_t(index)].partItems.size(), 600);
 }
 
 TEST(BoardBuilder, NetGroupsJoinOnlyNetsTheBoardKnows)

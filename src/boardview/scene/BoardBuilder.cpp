@@ -39,7 +39,7 @@ void logJson(const QByteArray &text)
 }
 
 // The part names are measured on up to so many build threads beside the GUI thread, so many in a piece of the work.
-constexpr int LabelThreads = 2;
+constexpr int LabelThreads = 4;
 constexpr size_t LabelsPerPiece = 256;
 
 } // namespace
@@ -104,7 +104,10 @@ QList<std::function<void()>> BoardBuilder::steps(const BoardFileData &board)
         [this, b] {
             readHeader(*b);
             readBoardRect(b->boardRect);
+            // The part labels and the track items need only the layout so far: they are made meanwhile.
+            startLabels(*b);
             readOutlines(*b);
+            startTracks(b->tracks);
             for (const QPolygon &hole : b->holes) {
                 if (!hole.isEmpty())
                     layer(key(9, 10, 6, 0))->addItem(new PolygonItem(hole));
@@ -232,7 +235,6 @@ void BoardBuilder::readParts(const BoardFileData &board)
 {
     FunctionTrace trace(QStringLiteral("器件边框及名称"));
     static constexpr qint32 FrameSides[6] = {-10, -10, -10, 1, 2, 3};
-    auto names = std::make_shared<LabelNames>();
     for (int section = 0; section < 6; ++section) {
         OutLayerData frameKey = key(8, 7, 7, FrameSides[section]);
         frameKey.penWidth = 1;
@@ -246,10 +248,8 @@ void BoardBuilder::readParts(const BoardFileData &board)
             layer(frameKey)->addItem(part);
             m_drawing.partItems.append(part);
             m_drawing.partNames.append(record.name);
-            if (labelled(*part, section)) {
+            if (labelled(record.name, section))
                 m_named.push_back({part, section});
-                names->texts.emplace_back(record.name, record.fontSize);
-            }
         }
     }
     // The label layers are made here, in the order of the parts, as when the labels were made here.
@@ -257,8 +257,19 @@ void BoardBuilder::readParts(const BoardFileData &board)
         if (i == 0 || m_named[i].section != m_named[i - 1].section)
             layer(labelKey(m_named[i].section));
     }
-    // Measuring the names is most of the labels' cost: the labels are made on build threads while the pads and
-    // tracks are made here, and placed at the end.
+}
+
+void BoardBuilder::startLabels(const BoardFileData &board)
+{
+    auto names = std::make_shared<LabelNames>();
+    for (int section = 0; section < 6; ++section) {
+        for (const BoardPart &record : board.parts[size_t(section)]) {
+            if (labelled(record.name, section))
+                names->texts.emplace_back(record.name, record.fontSize);
+        }
+    }
+    // Measuring the names is most of the labels' cost: the labels are made on build threads while the parts, pads
+    // and tracks are built here, and placed at the end.
     const size_t count = names->texts.size();
     names->labels.resize(count);
     const int pieces = int((count + LabelsPerPiece - 1) / LabelsPerPiece);
@@ -281,19 +292,22 @@ BoardBuilder::LabelNames::~LabelNames()
 void BoardBuilder::addPartLabels()
 {
     m_labelWork.wait();
+    // The same parts, in the same order, as both took them from the file's sections.
+    if (!m_labelNames || m_labelNames->labels.size() != m_named.size())
+        return;
     for (size_t i = 0; i < m_named.size(); ++i)
         addPartLabel(*m_named[i].part, m_named[i].section, std::exchange(m_labelNames->labels[i], nullptr));
     m_named.clear();
     m_labelNames.reset();
 }
 
-bool BoardBuilder::labelled(const PartItem &part, int section) const
+bool BoardBuilder::labelled(const QString &partName, int section) const
 {
     if (section == 0)
         return false;
     if (section == 1) {
         const bool excluded = m_drawing.nameKey.contains(QLatin1String(")PCSAC_"))
-            && (part.partName == QLatin1String("X0347") || part.partName == QLatin1String("J18"));
+            && (partName == QLatin1String("X0347") || partName == QLatin1String("J18"));
         if (CKolFunction::getEdition() != CKolFunction::VehicleEdition || excluded)
             return false;
     }

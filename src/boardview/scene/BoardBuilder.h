@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class CopperLineItem;
 class DrawScene;
 class PartItem;
 class PartLabelItem;
@@ -53,11 +54,14 @@ private:
     void readOutlines(const BoardFileData &board);
     void readParts(const BoardFileData &board);
     // Whether a part of a section of the file has its name shown beside it.
-    bool labelled(const PartItem &part, int section) const;
+    bool labelled(const QString &partName, int section) const;
+    // Starts making the labels of the parts that have their names shown on build threads; addPartLabels places
+    // them.
+    void startLabels(const BoardFileData &board);
     // The layer of the labels of a section's parts.
     OutLayerData labelKey(int section) const;
     void addPartLabel(PartItem &part, int section, PartLabelItem *label);
-    // Places the labels that readParts had made for its parts and adds them to their layers.
+    // Places the labels made meanwhile for the parts that readParts made and adds them to their layers.
     void addPartLabels();
     void readNetGroups();
     void readShields(const QList<QPolygon> &shields);
@@ -75,6 +79,8 @@ private:
     void readRingSlots(const QList<PadRecord> &pads);
     void readPadAngleItems(const QList<AngledPad> &pads);
     void readAngledOvals(const QList<AngledOvalRecord> &pads);
+    // Starts making the track items on build threads; readTrackLayers adds them to their layers.
+    void startTracks(const QList<TrackLayer> &tracks);
     void readTrackLayers(const QList<TrackLayer> &tracks);
     void readFrontCopper(const QList<CopperAreas> &areas);
     void readBackCopper(const QList<CopperAreas> &areas);
@@ -111,4 +117,13 @@ private:
     };
     std::shared_ptr<LabelNames> m_labelNames;
     BuildWork m_labelWork;
+    // The track items made meanwhile, for each entry of the file's tracks, with the side they go to.
+    struct MadeTracks
+    {
+        ~MadeTracks();
+        QList<TrackLayer> tracks;
+        std::vector<std::vector<std::pair<bool, CopperLineItem *>>> made;
+    };
+    std::shared_ptr<MadeTracks> m_madeTracks;
+    BuildWork m_trackWork;
 };

@@ -120,6 +120,28 @@ TEST(BoardBuilder, TracksOfTheOuterLayerGoToTheSideTheyLieOn)
     }
 }
 
+TEST(BoardBuilder, TracksOfManyEntriesAreMadeOnceEachWhileTheFileSharesThem)
+{
+    // The entries are made on several threads at once from a list that the file's data shares: reading it must not
+    // copy it on each of them.
+    BoardFileData b = baseBoard();
+    for (int e = 0; e < 400; ++e) {
+        TrackLayer entry {3 + e % 4, 2 + e % 3, e % 5, {}};
+        for (int i = 0; i < 8; ++i)
+            entry.polylines.append(QPolygon({{e, i * 10}, {e + 100, i * 10}}));
+        b.tracks.append(entry);
+    }
+    for (int round = 0; round < 10; ++round) {
+        BuiltBoard board(b);
+        qsizetype tracks = 0;
+        for (qint32 kind = 3; kind < 8; ++kind) {
+            for (const QGraphicsItem *item : board.items(8, 7, kind))
+                tracks += static_cast<const CopperLineItem *>(item)->polylineCount();
+        }
+        ASSERT_EQ(tracks, 400 * 8);
+    }
+}
+
 TEST(BoardBuilder, CopperAndViaLayers)
 {
     BoardFileData b = baseBoard();

@@ -1,6 +1,7 @@
 #include "boardview/scene/BoardBuilder.h"
 
 #include "boardview/items/BoardItems.h"
+#include "boardview/items/BoardLook.h"
 #include "boardview/items/PCBLayer.h"
 #include "boardview/scene/BoardNames.h"
 #include "boardview/scene/BuildThreads.h"
@@ -264,8 +265,11 @@ void BoardBuilder::startLabels(const BoardFileData &board)
     auto names = std::make_shared<LabelNames>();
     for (int section = 0; section < 6; ++section) {
         for (const BoardPart &record : board.parts[size_t(section)]) {
-            if (labelled(record.name, section))
-                names->texts.emplace_back(record.name, record.fontSize);
+            if (!labelled(record.name, section))
+                continue;
+            names->texts.emplace_back(record.name, record.fontSize);
+            if (!names->fonts.contains(record.fontSize))
+                names->fonts.emplace(record.fontSize, BoardLook::tahoma(record.fontSize));
         }
     }
     // Measuring the names is most of the labels' cost: the labels are made on build threads while the parts, pads
@@ -277,7 +281,8 @@ void BoardBuilder::startLabels(const BoardFileData &board)
         const size_t to = std::min(count, size_t(piece + 1) * LabelsPerPiece);
         for (size_t i = size_t(piece) * LabelsPerPiece; i < to; ++i) {
             const auto &[text, fontSize] = names->texts[i];
-            names->labels[i] = new PartLabelItem(text, fontSize, PartLabelItem::sizeOf(text, fontSize));
+            names->labels[i]
+                = new PartLabelItem(text, names->fonts.at(fontSize), PartLabelItem::sizeOf(text, fontSize));
         }
     });
     m_labelNames = std::move(names);

@@ -5,10 +5,12 @@
 #include "boardview/scene/BoardLayout.h"
 #include "boardview/scene/BuildThreads.h"
 
+#include <QFont>
 #include <QList>
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -113,6 +115,7 @@ private:
     {
         ~LabelNames();
         std::vector<std::pair<QString, int>> texts; // with their font sizes
+        std::map<int, QFont> fonts; // the GUI thread's, for each font size
         std::vector<PartLabelItem *> labels;
     };
     std::shared_ptr<LabelNames> m_labelNames;

@@ -240,7 +240,8 @@ void BoardBuilder::startTracks(const QList<TrackLayer> &tracks)
     // The items of each entry are made on several threads at once while the parts and pads are built here; they
     // join their layers in readTrackLayers, in the order in which they were made.
     const auto make = [=](int e) {
-        const TrackLayer &entry = made->tracks[e];
+        // Read only: several threads read the list at once.
+        const TrackLayer &entry = made->tracks.at(e);
         std::vector<std::pair<bool, CopperLineItem *>> &into = made->made[size_t(e)];
         // The tracks of the outer layer go to the side they lie on.
         const bool sided = entry.layer == 12;

@@ -303,9 +303,10 @@ void InteractiveView::noteFramePainted()
     if (m_framePainted)
         return;
     m_framePainted = true;
-    // After the frame has gone to the display, on the event loop's next turn.
+    // What the build left goes once the event loop is idle after the frame, as nothing on the display waits for it.
     if (m_releaseAfterFrame)
-        QTimer::singleShot(0, this, &InteractiveView::releaseBuilt);
+        new WhenIdle(this, ReleaseWhenIdleMs, [this] { releaseBuilt(); });
+    // After the frame has gone to the display, on the event loop's next turn.
     if (m_labelAfterFrame)
         QTimer::singleShot(0, this, &InteractiveView::startLabelling);
     // Once the event loop has handled what came meanwhile and would wait for more: the display has the frame and the

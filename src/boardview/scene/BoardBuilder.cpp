@@ -58,19 +58,7 @@ OutLayerData BoardBuilder::key(qint32 group, qint32 subGroup, qint32 kind, qint3
 
 PCBLayer *BoardBuilder::layer(const OutLayerData &key)
 {
-    // The items of a section go to a few layers in turn: those last asked for are found without the scene's table.
-    PCBLayer *l = nullptr;
-    for (const RecentLayer &recent : m_recentLayers) {
-        if (recent.layer && recent.key.sameLayer(key)) {
-            l = recent.layer;
-            break;
-        }
-    }
-    if (!l) {
-        l = m_scene.getOrCreateLayer(key, m_drawingIndex, true);
-        m_recentLayers[m_nextRecent] = {key, l};
-        m_nextRecent = (m_nextRecent + 1) % m_recentLayers.size();
-    }
+    PCBLayer *l = m_scene.getOrCreateLayer(key, m_drawingIndex, true);
     l->setBoardRect(m_layout.layerRect);
     return l;
 }

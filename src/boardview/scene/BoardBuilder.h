@@ -8,7 +8,6 @@
 #include <QFont>
 #include <QList>
 
-#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -97,13 +96,6 @@ private:
     int m_drawingIndex;
     BoardLayout &m_layout;
     int m_partCounter = 0;
-    struct RecentLayer
-    {
-        OutLayerData key;
-        PCBLayer *layer = nullptr;
-    };
-    std::array<RecentLayer, 4> m_recentLayers;
-    size_t m_nextRecent = 0;
     // The parts that have their names shown, and their labels, made meanwhile.
     struct Named
     {

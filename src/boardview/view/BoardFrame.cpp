@@ -860,15 +860,11 @@ void BoardFrame::drawWhole(bool stepping)
     }
     paintRound(round);
     // The band images serve every run of layers of the picture. While the view is stepped or zoomed they serve the
-    // next pictures too, and go once it has rested a while: at rest the board holds no more than before. Otherwise
-    // they go on the event loop's next turn, once the picture is shown.
+    // next pictures too, and go once it has rested a while: at rest the board holds no more than before.
     if (stepping)
         m_bandsIdle.start();
     else if (!m_bandsIdle.isActive())
-        QTimer::singleShot(0, &m_view, [this] {
-            if (!m_bandsIdle.isActive())
-                m_bandImages.clear();
-        });
+        m_bandImages.clear();
 }
 
 void BoardFrame::paintScene(QPainter &painter, const QRect &rect, Pass pass, Round *round, const QImage *underneath)

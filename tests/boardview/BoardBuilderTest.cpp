@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 BoardFileData baseBoard(int version = 3)
@@ -118,6 +120,28 @@ TEST(BoardBuilder, TracksOfTheOuterLayerGoToTheSideTheyLieOn)
     }
 }
 
+TEST(BoardBuilder, TracksOfManyEntriesAreMadeOnceEachWhileTheFileSharesThem)
+{
+    // The entries are made on several threads at once from a list that the file's data shares: reading it must not
+    // copy it on each of them.
+    BoardFileData b = baseBoard();
+    for (int e = 0; e < 400; ++e) {
+        TrackLayer entry {3 + e % 4, 2 + e % 3, e % 5, {}};
+        for (int i = 0; i < 8; ++i)
+            entry.polylines.append(QPolygon({{e, i * 10}, {e + 100, i * 10}}));
+        b.tracks.append(entry);
+    }
+    for (int round = 0; round < 10; ++round) {
+        BuiltBoard board(b);
+        qsizetype tracks = 0;
+        for (qint32 kind = 3; kind < 8; ++kind) {
+            for (const QGraphicsItem *item : board.items(8, 7, kind))
+                tracks += static_cast<const CopperLineItem *>(item)->polylineCount();
+        }
+        ASSERT_EQ(tracks, 400 * 8);
+    }
+}
+
 TEST(BoardBuilder, CopperAndViaLayers)
 {
     BoardFileData b = baseBoard();
@@ -203,6 +227,59 @@ TEST(BoardBuilder, LabelsOfManyPartsAreMeasuredAsOneWouldBeAlone)
         EXPECT_EQ(part->label->size(), PartLabelItem::sizeOf(part->partName, part->fontSize))
             << part->partName.toStdString();
     }
+}
+
+TEST(BoardBuilder, LabelLayersStandWhereThePartsMadeThemAmongTheLayers)
+{
+    // The labels join their layers at the end of the build; their layers are made with the parts, before those
+    // of the shields and pads, as layers made alike paint in the order they were made.
+    BoardFileData b = baseBoard();
+    b.parts[2] = {BoardPart {QPolygon({{0, 0}, {100, 40}}), {}, 0, 12, "R1"}};
+    b.parts[5] = {BoardPart {QPolygon({{0, 0}, {10, 10}}), {}, 0, 8, "C9"}};
+    b.shields = {QPolygon({{0, 0}, {50, 0}, {50, 50}})};
+    b.rectPads = {PadRecord {10, 10, 5, 5, 0, 0, 1, 0, 0, 0}};
+    BuiltBoard board(b);
+    const QList<PCBLayer *> labels = board.layers(11, 11, 83);
+    ASSERT_EQ(labels.size(), 2);
+    const int shields = board.layers(9, 8, 32).value(0)->listIndex;
+    const int pads = board.layers(1, 1, 80).value(0)->listIndex;
+    EXPECT_LT(board.layers(8, 7, 7).value(0)->listIndex, labels[0]->listIndex);
+    EXPECT_LT(labels[0]->listIndex, labels[1]->listIndex);
+    EXPECT_LT(labels[1]->listIndex, shields);
+    EXPECT_LT(shields, pads);
+    EXPECT_EQ(board.items(11, 11, 83).size(), 2);
+}
+
+TEST(BoardBuilder, ABuildLeftAfterItsFirstStepEndsWithoutItsLabelsAndTracks)
+{
+    // The labels and track items are made on build threads from the first step on and join their layers in later
+    // steps: a view closed between steps, whose file's data may go first, leaves them out.
+    auto b = std::make_unique<BoardFileData>(baseBoard());
+    for (int i = 0; i < 600; ++i)
+        b->parts[2].append(BoardPart {QPolygon({{i, 0}, {i + 10, 10}}), {}, 0, 8, QStringLiteral("R%1").arg(i)});
+    b->tracks = {TrackLayer {3, 4, 1, {QPolygon({{0, 0}, {100, 0}}), QPolygon({{0, 10}, {100, 10}})}}};
+    const int index = BuiltBoard::appendDrawing({}, {});
+    DrawScene scene;
+    BoardLayout layout;
+    {
+        BoardBuilder builder(scene, CKolFunction::nodeInfos[size_t(index)], index, layout);
+        builder.start();
+        builder.steps(*b).front()();
+        b.reset();
+    }
+    int labels = 0;
+    int tracks = 0;
+    for (PCBLayer *layer : scene.layers()) {
+        const OutLayerData &k = layer->key();
+        const int items = int(layer->items().items().size());
+        if (k.group == 11 && k.subGroup == 11)
+            labels += items;
+        if (k.group == 8 && k.subGroup == 7 && k.kind == 3)
+            tracks += items;
+    }
+    EXPECT_EQ(labels, 0);
+    EXPECT_EQ(tracks, 0);
+    EXPECT_EQ(CKolFunction::nodeInfos[size_t(index)].partItems.size(), 600);
 }
 
 TEST(BoardBuilder, NetGroupsJoinOnlyNetsTheBoardKnows)

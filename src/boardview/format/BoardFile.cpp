@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QtEndian>
 
 #include <algorithm>
 #include <limits>
@@ -78,8 +79,12 @@ QPolygon readPolygon(ByteReader &in)
 {
     const qint32 n = sectionCount(in, PointSize);
     QPolygon polygon(n);
-    for (QPoint &point : polygon)
-        point = in.point();
+    // The count was checked against the bytes left: the points are taken in one piece.
+    const char *at = in.view(qsizetype(n) * PointSize).data();
+    for (QPoint &point : polygon) {
+        point = QPoint(qFromLittleEndian<qint32>(at), qFromLittleEndian<qint32>(at + IntSize));
+        at += PointSize;
+    }
     return polygon;
 }
 
@@ -106,9 +111,15 @@ QString readString(ByteReader &in, qsizetype limit)
 PadRecord readPad(ByteReader &in)
 {
     PadRecord p;
+    const QByteArrayView record = in.view(PadSize);
+    if (record.size() != PadSize)
+        return p;
+    const char *at = record.data();
     for (qint32 *field : {&p.x, &p.y, &p.width, &p.height, &p.pinIndex, &p.partIndex, &p.netIndex, &p.nameSize,
-             &p.valueSize, &p.netSize})
-        *field = in.i32le();
+             &p.valueSize, &p.netSize}) {
+        *field = qFromLittleEndian<qint32>(at);
+        at += IntSize;
+    }
     if (!representable(p.x, p.y, p.width, p.height))
         in.fail();
     return p;

@@ -192,11 +192,11 @@ void PolygonItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
 }
 
 PartLabelItem::PartLabelItem(const QString &text, int pointSize)
-    : PartLabelItem(text, pointSize, sizeOf(text, pointSize))
+    : PartLabelItem(text, BoardLook::tahoma(pointSize), sizeOf(text, pointSize))
 { }
 
-PartLabelItem::PartLabelItem(const QString &text, int pointSize, const QSizeF &size)
-    : m_text(text), m_font(BoardLook::tahoma(pointSize)), m_shaped(text), m_size(size)
+PartLabelItem::PartLabelItem(const QString &text, const QFont &font, const QSizeF &size)
+    : m_text(text), m_font(font), m_shaped(text), m_size(size)
 {
     m_shaped.setTextFormat(Qt::PlainText);
     m_shaped.setPerformanceHint(QStaticText::AggressiveCaching);

@@ -199,8 +199,9 @@ public:
     static constexpr int Margin = 4;
 
     PartLabelItem(const QString &text, int pointSize);
-    // With its size measured before, as sizeOf measures it.
-    PartLabelItem(const QString &text, int pointSize, const QSizeF &size);
+    // With its font as BoardLook::tahoma gives it for the point size and its size measured before, as sizeOf
+    // measures it: a thread that makes labels for the GUI thread is given the GUI thread's font.
+    PartLabelItem(const QString &text, const QFont &font, const QSizeF &size);
     // The size of a label of that text before turning; on any thread.
     static QSizeF sizeOf(const QString &text, int pointSize);
     int type() const override { return QGraphicsSimpleTextItem::Type; }

@@ -1,6 +1,7 @@
 #include "boardview/scene/BoardBuilder.h"
 
 #include "boardview/items/BoardItems.h"
+#include "boardview/items/BoardLook.h"
 #include "boardview/items/PCBLayer.h"
 #include "boardview/scene/BoardNames.h"
 #include "boardview/scene/BuildThreads.h"
@@ -38,9 +39,9 @@ void logJson(const QByteArray &text)
         CKolFunction::sendErrorLog(QString::fromUtf8(document.toJson(QJsonDocument::Indented)));
 }
 
-// The part names are measured on up to so many threads, each given at least so many.
+// The part names are measured on up to so many build threads beside the GUI thread, so many in a piece of the work.
 constexpr int LabelThreads = 4;
-constexpr size_t LabelsPerThread = 500;
+constexpr size_t LabelsPerPiece = 256;
 
 } // namespace
 
@@ -92,7 +93,10 @@ QList<std::function<void()>> BoardBuilder::steps(const BoardFileData &board)
         [this, b] {
             readHeader(*b);
             readBoardRect(b->boardRect);
+            // The part labels and the track items need only the layout so far: they are made meanwhile.
+            startLabels(*b);
             readOutlines(*b);
+            startTracks(b->tracks);
             for (const QPolygon &hole : b->holes) {
                 if (!hole.isEmpty())
                     layer(key(9, 10, 6, 0))->addItem(new PolygonItem(hole));
@@ -131,6 +135,7 @@ QList<std::function<void()>> BoardBuilder::steps(const BoardFileData &board)
             readSilkscreenSegments(b->singlePinMarks);
             readSilkscreenSegments(b->singlePinMarks2);
             readSilkscreenLines(b->extraTracks);
+            addPartLabels();
         },
     };
 }
@@ -219,7 +224,6 @@ void BoardBuilder::readParts(const BoardFileData &board)
 {
     FunctionTrace trace(QStringLiteral("器件边框及名称"));
     static constexpr qint32 FrameSides[6] = {-10, -10, -10, 1, 2, 3};
-    std::vector<std::pair<PartItem *, int>> named;
     for (int section = 0; section < 6; ++section) {
         OutLayerData frameKey = key(8, 7, 7, FrameSides[section]);
         frameKey.penWidth = 1;
@@ -233,42 +237,86 @@ void BoardBuilder::readParts(const BoardFileData &board)
             layer(frameKey)->addItem(part);
             m_drawing.partItems.append(part);
             m_drawing.partNames.append(record.name);
-            if (labelled(*part, section))
-                named.emplace_back(part, section);
+            if (labelled(record.name, section))
+                m_named.push_back({part, section});
         }
     }
-    // Measuring the names is most of the labels' cost: it is shared among threads.
-    std::vector<QSizeF> sizes(named.size());
-    const int chunks = int(std::clamp<size_t>(named.size() / LabelsPerThread, 1, size_t(LabelThreads)));
-    onBuildThreads(chunks, [&named, &sizes, chunks](int chunk) {
-        const size_t from = named.size() * size_t(chunk) / size_t(chunks);
-        const size_t to = named.size() * size_t(chunk + 1) / size_t(chunks);
-        for (size_t i = from; i < to; ++i)
-            sizes[i] = PartLabelItem::sizeOf(named[i].first->partName, named[i].first->fontSize);
-    });
-    for (size_t i = 0; i < named.size(); ++i)
-        addPartLabel(*named[i].first, named[i].second, sizes[i]);
+    // The label layers are made here, in the order of the parts, as when the labels were made here.
+    for (size_t i = 0; i < m_named.size(); ++i) {
+        if (i == 0 || m_named[i].section != m_named[i - 1].section)
+            layer(labelKey(m_named[i].section));
+    }
 }
 
-bool BoardBuilder::labelled(const PartItem &part, int section) const
+void BoardBuilder::startLabels(const BoardFileData &board)
+{
+    auto names = std::make_shared<LabelNames>();
+    for (int section = 0; section < 6; ++section) {
+        for (const BoardPart &record : board.parts[size_t(section)]) {
+            if (!labelled(record.name, section))
+                continue;
+            names->texts.emplace_back(record.name, record.fontSize);
+            if (!names->fonts.contains(record.fontSize))
+                names->fonts.emplace(record.fontSize, BoardLook::tahoma(record.fontSize));
+        }
+    }
+    // Measuring the names is most of the labels' cost: the labels are made on build threads while the parts, pads
+    // and tracks are built here, and placed at the end.
+    const size_t count = names->texts.size();
+    names->labels.resize(count);
+    const int pieces = int((count + LabelsPerPiece - 1) / LabelsPerPiece);
+    m_labelWork = BuildWork(pieces, LabelThreads, [names, count](int piece) {
+        const size_t to = std::min(count, size_t(piece + 1) * LabelsPerPiece);
+        for (size_t i = size_t(piece) * LabelsPerPiece; i < to; ++i) {
+            const auto &[text, fontSize] = names->texts[i];
+            names->labels[i]
+                = new PartLabelItem(text, names->fonts.at(fontSize), PartLabelItem::sizeOf(text, fontSize));
+        }
+    });
+    m_labelNames = std::move(names);
+}
+
+BoardBuilder::LabelNames::~LabelNames()
+{
+    // Those of a build that ended before its labels were added.
+    qDeleteAll(labels);
+}
+
+void BoardBuilder::addPartLabels()
+{
+    m_labelWork.wait();
+    // The same parts, in the same order, as both took them from the file's sections.
+    if (!m_labelNames || m_labelNames->labels.size() != m_named.size())
+        return;
+    for (size_t i = 0; i < m_named.size(); ++i)
+        addPartLabel(*m_named[i].part, m_named[i].section, std::exchange(m_labelNames->labels[i], nullptr));
+    m_named.clear();
+    m_labelNames.reset();
+}
+
+bool BoardBuilder::labelled(const QString &partName, int section) const
 {
     if (section == 0)
         return false;
     if (section == 1) {
         const bool excluded = m_drawing.nameKey.contains(QLatin1String(")PCSAC_"))
-            && (part.partName == QLatin1String("X0347") || part.partName == QLatin1String("J18"));
+            && (partName == QLatin1String("X0347") || partName == QLatin1String("J18"));
         if (CKolFunction::getEdition() != CKolFunction::VehicleEdition || excluded)
             return false;
     }
     return true;
 }
 
-void BoardBuilder::addPartLabel(PartItem &part, int section, const QSizeF &size)
+OutLayerData BoardBuilder::labelKey(int section) const
 {
     qint32 side = section <= 2 ? -10 : section - 2;
     if (m_drawing.nameKey == QLatin1String(ShiftedLabels) && (section == 2 || section == 3))
         side = section - 1;
-    auto *label = new PartLabelItem(part.partName, part.fontSize, size);
+    return key(11, 11, 83, side);
+}
+
+void BoardBuilder::addPartLabel(PartItem &part, int section, PartLabelItem *label)
+{
     label->setPart(&part);
     part.label = label;
     if (section != 5)
@@ -282,7 +330,7 @@ void BoardBuilder::addPartLabel(PartItem &part, int section, const QSizeF &size)
         label->place(QPointF(c.x() - h / 2, c.y() + w / 2), part.rotation);
     else
         label->place(QPointF(c.x() - w / 2, c.y() - h / 2), 0);
-    layer(key(11, 11, 83, side))->addItem(label);
+    layer(labelKey(section))->addItem(label);
 }
 
 void BoardBuilder::readNetGroups()
@@ -360,7 +408,7 @@ void BoardBuilder::finish()
     labels(m_drawing.valueLayersB, 15, 89, 4);
     labels(m_drawing.netNameLayers, 12, 81, 6);
 
-    m_scene.commitLayers();
+    m_scene.commitLayers(false);
     m_layout.lastScale = -100;
     m_layout.centre = m_layout.boardRect.center();
 }

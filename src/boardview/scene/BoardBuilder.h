@@ -3,13 +3,20 @@
 #include "boardview/format/BoardFile.h"
 #include "boardview/items/OutLayerData.h"
 #include "boardview/scene/BoardLayout.h"
+#include "boardview/scene/BuildThreads.h"
 
+#include <QFont>
 #include <QList>
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <vector>
 
+class CopperLineItem;
 class DrawScene;
 class PartItem;
+class PartLabelItem;
 class PCBLayer;
 class TextPadItem;
 struct DrawingInfo;
@@ -29,7 +36,7 @@ public:
     // between two steps; the board's data must last until the last step has run.
     QList<std::function<void()>> steps(const BoardFileData &board);
     // The common end, also of a board whose file could not be opened: the middle-layer flags,
-    // the label layers and the first fit.
+    // the label layers and the first fit. The build threads are left to the caller to let go (endBuildThreads).
     void finish();
 
     static constexpr const char *SpecialModel = "IDS_TSL_Car_Model3(2021)AP_1525339-00-C_TYPE";
@@ -48,8 +55,15 @@ private:
     void readOutlines(const BoardFileData &board);
     void readParts(const BoardFileData &board);
     // Whether a part of a section of the file has its name shown beside it.
-    bool labelled(const PartItem &part, int section) const;
-    void addPartLabel(PartItem &part, int section, const QSizeF &size);
+    bool labelled(const QString &partName, int section) const;
+    // Starts making the labels of the parts that have their names shown on build threads; addPartLabels places
+    // them.
+    void startLabels(const BoardFileData &board);
+    // The layer of the labels of a section's parts.
+    OutLayerData labelKey(int section) const;
+    void addPartLabel(PartItem &part, int section, PartLabelItem *label);
+    // Places the labels made meanwhile for the parts that readParts made and adds them to their layers.
+    void addPartLabels();
     void readNetGroups();
     void readShields(const QList<QPolygon> &shields);
 
@@ -66,6 +80,8 @@ private:
     void readRingSlots(const QList<PadRecord> &pads);
     void readPadAngleItems(const QList<AngledPad> &pads);
     void readAngledOvals(const QList<AngledOvalRecord> &pads);
+    // Starts making the track items on build threads; readTrackLayers adds them to their layers.
+    void startTracks(const QList<TrackLayer> &tracks);
     void readTrackLayers(const QList<TrackLayer> &tracks);
     void readFrontCopper(const QList<CopperAreas> &areas);
     void readBackCopper(const QList<CopperAreas> &areas);
@@ -80,4 +96,29 @@ private:
     int m_drawingIndex;
     BoardLayout &m_layout;
     int m_partCounter = 0;
+    // The parts that have their names shown, and their labels, made meanwhile.
+    struct Named
+    {
+        PartItem *part;
+        int section;
+    };
+    std::vector<Named> m_named;
+    struct LabelNames
+    {
+        ~LabelNames();
+        std::vector<std::pair<QString, int>> texts; // with their font sizes
+        std::map<int, QFont> fonts; // the GUI thread's, for each font size
+        std::vector<PartLabelItem *> labels;
+    };
+    std::shared_ptr<LabelNames> m_labelNames;
+    BuildWork m_labelWork;
+    // The track items made meanwhile, for each entry of the file's tracks, with the side they go to.
+    struct MadeTracks
+    {
+        ~MadeTracks();
+        QList<TrackLayer> tracks;
+        std::vector<std::vector<std::pair<bool, CopperLineItem *>>> made;
+    };
+    std::shared_ptr<MadeTracks> m_madeTracks;
+    BuildWork m_trackWork;
 };

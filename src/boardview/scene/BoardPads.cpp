@@ -14,6 +14,8 @@ enum : int { NormalPad = 80, GroundPad = 79, OtherPad = 78 };
 
 // The tracks of an item lie within a square of the board's longer side divided by so many parts.
 constexpr double TrackItemParts = 4;
+// The track items are made on up to so many build threads, beside those that make the part labels.
+constexpr int TrackThreads = 10;
 
 // Two special drawings whose copper areas nest: an area inside another of its type is drawn above it.
 struct NestedCopper
@@ -214,19 +216,100 @@ void BoardBuilder::readAngledOvals(const QList<AngledOvalRecord> &pads)
 
 int BoardBuilder::shapesPerItem = 32;
 
-void BoardBuilder::readTrackLayers(const QList<TrackLayer> &tracks)
+BoardBuilder::MadeTracks::~MadeTracks()
 {
-    FunctionTrace trace(QStringLiteral("中间层走线"));
+    // Those of a build that ended before its tracks joined their layers.
+    for (const auto &entry : made) {
+        for (const auto &[onSideB, track] : entry)
+            delete track;
+    }
+}
+
+void BoardBuilder::startTracks(const QList<TrackLayer> &tracks)
+{
     const QPointF boardCentre = m_layout.boardRect.center();
     // An item's tracks lie within a small part of the board, so that a frame draws few of them outside its view.
     const int itemSide = int(std::max(m_layout.boardRect.width(), m_layout.boardRect.height()) / TrackItemParts);
-    // The layers are found or made here, in the order of the file; the items of each entry are made on several
-    // threads at once, and join their layers here in the order in which they were made.
+    const SideLayout mode = m_layout.mode;
+    const QRectF sideARect = m_layout.sideARect;
+    const int drawingIndex = m_drawingIndex;
+    const int perItem = shapesPerItem;
+    auto made = std::make_shared<MadeTracks>();
+    made->tracks = tracks;
+    made->made.resize(size_t(tracks.size()));
+    // The items of each entry are made on several threads at once while the parts and pads are built here; they
+    // join their layers in readTrackLayers, in the order in which they were made.
+    const auto make = [=](int e) {
+        // Read only: several threads read the list at once.
+        const TrackLayer &entry = made->tracks.at(e);
+        std::vector<std::pair<bool, CopperLineItem *>> &into = made->made[size_t(e)];
+        // The tracks of the outer layer go to the side they lie on.
+        const bool sided = entry.layer == 12;
+        // Tracks that follow one another on a layer share an item while they lie close together. An item is made
+        // once all its tracks are known, with room for just their points.
+        struct Open
+        {
+            bool onSideB = false;
+            std::vector<const QPolygon *> polylines;
+            qsizetype points = 0;
+            QRect bounds;
+        };
+        Open openOwn;
+        Open openSideB;
+        openSideB.onSideB = true;
+        const auto close = [&](Open &open) {
+            if (open.polylines.empty())
+                return;
+            auto *track = new CopperLineItem(*open.polylines.front(), entry.width);
+            track->reserve(open.points, qsizetype(open.polylines.size()));
+            for (size_t i = 1; i < open.polylines.size(); ++i)
+                track->addPolyline(*open.polylines[i]);
+            track->drawingIndex = drawingIndex;
+            into.emplace_back(open.onSideB, track);
+            open.polylines.clear();
+            open.points = 0;
+        };
+        const auto addTrack = [&](Open &open, const QPolygon &polyline) {
+            const QRect bounds = polyline.boundingRect();
+            const QRect together = open.polylines.empty() ? bounds : open.bounds.united(bounds);
+            if (open.polylines.empty()
+                || (open.polylines.size() < size_t(perItem) && together.width() <= itemSide
+                    && together.height() <= itemSide)) {
+                open.polylines.push_back(&polyline);
+                open.points += polyline.size();
+                open.bounds = together;
+                return;
+            }
+            close(open);
+            open.polylines.push_back(&polyline);
+            open.points = polyline.size();
+            open.bounds = bounds;
+        };
+        for (const QPolygon &polyline : entry.polylines) {
+            bool onB = false;
+            if (sided) {
+                const QPoint c = polygonCentre(polyline);
+                onB = (mode == SideLayout::AB && c.x() > boardCentre.x())
+                    || (mode == SideLayout::UpDown && c.y() > boardCentre.y())
+                    || (mode == SideLayout::Open && !(c.x() >= sideARect.left() && c.x() <= sideARect.right()));
+            }
+            addTrack(onB ? openSideB : openOwn, polyline);
+        }
+        close(openOwn);
+        close(openSideB);
+    };
+    m_trackWork = BuildWork(int(tracks.size()), TrackThreads, make);
+    m_madeTracks = std::move(made);
+}
+
+void BoardBuilder::readTrackLayers(const QList<TrackLayer> &tracks)
+{
+    FunctionTrace trace(QStringLiteral("中间层走线"));
+    // The layers are found or made here, in the order of the file.
     struct Entry
     {
         PCBLayer *own = nullptr;
         PCBLayer *sideB = nullptr;
-        std::vector<std::pair<PCBLayer *, CopperLineItem *>> made;
     };
     std::vector<Entry> entries(size_t(tracks.size()));
     for (qsizetype e = 0; e < tracks.size(); ++e) {
@@ -242,72 +325,14 @@ void BoardBuilder::readTrackLayers(const QList<TrackLayer> &tracks)
             m_layout.markLayer(13);
         }
     }
-    const auto make = [&](int e) {
-        const TrackLayer &entry = tracks[e];
-        Entry &made = entries[size_t(e)];
-        PCBLayer *const own = made.own;
-        PCBLayer *const sideB = made.sideB;
-        // Tracks that follow one another on a layer share an item while they lie close together. An item is made
-        // once all its tracks are known, with room for just their points.
-        struct Open
-        {
-            PCBLayer *target = nullptr;
-            std::vector<const QPolygon *> polylines;
-            qsizetype points = 0;
-            QRect bounds;
-        };
-        Open openOwn;
-        openOwn.target = own;
-        Open openSideB;
-        openSideB.target = sideB;
-        const auto close = [&](Open &open) {
-            if (open.polylines.empty())
-                return;
-            auto *track = new CopperLineItem(*open.polylines.front(), entry.width);
-            track->reserve(open.points, qsizetype(open.polylines.size()));
-            for (size_t i = 1; i < open.polylines.size(); ++i)
-                track->addPolyline(*open.polylines[i]);
-            track->drawingIndex = m_drawingIndex;
-            made.made.emplace_back(open.target, track);
-            open.polylines.clear();
-            open.points = 0;
-        };
-        const auto addTrack = [&](Open &open, const QPolygon &polyline) {
-            const QRect bounds = polyline.boundingRect();
-            const QRect together = open.polylines.empty() ? bounds : open.bounds.united(bounds);
-            if (open.polylines.empty()
-                || (open.polylines.size() < size_t(shapesPerItem) && together.width() <= itemSide
-                    && together.height() <= itemSide)) {
-                open.polylines.push_back(&polyline);
-                open.points += polyline.size();
-                open.bounds = together;
-                return;
-            }
-            close(open);
-            open.polylines.push_back(&polyline);
-            open.points = polyline.size();
-            open.bounds = bounds;
-        };
-        for (const QPolygon &polyline : entry.polylines) {
-            PCBLayer *target = own;
-            if (sideB) {
-                const QPoint c = polygonCentre(polyline);
-                const bool onB = (m_layout.mode == SideLayout::AB && c.x() > boardCentre.x())
-                    || (m_layout.mode == SideLayout::UpDown && c.y() > boardCentre.y())
-                    || (m_layout.mode == SideLayout::Open
-                        && !(c.x() >= m_layout.sideARect.left() && c.x() <= m_layout.sideARect.right()));
-                target = onB ? sideB : own;
-            }
-            addTrack(target == own ? openOwn : openSideB, polyline);
-        }
-        close(openOwn);
-        close(openSideB);
-    };
-    onBuildThreads(int(tracks.size()), make);
-    for (const Entry &entry : entries) {
-        for (const auto &[target, track] : entry.made)
-            target->addItem(track);
+    if (!m_madeTracks)
+        startTracks(tracks);
+    m_trackWork.wait();
+    for (size_t e = 0; e < entries.size(); ++e) {
+        for (auto &[onSideB, track] : m_madeTracks->made[e])
+            (onSideB ? entries[e].sideB : entries[e].own)->addItem(std::exchange(track, nullptr));
     }
+    m_madeTracks.reset();
 }
 
 void BoardBuilder::readFrontCopper(const QList<CopperAreas> &areas)

@@ -71,12 +71,13 @@ PCBLayer *DrawScene::getOrCreateLayer(const OutLayerData &key, int drawingIndex,
     return createLayer(key, drawingIndex, addToScene);
 }
 
-void DrawScene::commitLayers()
+void DrawScene::commitLayers(bool letThreadsGo)
 {
     // The layers' items are indexed on several threads at once, each layer on one; the layers then take their
     // bounds here.
     onBuildThreads(int(m_layers.size()), [this](int i) { m_layers[i]->items().bounds(); });
-    endBuildThreads();
+    if (letThreadsGo)
+        endBuildThreads();
     for (PCBLayer *layer : std::as_const(m_layers))
         layer->commitBounds();
     delete m_lookups;

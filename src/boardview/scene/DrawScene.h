@@ -35,8 +35,9 @@ public:
     // Always a new layer.
     PCBLayer *createLayer(const OutLayerData &key, int drawingIndex, bool addToScene);
     const QList<PCBLayer *> &layers() const { return m_layers; }
-    // After items were added or moved: the layers report their bounds and the look-ups are taken again.
-    void commitLayers();
+    // After items were added or moved: the layers report their bounds and the look-ups are taken again. The build
+    // threads that indexed them are let go, unless the caller lets them go later (endBuildThreads).
+    void commitLayers(bool letThreadsGo = true);
 
     // Shows or hides the layers of the kinds; via and via-name layers also match their layer number.
     void setLayersShown(const QList<int> &kinds, bool shown);

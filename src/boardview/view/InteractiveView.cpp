@@ -7,6 +7,7 @@
 #include "boardview/pages/JoinPage.h"
 #include "boardview/scene/BoardBuilder.h"
 #include "boardview/scene/BoardQueries.h"
+#include "boardview/scene/BuildThreads.h"
 #include "boardview/scene/DataTaskForPCB.h"
 #include "boardview/scene/DrawScene.h"
 #include "boardview/scene/FaultNotes.h"
@@ -160,6 +161,7 @@ InteractiveView::~InteractiveView()
         delete m_readThread;
     }
     stopWorker();
+    releaseBuilt();
     qDebug() << "~InteractiveView";
     if (DrawingInfo *d = drawing()) {
         // The notes and every other item belong to the scene's layers, which go with the view.
@@ -301,6 +303,9 @@ void InteractiveView::noteFramePainted()
     if (m_framePainted)
         return;
     m_framePainted = true;
+    // What the build left goes once the event loop is idle after the frame, as nothing on the display waits for it.
+    if (m_releaseAfterFrame)
+        new WhenIdle(this, ReleaseWhenIdleMs, [this] { releaseBuilt(); });
     // After the frame has gone to the display, on the event loop's next turn.
     if (m_labelAfterFrame)
         QTimer::singleShot(0, this, &InteractiveView::startLabelling);
@@ -308,6 +313,25 @@ void InteractiveView::noteFramePainted()
     // labelling has started before the window is made and written whole.
     if (m_gpuAfterFrame)
         new WhenIdle(this, GpuAfterFrameMs, [this] { useGpuViewport(); });
+}
+
+void InteractiveView::releaseAfterFrame(std::shared_ptr<const BoardRead> read)
+{
+    m_builtFrom = std::move(read);
+    if (m_framePainted) {
+        releaseBuilt();
+        return;
+    }
+    m_releaseAfterFrame = true;
+    QTimer::singleShot(ReleaseAfterBuildMs, this, &InteractiveView::releaseBuilt);
+}
+
+void InteractiveView::releaseBuilt()
+{
+    if (!std::exchange(m_releaseAfterFrame, false) && !m_builtFrom)
+        return;
+    m_builtFrom.reset();
+    endBuildThreads();
 }
 
 void InteractiveView::boardChanged()
@@ -450,7 +474,7 @@ void InteractiveView::endBuild(bool finished, bool built)
     finishRead(*m_builder, finished);
     m_builder.reset();
     m_buildSteps.clear();
-    m_buildData.reset();
+    releaseAfterFrame(std::move(m_buildData));
     m_building = false;
     if (built)
         locateWhenLoaded(m_partToLocate);
@@ -522,14 +546,17 @@ bool InteractiveView::readPcbForMacFileAfterText360(const QString &path)
     setUpdatesEnabled(false);
     BoardBuilder builder(*m_scene, *d, m_drawingIndex, m_layout);
     builder.start();
-    const BoardRead read = readBoardFile(path);
-    if (!acceptRead(read, path)) {
+    auto read = std::make_shared<const BoardRead>(readBoardFile(path));
+    if (!acceptRead(*read, path)) {
         // A file that is not there still gives an empty board with its label layers.
-        finishRead(builder, !read.opened);
+        finishRead(builder, !read->opened);
+        releaseAfterFrame({});
         return false;
     }
-    builder.build(read.data);
-    return finishRead(builder, true);
+    builder.build(read->data);
+    finishRead(builder, true);
+    releaseAfterFrame(std::move(read));
+    return true;
 }
 
 bool InteractiveView::readJmpp()

@@ -258,6 +258,15 @@ private:
     bool m_labellingStarted = false;
     void startLabelling();
     void noteFramePainted();
+    // What building a board leaves to let go, its file's data and the build threads, goes once the event loop is
+    // idle after the first frame, which need not wait for it, or so long after the frame or the build at the latest;
+    // at once where the view has painted before.
+    static constexpr int ReleaseWhenIdleMs = 100;
+    static constexpr int ReleaseAfterBuildMs = 2000;
+    std::shared_ptr<const BoardRead> m_builtFrom;
+    bool m_releaseAfterFrame = false;
+    void releaseAfterFrame(std::shared_ptr<const BoardRead> read);
+    void releaseBuilt();
     QThread *m_readThread = nullptr;
     std::shared_ptr<BoardRead> m_buildData;
     std::unique_ptr<BoardBuilder> m_builder;

@@ -128,7 +128,7 @@ FBListWidgetItem::FBListWidgetItem(QWidget *parent) : QWidget(parent)
     auto *logo = new QLabel(who);
     logo->setObjectName(QStringLiteral("logoLabel"));
     logo->setFixedSize(18, 17);
-    logo->setPixmap(QPixmap(QStringLiteral(":/imgs/body_widget/fb_icon.png")));
+    logo->setPixmap(QPixmap(themedPicture(QStringLiteral(":/imgs/body_widget/fb_icon%1.png"))));
     m_name = plainLabel(who, "nicknameLabel");
     m_title = plainLabel(who, "titleLabel");
     m_title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

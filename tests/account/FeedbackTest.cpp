@@ -342,6 +342,28 @@ TEST_F(FeedbackTest, AReportsTextsReadInBothThemes)
     g_darkTheme = true;
 }
 
+// The mark before each report reads on its bar in both themes: most of what it draws, not only its core.
+TEST_F(FeedbackTest, AReportsMarkReadsOnItsBarInBothThemes)
+{
+    for (const bool dark : {true, false}) {
+        g_darkTheme = dark;
+        FBListWidgetItem item;
+        item.setContent(QStringLiteral("138****8000"), QStringLiteral("图纸有误"), 0,
+            QStringLiteral("2024-05-06 10:00"), QString(), false);
+        item.resize(900, 60);
+        auto *mark = item.findChild<QLabel *>(QStringLiteral("logoLabel"));
+        ASSERT_TRUE(mark);
+        const QColor bar(dark ? "#3b3b41" : "#CECECE");
+        // The whole item first, so that its layout has placed the mark.
+        const QImage whole = item.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = whole.copy(QRect(mark->mapTo(&item, QPoint()), mark->size()));
+        const MarkReading reading = markReading(shown, shown.rect(), [bar](int) { return bar; });
+        EXPECT_TRUE(reading.reads()) << (dark ? "dark" : "light") << ": " << reading.reading << " of " << reading.drawn
+                                     << " pixels at 4.5";
+    }
+    g_darkTheme = true;
+}
+
 TEST_F(FeedbackTest, AccountNamesAreMasked)
 {
     const struct

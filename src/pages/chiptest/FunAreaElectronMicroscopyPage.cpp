@@ -6,6 +6,7 @@
 #include "pages/common/ButtonWidth.h"
 #include "pages/common/WholeTexts.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/dialogs/MicroscopySettingDialog.h"
 #include "widgets/dialogs/MsgBox.h"
@@ -94,28 +95,26 @@ void FunAreaElectronMicroscopyPage::buildForm()
     row->addWidget(m_connectBtn);
     row->addWidget(FormParts::button(buttons, "helpBtn", tr("使用帮助")));
     row->addStretch();
-    // The dark theme takes the light drawings.
+    // The dark theme takes the light drawings; pressed, each theme its own accent.
     struct IconButton
     {
-        const char *name, *plain, *light, *pressed;
+        const char *name, *icon;
     };
     const IconButton iconButtons[] = {
-        {"captureBtn", ":/imgs/microscopy_widget/camera_icon.png", ":/imgs/microscopy_widget/camera_icon_light.png",
-            ":/imgs/microscopy_widget/camera_icon_pressed.png"},
-        {"recordBtn", ":/imgs/microscopy_widget/video_icon.png", ":/imgs/microscopy_widget/video_icon_light.png",
-            ":/imgs/microscopy_widget/video_icon_pressed.png"},
-        {"openPhotoFilesBtn", ":/imgs/microscopy_widget/photo_icon.png",
-            ":/imgs/microscopy_widget/photo_icon_light.png", ":/imgs/microscopy_widget/photo_icon_pressed.png"},
-        {"settingBtn", ":/imgs/microscopy_widget/setting_icon.png", ":/imgs/microscopy_widget/setting_icon_light.png",
-            ":/imgs/microscopy_widget/setting_icon_pressed.png"},
+        {"captureBtn", "camera_icon"},
+        {"recordBtn", "video_icon"},
+        {"openPhotoFilesBtn", "photo_icon"},
+        {"settingBtn", "setting_icon"},
     };
     for (const IconButton &icon : iconButtons) {
+        const QString picture = QStringLiteral(":/imgs/microscopy_widget/") + QLatin1String(icon.icon);
         auto *button = new QPushButton(buttons);
         button->setObjectName(QLatin1String(icon.name));
         button->setFixedSize(20, 20);
         button->setStyleSheet(
-            QStringLiteral("QPushButton{border-image: url(%1);}QPushButton:pressed {border-image: url(%2);}")
-                .arg(QLatin1String(g_darkTheme ? icon.light : icon.plain), QLatin1String(icon.pressed)));
+            QStringLiteral("QPushButton{border-image: url(%1.png);}QPushButton:pressed {border-image: url(%2.png);}")
+                .arg(picture + (g_darkTheme ? QStringLiteral("_light") : QString()),
+                    picture + QStringLiteral("_pressed") + themeSuffix()));
         row->addWidget(button);
     }
     topRow->addWidget(buttons);

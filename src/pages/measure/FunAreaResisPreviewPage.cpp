@@ -23,6 +23,7 @@
 #include "widgets/ComboBoxes.h"
 #include "widgets/LineEdits.h"
 #include "widgets/ScrollArea.h"
+#include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
 #include "widgets/buttons/TabButton.h"
 #include "widgets/dialogs/MsgBox.h"
@@ -181,9 +182,10 @@ void FunAreaResisPreviewPage::buildForm()
     m_allCloseBtn = new QPushButton(widget2);
     m_allCloseBtn->setObjectName(QStringLiteral("allCloseBtn"));
     m_allCloseBtn->setFixedSize(16, 16);
-    m_allCloseBtn->setStyleSheet(QStringLiteral(
-        "QPushButton{border-image: url(:/imgs/body_widget/tabbtn_allclose_icon.png);}QPushButton:pressed "
-        "{border-image: url(:/imgs/body_widget/tabbtn_allclose_icon_hover.png);}"));
+    m_allCloseBtn->setStyleSheet(
+        QStringLiteral("QPushButton{border-image: url(%1);}QPushButton:pressed {border-image: url(%2);}")
+            .arg(themedPicture(QStringLiteral(":/imgs/body_widget/tabbtn_allclose_icon%1.png")),
+                themedPicture(QStringLiteral(":/imgs/body_widget/tabbtn_allclose_icon_hover%1.png"))));
     m_allCloseBtn->hide();
     row2->addWidget(m_tabArea);
     row2->addWidget(m_allCloseBtn);

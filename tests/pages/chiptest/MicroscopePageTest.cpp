@@ -3,8 +3,11 @@
 
 #include "core/Preferences.h"
 #include "pages/chiptest/FunAreaElectronMicroscopyPage.h"
+#include "support/Contrast.h"
+#include "widgets/Theme.h"
 
 #include <QDir>
+#include <QImage>
 
 using namespace PageFixture;
 
@@ -113,4 +116,36 @@ TEST(MicroscopePage, RecorderAndCameraErrorsAreShownAsSuch)
     ASSERT_EQ(world.sessions, 1);
     page.reset();
     ASSERT_EVENTUALLY(world.sessions == 0);
+}
+
+// The tool buttons' marks read on the panel the page stands on, in both themes, at rest and pressed.
+TEST(MicroscopePage, TheToolButtonsMarksReadAtRestAndPressedInBothThemes)
+{
+    const bool wasDark = g_darkTheme;
+    for (const bool dark : {true, false}) {
+        g_darkTheme = dark;
+        SimulatedCameras world;
+        QWidget panel;
+        panel.setObjectName(QStringLiteral("panel"));
+        panel.setAttribute(Qt::WA_StyledBackground);
+        panel.setStyleSheet(QStringLiteral("QWidget#panel { background: %1; }").arg(panelGround().name()));
+        auto *page = new FunAreaElectronMicroscopyPage(&panel, simulated(world));
+        page->resize(622, 686);
+        panel.resize(page->size());
+        for (const char *name : {"captureBtn", "recordBtn", "openPhotoFilesBtn", "settingBtn"}) {
+            auto *button = page->findChild<QPushButton *>(QLatin1String(name));
+            ASSERT_TRUE(button) << name;
+            for (const bool pressed : {false, true}) {
+                button->setDown(pressed);
+                // The whole panel first, so that its layouts have placed the button.
+                const QImage whole = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+                const QImage shown = whole.copy(QRect(button->mapTo(&panel, QPoint()), button->size()));
+                const MarkReading mark = markReading(shown, shown.rect(), [](int) { return panelGround(); });
+                EXPECT_TRUE(mark.reads()) << name << (pressed ? " pressed" : " at rest") << (dark ? " dark" : " light")
+                                          << ": " << mark.reading << " of " << mark.drawn << " pixels at 4.5";
+            }
+            button->setDown(false);
+        }
+    }
+    g_darkTheme = wasDark;
 }

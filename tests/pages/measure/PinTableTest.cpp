@@ -8,10 +8,12 @@
 #include "widgets/Theme.h"
 #include "widgets/buttons/TabButton.h"
 
+#include "support/Contrast.h"
 #include "support/ModalBoxAnswerer.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -241,6 +243,40 @@ TEST_F(Options, ValuesStayWithTheirTabThroughSortsAndModeChangesAndGoWithIt)
     EXPECT_EQ(page.currentTab(), 0);
     EXPECT_EQ(cell(*page.currentTable(), 0, PinTable::ValueColumn), "22");
     EXPECT_EQ(page.stack()->count(), 1);
+}
+
+// The close-all button beside the part tabs reads on the panel the page stands on, in both themes, at rest and
+// pressed.
+TEST_F(Options, TheCloseAllMarkReadsOnThePanelInBothThemes)
+{
+    const bool wasDark = g_darkTheme;
+    for (const bool dark : {true, false}) {
+        g_darkTheme = dark;
+        const int drawing = MeasureFixtures::addDrawing("pcb-one", "model-one");
+        QWidget panel;
+        panel.setObjectName(QStringLiteral("panel"));
+        panel.setAttribute(Qt::WA_StyledBackground);
+        panel.setStyleSheet(QStringLiteral("QWidget#panel { background: %1; }").arg(panelGround().name()));
+        auto *page = new FunAreaResisPreviewPage(&panel);
+        page->setIndex(drawing);
+        page->loadResistanceAnalysisData(MeasureFixtures::pinList(drawing, "U1", {"A"}, {"100"}));
+        page->pdfSearchTextSlots("U1", true);
+        page->resize(622, 686);
+        panel.resize(page->size());
+        auto *button = page->findChild<QPushButton *>(QStringLiteral("allCloseBtn"));
+        ASSERT_TRUE(button && !button->isHidden());
+        for (const bool pressed : {false, true}) {
+            button->setDown(pressed);
+            // The whole panel first, so that its layouts have placed the button.
+            const QImage whole = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage shown = whole.copy(QRect(button->mapTo(&panel, QPoint()), button->size()));
+            const MarkReading mark = markReading(shown, shown.rect(), [](int) { return panelGround(); });
+            EXPECT_TRUE(mark.reads()) << (pressed ? "pressed" : "at rest") << (dark ? " dark" : " light") << ": "
+                                      << mark.reading << " of " << mark.drawn << " pixels at 4.5";
+        }
+        button->setDown(false);
+    }
+    g_darkTheme = wasDark;
 }
 
 TEST_F(Options, TwoDrawingsOfTwoTabsEachKeepEveryValueWithItsPartThroughSortsAndModeChanges)

@@ -98,23 +98,29 @@ void FunAreaElectronMicroscopyPage::buildForm()
     // The dark theme takes the light drawings; pressed, each theme its own accent.
     struct IconButton
     {
-        const char *name, *icon;
+        const char *name, *plain, *light, *pressed, *pressedLight;
     };
     const IconButton iconButtons[] = {
-        {"captureBtn", "camera_icon"},
-        {"recordBtn", "video_icon"},
-        {"openPhotoFilesBtn", "photo_icon"},
-        {"settingBtn", "setting_icon"},
+        {"captureBtn", ":/imgs/microscopy_widget/camera_icon.png", ":/imgs/microscopy_widget/camera_icon_light.png",
+            ":/imgs/microscopy_widget/camera_icon_pressed.png",
+            ":/imgs/microscopy_widget/camera_icon_pressed_light.png"},
+        {"recordBtn", ":/imgs/microscopy_widget/video_icon.png", ":/imgs/microscopy_widget/video_icon_light.png",
+            ":/imgs/microscopy_widget/video_icon_pressed.png", ":/imgs/microscopy_widget/video_icon_pressed_light.png"},
+        {"openPhotoFilesBtn", ":/imgs/microscopy_widget/photo_icon.png",
+            ":/imgs/microscopy_widget/photo_icon_light.png", ":/imgs/microscopy_widget/photo_icon_pressed.png",
+            ":/imgs/microscopy_widget/photo_icon_pressed_light.png"},
+        {"settingBtn", ":/imgs/microscopy_widget/setting_icon.png", ":/imgs/microscopy_widget/setting_icon_light.png",
+            ":/imgs/microscopy_widget/setting_icon_pressed.png",
+            ":/imgs/microscopy_widget/setting_icon_pressed_light.png"},
     };
     for (const IconButton &icon : iconButtons) {
-        const QString picture = QStringLiteral(":/imgs/microscopy_widget/") + QLatin1String(icon.icon);
         auto *button = new QPushButton(buttons);
         button->setObjectName(QLatin1String(icon.name));
         button->setFixedSize(20, 20);
         button->setStyleSheet(
-            QStringLiteral("QPushButton{border-image: url(%1.png);}QPushButton:pressed {border-image: url(%2.png);}")
-                .arg(picture + (g_darkTheme ? QStringLiteral("_light") : QString()),
-                    picture + QStringLiteral("_pressed") + themeSuffix()));
+            QStringLiteral("QPushButton{border-image: url(%1);}QPushButton:pressed {border-image: url(%2);}")
+                .arg(QLatin1String(g_darkTheme ? icon.light : icon.plain),
+                    QLatin1String(g_darkTheme ? icon.pressed : icon.pressedLight)));
         row->addWidget(button);
     }
     topRow->addWidget(buttons);

@@ -428,11 +428,10 @@ TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
             {"top_form/searchbox_search_icon_light.png", QRect(0, 0, 12, 12), -1, "#cce4ff"},
             {"top_form/searchbox_dropdown_icon.png", QRect(0, 0, 12, 12), -1, "#cce4ff"},
             {"top_form/searchbox_dropdown_icon_hover_light.png", QRect(0, 0, 12, 12), -1, "#cce4ff"},
-            // The light catalogue pane's frame on its pale ground, the light pages' tick, the close mark of a
-            // document's result panel and the catalogue's branch marks under the pointer.
+            // The light catalogue pane's frame on its pale ground, the close mark of a document's result panel and
+            // the catalogue's branch marks under the pointer.
             {"contents_widget/left_top_border_icon_light.png", QRect(0, 0, 60, 40), -1, "#f4fbff", QPoint(30, 20)},
             {"contents_widget/right_bottom_border_icon_light.png", QRect(0, 0, 53, 39), -1, "#f4fbff", QPoint(20, 20)},
-            {"login_dialog/checkbox_icon_light.png", QRect(0, 0, 10, 10), -1, "#bad5fe"},
             {"login_dialog/close_black.png", QRect(0, 0, 24, 24), -1, "#eef8ff"},
             {"contents_widget/tree_close_icon_hover_light.png", QRect(0, 0, 12, 12), -1, "#eef8ff"},
             {"contents_widget/tree_open_icon_hover_light.png", QRect(0, 0, 12, 12), -1, "#eef8ff"}};

@@ -434,9 +434,14 @@ TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
             {"contents_widget/right_bottom_border_icon_light.png", QRect(0, 0, 53, 39), -1, "#f4fbff", QPoint(20, 20)},
             {"login_dialog/close_black.png", QRect(0, 0, 24, 24), -1, "#eef8ff"},
             {"contents_widget/tree_close_icon_hover_light.png", QRect(0, 0, 12, 12), -1, "#eef8ff"},
-            {"contents_widget/tree_open_icon_hover_light.png", QRect(0, 0, 12, 12), -1, "#eef8ff"}};
+            {"contents_widget/tree_open_icon_hover_light.png", QRect(0, 0, 12, 12), -1, "#eef8ff"},
+            // The cursor that turns a shape, over a light picture.
+            {":/icons/rotate.png", QRect(0, 0, 32, 32), -1, "#ffffff"},
+            {":/icons/rotate.png", QRect(0, 0, 32, 32), -1, "#c9e0fb"}};
     for (const auto &mark : marks) {
-        QImage picture = QImage(QStringLiteral(":/imgs/") + QLatin1String(mark.picture));
+        // A path of its own (from the root) or one under the pictures' folder.
+        const QLatin1String name(mark.picture);
+        QImage picture = QImage(name.startsWith(QLatin1Char(':')) ? QString(name) : QStringLiteral(":/imgs/") + name);
         ASSERT_FALSE(picture.isNull()) << mark.picture;
         if (mark.ground) {
             QImage composed(picture.size(), QImage::Format_RGB32);

@@ -26,8 +26,8 @@ QTreeWidget::item{height:23px;}
 QTreeWidget::item:hover,QTreeWidget::item:selected{background:transparent;color:@accent@;}
 QTreeWidget::branch:closed:has-children{image:url(@treeClose@);}
 QTreeWidget::branch:open:has-children{image:url(@treeOpen@);}
-QTreeWidget::branch:closed:has-children:hover{image:url(:/imgs/contents_widget/tree_close_icon_hover.png);}
-QTreeWidget::branch:open:has-children:hover{image:url(:/imgs/contents_widget/tree_open_icon_hover.png);}
+QTreeWidget::branch:closed:has-children:hover{image:url(@treeCloseHover@);}
+QTreeWidget::branch:open:has-children:hover{image:url(@treeOpenHover@);}
 QScrollBar:vertical{background:transparent;width:6px;}
 QScrollBar:horizontal{background:transparent;height:6px;}
 QScrollBar::handle{background:%12;border-radius:3px;min-height:18px;min-width:18px;}
@@ -94,6 +94,8 @@ QString mainWindowStyleSheet()
     const std::pair<const char *, QString> pictures[] = {
         {"@treeClose@", themedPicture(QStringLiteral(":/imgs/contents_widget/tree_close_icon%1.png"))},
         {"@treeOpen@", themedPicture(QStringLiteral(":/imgs/contents_widget/tree_open_icon%1.png"))},
+        {"@treeCloseHover@", themedPicture(QStringLiteral(":/imgs/contents_widget/tree_close_icon_hover%1.png"))},
+        {"@treeOpenHover@", themedPicture(QStringLiteral(":/imgs/contents_widget/tree_open_icon_hover%1.png"))},
         {"@checkBox@", themedPicture(QStringLiteral(":/imgs/login_dialog/checkbox_icon%1.png"))},
         {"@dropDown@", themedPicture(QStringLiteral(":/imgs/top_form/searchbox_dropdown_icon_hover%1.png"))},
         {"@captionBlue@", captionBlue()},

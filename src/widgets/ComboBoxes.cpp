@@ -16,14 +16,14 @@ QString selectorSheet(const char *picture)
 {
     return QStringLiteral(
         "QComboBox { letter-spacing: 2px; border: none; background-color: transparent; border-image: url(%1); "
-        "font-size: 16px; color: white; padding: 0; }QComboBox:hover { color: rgb(61, 243, 247); "
+        "font-size: 16px; color: white; padding: 0; }QComboBox:hover { color: %5; "
         "}QComboBox::drop-down { width: 0; border: none; }QComboBox::down-arrow { image: none; "
         "}QComboBox::down-arrow:hover { image: none; }QComboBox QAbstractItemView { font-size: 16px; border: 1px "
         "solid %2; background-color: %4; }QComboBox QAbstractItemView::item { border: none; color: %3; padding: "
         "2px; }QComboBox QAbstractItemView::item:hover { color: %2; }QComboBox QAbstractItemView::item:selected { "
         "color: %2; }")
         .arg(themedPicture(QString::fromLatin1(picture)), accentInk("#00dffd"), themed("white", "#333333"),
-            themed("#222831", "#c9e0fb"));
+            themed("#222831", "#c9e0fb"), hoverCaption(themedPicture(QString::fromLatin1(picture))).name());
 }
 
 // One edge strip of the glow: full colour at the outer edge, fading towards the inside.

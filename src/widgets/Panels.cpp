@@ -113,7 +113,7 @@ void ContentsWidget::paintEvent(QPaintEvent *)
     if (g_darkTheme)
         paintInnerGlow(painter, QRect(2, 1, w - 4, h - 2), 1);
 
-    painter.setPen(QPen(g_darkTheme ? QColor(82, 206, 255) : QColor(15, 112, 253), 2));
+    painter.setPen(QPen(g_darkTheme ? QColor(82, 206, 255) : QColor(13, 100, 227), 2));
     const int a = int(h * 0.2), b = int(h * 0.4), c = int(h * 0.43);
     painter.drawLine(2, a, 2, a + b);
     painter.drawLine(w - 2, c, w - 2, c + b);

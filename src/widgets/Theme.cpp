@@ -212,6 +212,23 @@ QColor readableFill(const QColor &fill, double ratio)
     return readableInk(fill, Qt::white, ratio);
 }
 
+QColor hoverCaption(const QString &picture)
+{
+    const QColor cyan(61, 243, 247);
+    const QImage fill(picture);
+    if (fill.isNull())
+        return cyan;
+    QColor lightest;
+    const int column = fill.width() / 2;
+    for (int y = fill.height() / 3; y < fill.height() * 2 / 3; ++y) {
+        const QColor pixel = fill.pixelColor(column, y);
+        if (pixel.alpha() == 255
+            && (!lightest.isValid() || contrastRatio(pixel, Qt::black) > contrastRatio(lightest, Qt::black)))
+            lightest = pixel;
+    }
+    return lightest.isValid() ? readableInk(cyan, lightest) : cyan;
+}
+
 QColor panelGround()
 {
     return QColor(themed("#23252c", "#eef8ff"));

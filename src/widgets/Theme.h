@@ -63,6 +63,10 @@ QColor readableInk(const QColor &ink, const QColor &ground, double ratio = 4.5);
 // white reaches the ratio on it; as it is when it already does.
 QColor readableFill(const QColor &fill, double ratio = 4.5);
 
+// The cyan a white caption takes under the pointer, made light enough to read on the lightest of the button's
+// picture across its middle third, where the caption stands.
+QColor hoverCaption(const QString &picture);
+
 // The ground of the function pages and of the panels beside the board: #23252c dark, #eef8ff light.
 QColor panelGround();
 

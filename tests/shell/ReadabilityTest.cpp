@@ -344,6 +344,24 @@ TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
             least = std::min(least, contrastRatio(Qt::white, picture.pixelColor(button.column, y)));
         EXPECT_GE(least, 4.5) << button.picture;
     }
+    // Under the pointer the captions of the log-in button, the tiles and the selectors turn to the cyan, as light as it
+    // must be to read on each one's fill, in both themes.
+    for (const char *button : {"login_btn_icon", "login_car_btn_icon", "register_btn_bg_icon",
+             "modify_username_btn_bg_icon", "tech_support_btn_bg_icon", "modify_password_btn_bg_icon",
+             "anti_counterfeiting_btn_bg_icon", "Lan_select_bg_icon", "server_select_bg_icon"}) {
+        for (const char *theme : {"", "_light"}) {
+            const QString path
+                = QStringLiteral(":/imgs/body_widget/%1%2.png").arg(QLatin1String(button), QLatin1String(theme));
+            const QImage picture(path);
+            ASSERT_FALSE(picture.isNull()) << qPrintable(path);
+            const QColor caption = hoverCaption(path);
+            // The caption's rows: the middle third of each button, the foot of the log-in button's gloss among them.
+            double least = 21;
+            for (int y = picture.height() / 3; y < picture.height() * 2 / 3; ++y)
+                least = std::min(least, contrastRatio(caption, picture.pixelColor(picture.width() / 2, y)));
+            EXPECT_GE(least, 4.5) << qPrintable(path) << " under the pointer, " << qPrintable(caption.name());
+        }
+    }
     // Thin marks drawn at the size they are shown at (the pictures' own), each pixel against the fill just beside it
     // in its row; a mark without a fill of its own is composed on the ground it stands on, and then measured against
     // one pixel of the picture beside it (no column: a translucent disc or ring lies beside it in some rows).
@@ -405,9 +423,25 @@ TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
             // The back link's white arrow on a dialog, the picture link's mark on each theme's page.
             {"register_dialog/goback_icon.png", QRect(0, 0, 11, 20), -1, "#262a33"},
             {"body_widget/fb_imgs_icon.png", QRect(0, 0, 15, 14), -1, "#23252c"},
-            {"body_widget/fb_imgs_icon_light.png", QRect(0, 0, 15, 14), -1, "#eef8ff"}};
+            {"body_widget/fb_imgs_icon_light.png", QRect(0, 0, 15, 14), -1, "#eef8ff"},
+            // The top bar's search: its magnifier and its list arrow on the light bar.
+            {"top_form/searchbox_search_icon_light.png", QRect(0, 0, 12, 12), -1, "#cce4ff"},
+            {"top_form/searchbox_dropdown_icon.png", QRect(0, 0, 12, 12), -1, "#cce4ff"},
+            {"top_form/searchbox_dropdown_icon_hover_light.png", QRect(0, 0, 12, 12), -1, "#cce4ff"},
+            // The light catalogue pane's frame on its pale ground, the close mark of a document's result panel and
+            // the catalogue's branch marks under the pointer.
+            {"contents_widget/left_top_border_icon_light.png", QRect(0, 0, 60, 40), -1, "#f4fbff", QPoint(30, 20)},
+            {"contents_widget/right_bottom_border_icon_light.png", QRect(0, 0, 53, 39), -1, "#f4fbff", QPoint(20, 20)},
+            {"login_dialog/close_black.png", QRect(0, 0, 24, 24), -1, "#eef8ff"},
+            {"contents_widget/tree_close_icon_hover_light.png", QRect(0, 0, 12, 12), -1, "#eef8ff"},
+            {"contents_widget/tree_open_icon_hover_light.png", QRect(0, 0, 12, 12), -1, "#eef8ff"},
+            // The cursor that turns a shape, over a light picture.
+            {":/icons/rotate.png", QRect(0, 0, 32, 32), -1, "#ffffff"},
+            {":/icons/rotate.png", QRect(0, 0, 32, 32), -1, "#c9e0fb"}};
     for (const auto &mark : marks) {
-        QImage picture = QImage(QStringLiteral(":/imgs/") + QLatin1String(mark.picture));
+        // A path of its own (from the root) or one under the pictures' folder.
+        const QLatin1String name(mark.picture);
+        QImage picture = QImage(name.startsWith(QLatin1Char(':')) ? QString(name) : QStringLiteral(":/imgs/") + name);
         ASSERT_FALSE(picture.isNull()) << mark.picture;
         if (mark.ground) {
             QImage composed(picture.size(), QImage::Format_RGB32);
@@ -439,7 +473,19 @@ TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
     }
 }
 
-// The top bar's icons read on the bar as they are and under the pointer, where they take their highlighted look.
+namespace {
+
+// How a mark the widget shows in the rectangle (its coordinates) reads, pixel by pixel, on its most frequent colour.
+MarkReading shownMark(QWidget *widget, const QRect &rect)
+{
+    return markReading(
+        widget->grab(rect).toImage().convertToFormat(QImage::Format_RGB32), QRect(QPoint(), rect.size()));
+}
+
+} // namespace
+
+// The top bar's icons read on the bar as they are and under the pointer, where they take their highlighted look:
+// most of each stroke, not a corner of it.
 TEST_P(Readability, TheTopBarsIconsReadPlainAndUnderThePointer)
 {
     makeWindow();
@@ -452,11 +498,15 @@ TEST_P(Readability, TheTopBarsIconsReadPlainAndUnderThePointer)
             continue;
         ++measured;
         const std::string name = item->objectName().toStdString();
-        EXPECT_GE(shownContrast(window.get(), item->iconLabel()), 4.5) << name << " plain";
+        QLabel *icon = item->iconLabel();
+        const QRect shown(icon->mapTo(window.get(), QPoint()), icon->size());
+        const MarkReading plain = shownMark(window.get(), shown);
+        EXPECT_TRUE(plain.reads()) << name << " plain: " << plain.reading << " of " << plain.drawn;
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(item, &enter);
         settle();
-        EXPECT_GE(shownContrast(window.get(), item->iconLabel()), 4.5) << name << " under the pointer";
+        const MarkReading hovered = shownMark(window.get(), shown);
+        EXPECT_TRUE(hovered.reads()) << name << " under the pointer: " << hovered.reading << " of " << hovered.drawn;
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(item, &leave);
     }
@@ -491,10 +541,12 @@ TEST_P(Readability, TheFoldMenusIconsReadPlainAndUnderThePointer)
         const std::string name = entry->objectName().toStdString();
         menu->setActiveAction(nullptr);
         settle();
-        EXPECT_GE(shownContrastIn(menu, icon), 4.5) << name << " plain";
+        const MarkReading plainMark = shownMark(menu, icon);
+        EXPECT_TRUE(plainMark.reads()) << name << " plain: " << plainMark.reading << " of " << plainMark.drawn;
         menu->setActiveAction(entry);
         settle();
-        EXPECT_GE(shownContrastIn(menu, icon), 4.5) << name << " under the pointer";
+        const MarkReading hovered = shownMark(menu, icon);
+        EXPECT_TRUE(hovered.reads()) << name << " under the pointer: " << hovered.reading << " of " << hovered.drawn;
     }
     EXPECT_GT(plain, 3);
     EXPECT_GT(checked, 0) << "the catalogue and the cases start checked";

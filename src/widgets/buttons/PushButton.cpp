@@ -166,10 +166,10 @@ void PushButton::buildLoginButton()
         const QString picture = themedPicture(edition == CKolFunction::PhoneEdition
                 ? QStringLiteral(":/imgs/body_widget/login_btn_icon%1.png")
                 : QStringLiteral(":/imgs/body_widget/login_car_btn_icon%1.png"));
-        setStyleSheet(QStringLiteral("PushButton{letter-spacing:2px;background-image:url(%1);border:none;font-size:"
-                                     "18px;font-weight: bold;color:white;}PushButton:hover{color:rgb(61,243,247);}"
-                                     "PushButton:pressed{color:rgba(61,243,247,150);}")
-                          .arg(picture));
+        setStyleSheet(
+            QStringLiteral("PushButton{letter-spacing:2px;background-image:url(%1);border:none;font-size:"
+                           "18px;font-weight: bold;color:white;}PushButton:hover,PushButton:pressed{color:%2;}")
+                .arg(picture, hoverCaption(picture).name()));
     }
     setCursor(Qt::PointingHandCursor);
     setText(tr("登录账号"));
@@ -177,14 +177,14 @@ void PushButton::buildLoginButton()
 
 void PushButton::buildTile(const char *picture, const char *caption)
 {
-    setStyleSheet(QStringLiteral("PushButton{ border-image: url(%1); border: none; }")
-                      .arg(themedPicture(QString::fromLatin1(picture))));
+    const QString fill = themedPicture(QString::fromLatin1(picture));
+    setStyleSheet(QStringLiteral("PushButton{ border-image: url(%1); border: none; }").arg(fill));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(60, 0, 1, 0);
     auto *label = new RollingLabel(this);
     label->setStyleSheet(QStringLiteral("QLabel { font-size: 16px; color: white; }"));
     label->setAlignment(Qt::AlignCenter);
-    label->setText(tr(caption), QColor(61, 243, 247));
+    label->setText(tr(caption), hoverCaption(fill));
     layout->addWidget(label);
     m_lookChildren << label;
 }

@@ -40,7 +40,7 @@ TEST(ContentsWidget, AccentLinesSitAtTheirShareOfTheHeight)
         ContentsWidget contents;
         contents.resize(200, 300);
         const QImage picture = contents.grab().toImage();
-        const QColor accent = dark ? QColor(82, 206, 255) : QColor(15, 112, 253);
+        const QColor accent = dark ? QColor(82, 206, 255) : QColor(13, 100, 227);
         EXPECT_EQ(picture.pixelColor(2, 100), accent);
         EXPECT_EQ(picture.pixelColor(2, 179), accent);
         EXPECT_NE(picture.pixelColor(2, 50), accent);

@@ -236,11 +236,7 @@ TEST_F(CrashPage, TheZoomButtonsArrowsReadOnThePanelOfEachTheme)
             const QImage drawn = QImage(themedPicture(QStringLiteral(":/imgs/fun_area_page/") + QLatin1String(picture)))
                                      .convertToFormat(QImage::Format_ARGB32);
             ASSERT_EQ(drawn.size(), QSize(18, 18)) << picture;
-            const QColor ground = panelGround();
-            QImage shown(drawn.size(), QImage::Format_RGB32);
-            shown.fill(ground);
-            QPainter(&shown).drawImage(0, 0, drawn);
-            const MarkReading arrows = markReading(shown, shown.rect(), [&](int) { return ground; });
+            const MarkReading arrows = markReadingOn(drawn, panelGround());
             EXPECT_TRUE(arrows.reads()) << picture << (theme ? " dark" : " light") << ": " << arrows.reading << " of "
                                         << arrows.drawn << " pixels at 4.5";
         }

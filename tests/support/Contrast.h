@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -88,4 +89,13 @@ inline MarkReading markReading(
         }
     }
     return result;
+}
+
+// A picture with see-through parts as it reads on the ground it is shown on.
+inline MarkReading markReadingOn(const QImage &mark, const QColor &ground)
+{
+    QImage shown(mark.size(), QImage::Format_RGB32);
+    shown.fill(ground);
+    QPainter(&shown).drawImage(0, 0, mark);
+    return markReading(shown, shown.rect(), [&ground](int) { return ground; });
 }

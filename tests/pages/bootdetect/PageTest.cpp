@@ -853,10 +853,7 @@ TEST_F(BootPage, TheAiButtonsAndTheCurveButtonsMarksReadAtTheSizeShown)
                       .pixmap(23, 23)
                       .toImage()
                       .convertToFormat(QImage::Format_ARGB32);
-            QImage icon(drawn.size(), QImage::Format_RGB32);
-            icon.fill(ground);
-            QPainter(&icon).drawImage(0, 0, drawn);
-            const MarkReading reading = markReading(icon, icon.rect(), [&](int) { return ground; });
+            const MarkReading reading = markReadingOn(drawn, ground);
             EXPECT_TRUE(reading.reads()) << name << (theme ? " dark" : " light") << ": " << reading.reading << " of "
                                          << reading.drawn << " pixels at 4.5";
         }

@@ -152,32 +152,45 @@ bool LayerPainter::paintIcon(const QString &name)
         return m_error.isEmpty() ? fail(QStringLiteral("icon \"%1\" cannot be read").arg(name)) : false;
 
     // Drawn alone first, so that the tint colours the icon's own shape and nothing beneath it.
-    QImage layer(m_size, QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    QPainter icon(&layer);
-    icon.setRenderHint(QPainter::Antialiasing);
     const QRectF target(box[0], box[1], box[2], box[3]);
     QSizeF fitted = svg.viewBoxF().size();
     fitted.scale(target.size(), Qt::KeepAspectRatio);
     QRectF placed(QPointF(), fitted);
     placed.moveCenter(target.center());
-    icon.translate(target.center());
-    icon.rotate(rotation[0]);
-    icon.translate(-target.center());
-    svg.render(&icon, placed);
+    const auto drawn = [&](QPointF shift) {
+        QImage image(m_size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter icon(&image);
+        icon.setRenderHint(QPainter::Antialiasing);
+        icon.translate(target.center());
+        icon.rotate(rotation[0]);
+        icon.translate(-target.center());
+        svg.render(&icon, placed.translated(shift));
+        return image;
+    };
+    QImage layer = drawn({});
     // A bolder icon: its shape again around a circle of half the added width, so that every stroke gains that
-    // width and keeps a solid core when the picture is shown scaled.
+    // width and keeps a solid core when the picture is shown scaled. Each pixel keeps the greatest coverage of
+    // any copy: laid over one another, the copies would turn every partly covered pixel solid and close the
+    // icon's gaps and cut-outs.
     if (bold[0] > 0) {
         constexpr int Steps = 16;
         for (int step = 0; step < Steps; ++step) {
             const double angle = 2 * M_PI * step / Steps;
-            const QPointF shift(bold[0] / 2 * std::cos(angle), bold[0] / 2 * std::sin(angle));
-            svg.render(&icon, placed.translated(shift));
+            const QImage copy = drawn({bold[0] / 2 * std::cos(angle), bold[0] / 2 * std::sin(angle)});
+            for (int y = 0; y < layer.height(); ++y) {
+                auto *into = reinterpret_cast<QRgb *>(layer.scanLine(y));
+                const auto *from = reinterpret_cast<const QRgb *>(copy.constScanLine(y));
+                for (int x = 0; x < layer.width(); ++x)
+                    if (qAlpha(from[x]) > qAlpha(into[x]))
+                        into[x] = from[x];
+            }
         }
     }
-    icon.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    icon.fillRect(layer.rect(), tint);
-    icon.end();
+    QPainter tinted(&layer);
+    tinted.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    tinted.fillRect(layer.rect(), tint);
+    tinted.end();
     m_painter.drawImage(0, 0, layer);
     return true;
 }

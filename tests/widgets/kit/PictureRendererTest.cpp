@@ -110,6 +110,12 @@ TEST(LayerPainter, IconsTakeTheTintAndStayInTheirBox)
     EXPECT_EQ(bold.pixelColor(25, 16), QColor(0x3d, 0xf3, 0xf7));
     EXPECT_EQ(bold.pixelColor(4, 16).alpha(), 0);
     EXPECT_EQ(bold.pixelColor(27, 16).alpha(), 0);
+
+    // A little bolder, an edge pixel the square half covers stays about half covered: the copies do not add up
+    // into a solid pixel, which would close an icon's gaps.
+    const QImage edge = render({32, 32}, {"icon", "square-fill", "box=8.5,8.5,16,16", "bold=0.25", "color=#ffffff"});
+    EXPECT_GT(edge.pixelColor(8, 16).alpha(), 100);
+    EXPECT_LT(edge.pixelColor(8, 16).alpha(), 200);
 }
 
 TEST(LayerPainter, ReportsWhatItCannotPaint)

@@ -157,35 +157,66 @@ bool LayerPainter::paintIcon(const QString &name)
     fitted.scale(target.size(), Qt::KeepAspectRatio);
     QRectF placed(QPointF(), fitted);
     placed.moveCenter(target.center());
-    const auto drawn = [&](QPointF shift) {
-        QImage image(m_size, QImage::Format_ARGB32_Premultiplied);
+    // Drawn "scale" times larger in each direction, shifted by the given offset.
+    const auto drawn = [&](int scale, QPointF shift) {
+        QImage image(m_size * scale, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter icon(&image);
         icon.setRenderHint(QPainter::Antialiasing);
+        icon.scale(scale, scale);
         icon.translate(target.center());
         icon.rotate(rotation[0]);
         icon.translate(-target.center());
         svg.render(&icon, placed.translated(shift));
         return image;
     };
-    QImage layer = drawn({});
-    // A bolder icon: its shape again around a circle of half the added width, so that every stroke gains that
-    // width and keeps a solid core when the picture is shown scaled. Each pixel keeps the greatest coverage of
-    // any copy: laid over one another, the copies would turn every partly covered pixel solid and close the
-    // icon's gaps and cut-outs.
+    QImage layer;
     if (bold[0] > 0) {
+        // A bolder icon: its shape again around circles of up to half the added width, so that every stroke gains
+        // that width and keeps a solid core when the picture is shown scaled. The copies are drawn finely, where
+        // nearly every pixel is wholly in or out of the shape, and each fine pixel keeps the greatest coverage of
+        // any copy: their union is the bolder shape. Each pixel of the picture is then the mean of its fine ones,
+        // how much of it the bolder shape covers. Laid over one another at the picture's own size, the copies
+        // would turn every partly covered pixel solid and close the icon's gaps and cut-outs; keeping the greatest
+        // coverage there would never make a stroke thinner than a pixel solid, however bold.
+        constexpr int Fine = 8;
         constexpr int Steps = 16;
-        for (int step = 0; step < Steps; ++step) {
-            const double angle = 2 * M_PI * step / Steps;
-            const QImage copy = drawn({bold[0] / 2 * std::cos(angle), bold[0] / 2 * std::sin(angle)});
-            for (int y = 0; y < layer.height(); ++y) {
-                auto *into = reinterpret_cast<QRgb *>(layer.scanLine(y));
-                const auto *from = reinterpret_cast<const QRgb *>(copy.constScanLine(y));
-                for (int x = 0; x < layer.width(); ++x)
-                    if (qAlpha(from[x]) > qAlpha(into[x]))
-                        into[x] = from[x];
+        QImage fine = drawn(Fine, {});
+        for (const double part : {0.5, 1.0}) {
+            const double radius = bold[0] / 2 * part;
+            for (int step = 0; step < Steps; ++step) {
+                const double angle = 2 * M_PI * step / Steps;
+                const QImage copy = drawn(Fine, {radius * std::cos(angle), radius * std::sin(angle)});
+                for (int y = 0; y < fine.height(); ++y) {
+                    auto *into = reinterpret_cast<QRgb *>(fine.scanLine(y));
+                    const auto *from = reinterpret_cast<const QRgb *>(copy.constScanLine(y));
+                    for (int x = 0; x < fine.width(); ++x)
+                        if (qAlpha(from[x]) > qAlpha(into[x]))
+                            into[x] = from[x];
+                }
             }
         }
+        layer = QImage(m_size, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < layer.height(); ++y) {
+            auto *into = reinterpret_cast<QRgb *>(layer.scanLine(y));
+            for (int x = 0; x < layer.width(); ++x) {
+                int sum[4] = {};
+                for (int fy = 0; fy < Fine; ++fy) {
+                    const auto *from = reinterpret_cast<const QRgb *>(fine.constScanLine(y * Fine + fy)) + x * Fine;
+                    for (int fx = 0; fx < Fine; ++fx) {
+                        sum[0] += qRed(from[fx]);
+                        sum[1] += qGreen(from[fx]);
+                        sum[2] += qBlue(from[fx]);
+                        sum[3] += qAlpha(from[fx]);
+                    }
+                }
+                constexpr int Half = Fine * Fine / 2;
+                into[x] = qRgba((sum[0] + Half) / (Fine * Fine), (sum[1] + Half) / (Fine * Fine),
+                    (sum[2] + Half) / (Fine * Fine), (sum[3] + Half) / (Fine * Fine));
+            }
+        }
+    } else {
+        layer = drawn(1, {});
     }
     QPainter tinted(&layer);
     tinted.setCompositionMode(QPainter::CompositionMode_SourceIn);

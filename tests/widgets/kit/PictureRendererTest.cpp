@@ -116,6 +116,18 @@ TEST(LayerPainter, IconsTakeTheTintAndStayInTheirBox)
     const QImage edge = render({32, 32}, {"icon", "square-fill", "box=8.5,8.5,16,16", "bold=0.25", "color=#ffffff"});
     EXPECT_GT(edge.pixelColor(8, 16).alpha(), 100);
     EXPECT_LT(edge.pixelColor(8, 16).alpha(), 200);
+
+    // A slanted stroke thinner than a pixel covers no pixel wholly; made a pixel bolder, it has a solid core.
+    const auto solidest = [](const QImage &image) {
+        int most = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                most = std::max(most, image.pixelColor(x, y).alpha());
+        return most;
+    };
+    const QStringList slanted = {"icon", "chevron-right", "box=3,3,13,13", "color=#ffffff"};
+    EXPECT_LT(solidest(render({20, 20}, slanted)), 255);
+    EXPECT_EQ(solidest(render({20, 20}, slanted + QStringList {"bold=1"})), 255);
 }
 
 TEST(LayerPainter, ReportsWhatItCannotPaint)

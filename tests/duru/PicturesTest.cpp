@@ -59,6 +59,15 @@ struct Bars
         const QRect at(control->mapTo(&host, QPoint(1, 1)), control->size() - QSize(2, 2));
         return markReading(picture.copy(at), QRect(QPoint(), at.size()));
     }
+    MarkReading logoReading(const QImage &picture)
+    {
+        auto *logo = host.findChild<QWidget *>(QStringLiteral("logoLabel"));
+        if (!logo)
+            return {};
+        const QRect at(logo->mapTo(&host, QPoint(3, 3)), logo->size() - QSize(6, 6));
+        const QImage tile = picture.copy(at);
+        return markReading(tile, tile.rect(), [&tile](int y) { return tile.pixelColor(0, y); });
+    }
     QWidget host;
 };
 
@@ -96,8 +105,9 @@ TEST(DuruPictures, TheBarsMarksReadAtRestAndPressedOrChosen)
             const MarkReading mark = bars.reading(chosen, name);
             EXPECT_TRUE(mark.reads()) << name << " pressed or chosen" << over << ": " << told(mark);
         }
-        // The floating bar's logo, the white crop mark on its blue tile, at the bar's size.
-        const MarkReading logo = bars.reading(atRest, "logoLabel");
+        // The floating bar's logo, the white crop mark on its blue tile, at the bar's size: against the tile's colour
+        // in each row (the tile is a gradient), its rounded corners left out.
+        const MarkReading logo = bars.logoReading(atRest);
         EXPECT_TRUE(logo.reads()) << "the logo" << over << ": " << told(logo);
     }
 }

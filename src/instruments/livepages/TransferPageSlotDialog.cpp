@@ -2,6 +2,7 @@
 
 #include "instruments/livepages/WindowHelpers.h"
 #include "platform/gui/Compositing.h"
+#include "platform/gui/DisplaySync.h"
 #include "widgets/animated/ORVDpiAwareness.h"
 
 #include <QFontDatabase>
@@ -135,6 +136,9 @@ void TransferPageSlotDialog::toggleMaximised()
     if (restore) {
         m_maxButton->setStyleSheet(QLatin1String(MaxSheet));
         hide();
+        // Mapped again before the window manager has let go of it, the window would be taken back maximised
+        // and stay so on the screen while it counts itself restored.
+        Platform::waitUntilWithdrawn(windowHandle());
         showNormal();
         // Shown again, the window is where it was before, but the toolkit may not have heard where: the edges and
         // the title strip, found from the window's own idea of its place, would miss the pointer.

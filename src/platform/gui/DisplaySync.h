@@ -17,4 +17,10 @@ void syncWithDisplay();
 // that frame was not yet placed stays believed. Nothing where there is no such server or window.
 std::optional<QPoint> placeOnDisplay(const QWindow *window);
 
+// Waits until the window manager has let go of a window just hidden, at most timeoutMs; true when it has, or
+// where there is no such server or manager. A window mapped again before that is taken back with the states
+// it had when it was hidden, maximised for one. The wait processes no events, so that nothing else can show
+// the window meanwhile.
+bool waitUntilWithdrawn(const QWindow *window, int timeoutMs = 1000);
+
 } // namespace Platform

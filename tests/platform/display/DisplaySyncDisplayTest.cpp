@@ -27,3 +27,19 @@ TEST_F(DisplaySync, APlaceOnTheDisplayIsWhereTheServerHasTheWindow)
     bar.move(500, 60);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Platform::placeOnDisplay(bar.windowHandle()) == QPoint(500, 60); }));
 }
+
+TEST_F(DisplaySync, TheWaitForAHiddenWindowEndsOnceTheWindowManagerHasLetItGo)
+{
+    QWidget unshown;
+    EXPECT_TRUE(Platform::waitUntilWithdrawn(unshown.windowHandle())) << "nothing to let go";
+
+    QWidget window;
+    window.setGeometry(200, 150, 300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The window manager marks the window as its own a little after the window is shown.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Platform::waitUntilWithdrawn(window.windowHandle(), 0); }))
+        << "managed while shown";
+    window.hide();
+    EXPECT_TRUE(Platform::waitUntilWithdrawn(window.windowHandle()));
+}

@@ -5,6 +5,7 @@
 #include "instruments/station/DevUpgrade.h"
 #include "instruments/station/Dev_Upgrade.h"
 #include "platform/gui/Compositing.h"
+#include "platform/gui/DisplaySync.h"
 #include "support/DisplayTest.h"
 #include "support/Eventually.h"
 #include "widgets/animated/SwitchButton.h"
@@ -162,6 +163,8 @@ TEST_F(StationScreens, EachLivePageStillMovesAndResizesAfterItWasMaximisedAndRes
             ASSERT_EVENTUALLY(page->isMaximized() && page->width() > 1000) << name;
             page->maxButton()->click();
             ASSERT_EVENTUALLY(!page->isMaximized() && page->width() < 600) << name;
+            EXPECT_EVENTUALLY(Platform::placeOnDisplay(page->windowHandle()) == page->pos())
+                << name << ", round " << round << ": restored on the screen too";
             const QPoint step = round % 2 ? QPoint(-30, -20) : QPoint(30, 20);
             ASSERT_TRUE(drag(at + QPoint(200, 18), at + QPoint(200, 18) + step));
             at += step;

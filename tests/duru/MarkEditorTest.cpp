@@ -221,3 +221,36 @@ TEST(MarkEditor, TheTextPanelShowsAFontFamilysWholeName)
     for (const char *family : {"DejaVu Sans", "Liberation Serif", "Noto Sans Mono"})
         EXPECT_LE(box->fontMetrics().horizontalAdvance(QString::fromLatin1(family)), field.width()) << family;
 }
+
+TEST(MarkEditor, TheTextPanelsSizeBoxDrawsTwoDigitSizesWhole)
+{
+    MarkSurface s;
+    s.choose(MarkTool::Text);
+    s.panel->setWindowFlags(Qt::Window);
+    s.panel->setFixedSize(MarkToolbar::panelSize(MarkTool::Text));
+    s.panel->grab();
+    auto *box = s.panel->findChild<QComboBox *>(QStringLiteral("comboBoxFontSize"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisibleTo(s.panel));
+    box->setEnabled(true); // as while a text is typed
+    const auto inked = [](QRgb pixel) { return qGray(pixel) < 192; }; // the blue frame is lighter
+    for (const char *size : {"20", "48", "50"}) {
+        box->setCurrentText(QString::fromLatin1(size));
+        const QImage image = box->grab().toImage();
+        // The text starts at the first dark column; its last glyph must be drawn to its own right edge, not cut
+        // where the drop-down begins (20 read "2C").
+        int first = -1;
+        for (int x = 2; x < image.width() && first < 0; ++x)
+            for (int y = 2; y < image.height() - 2 && first < 0; ++y)
+                if (inked(image.pixel(x, y)))
+                    first = x;
+        ASSERT_GE(first, 0) << size;
+        const int width = box->fontMetrics().tightBoundingRect(QString::fromLatin1(size)).width();
+        int last = first;
+        for (int x = first; x < first + width + 2 && x < image.width(); ++x)
+            for (int y = 2; y < image.height() - 2; ++y)
+                if (inked(image.pixel(x, y)))
+                    last = x;
+        EXPECT_GE(last - first + 1, width - 1) << size << ": drawn " << last - first + 1 << " of " << width;
+    }
+}

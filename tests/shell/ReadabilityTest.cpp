@@ -400,8 +400,9 @@ TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
             {"top_form/CAR_logo_icon_light.png", QRect(13, 9, 32, 32), 47},
             {"body_widget/prev_img_icon.png", QRect(7, 7, 18, 18), -1, "#262a33", QPoint(5, 16)},
             {"body_widget/next_img_icon.png", QRect(7, 7, 18, 18), -1, "#1b1d23", QPoint(5, 16)},
-            // A checked box's tick, dark on cyan.
+            // A checked box's tick, dark on cyan, and the light pages' tick on the projection settings' body.
             {"dialog/checkbox_checked_icon.png", QRect(3, 3, 11, 11), 2},
+            {"login_dialog/checkbox_icon_light.png", QRect(0, 0, 10, 10), -1, "#e8ebff"},
             // The window's own buttons, the bar's fold mark and the function area's collapse marks on their grounds.
             {"top_form/app_min_icon.png", QRect(0, 0, 20, 20), -1, "#222831"},
             {"top_form/app_min_icon_light.png", QRect(0, 0, 20, 20), -1, "#cce4ff"},

@@ -400,8 +400,9 @@ TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
             {"top_form/CAR_logo_icon_light.png", QRect(13, 9, 32, 32), 47},
             {"body_widget/prev_img_icon.png", QRect(7, 7, 18, 18), -1, "#262a33", QPoint(5, 16)},
             {"body_widget/next_img_icon.png", QRect(7, 7, 18, 18), -1, "#1b1d23", QPoint(5, 16)},
-            // A checked box's tick, dark on cyan.
+            // A checked box's tick, dark on cyan, and the light pages' tick on the projection settings' body.
             {"dialog/checkbox_checked_icon.png", QRect(3, 3, 11, 11), 2},
+            {"login_dialog/checkbox_icon_light.png", QRect(0, 0, 10, 10), -1, "#e8ebff"},
             // The window's own buttons, the bar's fold mark and the function area's collapse marks on their grounds.
             {"top_form/app_min_icon.png", QRect(0, 0, 20, 20), -1, "#222831"},
             {"top_form/app_min_icon_light.png", QRect(0, 0, 20, 20), -1, "#cce4ff"},
@@ -420,10 +421,10 @@ TEST_P(Readability, TheButtonPicturesWhiteMarksAndCaptionsReadOnTheirFills)
             // The catalogue tree's folders and files on the light theme's column.
             {"contents_widget/folder_close_icon_light.png", QRect(0, 0, 16, 16), -1, "#eef8ff"},
             {"contents_widget/file_icon_light.png", QRect(0, 0, 16, 16), -1, "#eef8ff"},
-            // The back link's white arrow on a dialog, the picture link's mark on each theme's page.
+            // The back link's white arrow on a dialog, the picture link's mark on each theme's feedback bar.
             {"register_dialog/goback_icon.png", QRect(0, 0, 11, 20), -1, "#262a33"},
-            {"body_widget/fb_imgs_icon.png", QRect(0, 0, 15, 14), -1, "#23252c"},
-            {"body_widget/fb_imgs_icon_light.png", QRect(0, 0, 15, 14), -1, "#eef8ff"},
+            {"body_widget/fb_imgs_icon.png", QRect(0, 0, 15, 14), -1, "#3b3b41"},
+            {"body_widget/fb_imgs_icon_light.png", QRect(0, 0, 15, 14), -1, "#cecece"},
             // The top bar's search: its magnifier and its list arrow on the light bar.
             {"top_form/searchbox_search_icon_light.png", QRect(0, 0, 12, 12), -1, "#cce4ff"},
             {"top_form/searchbox_dropdown_icon.png", QRect(0, 0, 12, 12), -1, "#cce4ff"},

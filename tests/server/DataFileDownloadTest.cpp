@@ -9,7 +9,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -123,29 +127,74 @@ TEST_F(DataFileDownloadTest, ClosingTheDialogEndsTheTransferAtOnce)
 {
     writeContent(QStringLiteral("board.jmff"), Drawing);
     writeContent(QStringLiteral("second.jmpf"), Drawing);
-    writeOld(QStringLiteral("board.jmff"));
+    // The close button, the window manager's close and Escape end the run alike.
+    const struct
+    {
+        const char *name;
+        std::function<void(QWidget *)> close;
+    } ways[] = {
+        {"close button", [](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("pushButton"))->click(); }},
+        {"window close", [](QWidget *w) { w->close(); }},
+        {"Escape", [](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); }},
+    };
+    for (const auto &way : ways) {
+        server->clearFaults();
+        QFile::remove(target(QStringLiteral("second.jmpf")));
+        writeOld(QStringLiteral("board.jmff"));
+        server->setFault(Cdn, Standin::Fault::stall(1000));
+        const qsizetype asked = server->requests(Cdn).size();
+        // The user closes the dialog while the service holds the transfer.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (server->heldReplies() == 0)
+                return;
+            closer.stop();
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (qobject_cast<CKolDlgUpdateFile *>(widget) && widget->isVisible())
+                    way.close(widget);
+            }
+        });
+        closer.start(10);
+        const QList<ZebUpgradeFile> files {record(QStringLiteral("board.jmff")), record(QStringLiteral("second.jmpf"))};
+        CKolDlgUpdateFile dialog(&files, QStringLiteral("true"), false, true, {}, false);
+        // The service still holds the transfer: the dialog did not wait for it.
+        EXPECT_EQ(server->heldReplies(), 1) << way.name;
+        EXPECT_TRUE(dialog.isCancelled()) << way.name;
+        EXPECT_EQ(dialog.downloadedCount(), 0) << way.name;
+        EXPECT_FALSE(dialog.isVisible()) << way.name;
+        EXPECT_EQ(contentOf(QStringLiteral("board.jmff")), OldCopy) << way.name;
+        EXPECT_FALSE(QFile::exists(target(QStringLiteral("second.jmpf")))) << way.name;
+        EXPECT_EQ(server->requests(Cdn).size(), asked + 1) << way.name;
+    }
+}
+
+// Without a close button the run cannot be cut short, and Escape does not hide the dialog while the caller
+// still waits in it.
+TEST_F(DataFileDownloadTest, EscapeLeavesADialogWithoutCloseButtonRunning)
+{
+    writeContent(QStringLiteral("board.jmff"), Drawing);
     server->setFault(Cdn, Standin::Fault::stall(1000));
-    // The user closes the dialog while the service holds the transfer.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
+    bool shownAfterEscape = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
         if (server->heldReplies() == 0)
             return;
+        user.stop();
         for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<CKolDlgUpdateFile *>(widget))
-                widget->close();
+            if (qobject_cast<CKolDlgUpdateFile *>(widget) && widget->isVisible()) {
+                QTest::keyClick(widget, Qt::Key_Escape);
+                shownAfterEscape = widget->isVisible();
+            }
         }
+        server->release();
     });
-    closer.start(10);
-    const QList<ZebUpgradeFile> files {record(QStringLiteral("board.jmff")), record(QStringLiteral("second.jmpf"))};
-    CKolDlgUpdateFile dialog(&files, QStringLiteral("true"), false, true, {}, false);
-    // The service still holds the transfer: the dialog did not wait for it.
-    EXPECT_EQ(server->heldReplies(), 1);
-    EXPECT_TRUE(dialog.isCancelled());
-    EXPECT_EQ(dialog.downloadedCount(), 0);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(contentOf(QStringLiteral("board.jmff")), OldCopy);
-    EXPECT_FALSE(QFile::exists(target(QStringLiteral("second.jmpf"))));
-    EXPECT_EQ(server->requests(Cdn).size(), 1);
+    user.start(10);
+    const QList<ZebUpgradeFile> files {record(QStringLiteral("board.jmff"))};
+    CKolDlgUpdateFile dialog(&files, QStringLiteral("true"), false, true, {}, true);
+    EXPECT_TRUE(shownAfterEscape);
+    EXPECT_FALSE(dialog.isCancelled());
+    EXPECT_TRUE(dialog.isSuccess());
+    EXPECT_EQ(contentOf(QStringLiteral("board.jmff")), Drawing);
 }
 
 TEST_F(DataFileDownloadTest, AfterTheFirstFailureTheRestOfTheListIsLeftAlone)

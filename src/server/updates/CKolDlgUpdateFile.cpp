@@ -177,6 +177,12 @@ void CKolDlgUpdateFile::mouseMoveEvent(QMouseEvent *event)
     QDialog::mouseMoveEvent(event);
 }
 
+void CKolDlgUpdateFile::reject()
+{
+    if (!m_closeButton->isHidden())
+        close();
+}
+
 void CKolDlgUpdateFile::closeEvent(QCloseEvent *event)
 {
     // The transfer under way ends at once; the rest of the list is skipped.

@@ -44,6 +44,10 @@ public:
     static void setStallTimeout(int ms);
     static constexpr qint64 MinimumSize = 200;
 
+    // Escape: what the close button does, and nothing where it is hidden. The dialog never hides before the
+    // run has ended, as the caller waits in it behind a window it keeps blocked.
+    void reject() override;
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -7,6 +7,7 @@
 #include "widgets/dialogs/MsgBox.h"
 
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -21,7 +22,15 @@ void AccountDialog::reject()
 void AccountDialog::setRequestRunning(bool running)
 {
     setBusy(running);
+    // Closed only once the answer is in; its picture has no disabled look of its own, so it fades as the rest.
     closeButton()->setEnabled(!running);
+    if (!running) {
+        closeButton()->setGraphicsEffect(nullptr);
+    } else if (!closeButton()->graphicsEffect()) {
+        auto *fade = new QGraphicsOpacityEffect(closeButton());
+        fade->setOpacity(0.45);
+        closeButton()->setGraphicsEffect(fade);
+    }
 }
 
 bool AccountDialog::request(const Call &call, QString *message, Refusal refusal)

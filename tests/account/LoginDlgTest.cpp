@@ -207,6 +207,7 @@ TEST_F(LoginDlgTest, KeysAndTheCloseButtonWaitForTheAnswer)
         click(dialog, "closeButton");
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_FALSE(child<QWidget>(dialog, "closeButton")->isEnabled());
+        EXPECT_NE(child<QWidget>(dialog, "closeButton")->graphicsEffect(), nullptr) << "it looks usable";
         server->release();
     });
     user.start(10);
@@ -243,6 +244,7 @@ TEST_F(LoginDlgTest, WithTheServerDownTheWindowShowsTheErrorAndStaysUsable)
         type(dialog, "pwdLineEdit", SamplePassword);
         click(dialog, "loginBtn");
         EXPECT_TRUE(child<QWidget>(dialog, "loginBtn")->isEnabled());
+        EXPECT_EQ(child<QWidget>(dialog, "closeButton")->graphicsEffect(), nullptr) << "it stays faded";
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     boxes.accept();

@@ -93,6 +93,7 @@ void FramelessDialog::setBusy(bool busy)
     if (busy == isBusy())
         return;
     if (busy) {
+        m_focusBeforeBusy = focusWidget();
         for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (child != m_closeButton && child != m_titleLabel && child->isEnabled()) {
                 child->setEnabled(false);
@@ -118,6 +119,9 @@ void FramelessDialog::setBusy(bool busy)
                 child->setGraphicsEffect(nullptr);
         }
         m_disabledWhileBusy.clear();
+        if (m_focusBeforeBusy && m_focusBeforeBusy->isEnabled() && m_focusBeforeBusy->isVisibleTo(this))
+            m_focusBeforeBusy->setFocus(Qt::OtherFocusReason);
+        m_focusBeforeBusy = nullptr;
         unsetCursor();
         killTimer(m_busyTimer);
         m_busyTimer = 0;

@@ -57,6 +57,9 @@ private:
     PushButton *m_closeButton;
     Label *m_titleLabel;
     QList<QPointer<QWidget>> m_disabledWhileBusy;
+    // The widget that had the keyboard before the wait. Disabling moves the focus on and finally clears it; the
+    // window, activated again, would then give it to the first widget of its chain (often a cancel button).
+    QPointer<QWidget> m_focusBeforeBusy;
     int m_busyTimer = 0;
     int m_spinnerAngle = 0;
 };

@@ -166,6 +166,28 @@ TEST(FramelessDialog, BusyDialogDisablesItsContentButNotItsCloseButton)
     EXPECT_NE(dialog.cursor().shape(), Qt::BusyCursor);
 }
 
+// After the wait the keyboard is where it was: not on the first button of the chain, where Return would cancel.
+TEST(FramelessDialog, TheFocusComesBackAfterTheWait)
+{
+    FramelessDialog dialog(":/imgs/dialog/form_bg_01_icon.png", FramelessDialog::Drag::TitleBand);
+    auto *cancel = new QPushButton(QStringLiteral("cancel"), &dialog);
+    auto *send = new QPushButton(QStringLiteral("send"), &dialog);
+    send->move(0, 40);
+    QSignalSpy sent(send, &QPushButton::clicked);
+    QSignalSpy cancelled(cancel, &QPushButton::clicked);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    send->setFocus();
+    dialog.setBusy(true);
+    EXPECT_FALSE(send->hasFocus());
+    dialog.setBusy(false);
+    EXPECT_TRUE(send->hasFocus());
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_EQ(sent.size(), 1);
+    EXPECT_EQ(cancelled.size(), 0);
+}
+
 // A dialog that records what it repaints.
 class PaintRecordingDialog : public FramelessDialog
 {

@@ -562,6 +562,10 @@ void ResistanceMeterLinks::dropBluetooth()
 {
     if (!m_bluetooth)
         return;
+    // The adapter's close word cannot come any more: its meter is gone with it, and no page may go on offering
+    // to disconnect it.
+    if (m_bluetoothOpen && m_connected)
+        setConnectState(2, QStringLiteral("device removed"));
     m_bluetoothOpen = false;
     m_bluetooth->disconnect(this);
     m_bluetooth->deleteLater();

@@ -54,7 +54,9 @@ void RichTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         painter->setPen(Qt::white);
         painter->setFont(item.font);
         document.setHtml(item.text);
-        const QRect inner = item.rect.adjusted(indent + 4, 0, -4, 0);
+        // Where the unselected row's document sets its first letter, inside the document's own margin.
+        const int margin = int(document.documentMargin());
+        const QRect inner = item.rect.adjusted(indent + 4 + margin, 0, -4, 0);
         const QString plain = painter->fontMetrics().elidedText(document.toPlainText(), Qt::ElideRight, inner.width());
         painter->drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, plain);
     } else {

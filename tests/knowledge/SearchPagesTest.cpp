@@ -476,11 +476,15 @@ TEST_F(SearchPages, AnnotationsFollowTheBoardAndAreSavedWithOneWarningForThoseTh
     EXPECT_EQ(page.partTable()->selectionModel()->selectedRows().value(0).row(), 1);
 }
 
-// The name column is as wide as the longest name, however narrow the page: the notes column takes the rest.
-TEST_F(SearchPages, TheAnnotationTablesShowWholeNames)
+// The name column is as wide as the longest name, however narrow the page: the notes column takes the rest. The
+// number column holds the last number of a board of thousands of parts, which is far out of sight when the page
+// shows, and a note longer than its cell is whole in its tool tip.
+TEST_F(SearchPages, TheAnnotationTablesShowWholeNamesAndNumbers)
 {
     addDrawing(true);
     drawing().netNames << QStringLiteral("PP5V0_BOOST_LDO_OUT_MAIN_RAIL");
+    for (int part = 0; part < 12000; ++part)
+        drawing().partNames << QStringLiteral("C%1").arg(part);
     FunAreaFunctionAnnotationPage page;
     page.resize(420, 600);
     page.setIndex(index);
@@ -492,7 +496,13 @@ TEST_F(SearchPages, TheAnnotationTablesShowWholeNames)
             const QString name = model->index(row, 1).data().toString();
             EXPECT_GT(table->columnWidth(1), metrics.horizontalAdvance(name)) << name.toStdString();
         }
+        const QString last = model->index(model->rowCount() - 1, 0).data().toString();
+        EXPECT_GT(table->columnWidth(0), metrics.horizontalAdvance(last)) << last.toStdString();
     }
+    const QString note = QStringLiteral("电源管理芯片负责为处理器、内存和显示屏提供多路电压，短路时先测对地阻值");
+    const QModelIndex cell = page.partModel()->index(11000, 2);
+    page.partModel()->setData(cell, note);
+    EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), note);
 }
 
 TEST_F(SearchPages, StorageChipsAreFoundByAnyPartOfTheirModelAndOpenTheirBoard)

@@ -11,6 +11,7 @@
 #include "schematic/pdf/PdfView.h"
 #include "support/Eventually.h"
 #include "widgets/Theme.h"
+#include "widgets/labels/ElidedLabel.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -168,6 +169,56 @@ TEST(SchematicPage, NarrowTheLinesThePageAndTheNameReadWhole)
 
     page.locatePartPinNetPdfViewToPcbViewSlots("PP_VDD_BOOST_LDO_OUTPUT_MAIN_RAIL_A", "3", PdfView::LocatePin);
     EXPECT_EQ(page.searchLine()->cursorPosition(), 0);
+}
+
+// A search text far longer than the panel is whole in the result label's text, which the label ends in an
+// ellipsis: the panel needs no more than the width its rows take, which leaves the function area its width and
+// the schematic its share, and the label is not cut.
+TEST(SchematicPage, ALongSearchTextLeavesThePanelItsWidth)
+{
+    FunAreaSchematicPage page;
+    showTextSchematic(page, QSize(440, 600));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const QString text = QStringLiteral("PP_VDD_MAIN_SUPPLY_RAIL_FOR_THE_WHOLE_BOARD_NOT_THERE_1234567890_%1").arg(7);
+    page.searchLine()->setText(text);
+    button(page, "searchBtn")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.resultLabel()->text(), QStringLiteral("未找到:") + text);
+    EXPECT_TRUE(static_cast<ElidedLabel *>(page.resultLabel())->isElided());
+    EXPECT_GE(page.resultPanel()->width(), page.resultPanel()->minimumSizeHint().width());
+    EXPECT_EQ(page.width(), 440);
+    EXPECT_GE(page.pdfView()->width(), 440 / 3 - 10);
+}
+
+// Thousands of hits: the list is as wide as its widest line, also one far from the lines in sight and from the
+// list's ends, and the keys reach its end.
+TEST(SchematicPage, AListOfThousandsOfHitsIsMeasuredWholeAndKeysReachItsEnd)
+{
+    g_darkTheme = false;
+    TestSchematic sheets;
+    sheets.pages = 120;
+    sheets.lines.fill(QStringList(10, QStringLiteral("U2 U2 U2 U2 U2 U2 U2 U2 U2 U2")), sheets.pages);
+    sheets.lines[60] = QStringList(10, QStringLiteral("WWWWW U2 WWWWWWWWWW")); // hits 6000 to 6009
+    FunAreaSchematicPage page;
+    page.resize(700, 600);
+    page.setIndex(addDrawing(makePdf(sheets), {}, {}, {}));
+    page.loadData(page.drawingIndex());
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+
+    page.pdfSearchTextSlots("U2", true);
+    QTreeWidget *tree = page.resultTree();
+    ASSERT_EQ(tree->topLevelItemCount(), 11910);
+    QCoreApplication::processEvents();
+    const QModelIndex widest = tree->model()->index(6005, 0);
+    ASSERT_TRUE(widest.data().toString().contains("WWWW "));
+    EXPECT_GE(tree->header()->sectionSize(0), tree->sizeHintForIndex(widest).width());
+
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_End);
+    const QModelIndex last = tree->model()->index(tree->topLevelItemCount() - 1, 0);
+    EXPECT_EQ(tree->currentIndex(), last);
+    EXPECT_TRUE(tree->viewport()->rect().intersects(tree->visualRect(last)));
 }
 
 TEST(SchematicPage, OneHitOrNoneLeavesNoRowsAndSearchesAgain)

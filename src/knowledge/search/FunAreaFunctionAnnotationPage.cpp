@@ -66,6 +66,9 @@ int AnnotationTableModel::columnCount(const QModelIndex &parent) const
 
 QVariant AnnotationTableModel::data(const QModelIndex &index, int role) const
 {
+    // A note longer than its cell ends in an ellipsis; the whole of it shows as the cell's tool tip.
+    if (index.isValid() && role == Qt::ToolTipRole && index.column() == Note)
+        return m_notes.value(index.row());
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     switch (index.column()) {
@@ -253,7 +256,13 @@ void FunAreaFunctionAnnotationPage::fitNameColumn(QTableView *table, const Annot
     // The cell's margins on both sides and the focus frame.
     const int margins = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 12;
     table->horizontalHeader()->resizeSection(Name, widest + margins);
-    table->resizeColumnToContents(Number);
+    // The view would measure the numbers in sight only: the last one is the longest, and a digit as wide as any.
+    const int count = model.rowCount();
+    const int digits = int(QString::number(count).size());
+    int numbers = table->horizontalHeader()->sectionSizeHint(Number);
+    for (const QChar digit : QStringLiteral("0123456789"))
+        numbers = std::max(numbers, metrics.horizontalAdvance(QString(digits, digit)) + margins);
+    table->horizontalHeader()->resizeSection(Number, numbers);
 }
 
 void FunAreaFunctionAnnotationPage::on_deviceAnnotationsTableWidget_cellClicked(int row, int column)

@@ -25,6 +25,30 @@ QList<QByteArray> BraceObjects::add(const QByteArray &chunk)
     return objects;
 }
 
+QList<QByteArray> cutMeterValues(QByteArray &chunk)
+{
+    QList<QByteArray> values;
+    for (qsizetype start = chunk.indexOf('{'); start >= 0; start = chunk.indexOf('{', start)) {
+        const qsizetype end = chunk.indexOf('}', start);
+        if (end < 0)
+            break;
+        const qsizetype inner = chunk.lastIndexOf('{', end);
+        if (inner != start) { // objects are flat: the last "{" before the "}" begins it
+            start = inner;
+            continue;
+        }
+        const QByteArray object = chunk.mid(start, end - start + 1);
+        const QJsonDocument document = QJsonDocument::fromJson(object);
+        if (document.isObject() && document.object().value(QLatin1String("type")).isString()) {
+            values.append(object);
+            chunk.remove(start, object.size());
+        } else {
+            start = end + 1;
+        }
+    }
+    return values;
+}
+
 QByteArray extractJson(const QByteArray &data)
 {
     const qsizetype first = data.indexOf('{');

@@ -22,6 +22,11 @@ private:
     QByteArray m_object; // from its "{", while it has not ended
 };
 
+// The meter value objects that stand whole in a chunk, cut out of it in order, so that what is left is the
+// chunk's other text: a word that one read delivered together with readings
+// ('KOLV_PELLAN_Version_V1.0.5{"type":"screen_r","value":"0.5"}'). Braces that hold no value object stay.
+QList<QByteArray> cutMeterValues(QByteArray &chunk);
+
 // From the first "{" to the last "}", both included; empty when either is missing or out of order.
 QByteArray extractJson(const QByteArray &data);
 

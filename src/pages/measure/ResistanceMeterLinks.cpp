@@ -365,6 +365,23 @@ void ResistanceMeterLinks::take(const QByteArray &data, BluetoothFrames::Reader 
             qDebug() << "if(!FunAreaResisPreviewPage::scanEndFlag)";
         return;
     }
+    // One read can bring a word with readings before or after it: the readings are shown and the word is read
+    // alone, or a version would carry them and offer the firmware the meter already runs.
+    if (m_objects.pending() == 0) {
+        QByteArray words = data;
+        const QList<QByteArray> values = cutMeterValues(words);
+        if (!values.isEmpty() && !words.trimmed().isEmpty()) {
+            for (const QByteArray &value : values)
+                route(value);
+            takeWords(words, frames);
+            return;
+        }
+    }
+    takeWords(data, frames);
+}
+
+void ResistanceMeterLinks::takeWords(const QByteArray &data, BluetoothFrames::Reader &frames)
+{
     if (data.contains("{CMD:")) {
         const FunctionTrace trace(QStringLiteral("FunAreaResisPreviewPage::exeCmd"));
         if (currentPage())
@@ -545,6 +562,10 @@ void ResistanceMeterLinks::dropBluetooth()
 {
     if (!m_bluetooth)
         return;
+    // The adapter's close word cannot come any more: its meter is gone with it, and no page may go on offering
+    // to disconnect it.
+    if (m_bluetoothOpen && m_connected)
+        setConnectState(2, QStringLiteral("device removed"));
     m_bluetoothOpen = false;
     m_bluetooth->disconnect(this);
     m_bluetooth->deleteLater();

@@ -78,6 +78,7 @@ private:
     void sendOnMeter(const QByteArray &serialText, const QByteArray &tcpFrame);
     // Frames are cut from each source's own bytes: what one left over must not swallow the other's.
     void take(const QByteArray &data, BluetoothFrames::Reader &frames);
+    void takeWords(const QByteArray &data, BluetoothFrames::Reader &frames);
     void route(const QByteArray &object);
     void takeAdapterEvents(const QList<BluetoothFrames::Event> &events);
     void upToDate();

@@ -7,7 +7,9 @@
 #include "widgets/ScrollArea.h"
 #include "widgets/Theme.h"
 #include "widgets/buttons/PushButton.h"
+#include "widgets/labels/ElidedLabel.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,6 +18,7 @@
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -178,7 +181,8 @@ void DocumentPage::buildResultPanel(Form form)
     titleRow->setObjectName(QStringLiteral("horizontalLayout_3"));
     titleRow->setSpacing(6);
     titleRow->setContentsMargins(0, 6, 0, 6);
-    m_searchResultNumLabel = new QLabel(title);
+    // A long search text ends in an ellipsis rather than widen the panel, and with it the function area.
+    m_searchResultNumLabel = new ElidedLabel(title);
     m_searchResultNumLabel->setObjectName(QStringLiteral("searchResultNumLabel"));
     m_closeBtn = new PushButton(title);
     m_closeBtn->setObjectName(QStringLiteral("closeBtn"));
@@ -202,6 +206,9 @@ void DocumentPage::buildResultPanel(Form form)
     m_searchResultTreeWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_searchResultTreeWidget->setIndentation(form == Form::Layout ? 20 : 0);
     m_searchResultTreeWidget->header()->setStretchLastSection(false);
+    // Every row is one line in the list's font: the view need not measure the rows above a row to place it,
+    // which a key such as End would have it do over a hundred thousand hits.
+    m_searchResultTreeWidget->setUniformRowHeights(true);
     column->addWidget(m_searchResultTreeWidget);
 }
 
@@ -267,9 +274,12 @@ void DocumentPage::giveResultPanelRoom()
         return;
     }
     const QMargins margins = m_pdfBoxLeftWidget->layout()->contentsMargins();
-    const int line = static_cast<const QAbstractItemView *>(m_searchResultTreeWidget)->sizeHintForColumn(0)
-        + 2 * m_searchResultTreeWidget->frameWidth() + m_searchResultTreeWidget->verticalScrollBar()->sizeHint().width()
-        + margins.left() + margins.right();
+    const QHeaderView *header = m_searchResultTreeWidget->header();
+    const int rows = header->sectionResizeMode(0) == QHeaderView::ResizeToContents
+        ? static_cast<const QAbstractItemView *>(m_searchResultTreeWidget)->sizeHintForColumn(0)
+        : header->sectionSize(0);
+    const int line = rows + 2 * m_searchResultTreeWidget->frameWidth()
+        + m_searchResultTreeWidget->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right();
     const int wanted = std::min(std::max(ResultPanelWidth, line), total - total / 3);
     if (sizes.value(0) < wanted)
         m_splitter->setSizes({wanted, total - wanted});
@@ -311,6 +321,9 @@ void DocumentPage::pdfSearchTextSlots(const QString &strText, bool FuzzyFlag)
 void DocumentPage::pdfSearchTextSlotsQuery(const QString &strText, bool FuzzyFlag)
 {
     qDebug().noquote() << QStringLiteral("FuzzyFlag=%1,%2").arg(FuzzyFlag ? 1 : 0).arg(strText);
+    // A short text in a document of thousands of pages finds hundreds of thousands of hits, which take seconds.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     m_lastSearchText = strText;
     clearResults();
     m_view->pdfSearchText(strText, FuzzyFlag);
@@ -320,23 +333,42 @@ void DocumentPage::pdfSearchTextSlotsQuery(const QString &strText, bool FuzzyFla
         m_view->locateSearchItem(hits[0]);
         return;
     }
-    // A line longer than the panel is as wide as it reads and the list scrolls sideways, rather than cut.
-    m_searchResultTreeWidget->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     if (hits.isEmpty()) {
+        m_searchResultTreeWidget->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         m_searchResultNumLabel->setText(QStringLiteral("%1:%2").arg(tr("未找到"), strText));
         showResultPanel();
         return;
     }
     m_searchResultNumLabel->setText(QStringLiteral("%1(%2)").arg(strText).arg(hits.size()));
+    const QFontMetrics metrics(m_searchResultTreeWidget->font());
+    int widest = 0;
+    int widestRow = 0;
     for (int i = 0; i < hits.size(); ++i) {
         const SearchItem &hit = hits[i];
-        const QString shown = highlightKeyword(strText, hit.byIndex ? hit.context : hit.text);
+        const QString &found = hit.byIndex ? hit.context : hit.text;
         auto *row = new QTreeWidgetItem(m_searchResultTreeWidget);
-        row->setText(
-            0, QStringLiteral("<font color='%1'>%2:  </font>%3").arg(textColour()).arg(hit.page + 1).arg(shown));
+        row->setText(0,
+            QStringLiteral("<font color='%1'>%2:  </font>%3")
+                .arg(textColour())
+                .arg(hit.page + 1)
+                .arg(highlightKeyword(strText, found)));
         row->setData(0, Qt::UserRole, i);
         m_resultItems.append(row);
+        const int width = metrics.horizontalAdvance(QStringLiteral("%1: %2").arg(hit.page + 1).arg(found));
+        if (width > widest) {
+            widest = width;
+            widestRow = i;
+        }
     }
+    // A line longer than the panel is as wide as it reads and the list scrolls sideways, rather than cut. The
+    // widest line is measured as its row paints it; the view itself would measure only the rows near those in
+    // sight.
+    QHeaderView *header = m_searchResultTreeWidget->header();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->resizeSection(0,
+        std::max(header->minimumSectionSize(),
+            m_searchResultTreeWidget->sizeHintForIndex(m_searchResultTreeWidget->model()->index(widestRow, 0))
+                .width()));
     showResultPanel();
     m_view->currentHitIndex = 0;
     m_view->locateSearchItem(hits[0]);

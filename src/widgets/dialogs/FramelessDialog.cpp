@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimerEvent>
+#include <qdrawutil.h>
 
 FramelessDialog::FramelessDialog(const QString &background, Drag drag, QWidget *parent)
     : QDialog(parent)
@@ -69,7 +70,14 @@ void FramelessDialog::hideEvent(QHideEvent *event)
 void FramelessDialog::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_background);
+    if (m_background.size() == size()) {
+        painter.drawPixmap(0, 0, m_background);
+    } else {
+        // A dialog that its content made larger (or smaller) than its picture keeps the picture's corners, title
+        // band and accent line, and stretches the rest, so that its frame and close button stay on it.
+        const QMargins corners(121, 39, 9, 9);
+        qDrawBorderPixmap(&painter, rect(), corners, m_background);
+    }
     if (!isBusy())
         return;
     painter.setRenderHint(QPainter::Antialiasing);

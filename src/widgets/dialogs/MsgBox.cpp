@@ -2,8 +2,12 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 #include <iterator>
 #include <memory>
@@ -27,6 +31,64 @@ const Look looks[] = {
         true},
     {QT_TRANSLATE_NOOP("MsgBox", "警告"), ":/imgs/message_box/warning_icon.png", QT_TRANSLATE_NOOP("MsgBox", "好"),
         false},
+};
+
+// The message: wrapped at word boundaries, and inside a word too long for the box's width (a path, an
+// instrument's reply) where it must, so that the box keeps its width and the word shows whole over several lines.
+class MessageLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        QTextLayout layout;
+        return int(std::ceil(layOut(layout, width)));
+    }
+    // The height that a width needs comes from heightForWidth.
+    QSize minimumSizeHint() const override
+    {
+        return QSize(fontMetrics().averageCharWidth() * 10, fontMetrics().height());
+    }
+    QSize sizeHint() const override
+    {
+        const int width = std::min(fontMetrics().horizontalAdvance(text()), fontMetrics().averageCharWidth() * 40);
+        return QSize(width, heightForWidth(width));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        const QRect area = contentsRect();
+        QTextLayout layout;
+        const qreal height = layOut(layout, area.width());
+        layout.draw(&painter, QPointF(area.left(), area.top() + std::max(0.0, (area.height() - height) / 2)));
+    }
+
+private:
+    // The text's lines at this width; their height.
+    qreal layOut(QTextLayout &layout, int width) const
+    {
+        QString shown = text();
+        shown.replace(u'\n', QChar::LineSeparator);
+        layout.setText(shown);
+        layout.setFont(font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        qreal height = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        return height;
+    }
 };
 
 QPushButton *formButton(const char *name)
@@ -55,6 +117,10 @@ MsgBox::MsgBox(int type, const QString &text, QWidget *parent)
             m_cancel->hide();
     }
     m_message->setText(text);
+    // A long message makes the box taller, never wider.
+    ensurePolished();
+    if (const int needed = layout()->totalHeightForWidth(width()); needed > height())
+        resize(width(), needed);
 }
 
 void MsgBox::buildForm()
@@ -93,7 +159,7 @@ void MsgBox::buildForm()
     m_icon = new QLabel(body);
     m_icon->setObjectName(QStringLiteral("label_icon"));
     m_icon->setFixedSize(32, 32);
-    m_message = new QLabel(body);
+    m_message = new MessageLabel(body);
     m_message->setObjectName(QStringLiteral("label_msg"));
     m_message->setStyleSheet(QStringLiteral("QLabel {border: none;font-size: 16px;color: white;}"));
     m_message->setWordWrap(true);

@@ -37,6 +37,30 @@ TEST(BraceObjects, KeepsAnObjectCutByAChunkAndDropsOneThatNeverEnds)
     EXPECT_EQ(extractJson("}a{"), "");
 }
 
+TEST(BraceObjects, CutTheWholeMeterValuesOutOfAChunkAndLeaveItsOtherText)
+{
+    const struct
+    {
+        const char *chunk;
+        QList<QByteArray> values;
+        const char *rest;
+    } cases[] = {
+        {R"(KOLV_PELLAN_Version_V1.0.3{"type":"screen_r","value":"0.750"})", {R"({"type":"screen_r","value":"0.750"})"},
+            "KOLV_PELLAN_Version_V1.0.3"},
+        {R"({"type":"resis","value":"1"}KOL_User{"type":"resis","value":"2"})",
+            {R"({"type":"resis","value":"1"})", R"({"type":"resis","value":"2"})"}, "KOL_User"},
+        {R"({RES:0110}{"type":"voltage","value":"3"})", {R"({"type":"voltage","value":"3"})"}, "{RES:0110}"},
+        {R"({"value":"1"} {CMD: {"type":"resis","value":"4"})", {R"({"type":"resis","value":"4"})"},
+            R"({"value":"1"} {CMD: )"},
+        {R"(KOL_Boot{"type":"resis","va)", {}, R"(KOL_Boot{"type":"resis","va)"},
+    };
+    for (const auto &c : cases) {
+        QByteArray chunk = c.chunk;
+        EXPECT_EQ(cutMeterValues(chunk), c.values) << c.chunk;
+        EXPECT_EQ(chunk, c.rest) << c.chunk;
+    }
+}
+
 TEST(ScanCollector, GathersAReplyInPiecesAndDropsOneThatNeverEnds)
 {
     ScanCollector scan;

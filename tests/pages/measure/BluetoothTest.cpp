@@ -69,6 +69,29 @@ TEST(BluetoothAdapter, IsFoundByItselfListsItsMeterConnectsOnlyOnItsWordAndOutli
     EXPECT_EVENTUALLY(!adapter.meterConnected());
 }
 
+TEST(BluetoothAdapter, PulledWhileItsMeterIsConnectedLeavesEveryPageReadyToConnectAgain)
+{
+    BluetoothAdapterInstrument adapter(PortList::uniqueLinkPath(TestEnvironment::applicationFolder(), "blue"));
+    PortList::write({{adapter.port().linkPath(), "KOLV_BLUE_T1"}});
+    FunAreaResisPreviewPage pageOne;
+    pageOne.setIndex(MeasureFixtures::addDrawing("pcb-one", "m"));
+    FunAreaResisPreviewPage pageTwo;
+    pageTwo.setIndex(MeasureFixtures::addDrawing("pcb-two", "m"));
+    ResistanceMeterLinks *links = ResistanceMeterLinks::existing();
+    ASSERT_EVENTUALLY(links->bluetoothOpen());
+    pageOne.button("refreshBtn")->click();
+    ASSERT_EVENTUALLY(pageOne.deviceComboBox()->currentText() == "QUARDEL01");
+    pageOne.button("connectBtn")->click();
+    ASSERT_EVENTUALLY(links->connected());
+
+    // A pulled adapter reports that it is gone before its port closes: the close may never be heard.
+    emit links->bluetoothLink()->signal_recvSerialError(QSerialPort::ResourceError);
+    EXPECT_FALSE(links->bluetoothOpen());
+    EXPECT_FALSE(links->connected());
+    for (FunAreaResisPreviewPage *page : {&pageOne, &pageTwo})
+        EXPECT_EQ(page->button("connectBtn")->text(), "连接");
+}
+
 TEST(BluetoothAdapter, AMeterOnTheAdapterIsNotOfferedTheWifiSetUpOfASerialMeter)
 {
     // The radio module is reached on a meter's serial link; the adapter speaks its own frames only.

@@ -164,6 +164,19 @@ TEST_F(MeterBench, AReadingThatCannotBeAResistanceIsPassedOverAndOnlyTheOtherMod
     EXPECT_TRUE(boxes.boxes()[0].texts.contains("设备上请切换阻值测量"));
 }
 
+TEST_F(MeterBench, AVersionThatArrivesInOneReadWithAReadingIsReadWithoutIt)
+{
+    openPart(*pageOne, first, "U1", {"A", "B"});
+    connectMeter();
+    ModalBoxAnswerer boxes; // no offer: the meter runs the file's version
+    meter->instrument().answer("KOL_User");
+    ASSERT_EVENTUALLY(meter->meterWords().count("kol_bus_resis") == 2);
+    meter->instrument().answer(R"(KOLV_PELLAN_Version_V1.0.5{"type":"resis","value":"0.090"})");
+    EXPECT_EVENTUALLY(meter->meterWords().count("kol_bus_resis") == 3);
+    EXPECT_EVENTUALLY(cell(pageOne->table(0), 0, PinTable::ValueColumn) == "90");
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
 TEST_F(MeterBench, TheProjectionScreenOpensOnceShowsScreenReadingsAndClosesOnTheMeter)
 {
     connectMeter();

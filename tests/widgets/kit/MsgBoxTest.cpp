@@ -142,6 +142,26 @@ TEST(MsgBox, LongTextWrapsInsideTheBox)
     EXPECT_LE(box.messageLabel()->geometry().right(), 501);
 }
 
+TEST(MsgBox, AWordLongerThanTheBoxBreaksInsideItAndTheBoxGrowsDownDrawnWhole)
+{
+    const QString reply = QStringLiteral(R"(KOLV_PELLAN_Version_V1.0.3{"type":"screen_r","value":"0.750"})");
+    MsgBox box(MsgBox::Question, QStringLiteral("PELLAN有新版本可升级：") + reply.repeated(6) + " --> V1.0.3");
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    EXPECT_EQ(box.width(), 501);
+    EXPECT_GT(box.height(), 282);
+    const QRect message = box.messageLabel()->geometry();
+    EXPECT_LE(message.right(), 501 - 30);
+    EXPECT_LE(message.height(), box.messageLabel()->heightForWidth(message.width()) + 1);
+    EXPECT_GE(message.height(), box.messageLabel()->heightForWidth(message.width()));
+    EXPECT_LT(box.messageLabel()->mapTo(&box, QPoint(0, message.height())).y(), box.confirmButton()->y() + 1);
+    // The frame reaches the box's edges: nothing of it is left unpainted below or beside the picture's size.
+    const QImage shown = box.grab().toImage();
+    for (const QPoint at : {QPoint(box.width() - 2, box.height() / 2), QPoint(box.width() / 2, box.height() - 2),
+             QPoint(box.width() - 2, box.height() - 12)})
+        EXPECT_EQ(qAlpha(shown.pixel(at)), 255) << at.x() << "," << at.y();
+}
+
 TEST(MsgBox, DraggingTheTextMovesTheBoxAndAButtonDoesNot)
 {
     MsgBox box(MsgBox::Question, "删除该分组？");

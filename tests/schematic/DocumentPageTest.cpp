@@ -10,6 +10,7 @@
 #include "schematic/pdf/LayOutView.h"
 #include "schematic/pdf/PdfView.h"
 #include "support/Eventually.h"
+#include "support/SourceTranslation.h"
 #include "widgets/Theme.h"
 #include "widgets/labels/ElidedLabel.h"
 
@@ -287,6 +288,29 @@ TEST(SchematicPage, PageControlsFollowTheDocument)
     EXPECT_TRUE(none.pageLine()->text().isEmpty());
     none.pdfSearchTextSlots("R12", true);
     EXPECT_EQ(none.resultLabel()->text(), "未找到:R12");
+}
+
+// A schematic that does not open says so in the view's place, in the interface language, and leaves no control
+// that acts on nothing; a tab without a drawing has no schematic to miss.
+TEST(SchematicPage, ASchematicThatDoesNotOpenSaysSo)
+{
+    const SourceTranslation english({QStringLiteral("schematic")});
+    for (const QByteArray &bytes : {QByteArray("%PDF-1.4\n1 0 obj"), QByteArray(5000, 'x')}) {
+        FunAreaSchematicPage page;
+        page.resize(600, 500);
+        page.loadData(addDrawing(bytes, {}, {}, {}));
+        page.show();
+        auto *failure = page.findChild<QLabel *>("failureLabel");
+        ASSERT_TRUE(failure);
+        EXPECT_TRUE(failure->isVisible());
+        EXPECT_EQ(failure->text(), "The schematic file is damaged or cannot be read.");
+        EXPECT_FALSE(page.pdfView()->isVisible());
+        EXPECT_FALSE(page.searchLine()->isEnabled());
+        EXPECT_FALSE(button(page, "zoomOutBtn")->isEnabled());
+    }
+    FunAreaSchematicPage none;
+    none.loadData(-1);
+    EXPECT_EQ(none.findChild<QLabel *>("failureLabel"), nullptr);
 }
 
 TEST(SchematicPage, SearchLineTakesPickedNamesAndDrivesThePanel)

@@ -285,6 +285,18 @@ void DocumentPage::giveResultPanelRoom()
         m_splitter->setSizes({wanted, total - wanted});
 }
 
+void DocumentPage::showFailure(const QString &text)
+{
+    m_view->hide();
+    m_pdfBoxLeftWidget->hide();
+    m_toolBar->widget()->setEnabled(false);
+    auto *label = new QLabel(text);
+    label->setObjectName(QStringLiteral("failureLabel"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    m_splitter->addWidget(label);
+}
+
 bool DocumentPage::isResultRow(const QTreeWidgetItem *item) const
 {
     return m_resultItems.contains(item);

@@ -192,7 +192,7 @@ TEST(SchematicPage, ALongSearchTextLeavesThePanelItsWidth)
 }
 
 // Thousands of hits: the list is as wide as its widest line, also one far from the lines in sight and from the
-// list's ends, and the keys reach its end.
+// list's ends, the keys reach its end, and Return shows the hit of the row they reached.
 TEST(SchematicPage, AListOfThousandsOfHitsIsMeasuredWholeAndKeysReachItsEnd)
 {
     g_darkTheme = false;
@@ -220,6 +220,8 @@ TEST(SchematicPage, AListOfThousandsOfHitsIsMeasuredWholeAndKeysReachItsEnd)
     const QModelIndex last = tree->model()->index(tree->topLevelItemCount() - 1, 0);
     EXPECT_EQ(tree->currentIndex(), last);
     EXPECT_TRUE(tree->viewport()->rect().intersects(tree->visualRect(last)));
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(page.pdfView()->locatedPage(), 119) << "Return shows the row's hit";
 }
 
 TEST(SchematicPage, OneHitOrNoneLeavesNoRowsAndSearchesAgain)

@@ -108,6 +108,8 @@ DocumentPage::DocumentPage(Form form, PdfDocumentView *view, QWidget *parent)
         layout->addWidget(m_splitter, 1);
     }
     QMetaObject::connectSlotsByName(this);
+    // A row reached by the keys opens with Return as a click opens it, whether it holds a hit or a bookmark.
+    connect(m_searchResultTreeWidget, &QTreeWidget::itemActivated, m_searchResultTreeWidget, &QTreeWidget::itemClicked);
 }
 
 DocumentPage::~DocumentPage()

@@ -10,6 +10,7 @@
 #include "schematic/pdf/LayOutView.h"
 #include "schematic/pdf/PdfView.h"
 #include "support/Eventually.h"
+#include "support/SourceTranslation.h"
 #include "widgets/Theme.h"
 #include "widgets/labels/ElidedLabel.h"
 
@@ -191,7 +192,7 @@ TEST(SchematicPage, ALongSearchTextLeavesThePanelItsWidth)
 }
 
 // Thousands of hits: the list is as wide as its widest line, also one far from the lines in sight and from the
-// list's ends, and the keys reach its end.
+// list's ends, the keys reach its end, and Return shows the hit of the row they reached.
 TEST(SchematicPage, AListOfThousandsOfHitsIsMeasuredWholeAndKeysReachItsEnd)
 {
     g_darkTheme = false;
@@ -219,6 +220,8 @@ TEST(SchematicPage, AListOfThousandsOfHitsIsMeasuredWholeAndKeysReachItsEnd)
     const QModelIndex last = tree->model()->index(tree->topLevelItemCount() - 1, 0);
     EXPECT_EQ(tree->currentIndex(), last);
     EXPECT_TRUE(tree->viewport()->rect().intersects(tree->visualRect(last)));
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(page.pdfView()->locatedPage(), 119) << "Return shows the row's hit";
 }
 
 TEST(SchematicPage, OneHitOrNoneLeavesNoRowsAndSearchesAgain)
@@ -287,6 +290,29 @@ TEST(SchematicPage, PageControlsFollowTheDocument)
     EXPECT_TRUE(none.pageLine()->text().isEmpty());
     none.pdfSearchTextSlots("R12", true);
     EXPECT_EQ(none.resultLabel()->text(), "未找到:R12");
+}
+
+// A schematic that does not open says so in the view's place, in the interface language, and leaves no control
+// that acts on nothing; a tab without a drawing has no schematic to miss.
+TEST(SchematicPage, ASchematicThatDoesNotOpenSaysSo)
+{
+    const SourceTranslation english({QStringLiteral("schematic")});
+    for (const QByteArray &bytes : {QByteArray("%PDF-1.4\n1 0 obj"), QByteArray(5000, 'x')}) {
+        FunAreaSchematicPage page;
+        page.resize(600, 500);
+        page.loadData(addDrawing(bytes, {}, {}, {}));
+        page.show();
+        auto *failure = page.findChild<QLabel *>("failureLabel");
+        ASSERT_TRUE(failure);
+        EXPECT_TRUE(failure->isVisible());
+        EXPECT_EQ(failure->text(), "The schematic file is damaged or cannot be read.");
+        EXPECT_FALSE(page.pdfView()->isVisible());
+        EXPECT_FALSE(page.searchLine()->isEnabled());
+        EXPECT_FALSE(button(page, "zoomOutBtn")->isEnabled());
+    }
+    FunAreaSchematicPage none;
+    none.loadData(-1);
+    EXPECT_EQ(none.findChild<QLabel *>("failureLabel"), nullptr);
 }
 
 TEST(SchematicPage, SearchLineTakesPickedNamesAndDrivesThePanel)

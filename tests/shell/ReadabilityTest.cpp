@@ -264,6 +264,37 @@ TEST_P(Readability, TheChosenCatalogueItemReads)
         shownContrastIn(window.get(), QRect(tree->viewport()->mapTo(window.get(), row.topLeft()), row.size())), 4.5);
 }
 
+// A schematic that does not open says so on the schematic page, in a text that reads on the function area.
+TEST_P(Readability, TheFailedSchematicPagesTextReads)
+{
+    g_funAreaShowMode = 1;
+    makeWindow();
+    window->resize(1600, 900);
+    window->show();
+    const int board = drawingNumber(FirstBoard);
+    QString message;
+    ASSERT_TRUE(CKolFunction::checkPCBdata(board, message));
+    QFile file(QStringLiteral("%1/%2/%3.jmpf")
+                   .arg(Platform::applicationFolder(), g_dataFolder,
+                       CKolFunction::nodeInfos[size_t(board)].secondDocumentName));
+    ASSERT_TRUE(file.exists());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray("not a schematic ").repeated(20));
+    file.close();
+    window->doTreeItemDoubleClicked(board, QString());
+    settle();
+    FunAreaPage *functions = window->funAreaPage(window->currentTab());
+    ASSERT_TRUE(functions);
+    if (!functions->button(FunSchematic)->isChecked())
+        functions->button(FunSchematic)->click();
+    settle();
+    auto *label = functions->findChild<QLabel *>(QStringLiteral("failureLabel"));
+    ASSERT_TRUE(label);
+    ASSERT_TRUE(label->isVisible());
+    EXPECT_GE(shownContrast(window.get(), label), 4.5);
+    g_funAreaShowMode = 0;
+}
+
 // A function page beside the board stands on the theme's panel, not on the palette's grey: its texts read.
 TEST_P(Readability, TheFunctionPageBesideTheBoardReads)
 {

@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>FunAreaSchematicPage</name>
+    <message>
+        <source>原理图文件已损坏或无法读取。</source>
+        <translation>原理圖檔案已損壞或無法讀取。</translation>
+    </message>
+</context>
+<context>
     <name>LayOutView</name>
     <message>
         <source>原理图图中 网络 %1</source>

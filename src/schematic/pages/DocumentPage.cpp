@@ -108,6 +108,8 @@ DocumentPage::DocumentPage(Form form, PdfDocumentView *view, QWidget *parent)
         layout->addWidget(m_splitter, 1);
     }
     QMetaObject::connectSlotsByName(this);
+    // A row reached by the keys opens with Return as a click opens it, whether it holds a hit or a bookmark.
+    connect(m_searchResultTreeWidget, &QTreeWidget::itemActivated, m_searchResultTreeWidget, &QTreeWidget::itemClicked);
 }
 
 DocumentPage::~DocumentPage()
@@ -283,6 +285,18 @@ void DocumentPage::giveResultPanelRoom()
     const int wanted = std::min(std::max(ResultPanelWidth, line), total - total / 3);
     if (sizes.value(0) < wanted)
         m_splitter->setSizes({wanted, total - wanted});
+}
+
+void DocumentPage::showFailure(const QString &text)
+{
+    m_view->hide();
+    m_pdfBoxLeftWidget->hide();
+    m_toolBar->widget()->setEnabled(false);
+    auto *label = new QLabel(text);
+    label->setObjectName(QStringLiteral("failureLabel"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    m_splitter->addWidget(label);
 }
 
 bool DocumentPage::isResultRow(const QTreeWidgetItem *item) const

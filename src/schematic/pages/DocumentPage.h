@@ -59,6 +59,9 @@ protected:
     bool isResultRow(const QTreeWidgetItem *item) const;
     void showResultPanel();
     void giveResultPanelRoom();
+    // A document that could not be read leaves no empty view and no controls that act on nothing: the page says
+    // what failed in the view's place.
+    void showFailure(const QString &text);
 
 protected slots:
     void on_schematicHomeBtn_clicked();

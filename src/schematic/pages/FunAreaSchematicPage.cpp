@@ -1,6 +1,7 @@
 #include "schematic/pages/FunAreaSchematicPage.h"
 
 #include "core/base/Log.h"
+#include "datafiles/DrawingInfo.h"
 #include "schematic/pdf/PdfView.h"
 
 #include <QDebug>
@@ -31,4 +32,6 @@ void FunAreaSchematicPage::loadData(int drawingIndex)
     FunctionTrace trace(QStringLiteral("FunAreaSchematicPage::loadData"));
     if (m_pdfView->loadData(drawingIndex, true))
         showPageCount();
+    else if (drawingIndex >= 0 && size_t(drawingIndex) < CKolFunction::nodeInfos.size())
+        showFailure(tr("原理图文件已损坏或无法读取。"));
 }

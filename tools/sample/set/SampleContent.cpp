@@ -918,7 +918,8 @@ QJsonArray forumPosts()
 
 // The fault notes that the service holds for each model: the maker's, on a part and a net of the board and
 // tagged with a fault of the model's kind, and one that another user shared. Every sample board has these
-// parts and nets.
+// parts and nets. The maker's notes carry its administrator's account, which the lists show as it is in every
+// interface language.
 QJsonArray faultNotes()
 {
     struct Note
@@ -931,11 +932,11 @@ QJsonArray faultNotes()
         const char *zh, *en;
     };
     const Note notes[] = {
-        {0, "官方", FaultRemark::PartNote, "U2000", "T1001", "T4001",
+        {0, "13700000000", FaultRemark::PartNote, "U2000", "T1001", "T4001",
             "开机电流停在 0.32 A 后回落：先量 PP_VDD_MAIN 对地阻值，偏低时更换电源管理 U2000。",
             "The boot current stops at 0.32 A and falls back: measure PP_VDD_MAIN to ground and replace the power "
             "chip U2000 when it reads low."},
-        {0, "官方", FaultRemark::NetNote, "VBUS_USB", "T1002", "T4002",
+        {0, "13700000000", FaultRemark::NetNote, "VBUS_USB", "T1002", "T4002",
             "VBUS_USB 有 5 V 而充电电流为零：检查接口识别 U3300 的焊接。",
             "VBUS_USB carries 5 V but no charging current flows: check the soldering of the port detector U3300."},
         {2, "13900001111", FaultRemark::PartNote, "U3300", "T1002", "T4002", "补焊 U3300 后恢复充电。",

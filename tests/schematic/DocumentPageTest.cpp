@@ -540,6 +540,23 @@ TEST(LayoutPage, EncipheredManualsOpenByTheirPositionInTheManualList)
     }
 }
 
+// A document drawing that does not open says so on its tab as the schematic page does; a manual's failure is
+// told by its caller, which then shows no page at all.
+TEST(LayoutPage, ADocumentThatDoesNotOpenSaysSo)
+{
+    const SourceTranslation english({QStringLiteral("schematic")});
+    addDrawing(makePdf(TestSchematic()), {}, {}, {}); // drawing 0 is never a document's index here
+    LayoutPage page(addDrawing(QByteArray("%PDF-1.4\n1 0 obj"), {}, {}, {}));
+    page.resize(600, 500);
+    page.show();
+    auto *failure = page.findChild<QLabel *>("failureLabel");
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->isVisible());
+    EXPECT_EQ(failure->text(), "The document file is damaged or cannot be read.");
+    EXPECT_FALSE(page.layOutView()->isVisible());
+    EXPECT_FALSE(page.searchLine()->isEnabled());
+}
+
 TEST(LayoutPage, AManualThatDoesNotOpenSaysWhyAndIsFetchedAgainNextTime)
 {
     TestSchematic sheets;

@@ -48,6 +48,10 @@
 <context>
     <name>LayoutPage</name>
     <message>
+        <source>文档文件已损坏或无法读取。</source>
+        <translation>The document file is damaged or cannot be read.</translation>
+    </message>
+    <message>
         <source>手册“%1”无法打开：文件无法解密，可能已损坏或没有下载完整。
 已将它移到一旁，请重新打开以再次下载。</source>
         <translation>The manual “%1” cannot be opened: the file does not decipher; it may be damaged or incompletely downloaded.

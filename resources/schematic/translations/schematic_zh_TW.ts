@@ -48,6 +48,10 @@
 <context>
     <name>LayoutPage</name>
     <message>
+        <source>文档文件已损坏或无法读取。</source>
+        <translation>文件檔案已損壞或無法讀取。</translation>
+    </message>
+    <message>
         <source>手册“%1”无法打开：文件无法解密，可能已损坏或没有下载完整。
 已将它移到一旁，请重新打开以再次下载。</source>
         <translation>手冊“%1”無法開啟：檔案無法解密，可能已損壞或沒有下載完整。

@@ -82,8 +82,13 @@ LayoutPage::~LayoutPage()
 void LayoutPage::loadData(int index)
 {
     FunctionTrace trace(QStringLiteral("LayoutPage::loadData"));
-    if (!m_layOutView->loadData(index, false))
+    if (!m_layOutView->loadData(index, false)) {
+        // A manual that does not open is told by its caller, which has no page to show; a drawing's document
+        // has its tab, where it says so in place of an empty view.
+        if (index > 0 && size_t(index) < CKolFunction::nodeInfos.size())
+            showFailure(tr("文档文件已损坏或无法读取。"));
         return;
+    }
     showPageCount();
     m_bookmarks = new QPdfBookmarkModel(this);
     m_bookmarks->setDocument(m_layOutView->document());

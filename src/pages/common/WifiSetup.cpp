@@ -74,6 +74,12 @@ void WifiSetup::handleWifiNamePsw(const WIFI_INFO &network)
 {
     if (m_thread)
         return; // one join at a time
+    // A list left open after its instrument went offers nothing to join.
+    if (!m_link.connected()) {
+        MsgBox::warning(tr("设备未连接"));
+        return;
+    }
+    m_linkLost = false;
     if (!m_waitDialog)
         m_waitDialog = new WiFiWaitDialog(m_owner);
     m_waitDialog->setText(tr("设备正在连接到 %1...").arg(network.name));
@@ -91,17 +97,39 @@ void WifiSetup::handleWifiNamePsw(const WIFI_INFO &network)
     connect(m_thread, &QThread::started, worker, &WiFiSetWork::doWork);
     connect(worker, &WiFiSetWork::finished, this, &WifiSetup::ended, Qt::QueuedConnection);
     connect(
-        worker, &WiFiSetWork::signal_setWifi, this, [this, network](int attempt) { setWifi(network, attempt); },
+        worker, &WiFiSetWork::signal_setWifi, this,
+        [this, network](int attempt) {
+            if (stillLinked())
+                setWifi(network, attempt);
+        },
         Qt::QueuedConnection);
     connect(
-        worker, &WiFiSetWork::signal_sendSerialData, this, [this](const QByteArray &line) { m_link.send(line); },
+        worker, &WiFiSetWork::signal_sendSerialData, this,
+        [this](const QByteArray &line) {
+            if (stillLinked())
+                m_link.send(line);
+        },
         Qt::QueuedConnection);
     m_waitDialog->show();
     m_thread->start(QThread::InheritPriority);
 }
 
-void WifiSetup::ended(bool success, const QString &message)
+bool WifiSetup::stillLinked()
 {
+    if (m_link.connected())
+        return true;
+    // The instrument went during the join: its module will not answer, and the join ends now, saying why,
+    // rather than minutes later as timed out.
+    m_linkLost = true;
+    if (m_worker)
+        m_worker->requestStop();
+    return false;
+}
+
+void WifiSetup::ended(bool success, const QString &ending)
+{
+    const QString message = m_linkLost && !success ? tr("WiFi连接失败：设备已断开") : ending;
+    m_linkLost = false;
     m_thread->quit();
     m_thread->wait();
     delete m_worker;

@@ -51,7 +51,9 @@ signals:
     void joinEnded(bool success, const QString &message);
 
 private:
-    void ended(bool success, const QString &message);
+    void ended(bool success, const QString &ending);
+    // False, and the join stopped, once the instrument's link is down.
+    bool stillLinked();
 
     QPointer<QWidget> m_owner;
     Link m_link;
@@ -61,4 +63,5 @@ private:
     QPointer<WiFiWaitDialog> m_waitDialog;
     QThread *m_thread = nullptr;
     WiFiSetWork *m_worker = nullptr;
+    bool m_linkLost = false;
 };

@@ -5,6 +5,7 @@
 #include "widgets/buttons/PushButton.h"
 #include "widgets/labels/Label.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -284,6 +286,16 @@ void ProjectionScreen::resizeEvent(QResizeEvent *event)
 
 void ProjectionScreen::showEvent(QShowEvent *event)
 {
+    // Placed by nobody, the window would open in the screen's corner, over the main window's tabs and buttons,
+    // and stay on top of them: it opens in the middle of the screen of the window the user works in.
+    if (!event->spontaneous() && !testAttribute(Qt::WA_Moved)) {
+        const QWidget *working = QApplication::activeWindow();
+        const QScreen *shown = working ? working->screen() : QGuiApplication::primaryScreen();
+        if (shown) {
+            const QRect area = shown->availableGeometry();
+            move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+        }
+    }
     QWidget::showEvent(event);
     fitValueFont();
 }

@@ -157,6 +157,28 @@ TEST_F(Bench, ClosingTheWaitDialogInAnyWayCancelsTheJoin)
     EXPECT_TRUE(boxes.boxes().last().texts.contains("操作已取消"));
 }
 
+TEST_F(Bench, AJoinWhoseInstrumentGoesEndsAtItsNextWordSayingSoAndAStaleListJoinsNothing)
+{
+    ModalBoxAnswerer boxes;
+    boxes.accept().accept(); // the wait dialog, the result
+    setup->setTiming({300, 60000, 60000, 5});
+    setup->handleWifiNamePsw(withPassword(network("bench-lab"), "solder-flux"));
+    ASSERT_EVENTUALLY(instrument->instrument().radio().credentialFrames() == 1);
+    connected = false; // pulled while the module is given its time to join
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EVENTUALLY(!endings.isEmpty());
+    EXPECT_LT(clock.elapsed(), 5000) << "not after the query waits";
+    EXPECT_EQ(endings, (Endings {{false, "WiFi连接失败：设备已断开"}}));
+    EXPECT_FALSE(instrument->instrument().radio().joined());
+    EXPECT_FALSE(setup->joining());
+
+    boxes.accept();
+    setup->handleWifiNamePsw(withPassword(network("bench-lab"), "solder-flux"));
+    EXPECT_FALSE(setup->joining());
+    EXPECT_EQ(boxes.messages().last(), "设备未连接");
+}
+
 TEST_F(Bench, ASetUpDestroyedDuringAJoinStopsAndJoinsItsThread)
 {
     ModalBoxAnswerer boxes;

@@ -14,10 +14,12 @@
 #include "PortList.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -92,6 +94,19 @@ TEST(ProjectionScreen, TheModeSignsReadOnTheTitleBarInBothThemes)
         }
     }
     g_darkTheme = dark;
+}
+
+TEST(ProjectionScreen, OpensInTheMiddleOfTheScreenAndStaysWhereItWasPutOrDragged)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ProjectionScreen screen(nullptr, 0);
+    screen.show();
+    EXPECT_LE((screen.geometry().center() - area.center()).manhattanLength(), 2);
+
+    screen.move(area.topLeft() + QPoint(40, 30));
+    screen.hide();
+    screen.show(); // as the stay-on-top switch shows it again
+    EXPECT_EQ(screen.pos(), area.topLeft() + QPoint(40, 30));
 }
 
 TEST(ProjectionScreen, ItsSettingsAreStoredOnOkAndLeftAloneOnCancel)

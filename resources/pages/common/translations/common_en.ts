@@ -135,5 +135,9 @@
         <source>设备正在连接到 %1...</source>
         <translation>Device joining %1...</translation>
     </message>
+    <message>
+        <source>WiFi连接失败：设备已断开</source>
+        <translation>Wi-Fi connection failed: the device was disconnected.</translation>
+    </message>
 </context>
 </TS>

@@ -135,5 +135,9 @@
         <source>设备正在连接到 %1...</source>
         <translation>裝置正在連線到 %1...</translation>
     </message>
+    <message>
+        <source>WiFi连接失败：设备已断开</source>
+        <translation>WiFi連線失敗：裝置已斷開</translation>
+    </message>
 </context>
 </TS>

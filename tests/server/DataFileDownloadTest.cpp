@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -143,15 +144,18 @@ TEST_F(DataFileDownloadTest, ClosingTheDialogEndsTheTransferAtOnce)
         writeOld(QStringLiteral("board.jmff"));
         server->setFault(Cdn, Standin::Fault::stall(1000));
         const qsizetype asked = server->requests(Cdn).size();
-        // The user closes the dialog while the service holds the transfer.
+        // The user closes the dialog while the service holds the transfer; it says what it waits for.
+        QString waiting;
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, [&] {
             if (server->heldReplies() == 0)
                 return;
             closer.stop();
             for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (qobject_cast<CKolDlgUpdateFile *>(widget) && widget->isVisible())
+                if (qobject_cast<CKolDlgUpdateFile *>(widget) && widget->isVisible()) {
+                    waiting = widget->findChild<QLabel *>(QStringLiteral("label"))->text();
                     way.close(widget);
+                }
             }
         });
         closer.start(10);
@@ -159,6 +163,7 @@ TEST_F(DataFileDownloadTest, ClosingTheDialogEndsTheTransferAtOnce)
         CKolDlgUpdateFile dialog(&files, QStringLiteral("true"), false, true, {}, false);
         // The service still holds the transfer: the dialog did not wait for it.
         EXPECT_EQ(server->heldReplies(), 1) << way.name;
+        EXPECT_EQ(waiting, QStringLiteral("正在更新：1/2  0.00/0.00MB")) << way.name;
         EXPECT_TRUE(dialog.isCancelled()) << way.name;
         EXPECT_EQ(dialog.downloadedCount(), 0) << way.name;
         EXPECT_FALSE(dialog.isVisible()) << way.name;

@@ -19,6 +19,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -128,14 +129,19 @@ void CKolDlgUpdateFile::fetch(const ZebUpgradeFile &file, int number, int total,
     transfer.setStallTimeout(g_stallTimeoutMs);
     transfer.setAcceptance([](qint64 size) { return size >= MinimumSize; });
     transfer.setContentCheck(DownloadCheck::forFile(file.fileName));
+    const auto showProgress = [&](qint64 received, qint64 expected) {
+        m_label->setText(
+            tr("正在更新：%1/%2  %3/%4MB")
+                .arg(QString::number(number), QString::number(total), megabytes(received), megabytes(expected)));
+    };
     connect(&transfer, &FileTransfer::progress, this, [&](qint64 received, qint64 expected) {
         const ProgressSteps steps = ProgressSteps::of(received, expected);
         m_progressBar->setRange(0, steps.maximum);
         m_progressBar->setValue(steps.value);
-        m_label->setText(
-            tr("正在更新：%1/%2  %3/%4MB")
-                .arg(QString::number(number), QString::number(total), megabytes(received), megabytes(expected)));
+        showProgress(received, std::max<qint64>(expected, 0));
     });
+    // Said from the start: a server that is slow to answer leaves the dialog saying what it waits for.
+    showProgress(0, 0);
     const FileTransfer::Result result = transfer.run(FileTransfer::request(address), *target);
     m_transfer = nullptr;
 

@@ -79,6 +79,7 @@ FunAreaPage #funAreaBtnGroup PushButton:checked,FunAreaPage #hideBtnGroupBtn{bac
 #bootUpDetectPage QPushButton:pressed{background:%14;}
 JoinPage QLabel{color:%1;font-size:14px;}
 LayoutPage QLabel{color:%1;}
+LayoutPage #failureLabel{font-size:16px;}
 JoinPage #faultRemarkLabel,JoinPage #titleLabel{font-size:15px;font-weight:bold;}
 JoinPage QCheckBox{font-size:14px;}
 )";

@@ -27,6 +27,8 @@ struct DataFileDownloadTest : StandinFixture
     void SetUp() override
     {
         StandinFixture::SetUp();
+        // Each test starts from an empty data folder: the folder belongs to the process, not to one test.
+        QDir(target(QString())).removeRecursively();
         QDir(Platform::applicationFolder()).mkdir(g_dataFolder);
         g_serverProxyInfo = ServerProxyInfo();
     }

@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -76,17 +75,12 @@ TEST_F(AccountChangesTest, KeysWaitForThePasswordChange)
 {
     server->setFault(ModifyPath, Standin::Fault::stall().once());
     ModifyPwdDialog dialog;
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        if (server->heldReplies() == 0)
-            return;
-        user.stop();
+    whenHeld([&] {
         QTest::keyClick(&dialog, Qt::Key_Escape);
         dialog.closeButton()->click();
         EXPECT_TRUE(dialog.isVisible());
         server->release();
     });
-    user.start(10);
     boxes.act([](QWidget *box) {
         fill(box, SamplePassword, QStringLiteral("changed1"), QStringLiteral("changed1"));
         click(box, "submitBtn");

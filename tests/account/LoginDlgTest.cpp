@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QSettings>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -195,11 +194,7 @@ TEST_F(LoginDlgTest, TheFieldsMarksReadOnTheWindow)
 TEST_F(LoginDlgTest, KeysAndTheCloseButtonWaitForTheAnswer)
 {
     server->setFault(LoginPath, Standin::Fault::stall().once());
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        if (server->heldReplies() == 0)
-            return;
-        user.stop();
+    whenHeld([&] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         QTest::keyClick(dialog, Qt::Key_Escape);
@@ -210,7 +205,6 @@ TEST_F(LoginDlgTest, KeysAndTheCloseButtonWaitForTheAnswer)
         EXPECT_NE(child<QWidget>(dialog, "closeButton")->graphicsEffect(), nullptr) << "it looks usable";
         server->release();
     });
-    user.start(10);
     const int result = runDialog([](QWidget *dialog) {
         type(dialog, "accountLineEdit", Account);
         type(dialog, "pwdLineEdit", SamplePassword);

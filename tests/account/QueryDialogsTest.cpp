@@ -9,7 +9,6 @@
 
 #include <QJsonArray>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -82,18 +81,13 @@ TEST_F(QueryDialogsTest, KeysWaitForTheQuery)
 {
     server->setFault(QueryPath, Standin::Fault::stall().once());
     AntiCounterQueryDlg dialog;
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        if (server->heldReplies() == 0)
-            return;
-        user.stop();
+    whenHeld([&] {
         EXPECT_FALSE(dialog.closeButton()->isEnabled());
         EXPECT_FALSE(child<QWidget>(&dialog, "queryBtn")->isEnabled());
         QTest::keyClick(&dialog, Qt::Key_Escape);
         EXPECT_TRUE(dialog.isVisible());
         server->release();
     });
-    user.start(10);
     boxes.act([&](QWidget *) {
         type(&dialog, "antiCounterCodeLineEdit", Genuine);
         // Enter in the field queries through the default button.

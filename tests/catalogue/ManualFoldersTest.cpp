@@ -2,7 +2,6 @@
 #include "StandinFixture.h"
 
 #include <QSignalSpy>
-#include <QTimer>
 
 namespace {
 
@@ -100,15 +99,10 @@ TEST_F(ManualFoldersTest, AListingThatOutlivesItsFolderIsDropped)
 {
     server->setFault(MenuPath, Standin::Fault::stall());
     // While the call waits, the user switches the category: the tree is rebuilt without the folder's item.
-    QTimer rebuild;
-    QObject::connect(&rebuild, &QTimer::timeout, [&] {
-        if (server->heldReplies() == 0)
-            return;
-        rebuild.stop();
+    whenHeld([&] {
         tree.clear();
         server->release();
     });
-    rebuild.start(5);
     tree.onOriginalItemClicked(folder("车身"), 0);
     EXPECT_EQ(listings(), 1);
     EXPECT_EQ(tree.topLevelItemCount(), 0);

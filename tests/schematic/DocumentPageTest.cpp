@@ -292,6 +292,17 @@ TEST(SchematicPage, PageControlsFollowTheDocument)
     EXPECT_EQ(none.resultLabel()->text(), "未找到:R12");
 }
 
+// A page whose document did not open: its failure text stands in the view's place and its search is off.
+static void expectFailureShown(QWidget &page, QWidget *view, QWidget *search, const char *text)
+{
+    auto *failure = page.findChild<QLabel *>("failureLabel");
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->isVisible());
+    EXPECT_EQ(failure->text(), text);
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_FALSE(search->isEnabled());
+}
+
 // A schematic that does not open says so in the view's place, in the interface language, and leaves no control
 // that acts on nothing; a tab without a drawing has no schematic to miss.
 TEST(SchematicPage, ASchematicThatDoesNotOpenSaysSo)
@@ -302,12 +313,7 @@ TEST(SchematicPage, ASchematicThatDoesNotOpenSaysSo)
         page.resize(600, 500);
         page.loadData(addDrawing(bytes, {}, {}, {}));
         page.show();
-        auto *failure = page.findChild<QLabel *>("failureLabel");
-        ASSERT_TRUE(failure);
-        EXPECT_TRUE(failure->isVisible());
-        EXPECT_EQ(failure->text(), "The schematic file is damaged or cannot be read.");
-        EXPECT_FALSE(page.pdfView()->isVisible());
-        EXPECT_FALSE(page.searchLine()->isEnabled());
+        expectFailureShown(page, page.pdfView(), page.searchLine(), "The schematic file is damaged or cannot be read.");
         EXPECT_FALSE(button(page, "zoomOutBtn")->isEnabled());
     }
     FunAreaSchematicPage none;
@@ -549,12 +555,7 @@ TEST(LayoutPage, ADocumentThatDoesNotOpenSaysSo)
     LayoutPage page(addDrawing(QByteArray("%PDF-1.4\n1 0 obj"), {}, {}, {}));
     page.resize(600, 500);
     page.show();
-    auto *failure = page.findChild<QLabel *>("failureLabel");
-    ASSERT_TRUE(failure);
-    EXPECT_TRUE(failure->isVisible());
-    EXPECT_EQ(failure->text(), "The document file is damaged or cannot be read.");
-    EXPECT_FALSE(page.layOutView()->isVisible());
-    EXPECT_FALSE(page.searchLine()->isEnabled());
+    expectFailureShown(page, page.layOutView(), page.searchLine(), "The document file is damaged or cannot be read.");
 }
 
 TEST(LayoutPage, AManualThatDoesNotOpenSaysWhyAndIsFetchedAgainNextTime)

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -148,11 +147,7 @@ TEST_F(DataFileDownloadTest, ClosingTheDialogEndsTheTransferAtOnce)
         const qsizetype asked = server->requests(Cdn).size();
         // The user closes the dialog while the service holds the transfer; it says what it waits for.
         QString waiting;
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (server->heldReplies() == 0)
-                return;
-            closer.stop();
+        whenHeld([&] {
             for (QWidget *widget : QApplication::topLevelWidgets()) {
                 if (qobject_cast<CKolDlgUpdateFile *>(widget) && widget->isVisible()) {
                     waiting = widget->findChild<QLabel *>(QStringLiteral("label"))->text();
@@ -160,7 +155,6 @@ TEST_F(DataFileDownloadTest, ClosingTheDialogEndsTheTransferAtOnce)
                 }
             }
         });
-        closer.start(10);
         const QList<ZebUpgradeFile> files {record(QStringLiteral("board.jmff")), record(QStringLiteral("second.jmpf"))};
         CKolDlgUpdateFile dialog(&files, QStringLiteral("true"), false, true, {}, false);
         // The service still holds the transfer: the dialog did not wait for it.
@@ -182,11 +176,7 @@ TEST_F(DataFileDownloadTest, EscapeLeavesADialogWithoutCloseButtonRunning)
     writeContent(QStringLiteral("board.jmff"), Drawing);
     server->setFault(Cdn, Standin::Fault::stall(1000));
     bool shownAfterEscape = false;
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        if (server->heldReplies() == 0)
-            return;
-        user.stop();
+    whenHeld([&] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (qobject_cast<CKolDlgUpdateFile *>(widget) && widget->isVisible()) {
                 QTest::keyClick(widget, Qt::Key_Escape);
@@ -195,7 +185,6 @@ TEST_F(DataFileDownloadTest, EscapeLeavesADialogWithoutCloseButtonRunning)
         }
         server->release();
     });
-    user.start(10);
     const QList<ZebUpgradeFile> files {record(QStringLiteral("board.jmff"))};
     CKolDlgUpdateFile dialog(&files, QStringLiteral("true"), false, true, {}, true);
     EXPECT_TRUE(shownAfterEscape);

@@ -68,8 +68,21 @@ void StandinFixture::SetUp()
     startServer();
 }
 
+void StandinFixture::whenHeld(std::function<void()> act)
+{
+    QTimer *watch = m_heldWatches.emplace_back(std::make_unique<QTimer>()).get();
+    QObject::connect(watch, &QTimer::timeout, [this, watch, act = std::move(act)] {
+        if (server->heldReplies() == 0)
+            return;
+        watch->stop();
+        act();
+    });
+    watch->start(10);
+}
+
 void StandinFixture::TearDown()
 {
+    m_heldWatches.clear();
     if (log && debug) {
         const LoginInfo &info = CKolFunction::loginInfo;
         QStringList secrets;

@@ -7,10 +7,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QUdpSocket;
 class UdpSender;
@@ -60,9 +63,15 @@ protected:
     // Texts that must appear in no log line and no debug line. Every test ends with this check for
     // the sample password and for the password, session and token of the last login.
     void expectNoSecretIn(const QStringList &secrets);
+    // Runs act once from the event loop as soon as the stand-in holds a reply: what a user does while the program
+    // waits for an answer.
+    void whenHeld(std::function<void()> act);
 
     QTemporaryDir content;
     std::unique_ptr<Standin::Server> server;
     std::unique_ptr<LogLines> log;
     std::unique_ptr<DebugOutput> debug;
+
+private:
+    std::vector<std::unique_ptr<QTimer>> m_heldWatches;
 };

@@ -91,6 +91,18 @@ protected:
             QCoreApplication::processEvents();
         }
     }
+    // The named label of the current tab's function page, once its button has shown it; null unless it is shown.
+    QLabel *shownFunctionPageLabel(int button, const QString &name)
+    {
+        FunAreaPage *functions = window->funAreaPage(window->currentTab());
+        if (!functions)
+            return nullptr;
+        if (!functions->button(button)->isChecked())
+            functions->button(button)->click();
+        settle();
+        auto *label = functions->findChild<QLabel *>(name);
+        return label && label->isVisible() ? label : nullptr;
+    }
 };
 
 } // namespace
@@ -283,14 +295,8 @@ TEST_P(Readability, TheFailedSchematicPagesTextReads)
     file.close();
     window->doTreeItemDoubleClicked(board, QString());
     settle();
-    FunAreaPage *functions = window->funAreaPage(window->currentTab());
-    ASSERT_TRUE(functions);
-    if (!functions->button(FunSchematic)->isChecked())
-        functions->button(FunSchematic)->click();
-    settle();
-    auto *label = functions->findChild<QLabel *>(QStringLiteral("failureLabel"));
+    QLabel *label = shownFunctionPageLabel(FunSchematic, QStringLiteral("failureLabel"));
     ASSERT_TRUE(label);
-    ASSERT_TRUE(label->isVisible());
     EXPECT_GE(shownContrast(window.get(), label), 4.5);
     g_funAreaShowMode = 0;
 }
@@ -304,14 +310,8 @@ TEST_P(Readability, TheFunctionPageBesideTheBoardReads)
     window->show();
     window->doTreeItemDoubleClicked(drawingNumber(FirstBoard), QString());
     settle();
-    FunAreaPage *functions = window->funAreaPage(window->currentTab());
-    ASSERT_TRUE(functions);
-    if (!functions->button(FunFaultLocation)->isChecked())
-        functions->button(FunFaultLocation)->click();
-    settle();
-    auto *label = functions->findChild<QLabel *>(QStringLiteral("faultTypeLabel"));
+    QLabel *label = shownFunctionPageLabel(FunFaultLocation, QStringLiteral("faultTypeLabel"));
     ASSERT_TRUE(label);
-    ASSERT_TRUE(label->isVisible());
     EXPECT_GE(shownContrast(window.get(), label), 4.5);
     g_funAreaShowMode = 0;
 }

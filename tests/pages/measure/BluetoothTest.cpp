@@ -69,6 +69,16 @@ TEST(BluetoothAdapter, IsFoundByItselfListsItsMeterConnectsOnlyOnItsWordAndOutli
     EXPECT_EVENTUALLY(!adapter.meterConnected());
 }
 
+// Once the adapter's link is open: its meter found by a refresh and connected.
+static void connectAdapterMeter(FunAreaResisPreviewPage &page, ResistanceMeterLinks *links)
+{
+    ASSERT_EVENTUALLY(links->bluetoothOpen());
+    page.button("refreshBtn")->click();
+    ASSERT_EVENTUALLY(page.deviceComboBox()->currentText() == "QUARDEL01");
+    page.button("connectBtn")->click();
+    ASSERT_EVENTUALLY(links->connected());
+}
+
 TEST(BluetoothAdapter, PulledWhileItsMeterIsConnectedLeavesEveryPageReadyToConnectAgain)
 {
     BluetoothAdapterInstrument adapter(PortList::uniqueLinkPath(TestEnvironment::applicationFolder(), "blue"));
@@ -78,11 +88,7 @@ TEST(BluetoothAdapter, PulledWhileItsMeterIsConnectedLeavesEveryPageReadyToConne
     FunAreaResisPreviewPage pageTwo;
     pageTwo.setIndex(MeasureFixtures::addDrawing("pcb-two", "m"));
     ResistanceMeterLinks *links = ResistanceMeterLinks::existing();
-    ASSERT_EVENTUALLY(links->bluetoothOpen());
-    pageOne.button("refreshBtn")->click();
-    ASSERT_EVENTUALLY(pageOne.deviceComboBox()->currentText() == "QUARDEL01");
-    pageOne.button("connectBtn")->click();
-    ASSERT_EVENTUALLY(links->connected());
+    ASSERT_NO_FATAL_FAILURE(connectAdapterMeter(pageOne, links));
 
     // A pulled adapter reports that it is gone before its port closes: the close may never be heard.
     emit links->bluetoothLink()->signal_recvSerialError(QSerialPort::ResourceError);
@@ -101,11 +107,7 @@ TEST(BluetoothAdapter, AMeterOnTheAdapterIsNotOfferedTheWifiSetUpOfASerialMeter)
     FunAreaResisPreviewPage page;
     page.setIndex(drawing);
     ResistanceMeterLinks *links = ResistanceMeterLinks::existing();
-    ASSERT_EVENTUALLY(links->bluetoothOpen());
-    page.button("refreshBtn")->click();
-    ASSERT_EVENTUALLY(page.deviceComboBox()->currentText() == "QUARDEL01");
-    page.button("connectBtn")->click();
-    ASSERT_EVENTUALLY(links->connected());
+    ASSERT_NO_FATAL_FAILURE(connectAdapterMeter(page, links));
 
     ModalBoxAnswerer boxes;
     boxes.accept();

@@ -12,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -103,16 +102,11 @@ TEST_F(SaveTest, ATabClosedWhileItsSaveWaitsForTheServerIsLeftAlone)
     ModalBoxAnswerer boxes;
     boxes.accept(); // closing the tab
     server->setFault(BatchPath, Standin::Fault::stall().once());
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (server->heldReplies() == 0)
-            return;
-        poll.stop();
+    whenHeld([&] {
         emit page.findChildren<TabButton *>().value(0)->signal_CloseBtn();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         server->release();
     });
-    poll.start(5);
     QSignalSpy locates(&page, &FunAreaResisPreviewPage::locatePartPinNetPdfViewToPcbViewSignals);
     page.on_saveToServerBtn_clicked();
     EXPECT_TRUE(page.partNames().isEmpty());
